@@ -1,0 +1,50 @@
+# vx_module(<name> [DEPS <module or imported target>...])
+#
+# Declares the module of the current folder: an object library of the folder's
+# *.cpp files. A module marked QT (a user-interface folder) links Qt Widgets.
+# The module's tests, tests/*.cpp, become the executable <name>_tests, which
+# links the objects of the module and of every module it depends on, so a
+# module's tests build without the rest of the tree.
+function(vx_module name)
+  cmake_parse_arguments(M "QT" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${M_DEPS} Threads::Threads)
+  if(M_QT)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets)
+  endif()
+
+  # The transitive closure of module dependencies, in link order.
+  set(closure ${name})
+  foreach(dep IN LISTS M_DEPS)
+    if(TARGET ${dep})
+      get_property(dep_closure TARGET ${dep} PROPERTY VX_CLOSURE)
+      list(APPEND closure ${dep_closure})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES closure)
+  set_property(TARGET ${name} PROPERTY VX_CLOSURE ${closure})
+  set_property(GLOBAL APPEND PROPERTY VX_MODULES ${name})
+
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(VX_TESTS AND tests)
+    add_executable(${name}_tests ${tests})
+    vx_link_modules(${name}_tests ${name})
+    target_link_libraries(${name}_tests PRIVATE GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()
+
+# Links the objects of the given modules and of everything they depend on.
+function(vx_link_modules target)
+  set(closure)
+  foreach(module IN LISTS ARGN)
+    get_property(module_closure TARGET ${module} PROPERTY VX_CLOSURE)
+    list(APPEND closure ${module_closure})
+  endforeach()
+  list(REMOVE_DUPLICATES closure)
+  # Object libraries linked directly contribute their object files.
+  target_link_libraries(${target} PRIVATE ${closure})
+endfunction()

@@ -1,0 +1,34 @@
+#include "platform/text/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(Text, FormatsLongTexts) {
+  EXPECT_EQ(Format("%s%5.5d", "VXSOC", 27), "VXSOC00027");
+  std::string longText(1000, 'x');
+  EXPECT_EQ(Format("<%s>", longText.c_str()).size(), 1002u);
+}
+
+TEST(Text, ComparesWithoutCase) {
+  EXPECT_EQ(CompareNoCase("Settings", "SETTINGS"), 0);
+  EXPECT_LT(CompareNoCase("abc", "abd"), 0);
+  EXPECT_GT(CompareNoCase("abcd", "ABC"), 0);
+  EXPECT_EQ(FindNoCase("Season RULES.ini", "rules"), 7u);
+}
+
+TEST(Text, SplitsKeepingEmptyPieces) {
+  EXPECT_EQ(Split("12,,34,", ','), (StringArray{"12", "", "34", ""}));
+  EXPECT_EQ(Join({"a", "b"}, ","), "a,b");
+}
+
+TEST(Text, ReadsWindows1252AsUtf8) {
+  EXPECT_TRUE(IsValidUtf8("Mu\xC3\xB1oz"));
+  EXPECT_FALSE(IsValidUtf8("Mu\xF1oz"));
+  EXPECT_EQ(EnsureUtf8("Mu\xF1oz"), "Mu\xC3\xB1oz");
+  EXPECT_EQ(EnsureUtf8("\x80"), "\xE2\x82\xAC");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,62 @@
+// How core code reaches the user: message boxes and messages posted to the
+// main window. The program installs a Qt implementation; tests install the
+// recorder of PromptRecorder.h. Without any implementation, a message is
+// written to standard error and answered with the default button.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// Buttons and icons of a message box, with the Windows numbers.
+enum MessageButtons : uint32_t {
+  MB_OK = 0x0,
+  MB_OKCANCEL = 0x1,
+  MB_ABORTRETRYIGNORE = 0x2,
+  MB_YESNOCANCEL = 0x3,
+  MB_YESNO = 0x4,
+  MB_RETRYCANCEL = 0x5,
+  MB_ICONERROR = 0x10,
+  MB_ICONQUESTION = 0x20,
+  MB_ICONWARNING = 0x30,
+  MB_ICONINFORMATION = 0x40,
+  MB_TYPEMASK = 0xF,
+  MB_ICONMASK = 0xF0,
+};
+
+// The answer a message box gives, with the Windows numbers.
+enum MessageAnswer : int {
+  IDOK = 1,
+  IDCANCEL = 2,
+  IDABORT = 3,
+  IDRETRY = 4,
+  IDIGNORE = 5,
+  IDYES = 6,
+  IDNO = 7,
+};
+
+// The first button of a box: what an unattended answer gives.
+MessageAnswer DefaultAnswer(uint32_t buttons);
+
+class IPrompt {
+ public:
+  virtual ~IPrompt() = default;
+  virtual MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
+                                    uint32_t buttons) = 0;
+  // Delivered later on the user-interface thread; false when nobody receives it.
+  virtual bool PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
+};
+
+// Installs the process-wide prompt; returns the previous one.
+std::shared_ptr<IPrompt> InstallPrompt(std::shared_ptr<IPrompt> prompt);
+IPrompt& Prompt();
+
+// Shows a message box. Every message is also written to standard error, so a
+// start without a display still tells what happened.
+MessageAnswer ShowMessage(const std::string& text, const std::string& caption = {},
+                          uint32_t buttons = MB_OK);
+bool PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+}  // namespace platform

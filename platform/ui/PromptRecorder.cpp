@@ -1,0 +1,36 @@
+#include "platform/ui/PromptRecorder.h"
+
+namespace platform {
+
+MessageAnswer PromptRecorder::ShowMessage(const std::string& text, const std::string& caption,
+                                          uint32_t buttons) {
+  m_boxes.push_back({text, caption, buttons});
+  if (m_script.empty()) return DefaultAnswer(buttons);
+  MessageAnswer answer = m_script.front();
+  m_script.pop_front();
+  return answer;
+}
+
+bool PromptRecorder::PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  m_posted.push_back({message, wParam, lParam});
+  return true;
+}
+
+std::vector<std::string> PromptRecorder::Texts() const {
+  std::vector<std::string> texts;
+  for (const Box& box : m_boxes) texts.push_back(box.text);
+  return texts;
+}
+
+void PromptRecorder::Clear() {
+  m_boxes.clear();
+  m_posted.clear();
+  m_script.clear();
+}
+
+ScopedPromptRecorder::ScopedPromptRecorder()
+    : m_recorder(std::make_shared<PromptRecorder>()), m_previous(InstallPrompt(m_recorder)) {}
+
+ScopedPromptRecorder::~ScopedPromptRecorder() { InstallPrompt(m_previous); }
+
+}  // namespace platform
