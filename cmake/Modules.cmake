@@ -31,6 +31,7 @@ function(vx_module name)
   if(VX_TESTS AND tests)
     add_executable(${name}_tests ${tests})
     vx_link_modules(${name}_tests ${name})
+    set_property(GLOBAL APPEND PROPERTY VX_TEST_TARGETS ${name}_tests)
     target_link_libraries(${name}_tests PRIVATE GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -47,4 +48,23 @@ function(vx_link_modules target)
   list(REMOVE_DUPLICATES closure)
   # Object libraries linked directly contribute their object files.
   target_link_libraries(${target} PRIVATE ${closure})
+endfunction()
+
+# Adds the listed sub-folders that already hold a CMakeLists.txt.
+function(vx_subdirectories)
+  foreach(folder IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+endfunction()
+
+# Gives every module's tests the shared fixtures of tests/support.
+function(vx_link_test_support)
+  get_property(targets GLOBAL PROPERTY VX_TEST_TARGETS)
+  foreach(target IN LISTS targets)
+    if(NOT target STREQUAL "vx_test_support_tests")
+      vx_link_modules(${target} vx_test_support)
+    endif()
+  endforeach()
 endfunction()
