@@ -1,0 +1,5 @@
+#include "engine/foundation/types/TmID.h"
+
+#include "engine/foundation/types/ActiveTeam.h"
+
+TTmID TTmID::operator!() const { return GActiveTeam::GetCompetitor(*this); }

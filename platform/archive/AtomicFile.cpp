@@ -1,0 +1,104 @@
+#include "platform/archive/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <string>
+
+#include "platform/error/Exception.h"
+
+namespace platform {
+
+namespace {
+
+// Closes the descriptor when it goes out of scope; errno survives the close.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : m_fd(fd) {}
+  ~Descriptor() {
+    if (m_fd < 0) return;
+    int saved = errno;
+    ::close(m_fd);
+    errno = saved;
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return m_fd; }
+  // Closes now, reporting the close's own failure (a late write error).
+  bool Close() {
+    int fd = m_fd;
+    m_fd = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int m_fd;
+};
+
+// A name beside the file that no other writer uses at the same time.
+std::filesystem::path TemporaryPath(const std::filesystem::path& file, int attempt) {
+  static std::atomic<unsigned> counter{0};
+  std::string name = "." + file.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+                     std::to_string(counter++) + "-" + std::to_string(attempt);
+  return file.parent_path() / name;
+}
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Makes the rename durable; a folder that cannot be synced is not an error.
+void SyncFolder(const std::filesystem::path& folder) {
+  Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
+  if (dir.Get() >= 0) ::fsync(dir.Get());
+}
+
+}  // namespace
+
+std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& file) {
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.Get() < 0) CFileException::ThrowErrno(errno, file.string());
+  std::vector<uint8_t> bytes;
+  uint8_t buffer[65536];
+  for (;;) {
+    ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      CFileException::ThrowErrno(errno, file.string());
+    }
+    if (got == 0) return bytes;
+    bytes.insert(bytes.end(), buffer, buffer + got);
+  }
+}
+
+void ReplaceFileBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+  std::filesystem::path temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temporary = TemporaryPath(file, attempt);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) CFileException::ThrowErrno(errno, file.string());
+  Descriptor out(fd);
+  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 || !out.Close() ||
+      ::rename(temporary.c_str(), file.c_str()) != 0) {
+    int error = errno;
+    ::unlink(temporary.c_str());
+    CFileException::ThrowErrno(error, file.string());
+  }
+  SyncFolder(file.parent_path());
+}
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#include "platform/archive/Object.h"
+
+namespace platform {
+
+const CRuntimeClass CObject::s_runtimeClass("CObject", kNoSchema, nullptr, nullptr);
+
+void CObject::Serialize(CArchive&) {}
+
+}  // namespace platform
