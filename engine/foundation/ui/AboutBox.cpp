@@ -1,0 +1,12 @@
+#include "engine/foundation/ui/AboutBox.h"
+
+#include <QApplication>
+
+#include "engine/foundation/ui/AboutDlg.h"
+#include "engine/foundation/ui/ProgramVersion.h"
+
+void TavrixShowAboutBox(const std::string& title) {
+  CQelAboutDlg about(QApplication::activeWindow());
+  about.FillForProgram(title, kTavrixProgramVersion);
+  about.exec();
+}
