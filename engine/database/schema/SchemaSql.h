@@ -1,0 +1,7 @@
+// The SQL scripts that create an empty season database (the template
+// "Season.mdb") and the system database, in SQLite's dialect with the DAO
+// type names as declared types.
+#pragma once
+
+const char* SeasonSchemaSql();
+const char* SystemSchemaSql();
