@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/settings/IniFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace platform {
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  std::filesystem::path Fixture(const std::string& text) {
+    WriteFile(m_folder / "test.ini", text);
+    return m_folder / "test.ini";
+  }
+  TempFolder m_folder;
+};
+
+TEST_F(IniFileTest, SectionsAndKeysIgnoreCaseAndMissingOnesGiveTheDefault) {
+  IniFile ini(Fixture("[Preferences]\nShow Both Teams = 0 \n[Other]\nKey=x\n"));
+  EXPECT_EQ(ini.GetString("PREFERENCES", "show both teams", "d"), "0");
+  EXPECT_EQ(ini.GetString("Preferences", "Missing", "d"), "d");
+  EXPECT_EQ(ini.GetString("Missing", "Key", "d"), "d");
+  EXPECT_EQ(ini.GetString("other", "KEY", "d", 0), "");
+  EXPECT_EQ(ini.GetSectionNames(), (StringArray{"Preferences", "Other"}));
+  IniDocument::Entries entries = ini.GetSection("preferences");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0], std::make_pair(std::string("Show Both Teams"), std::string("0")));
+}
+
+TEST_F(IniFileTest, IntegersReadTheLeadingNumberAsA32BitValue) {
+  struct Case {
+    const char* stored;
+    int expected;
+  } cases[] = {{"1.000000", 1},
+               {"32222.000000", 32222},
+               {"4294967295.000000", -1},
+               {"-5", -5},
+               {"BAD", 0},
+               {"", 99},
+               {" 7 trailing", 7},
+               {"+12", 12}};
+  for (const Case& c : cases) {
+    IniFile ini(Fixture(std::string("[S]\nK=") + c.stored + "\n"));
+    EXPECT_EQ(ini.GetInt("s", "k", 99), c.expected) << c.stored;
+  }
+  EXPECT_EQ(IniFile(m_folder / "none.ini").GetInt("S", "K", 99), 99);
+}
+
+TEST_F(IniFileTest, AWriteKeepsTheRestOfTheFile) {
+  IniFile ini(Fixture("; settings\n[A]\nx = 1\n; about y\ny=2\n\n[B]\nz=3\n"));
+  ASSERT_TRUE(ini.WriteString("a", "Y", "20"));
+  ASSERT_TRUE(ini.WriteString("A", "New", "n"));
+  ASSERT_TRUE(ini.WriteString("C", "w", "4"));
+  EXPECT_EQ(ReadFile(ini.Path()),
+            "; settings\n[A]\nx = 1\n; about y\ny=20\nNew=n\n\n[B]\nz=3\n\n[C]\nw=4\n");
+}
+
+TEST_F(IniFileTest, DeletesAKeyOrAWholeSection) {
+  IniFile ini(Fixture("[A]\nx=1\ny=2\n[B]\n; note\nz=3\n[a]\nq=4\n"));
+  ASSERT_TRUE(ini.DeleteKey("A", "X"));
+  ASSERT_TRUE(ini.DeleteKey("A", "absent"));
+  EXPECT_EQ(ReadFile(ini.Path()), "[A]\ny=2\n[B]\n; note\nz=3\n[a]\nq=4\n");
+  ASSERT_TRUE(ini.DeleteSection("b"));
+  ASSERT_TRUE(ini.DeleteSection("A"));
+  EXPECT_EQ(ReadFile(ini.Path()), "");
+}
+
+TEST_F(IniFileTest, NamesAndValuesCannotBreakTheFile) {
+  IniFile ini(Fixture("[A]\r\nx=1\r\n"));
+  ASSERT_TRUE(ini.WriteString("A", "y", "two\r\n[Injected]\r\nk=v"));
+  EXPECT_EQ(ReadFile(ini.Path()), "[A]\r\nx=1\r\ny=two  [Injected]  k=v\r\n");
+  ASSERT_TRUE(ini.WriteString("Week [3]", "k", "1"));
+  ASSERT_TRUE(ini.WriteString(" week [3] ", "k", "2"));
+  EXPECT_EQ(ini.GetString("Week [3]", "k"), "2");
+  EXPECT_EQ(ini.GetSectionNames(), (StringArray{"A", "Week [3]"}));
+}
+
+TEST_F(IniFileTest, ReplacesTheFileAtomicallyWithoutLeavingATemporaryFile) {
+  IniFile ini(m_folder / "new.ini");
+  ASSERT_TRUE(ini.WriteString("S", "k", "v"));
+  ASSERT_TRUE(ini.WriteString("S", "k", "w"));
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path())) {
+    EXPECT_EQ(entry.path().filename(), "new.ini");
+    ++files;
+  }
+  EXPECT_EQ(files, 1);
+  EXPECT_EQ(ReadFile(ini.Path()), "[S]\nk=w\n");
+  EXPECT_FALSE(IniFile(m_folder / "missing" / "x.ini").WriteString("S", "k", "v"));
+}
+
+TEST_F(IniFileTest, SeesWhatAnotherProcessWrote) {
+  IniFile ini(Fixture("[S]\nk=1\n"));
+  ASSERT_EQ(ini.GetString("S", "k"), "1");
+  pid_t child = fork();
+  if (child == 0) {
+    IniFile other(ini.Path());
+    _exit(other.WriteString("S", "k", "2") ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ini.GetString("S", "k"), "2");
+  // Rewritten in place at once: same size, same inode, often the same time stamp.
+  for (int i = 0; i < 50; ++i) {
+    std::string digit = std::to_string(i % 10);
+    WriteFile(ini.Path(), "[S]\nk=" + digit + "\n");
+    ASSERT_EQ(ini.GetString("S", "k"), digit);
+  }
+  std::filesystem::remove(ini.Path());
+  EXPECT_EQ(ini.GetString("S", "k", "gone"), "gone");
+}
+
+TEST_F(IniFileTest, CorruptOrUnreadableFilesGiveTheDefaults) {
+  IniFile garbage(Fixture(std::string("\0\xff\xfe[S\n=\n[]]]\nk\n=v\n\x01\x02", 20)));
+  EXPECT_EQ(garbage.GetString("S", "k", "d"), "d");
+  EXPECT_EQ(garbage.GetInt("S", "k", 5), 5);
+
+  std::filesystem::create_directory(m_folder / "folder.ini");
+  IniFile folder(m_folder / "folder.ini");
+  EXPECT_EQ(folder.GetString("S", "k", "d"), "d");
+  EXPECT_TRUE(folder.GetSectionNames().empty());
+  EXPECT_FALSE(folder.WriteString("S", "k", "v"));
+  EXPECT_TRUE(std::filesystem::is_directory(m_folder / "folder.ini"));
+}
+
+TEST_F(IniFileTest, TextThatIsNotUtf8IsReadAsWindows1252) {
+  IniFile ini(Fixture("[S]\nk=Caf\xe9\n"));
+  EXPECT_EQ(ini.GetString("S", "k"), "Caf\xc3\xa9");
+}
+
+}  // namespace
+}  // namespace platform
