@@ -16,13 +16,13 @@ class Deadline {
 
   // Counts the time-out again from now.
   void Restart() {
-    if (m_timeoutMs != INFINITE) m_end = Clock::now() + std::chrono::milliseconds(m_timeoutMs);
+    if (!Endless()) m_end = Clock::now() + std::chrono::milliseconds(m_timeoutMs);
   }
-  bool Expired() const { return m_end && Clock::now() >= *m_end; }
+  bool Expired() const { return !Endless() && Clock::now() >= m_end; }
   // Time left; none for an endless wait.
   std::optional<std::chrono::nanoseconds> Remaining() const {
-    if (!m_end) return std::nullopt;
-    return std::max(std::chrono::nanoseconds(0), *m_end - Clock::now());
+    if (Endless()) return std::nullopt;
+    return std::max(std::chrono::nanoseconds(0), m_end - Clock::now());
   }
   // Milliseconds left, rounded up; INFINITE for an endless wait.
   uint32_t RemainingMs() const {
@@ -33,8 +33,10 @@ class Deadline {
 
  private:
   using Clock = std::chrono::steady_clock;
+  bool Endless() const { return m_timeoutMs == INFINITE; }
+
   uint32_t m_timeoutMs;
-  std::optional<Clock::time_point> m_end;
+  Clock::time_point m_end{};
 };
 
 }  // namespace platform

@@ -1,0 +1,53 @@
+// Start-up of the soccer program to its shown main window, on a data root that
+// an earlier start has already set up, as at every start after the first.
+// Target: under 1 s.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "soccer/main/SoccerProgram.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int StartOnce() {
+  CVXSocApp app;
+  ConnectSoccerApp(app);
+  int started = app.InitInstance();
+  QApplication::processEvents();  // let the window show and paint
+  app.ExitInstance();
+  return started;
+}
+
+void BM_StartupToMainWindow(benchmark::State& state) {
+  std::string pattern = (fs::temp_directory_path() / "vxbench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const fs::path root = pattern;
+  const fs::path previous = fs::current_path();
+  setenv("CORVALEN_HOME", root.c_str(), 1);
+  fs::current_path(root);  // the migration looks at the working folder
+  if (!StartOnce()) state.SkipWithError("the first start failed");
+  for (auto _ : state)
+    if (!StartOnce()) state.SkipWithError("start-up failed");
+  fs::current_path(previous);
+  fs::remove_all(root);
+}
+BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

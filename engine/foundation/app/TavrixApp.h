@@ -1,0 +1,104 @@
+// The application base of every sport program. It owns the engine's share of
+// start-up (single instance, settings, one-time migration, white branding),
+// the help entry and the About box, and the row of sport hooks through which
+// the engine reaches sport behaviour without knowing which sport runs.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/foundation/types/CompID.h"
+#include "engine/foundation/types/TmID.h"
+#include "platform/app/WinApp.h"
+#include "platform/sys/Instance.h"
+#include "platform/text/Text.h"
+
+class CTavrixColumnArray;
+class CTavrixPbpDoc;
+
+class CTavrixApp : public platform::CWinApp {
+ public:
+  // Shows the About box of the program with the given title; the user-interface
+  // program installs it.
+  using AboutBoxShower = void (*)(const std::string& title);
+
+  // The title is the program's title, which is also its application name.
+  explicit CTavrixApp(std::string title);
+  ~CTavrixApp() override;
+
+  int InitInstance() override;
+  // The help entry: opens the user's manual whatever the arguments.
+  virtual void WinHelpA(uint32_t data, uint32_t command);
+
+  void DoAbout();
+  static void SetAboutBoxShower(AboutBoxShower shower);
+  void DebugCopyToClipboard(const std::string& text);
+  // The program folder with a trailing separator; empty when the executable's
+  // name has no folder.
+  std::string GetExePath() const;
+
+  // Sport hooks; the defaults are the engine's own behaviour.
+  virtual int LoadEntryModeStrings(platform::StringArray& names);
+  virtual int GetRosterPositions(platform::StringArray& positions);
+  virtual int ExportMaxPrepsCompetitionFile(const std::filesystem::path& path, TCompID compId,
+                                            TTmID teamId);
+  virtual int ExportTavrixCompetitionFile(const std::filesystem::path& path, TCompID compId);
+  virtual int ExportTavrixPackedCompetitionFile(const std::filesystem::path& path,
+                                                TCompID compId);
+  virtual int ExportTavrixTeamCareerFile(const std::filesystem::path& path, TTmID teamId);
+  virtual int ExportTavrixTeamSeasonToDateFile(const std::filesystem::path& path, TTmID teamId,
+                                               int first, int second);
+  virtual int ExportTavrixTeamGameByGameToDateFile(const std::filesystem::path& path,
+                                                   TTmID teamId);
+  virtual int ExportTavrixConfSeasonToDateFile(const std::filesystem::path& path, uint32_t id,
+                                               int option);
+  virtual int DoDlgGameFull(int mode, const std::string& season, uint32_t compId,
+                            platform::IMainWindow* parent);
+  virtual void DoDlgLineupReports();
+  virtual void GetCareerColumnArray(CTavrixColumnArray& columns);
+  virtual int Process3Xml(int kind, std::string& text);
+  virtual int UpdateCompForfeitScores(int forfeitKind, int status,
+                                      std::vector<uint32_t>& homeScores,
+                                      std::vector<uint32_t>& visitorScores,
+                                      const std::string& season);
+  virtual void PrintSportSpecificSeasonReports();
+  virtual void ConfigureSportSpecificGame(const std::string& season, uint32_t compId);
+  virtual void AddNewSportSpecificGame(const std::string& season);
+  virtual int ImportCompetitionFile(const std::filesystem::path& path);
+  virtual int ImportCompetitionFileXML(const std::filesystem::path& path, int option);
+  virtual int ImportSeasonFilesXML(const std::string& first, const std::string& second,
+                                   const std::string& third, int option);
+  virtual int GetGameSeasonStatsType();
+  virtual void SetGameSeasonStatsType(int type);
+  virtual std::string GetSeasonStatsTableName(const std::string& season);
+  virtual int GetPrimaryFields(const std::string& table, platform::StringArray& fields);
+  virtual int GroupAnalyzeOpenPBP(CTavrixPbpDoc* document);
+
+ protected:
+  // Points the profile at the profile INI; 1 when that file does not exist yet
+  // (a first run), 0 when it does.
+  int SetupIniWrite();
+  // Carries the previous generation's registry settings over when the title
+  // holds the current generation mark, then puts the profile on the registry.
+  void SetRegistryKey(const char* company);
+  // Drops the registry key: from here on the profile is the profile INI alone.
+  void FreeRegistryKey();
+  // SQLite has one file format: there is no database engine version to select.
+  void UseAccess2000() {}
+  void ViewHelpPdf(const std::string& fileName);
+
+  // One-time migration of an old installation; 1 when the settings had to be
+  // copied from the registry into the profile INI.
+  int MoveFiles();
+  void MoveIni();
+  void MoveSeasonDb();
+  void LoadWhiteBrandingIni();
+
+ private:
+  std::filesystem::path ProfileIniPath() const;
+
+  platform::CInstanceLock m_instanceLock;  // held for the life of the process
+  static inline AboutBoxShower s_pfnAboutBoxShower = nullptr;
+};

@@ -1,0 +1,153 @@
+#include <QMainWindow>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "platform/settings/IniFile.h"
+#include "platform/ui/qt/tests/QtTestApp.h"
+#include "soccer/main/SoccerProgram.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// One run of the real program without a display, on its own data root.
+class CProgramRun {
+ public:
+  CProgramRun(const fs::path& root, const fs::path& folder) {
+    std::vector<std::string> environment = {"CORVALEN_HOME=" + root.string(),
+                                            "QT_QPA_PLATFORM=offscreen",
+                                            "ASAN_OPTIONS=detect_leaks=0"};
+    for (char** entry = environ; *entry; ++entry)
+      if (!StartsWithAny(*entry, {"CORVALEN_HOME=", "QT_QPA_PLATFORM=", "ASAN_OPTIONS="}))
+        environment.push_back(*entry);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(VXSOC_PATH), nullptr};
+
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return;
+    m_pid = fork();
+    if (m_pid == 0) {
+      dup2(pipeFds[1], STDERR_FILENO);
+      close(pipeFds[0]);
+      close(pipeFds[1]);
+      if (chdir(folder.c_str()) != 0) _exit(127);
+      execve(VXSOC_PATH, argv, envp.data());
+      _exit(127);
+    }
+    close(pipeFds[1]);
+    m_stderr = pipeFds[0];
+    fcntl(m_stderr, F_SETFL, O_NONBLOCK);
+  }
+  ~CProgramRun() {
+    if (Running()) {
+      kill(m_pid, SIGKILL);
+      Wait(5s);
+    }
+    if (m_stderr >= 0) close(m_stderr);
+  }
+
+  bool Running() {
+    if (m_pid <= 0 || m_exited) return false;
+    int status = 0;
+    if (waitpid(m_pid, &status, WNOHANG) != m_pid) return true;
+    Record(status);
+    return false;
+  }
+  // Waits for the end of the program; false when it still runs after the time-out.
+  bool Wait(std::chrono::milliseconds timeout) {
+    auto end = std::chrono::steady_clock::now() + timeout;
+    while (Running()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(20ms);
+    }
+    return true;
+  }
+  void Terminate() { kill(m_pid, SIGTERM); }
+  // What the program has written to standard error so far.
+  std::string ErrorOutput() {
+    std::string text;
+    char buffer[4096];
+    ssize_t count;
+    while ((count = read(m_stderr, buffer, sizeof buffer)) > 0) text.append(buffer, count);
+    return text;
+  }
+  int ExitCode() const { return m_exitCode; }
+
+ private:
+  void Record(int status) {
+    m_exited = true;
+    m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  static bool StartsWithAny(const char* entry, std::initializer_list<const char*> prefixes) {
+    for (const char* prefix : prefixes)
+      if (std::strncmp(entry, prefix, std::strlen(prefix)) == 0) return true;
+    return false;
+  }
+
+  pid_t m_pid = -1;
+  int m_stderr = -1;
+  bool m_exited = false;
+  int m_exitCode = -1;
+};
+
+TEST(ProgramTest, SecondStartSaysTheProgramRunsAndEndsWhileTheFirstGoesOn) {
+  testing_support::TempFolder root;
+  testing_support::TempFolder folder;
+  fs::path ini = root / "Tavrix Soccer" / "Tavrix Soccer.ini";
+
+  CProgramRun first(root.Path(), folder.Path());
+  // The first start has its lock once it has recorded that no game is open.
+  auto started = [&] {
+    return platform::IniFile(ini).GetString("Preferences", "Is Game Open", "") == "0";
+  };
+  for (int i = 0; i < 1500 && !started() && first.Running(); ++i) std::this_thread::sleep_for(20ms);
+  ASSERT_TRUE(started()) << first.ErrorOutput();
+  ASSERT_TRUE(first.Running());
+
+  CProgramRun second(root.Path(), folder.Path());
+  ASSERT_TRUE(second.Wait(30s));
+  EXPECT_NE(second.ExitCode(), 0);
+  EXPECT_NE(second.ErrorOutput().find("Tavrix Soccer is already running!"), std::string::npos);
+
+  std::this_thread::sleep_for(200ms);
+  EXPECT_TRUE(first.Running());
+  first.Terminate();
+  EXPECT_TRUE(first.Wait(10s));
+}
+
+TEST(ProgramTest, MainWindowShowsTheProgramTitle) {
+  testing_support::TestApplication();
+  testing_support::ScopedDataRoot root;
+  testing_support::TempFolder folder;
+  fs::path previous = fs::current_path();
+  fs::current_path(folder.Path());
+  {
+    CVXSocApp app;
+    ConnectSoccerApp(app);
+    ASSERT_EQ(app.InitInstance(), 1);
+    auto* window = dynamic_cast<QMainWindow*>(app.GetMainWnd());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Tavrix Soccer");
+    QImage shot = window->grab().toImage();
+    EXPECT_EQ(shot.size(), window->size());
+    EXPECT_TRUE(shot.save(QString::fromStdString((folder / "main-window.png").string())));
+    app.ExitInstance();
+  }
+  fs::current_path(previous);
+}
+
+}  // namespace
