@@ -45,7 +45,7 @@ void GTavrixNameGenerator::SetSportCode(const std::string& code) {
   SetCommonTavrixAppPath();
 }
 
-std::string GTavrixNameGenerator::GetSportCode() { return m_ourNames.m_sSportCode; }
+std::string GTavrixNameGenerator::GetSportCode() { return GetSportCode(OpenSeasonName()); }
 
 void GTavrixNameGenerator::SetSportAbbrev(const std::string& abbrev) {
   m_ourNames.m_sSportAbbrev = abbrev;

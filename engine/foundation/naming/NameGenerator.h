@@ -24,6 +24,10 @@ class GTavrixNameGenerator {
   // then no season is open.
   using OpenSeasonNameSource = std::string (*)();
   using DefaultGenderSource = int (*)(const std::string& season);
+  // A boolean rule of a season's rules file (rule name, default); the rules
+  // module installs it, since the rules are built on this service.
+  using SeasonBoolRuleSource = int (*)(const std::string& season, const std::string& rule,
+                                       int defaultValue);
 
   // The name of the system data in the database utilities; one name, not a path.
   static constexpr std::string_view kSystemDataSeason = "Teams\\Rosters";
@@ -39,7 +43,9 @@ class GTavrixNameGenerator {
   static std::string GetAppName();
 
   static void SetSportCode(const std::string& code);
+  // The sport code of a season; the open one when none is given.
   static std::string GetSportCode();
+  static std::string GetSportCode(const std::string& season);
   static void SetSportAbbrev(const std::string& abbrev);
   static std::string GetSportAbbrev();
   static void SetInterfaceName(const std::string& name);
@@ -60,6 +66,7 @@ class GTavrixNameGenerator {
 
   static void SetSeasonSources(OpenSeasonNameSource openSeasonName,
                                DefaultGenderSource defaultGender);
+  static void SetSeasonBoolRuleSource(SeasonBoolRuleSource source);
 
   // Creates the data root and then the common data folder when missing (one
   // level each; failures are left to later file operations).
@@ -108,4 +115,5 @@ class GTavrixNameGenerator {
   static inline platform::StringArray m_aRuleStrings;
   static inline OpenSeasonNameSource m_pfnOpenSeasonName = nullptr;
   static inline DefaultGenderSource m_pfnDefaultGender = nullptr;
+  static inline SeasonBoolRuleSource m_pfnSeasonBoolRule = nullptr;
 };

@@ -1,0 +1,34 @@
+// Gives the process its one rules object, loaded for the open game's season
+// and reloaded on the first query after that season changed.
+#pragma once
+
+#include <string>
+
+class CTavrixRules;
+
+class GTavrixRulesClient {
+ public:
+  // The season of the open game; its owner installs the accessor. Until then
+  // the open season is empty, which stands for the common data folder.
+  using OpenSeasonSource = std::string (*)();
+
+  virtual ~GTavrixRulesClient() = default;
+
+  // The rules of the open season (null until a rules object is installed).
+  static CTavrixRules* GetRules();
+  // Reloads the rules of the remembered season, the open one when none is.
+  static void Refresh();
+  // Installs the process's rules object (not owned), and gives the naming
+  // service its reader of season rules.
+  static void SetRules(CTavrixRules* rules);
+  static void SetOpenSeasonSource(OpenSeasonSource source);
+
+  static inline CTavrixRules* m_pRules = nullptr;
+  // The season whose rules are loaded.
+  static inline std::string m_sSeason;
+
+ private:
+  static std::string OpenSeason();
+
+  static inline OpenSeasonSource m_pfnOpenSeason = nullptr;
+};

@@ -1,0 +1,69 @@
+#include "engine/database/rules/RulesClient.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/database/rules/tests/RulesFixture.h"
+
+namespace {
+
+std::string g_openSeason;
+std::string OpenSeason() { return g_openSeason; }
+
+class RulesClientTest : public RulesFixture {
+ protected:
+  RulesClientTest() {
+    g_openSeason.clear();
+    GTavrixRulesClient::m_sSeason.clear();
+    GTavrixRulesClient::SetOpenSeasonSource(OpenSeason);
+    GTavrixRulesClient::SetRules(&m_rules);
+  }
+  ~RulesClientTest() override {
+    GTavrixRulesClient::SetRules(nullptr);
+    GTavrixRulesClient::SetOpenSeasonSource(nullptr);
+  }
+  static int Periods() { return GTavrixRulesClient::GetRules()->GetIntRule("NumberOfPeriods", 0); }
+
+  CTavrixRules m_rules;
+};
+
+TEST_F(RulesClientTest, ReloadsWhenTheOpenSeasonChanges) {
+  WriteRules("Fall", "NumberOfPeriods=2\n");
+  WriteRules("Spring", "NumberOfPeriods=4\n");
+  g_openSeason = "Fall";
+  EXPECT_EQ(GTavrixRulesClient::GetRules(), &m_rules);
+  EXPECT_EQ(Periods(), 2);
+
+  // Unchanged season: the loaded rules are kept.
+  WriteRules("Fall", "NumberOfPeriods=3\n");
+  EXPECT_EQ(Periods(), 2);
+
+  g_openSeason = "Spring";
+  EXPECT_EQ(Periods(), 4);
+  EXPECT_EQ(GTavrixRulesClient::m_sSeason, "Spring");
+}
+
+TEST_F(RulesClientTest, RefreshReloadsTheRememberedSeason) {
+  WriteRules("Fall", "NumberOfPeriods=2\n");
+  g_openSeason = "Fall";
+  GTavrixRulesClient::Refresh();  // nothing loaded yet: takes the open season
+  EXPECT_EQ(m_rules.GetIntRule("NumberOfPeriods", 0), 2);
+
+  WriteRules("Fall", "NumberOfPeriods=3\n");
+  GTavrixRulesClient::Refresh();
+  EXPECT_EQ(Periods(), 3);
+}
+
+TEST_F(RulesClientTest, WithoutAnOpenSeasonReadsTheCommonFoldersFile) {
+  int asked = 0;
+  CTavrixRules::SetRulesFileSelector([&](const std::filesystem::path&) { ++asked; });
+  EXPECT_EQ(Periods(), 0);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(GTavrixRulesClient::GetRules(), &m_rules);
+  EXPECT_EQ(asked, 1) << "loaded once, even without a file";
+
+  WriteRules("", "NumberOfPeriods=5\n");
+  GTavrixRulesClient::Refresh();  // no season to reload
+  EXPECT_EQ(Periods(), 0);
+}
+
+}  // namespace

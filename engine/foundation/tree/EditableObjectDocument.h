@@ -1,0 +1,65 @@
+// The document that holds a tree of editable objects and writes it to its
+// file after every change. The first save goes only to a file that already
+// exists at the first-save path; later saves replace that file whole.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/archive/Archive.h"
+
+class IQelLibEditableObject;
+
+class IQelLibEditableObjectDocument : public platform::CObject {
+  VX_DECLARE_SERIAL(IQelLibEditableObjectDocument)
+ public:
+  IQelLibEditableObjectDocument() = default;
+  IQelLibEditableObjectDocument(const IQelLibEditableObjectDocument&) = delete;
+  IQelLibEditableObjectDocument& operator=(const IQelLibEditableObjectDocument&) = delete;
+  ~IQelLibEditableObjectDocument() override;
+
+  // Storing writes the root as one object reference. Loading after a class
+  // reference of schema 10 or less reads the old form (the existing root
+  // reads its part in place); otherwise it replaces the root by the one read.
+  void Serialize(platform::CArchive& archive) override;
+  // Deletes the root, clears both paths and sets the first-save flag.
+  virtual void DeleteContents();
+  virtual int OnNewDocument();
+  // Replaces the contents with the document read from the file; 1. Raises
+  // the archive's or the file's error, leaving the document empty.
+  virtual int OnOpenDocument(const std::filesystem::path& file);
+  // Writes the document to the file, replacing it whole (a failed write
+  // leaves the old file); raises the file's or the archive's error.
+  virtual void OnSaveDocument(const std::filesystem::path& file);
+
+  virtual IQelLibEditableObject* GetRoot();
+  // All descendants of the root, the root not counted; 0 without a root.
+  virtual int NumberOfItems();
+  // Writes the document (the first time through FirstTimeSave): 1 when it is
+  // on disk; 0 when it could not be written, after showing why.
+  virtual int SaveDocument();
+  // Fills the first-save path; 1.
+  virtual int GenerateFilePath();
+  virtual std::filesystem::path GetFilePath() const;
+  // Writes the document to the one file found at the first-save path (which
+  // may hold the wildcards * and ?), which becomes the file path: 1 when
+  // written; 0 when no path, no file or more than one file is found (nothing
+  // is written then) or the write failed.
+  virtual int FirstTimeSave();
+
+  // Takes ownership; the former root is not deleted.
+  void SetRoot(IQelLibEditableObject* root) { m_pRoot = root; }
+  int IsEmpty() { return NumberOfItems() < 1; }
+
+ protected:
+  const std::filesystem::path& GetFirstSavePath() const { return m_sFirstSavePath; }
+  void SetFirstSavePath(const std::filesystem::path& path) { m_sFirstSavePath = path; }
+
+ private:
+  // OnSaveDocument with its error shown: 1 written, 0 not.
+  int WriteTo(const std::filesystem::path& file);
+
+  std::filesystem::path m_sFilePath;
+  std::filesystem::path m_sFirstSavePath;
+  IQelLibEditableObject* m_pRoot = nullptr;
+  int m_bFirstSave = 1;
+};

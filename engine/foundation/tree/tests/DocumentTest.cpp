@@ -1,0 +1,181 @@
+// Saving the document: the first save to an existing file only, and failed
+// saves reported to the user and to the caller.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "TestNodes.h"
+#include "platform/archive/AtomicFile.h"
+#include "platform/error/Exception.h"
+#include "platform/ui/PromptRecorder.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A document whose first-save path is a search pattern in a folder.
+class CPatternDoc : public CTestPbpDoc {
+ public:
+  int GenerateFilePath() override {
+    SetFirstSavePath(m_folder / m_pattern);
+    return 1;
+  }
+  std::string m_pattern;
+};
+
+// The bytes the document writes.
+std::vector<uint8_t> Stored(IQelLibEditableObjectDocument& doc) {
+  platform::CArchive out;
+  doc.Serialize(out);
+  return out.GetBytes();
+}
+
+TEST(FirstSave, WritesOnlyWhenExactlyOneFileIsFound) {
+  struct Case {
+    const char* pattern;
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+    int expected;
+    const char* written;  // the file that receives the document, or null
+  } cases[] = {
+      {"VXSOC5.pbp", {}, {}, 0, nullptr},
+      {"VXSOC5.pbp", {"VXSOC5.pbp", "VXSOC6.pbp"}, {}, 1, "VXSOC5.pbp"},
+      {"vxsoc5.PBP", {"VXSOC5.pbp"}, {}, 1, "VXSOC5.pbp"},
+      {"VXSOC?.pbp", {"VXSOC5.pbp", "VXSOC6.pbp"}, {}, 0, nullptr},
+      {"VXSOC5*", {"VXSOC5.pbp", "VXSOC55.pbp"}, {}, 0, nullptr},
+      {"VXSOC5.pbp", {}, {"VXSOC5.pbp"}, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    testing_support::TempFolder folder;
+    for (const std::string& name : c.files) testing_support::WriteFile(folder / name, "");
+    for (const std::string& name : c.folders) fs::create_directory(folder / name);
+    CPatternDoc doc;
+    doc.m_folder = folder.Path();
+    doc.m_pattern = c.pattern;
+    doc.Competition()->m_nCompID = 5;
+
+    EXPECT_EQ(doc.SaveDocument(), c.expected);
+    for (const std::string& name : c.files) {
+      bool receives = c.written && name == c.written;
+      EXPECT_EQ(fs::file_size(folder / name) > 0, receives) << name;
+    }
+    if (c.written) {
+      EXPECT_EQ(doc.GetFilePath(), folder / c.written);
+      EXPECT_EQ(platform::ReadFileBytes(folder / c.written), Stored(doc));
+    } else {
+      EXPECT_TRUE(doc.GetFilePath().empty());
+    }
+  }
+}
+
+TEST(FirstSave, StartsAgainAfterDeleteContents) {
+  testing_support::TempFolder folder;
+  CPatternDoc doc;
+  doc.m_folder = folder.Path();
+  doc.m_pattern = "game.pbp";
+  testing_support::WriteFile(folder / "game.pbp", "");
+  ASSERT_EQ(doc.SaveDocument(), 1);
+  fs::remove(folder / "game.pbp");
+  ASSERT_EQ(doc.SaveDocument(), 1);  // later saves create the file
+  EXPECT_TRUE(fs::exists(folder / "game.pbp"));
+
+  doc.DeleteContents();
+  EXPECT_TRUE(doc.GetFilePath().empty());
+  doc.m_pattern = "other.pbp";
+  EXPECT_EQ(doc.SaveDocument(), 0);  // a first save again, and nothing found
+}
+
+TEST(FirstSave, BasePathIsATemporaryNameInTheWorkingFolder) {
+  IQelLibEditableObjectDocument doc;
+  doc.SetRoot(new CTavrixCompetition);
+  EXPECT_EQ(doc.SaveDocument(), 0);  // no such file exists
+  struct CPathDoc : IQelLibEditableObjectDocument {
+    fs::path Path() {
+      GenerateFilePath();
+      return GetFirstSavePath();
+    }
+  } pathDoc;
+  fs::path path = pathDoc.Path();
+  EXPECT_EQ(path.parent_path(), fs::current_path());
+  EXPECT_TRUE(std::regex_match(path.filename().string(), std::regex("QelTemp[0-9]+\\.qel")));
+}
+
+class FailedSave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder = m_temp / "season";
+    fs::create_directory(m_folder);
+    m_doc.m_folder = m_folder;
+    m_doc.m_pattern = "game.pbp";
+    testing_support::WriteFile(m_folder / "game.pbp", "");
+    ASSERT_EQ(m_doc.SaveDocument(), 1);
+    ITavrixEditableObject::SetDocument(&m_doc);
+  }
+  void TearDown() override { ITavrixEditableObject::SetDocument(nullptr); }
+
+  // The error text a write to the file raises now.
+  static std::string WriteError(const fs::path& file) {
+    try {
+      platform::ReplaceFileBytes(file, {});
+    } catch (const platform::CFileException& error) {
+      return error.GetErrorMessage();
+    }
+    return {};
+  }
+
+  testing_support::TempFolder m_temp;
+  fs::path m_folder;
+  CPatternDoc m_doc;
+  platform::ScopedPromptRecorder m_prompt;
+};
+
+TEST_F(FailedSave, ShowsTheErrorAndIsPassedOnThroughTheTree) {
+  fs::remove_all(m_folder);
+  std::string expected = WriteError(m_folder / "game.pbp");
+  ASSERT_FALSE(expected.empty());
+
+  EXPECT_EQ(m_doc.SaveDocument(), 0);
+  ASSERT_EQ(m_prompt->m_boxes.size(), 1u);
+  EXPECT_EQ(m_prompt->m_boxes[0].text, expected);
+  EXPECT_EQ(m_prompt->m_boxes[0].buttons, platform::MB_OK);
+
+  CTavrixCompetition* root = m_doc.Competition();
+  auto* period = new CTavrixPeriod(1);
+  EXPECT_EQ(root->Save(), 0);
+  EXPECT_EQ(root->AddObject(period, nullptr), 0);
+  EXPECT_EQ(root->GetHeadChild(), period);  // added, though not on disk
+  EXPECT_EQ(period->AcceptChanges(CTavrixPeriod(2)), 0);
+  EXPECT_EQ(root->DeleteObject(period), 0);
+  EXPECT_EQ(m_prompt->m_boxes.size(), 5u);
+
+  fs::create_directory(m_folder);  // the disk is back
+  EXPECT_EQ(root->Save(), 1);
+}
+
+TEST_F(FailedSave, LongErrorTextIsCutTo255Characters) {
+  fs::path deep = m_folder / std::string(200, 'd') / std::string(200, 'e');
+  fs::create_directories(deep);
+  CPatternDoc doc;
+  doc.m_folder = deep;
+  doc.m_pattern = "game.pbp";
+  testing_support::WriteFile(deep / "game.pbp", "");
+  ASSERT_EQ(doc.SaveDocument(), 1);
+  fs::remove_all(deep);
+  std::string expected = WriteError(deep / "game.pbp");
+  ASSERT_GT(expected.size(), 255u);
+
+  EXPECT_EQ(doc.SaveDocument(), 0);
+  ASSERT_EQ(m_prompt->m_boxes.size(), 1u);
+  EXPECT_EQ(m_prompt->m_boxes[0].text, expected.substr(0, 255));
+}
+
+TEST(Document, NoDocumentMeansNothingIsOnDisk) {
+  CTavrixPeriod period;
+  EXPECT_EQ(period.Save(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,329 @@
+// The engine node's statistics flag, its editor and webcast hooks, and the
+// editor interface's object helpers.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestNodes.h"
+#include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/tree/ActiveCompDocument.h"
+#include "engine/foundation/tree/EditorClient.h"
+#include "engine/foundation/tree/FieldRegion.h"
+#include "engine/foundation/tree/PbpEditor.h"
+#include "engine/foundation/tree/PlayEntryBar.h"
+#include "engine/foundation/tree/WebCastPbpClient.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using ::testing::_;
+using ::testing::NiceMock;
+
+class MockEditor : public ITavrixPbpEditor {
+ public:
+  using ITavrixPbpEditor::AddEvent;
+  using ITavrixPbpEditor::AddObject;
+  using ITavrixPbpEditor::AddPeriod;
+  using ITavrixPbpEditor::AddSegment;
+  using ITavrixPbpEditor::DeleteEvent;
+  MOCK_METHOD(void, AddCompetition, (ITavrixEditableObject*), (override));
+  MOCK_METHOD(int, AddEvent, (ITavrixEditableObject*, uint32_t, uint32_t), (override));
+  MOCK_METHOD(int, AddObject, (ITavrixEditableObject*, uint32_t, uint32_t), (override));
+  MOCK_METHOD(int, AddPeriod, (ITavrixEditableObject*, uint32_t), (override));
+  MOCK_METHOD(int, AddSegment, (ITavrixEditableObject*, uint32_t, uint32_t), (override));
+  MOCK_METHOD(void, ClearMarks, (), (override));
+  MOCK_METHOD(void, ClearObjects, (), (override));
+  MOCK_METHOD(int, DeleteEvent, (uint32_t, int), (override));
+  MOCK_METHOD(int, DeleteObject, (uint32_t, int), (override));
+  MOCK_METHOD(int, DeleteObject, (ITavrixEditableObject*, int), (override));
+  MOCK_METHOD(int, DeletePeriod, (uint32_t, int), (override));
+  MOCK_METHOD(int, DeleteSegment, (uint32_t, int), (override));
+  MOCK_METHOD(ITavrixEditableObject*, GetSelectedObject, (), (override));
+  MOCK_METHOD(int, InsertObject, (ITavrixEditableObject*, ITavrixEditableObject*), (override));
+  MOCK_METHOD(void, MarkAll, (ITavrixEditableObject*, int), (override));
+  MOCK_METHOD(void, MarkObject, (uint32_t, int), (override));
+  MOCK_METHOD(void, MarkObject, (ITavrixEditableObject*, int), (override));
+  MOCK_METHOD(void, OnKeyDown, (uint32_t, uint32_t, uint32_t), (override));
+  MOCK_METHOD(int, RemoveChildren, (ITavrixEditableObject*), (override));
+  MOCK_METHOD(int, RemoveObject, (ITavrixEditableObject*), (override));
+  MOCK_METHOD(void, RebuildObject, (ITavrixEditableObject*), (override));
+  MOCK_METHOD(int, SelectLastObject, (), (override));
+  MOCK_METHOD(void, SetItemText, (uint32_t, const std::string&), (override));
+  MOCK_METHOD(void, SetSelectedItem, (uint32_t), (override));
+  MOCK_METHOD(void, SetSelectedObject, (ITavrixEditableObject*), (override));
+  MOCK_METHOD(void, UpdateEditor, (), (override));
+};
+
+// Keeps what the webcast was given.
+class FakeWebCast : public ITavrixWebCastPbpClient {
+ public:
+  struct Node : ITavrixWebCastXmlNode {
+    std::string name, text, attributes;
+    uint32_t id = 0;
+    void SetNamedAttributeValue(const std::string& attribute, const std::string& value) override {
+      attributes += attribute + "=" + value + ";";
+    }
+  };
+  struct Added {
+    std::string root, name, attributes;
+    uint32_t id, parent, next;
+  };
+  std::unique_ptr<ITavrixWebCastXmlNode> CreateXmlNodeForWebcast(const std::string& name,
+                                                                 const std::string& text,
+                                                                 uint32_t id) override {
+    auto node = std::make_unique<Node>();
+    node->name = name, node->text = text, node->id = id;
+    return node;
+  }
+  void PbpAddXml(const std::string& root, uint32_t parent, uint32_t next,
+                 std::unique_ptr<ITavrixWebCastXmlNode> node) override {
+    auto& n = static_cast<Node&>(*node);
+    m_added.push_back({root, n.name, n.attributes, n.id, parent, next});
+  }
+  void DeleteCstvPbpNodes(uint32_t id, const std::string& root) override {
+    m_deleted.push_back(root + ":" + std::to_string(id));
+  }
+  std::vector<Added> m_added;
+  std::vector<std::string> m_deleted;
+};
+
+TEST(EngineNode, SetStatsFollowsTheSignOfItsArgument) {
+  struct Case {
+    int before, n, after;
+  } cases[] = {{0, 0, 0}, {1, 0, 1}, {0, 5, 1}, {1, -2, 0}, {0, -1, 0}};
+  for (const Case& c : cases) {
+    ITavrixEditableObject node;
+    if (c.before) node.SetStats(1);
+    EXPECT_EQ(node.SetStats(c.n), c.after);
+    EXPECT_EQ(node.GetStatsSet(), c.after);
+  }
+}
+
+TEST(EngineNode, AcceptChangesAndPreDeleteTakeStatisticsBack) {
+  CTavrixSegment play(3, 1, 11);
+  play.SetStats(1);
+  play.m_statsCalls.clear();
+  EXPECT_EQ(play.AcceptChanges(CTavrixSegment(3, 1, 11)), 1);  // the same: nothing to save
+  EXPECT_EQ(play.m_statsCalls, (std::vector<int>{-1, 1}));
+  EXPECT_EQ(play.GetStatsSet(), 1);
+
+  play.m_statsCalls.clear();
+  EXPECT_EQ(play.AcceptChanges(CTavrixSegment(4, 2, 12)), 0);  // no document to save in
+  EXPECT_EQ(play.m_statsCalls, (std::vector<int>{-1, 1}));
+  EXPECT_EQ(play.m_play, TPlayTuple(4, 2));
+
+  play.m_statsCalls.clear();
+  EXPECT_EQ(play.PreDelete(), 0);
+  EXPECT_EQ(play.m_statsCalls, std::vector<int>{-1});
+  EXPECT_EQ(play.GetStatsSet(), 0);
+}
+
+TEST(EngineNode, CopiesKeepHandleAndFlagsButAreNewToTheWebcast) {
+  CTavrixEvent event(1, 7);
+  event.SetIndex(44);
+  event.SetStats(1);
+  std::unique_ptr<ITavrixEditableObject> clone(event.Clone());
+  EXPECT_EQ(clone->GetRuntimeClass(), event.GetRuntimeClass());
+  EXPECT_EQ(clone->GetIndex(), 44u);
+  EXPECT_EQ(clone->GetStatsSet(), 1);
+  EXPECT_NE(clone->GetWebCastId(), event.GetWebCastId());
+  EXPECT_NE(event.GetWebCastId(), 0u);
+
+  CTavrixEvent assigned;
+  uint32_t id = assigned.GetWebCastId();
+  assigned = event;  // content only
+  EXPECT_EQ(assigned.m_nTeam, 7u);
+  EXPECT_EQ(assigned.GetIndex(), 0u);
+  EXPECT_EQ(assigned.GetStatsSet(), 0);
+  EXPECT_EQ(assigned.GetWebCastId(), id);
+}
+
+TEST(EngineNode, IndexesFlagsAndOrdinals) {
+  CTavrixPeriod period;
+  auto* event = new CTavrixEvent(1, 7);
+  auto* second = new CTavrixEvent(5, 0);
+  period.AddObject(event, nullptr);
+  period.AddObject(second, nullptr);
+  auto* play = new CTavrixSegment(1, 0, 0);
+  event->AddObject(play, nullptr);
+  for (ITavrixEditableObject* node : std::vector<ITavrixEditableObject*>{&period, event, play}) {
+    node->SetIndex(9);
+    node->SetStats(1);
+  }
+  period.ResetIndex(0);
+  EXPECT_EQ(event->GetIndex(), 9u);
+  period.ResetIndex(1);
+  EXPECT_EQ(event->GetIndex(), 0u);
+  EXPECT_EQ(play->GetIndex(), 0u);
+  period.ResetStatsSetFlag(1);
+  EXPECT_EQ(play->GetStatsSet(), 0);
+  EXPECT_EQ(event->GetOrdinalIndex(), 0u);
+  EXPECT_EQ(second->GetOrdinalIndex(), 1u);
+}
+
+class WithEditor : public ::testing::Test {
+ protected:
+  void TearDown() override { ITavrixEditableObject::SetDocument(nullptr); }
+  NiceMock<MockEditor> m_editor;
+};
+
+TEST_F(WithEditor, RegistersItselfWhileItLives) {
+  EXPECT_EQ(GTavrixEditorClient::GetEditor(), &m_editor);
+  {
+    NiceMock<MockEditor> newer;
+    EXPECT_EQ(GTavrixEditorClient::GetEditor(), &newer);
+  }
+  EXPECT_EQ(GTavrixEditorClient::GetEditor(), nullptr);
+}
+
+TEST_F(WithEditor, UpdateChildrenRefreshesShownItemsAndAddsTheOthers) {
+  CTavrixPeriod period;
+  period.SetIndex(1);
+  auto* shown = new CTavrixEvent(1, 7);
+  auto* hidden = new CTavrixEvent(5, 0);
+  period.AddObject(shown, nullptr);
+  period.AddObject(hidden, nullptr);
+  shown->SetIndex(2);
+  auto* play = new CTavrixSegment(1, 0, 0);
+  shown->AddObject(play, nullptr);
+  play->SetIndex(3);
+
+  // Added after its previous sibling: the handles of the parent and of after.
+  EXPECT_CALL(m_editor, SetItemText(2u, "An object"));
+  EXPECT_CALL(m_editor, AddObject(hidden, 1u, 2u));
+  EXPECT_CALL(m_editor, SetItemText(3u, _)).Times(0);
+  period.UpdateChildren(0);
+  ::testing::Mock::VerifyAndClearExpectations(&m_editor);
+
+  EXPECT_CALL(m_editor, SetItemText(2u, _));
+  EXPECT_CALL(m_editor, SetItemText(3u, _));
+  EXPECT_CALL(m_editor, AddObject(hidden, 1u, 2u));
+  period.UpdateChildren(1);
+}
+
+TEST_F(WithEditor, UpdateAndRebuildObjectGoToTheEditor) {
+  CTavrixSegment play(1, 0, 0);
+  EXPECT_CALL(m_editor, SetItemText(_, _)).Times(0);
+  play.UpdateObject();  // not shown
+  play.SetIndex(6);
+  EXPECT_CALL(m_editor, SetItemText(6u, "An object"));
+  play.UpdateObject();
+  EXPECT_CALL(m_editor, RebuildObject(&play));
+  play.RebuildObject();
+}
+
+TEST_F(WithEditor, ObjectHelpersPassHandles) {
+  CTavrixCompetition root;
+  auto* period = new CTavrixPeriod(1);
+  root.AddObject(period, nullptr);
+  auto* event = new CTavrixEvent(1, 7);
+  period->AddObject(event, nullptr);
+  root.SetIndex(10);
+  period->SetIndex(11);
+  event->SetIndex(12);
+  CTavrixEvent next;
+  CTavrixPeriod nextPeriod;
+
+  EXPECT_CALL(m_editor, AddEvent(&next, 12u, 11u)).Times(2);
+  m_editor.AddEvent(&next, event, period);
+  m_editor.AddEvent(&next, event, nullptr);  // the parent of after
+  EXPECT_CALL(m_editor, AddEvent(&next, 0u, 0u));
+  m_editor.AddEvent(&next, nullptr, nullptr);
+  EXPECT_CALL(m_editor, AddSegment(&next, 0u, 12u));
+  m_editor.AddSegment(&next, nullptr, event);
+  EXPECT_CALL(m_editor, DeleteEvent(12u, 1));
+  m_editor.DeleteEvent(event, 1);
+
+  // A period goes under the document's root.
+  struct CDocs : ITavrixActiveCompDocument {
+    IQelLibEditableObjectDocument* GetDocument() override { return &m_doc; }
+    CTestPbpDoc m_doc;
+  } game;
+  game.m_doc.SetRoot(new CTavrixCompetition);
+  static_cast<ITavrixEditableObject*>(game.m_doc.GetRoot())->SetIndex(20);
+  ITavrixActiveCompDocument::SetActiveComp(&game);
+  EXPECT_CALL(m_editor, AddObject(&nextPeriod, 20u, 11u));
+  m_editor.AddPeriod(&nextPeriod, period);
+  EXPECT_EQ(m_editor.GetDocument(), &game.m_doc);
+  EXPECT_EQ(ITavrixEditableObject::GetDocument(), &game.m_doc);
+  ITavrixActiveCompDocument::SetActiveComp(nullptr);
+}
+
+TEST(WebCast, CompetitionAndPeriodsMakeNodesNamedByTheSport) {
+  testing_support::ScopedDataRoot root;
+  CTavrixCompetition competition;
+  auto* first = new CTavrixPeriod(1);
+  auto* second = new CTavrixPeriod(2);
+  auto* third = new CTavrixPeriod(3);
+  competition.AddObject(first, nullptr);
+  competition.AddObject(second, nullptr);
+  competition.AddObject(third, nullptr);
+  auto* event = new CTavrixEvent(1, 7);
+  second->AddObject(event, nullptr);
+
+  struct Case {
+    const char* sport;
+    const char* name;
+  } cases[] = {{"FB", "qtr"}, {"VB", "game"}, {"SO", "period"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sport);
+    GTavrixNameGenerator::SetSportCode(c.sport);
+    FakeWebCast webCast;
+    third->GetWebCastStringXml(&webCast);
+    second->GetWebCastStringXml(&webCast);
+    ASSERT_EQ(webCast.m_added.size(), 2u);
+    const FakeWebCast::Added& added = webCast.m_added[0];
+    EXPECT_EQ(added.root, "plays");
+    EXPECT_EQ(added.name, c.name);
+    EXPECT_EQ(added.attributes, "number=3;");
+    EXPECT_EQ(added.id, third->GetWebCastId());
+    EXPECT_EQ(added.parent, competition.GetWebCastId());
+    EXPECT_EQ(added.next, 0u);
+    EXPECT_EQ(webCast.m_added[1].next, third->GetWebCastId());
+  }
+
+  FakeWebCast webCast;
+  competition.GetWebCastStringXml(&webCast);
+  event->GetWebCastStringXml(&webCast);  // adds nothing
+  ITavrixEditableObject plain;
+  plain.GetWebCastStringXml(&webCast);
+  competition.GetWebCastStringXml(nullptr);
+  ASSERT_EQ(webCast.m_added.size(), 1u);
+  EXPECT_EQ(webCast.m_added[0].name, "plays");
+  EXPECT_EQ(webCast.m_added[0].attributes, "");
+  EXPECT_EQ(webCast.m_added[0].parent, 0u);
+
+  event->DeleteWebCastCstvPbpNodes(&webCast);
+  plain.DeleteWebCastCstvPbpNodes(&webCast);
+  EXPECT_EQ(webCast.m_deleted,
+            std::vector<std::string>{"plays:" + std::to_string(event->GetWebCastId())});
+  GTavrixNameGenerator::SetSportCode("");
+}
+
+class FakeBar : public ITavrixPlayEntryBar {
+ public:
+  void SwitchState(const TPlayTuple& tuple) override { m_tuples.push_back(tuple); }
+  std::vector<TPlayTuple> m_tuples;
+};
+
+class LeftHalf : public ITavrixFieldRegion {
+ public:
+  int IsInRegion(const Point& point) override { return point.x < 50; }
+};
+
+TEST(FieldRegion, ClickInsideSwitchesThePlayEntryBar) {
+  FakeBar bar;
+  GTavrixPlayDialogClient::SetDialog(&bar);
+  LeftHalf region;
+  region.SetPosTuple(TPlayTuple(6, 2));
+  EXPECT_EQ(region.OnClick({70, 5}), 0);
+  EXPECT_EQ(region.OnClick({10, 5}), 1);
+  EXPECT_EQ(bar.m_tuples, std::vector<TPlayTuple>{TPlayTuple(6, 2)});
+  GTavrixPlayDialogClient::SetDialog(nullptr);
+  EXPECT_EQ(region.OnClick({10, 5}), 1);
+}
+
+}  // namespace

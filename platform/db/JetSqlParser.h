@@ -1,0 +1,72 @@
+// Reads Jet SQL into the statement tree of JetSqlAst.h. Syntax errors raise
+// CDaoException with the error numbers Jet gives them.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/db/JetSqlAst.h"
+#include "platform/db/JetSqlLexer.h"
+
+namespace platform {
+
+class JetSqlParser {
+ public:
+  static jetsql::Statement ParseStatement(std::string_view sql);
+  // A criterion of a Find or a filter: one expression and nothing after it.
+  static jetsql::ExprPtr ParseCriterion(std::string_view criterion);
+
+ private:
+  explicit JetSqlParser(std::string_view sql);
+
+  const JetToken& Peek(size_t ahead = 0) const;
+  const JetToken& Next();
+  bool AcceptWord(std::string_view word);
+  bool AcceptSymbol(std::string_view symbol);
+  void ExpectWord(std::string_view word);
+  void ExpectSymbol(std::string_view symbol);
+  [[noreturn]] void Fail() const;
+  bool AtEnd() const;
+  bool AtName() const;  // a word that is no reserved word, or a [name]
+  std::string ReadName();
+  std::string ReadAlias();  // [AS] alias, or ""
+
+  jetsql::Statement ParseAnyStatement();
+  std::unique_ptr<jetsql::Select> ParseSelect();  // after the word SELECT
+  jetsql::SelectItem ParseSelectItem();
+  std::vector<jetsql::FromItem> ParseFromList();
+  jetsql::FromItem ParseFromItem();
+  jetsql::FromItem ParseFromPrimary();
+  jetsql::TableRef ParseTableRef();
+  jetsql::Statement ParseInsert();
+  jetsql::Statement ParseUpdate();
+  jetsql::Statement ParseDelete();
+  jetsql::Statement ParseCreateTable();
+  jetsql::Statement ParseCreateIndex(bool unique);
+  jetsql::Statement ParseAlterTable();
+  jetsql::ColumnDef ParseColumnDef();
+  jetsql::TableConstraint ParseConstraint(std::string name);
+  std::vector<std::string> ParseNameList();
+
+  jetsql::ExprPtr ParseExpression();
+  jetsql::ExprPtr ParseOr();
+  jetsql::ExprPtr ParseAnd();
+  jetsql::ExprPtr ParseNot();
+  jetsql::ExprPtr ParseComparison();
+  jetsql::ExprPtr ParseConcat();
+  jetsql::ExprPtr ParseAdditive();
+  jetsql::ExprPtr ParseModulo();
+  jetsql::ExprPtr ParseIntegerDivision();
+  jetsql::ExprPtr ParseMultiplicative();
+  jetsql::ExprPtr ParseUnary();
+  jetsql::ExprPtr ParsePower();
+  jetsql::ExprPtr ParsePrimary();
+  jetsql::ExprPtr ParseNameReference();
+  std::vector<jetsql::ExprPtr> ParseExpressionList();
+
+  std::string_view m_sql;
+  std::vector<JetToken> m_tokens;
+  size_t m_pos = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+// A Jet criterion of FindFirst and its kind, compiled against the fields of
+// one recordset and tried on its rows in memory. Comparisons, And/Or/Not,
+// arithmetic, Is Null, In, Between and Like are evaluated directly; a
+// criterion with functions or subqueries is evaluated by SQLite with the
+// row's values bound.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/DbValue.h"
+#include "platform/db/FieldMeta.h"
+#include "platform/db/JetSqlAst.h"
+#include "platform/db/SqliteStatement.h"
+
+namespace platform {
+
+class SqliteConnection;
+
+class RecordsetCriterion {
+ public:
+  // Raises 3077 for a criterion that does not parse and 3070 for a name
+  // that is no field of the recordset.
+  RecordsetCriterion(const std::string& text, const std::vector<FieldMeta>& fields, SqliteConnection& connection);
+  ~RecordsetCriterion();
+
+  class Matcher {
+   public:
+    bool Matches(const std::vector<DbValue>& cells);
+
+   private:
+    friend class RecordsetCriterion;
+    Matcher(const RecordsetCriterion& criterion, std::optional<SqliteStatement> statement);
+    const RecordsetCriterion& m_criterion;
+    std::optional<SqliteStatement> m_statement;
+  };
+  // One search over the rows; the SQLite form prepares its statement once.
+  Matcher Start(SqliteConnection& connection) const;
+
+ private:
+  struct Node;
+  static std::unique_ptr<Node> Compile(const jetsql::Expr& expr, const std::vector<FieldMeta>& fields);
+  static DbValue Evaluate(const Node& node, const std::vector<DbValue>& cells);
+
+  std::unique_ptr<Node> m_root;   // the direct form
+  std::string m_sql;              // the SQLite form: SELECT (criterion) with ?N for fields
+  std::vector<int> m_parameters;  // field of each ?N
+};
+
+}  // namespace platform
