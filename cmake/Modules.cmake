@@ -1,10 +1,11 @@
-# vx_module(<name> [DEPS <module or imported target>...])
+# vx_module(<name> [QT] [DEPS <module or imported target>...])
 #
 # Declares the module of the current folder: an object library of the folder's
 # *.cpp files. A module marked QT (a user-interface folder) links Qt Widgets.
-# The module's tests, tests/*.cpp, become the executable <name>_tests, which
-# links the objects of the module and of every module it depends on, so a
-# module's tests build without the rest of the tree.
+# A module's dependencies must be declared before it. The module's tests,
+# tests/*.cpp, become the executable <name>_tests, which links the objects of
+# the module and of every module it depends on, so a module's tests build
+# without the rest of the tree.
 function(vx_module name)
   cmake_parse_arguments(M "QT" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -15,16 +16,17 @@ function(vx_module name)
     target_link_libraries(${name} PUBLIC Qt6::Widgets)
   endif()
 
-  # The transitive closure of module dependencies, in link order.
-  set(closure ${name})
+  set(modules)
   foreach(dep IN LISTS M_DEPS)
     if(TARGET ${dep})
-      get_property(dep_closure TARGET ${dep} PROPERTY VX_CLOSURE)
-      list(APPEND closure ${dep_closure})
+      get_property(is_module TARGET ${dep} PROPERTY VX_CLOSURE SET)
+      if(is_module)
+        list(APPEND modules ${dep})
+      endif()
     endif()
   endforeach()
-  list(REMOVE_DUPLICATES closure)
-  set_property(TARGET ${name} PROPERTY VX_CLOSURE ${closure})
+  vx_closure(closure ${modules})
+  set_property(TARGET ${name} PROPERTY VX_CLOSURE ${name} ${closure})
   set_property(GLOBAL APPEND PROPERTY VX_MODULES ${name})
 
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
@@ -38,15 +40,21 @@ function(vx_module name)
   endif()
 endfunction()
 
-# Links the objects of the given modules and of everything they depend on.
-function(vx_link_modules target)
+# Sets <out> to the given modules and everything they depend on, each once.
+function(vx_closure out)
   set(closure)
   foreach(module IN LISTS ARGN)
     get_property(module_closure TARGET ${module} PROPERTY VX_CLOSURE)
     list(APPEND closure ${module_closure})
   endforeach()
   list(REMOVE_DUPLICATES closure)
-  # Object libraries linked directly contribute their object files.
+  set(${out} ${closure} PARENT_SCOPE)
+endfunction()
+
+# Links the objects of the given modules and of everything they depend on
+# (object libraries linked directly contribute their object files).
+function(vx_link_modules target)
+  vx_closure(closure ${ARGN})
   target_link_libraries(${target} PRIVATE ${closure})
 endfunction()
 
@@ -62,10 +70,9 @@ endfunction()
 # Gives every module's tests the shared fixtures of tests/support.
 function(vx_link_test_support)
   get_property(targets GLOBAL PROPERTY VX_TEST_TARGETS)
+  list(REMOVE_ITEM targets vx_test_support_tests)
   foreach(target IN LISTS targets)
-    if(NOT target STREQUAL "vx_test_support_tests")
-      vx_link_modules(${target} vx_test_support)
-    endif()
+    vx_link_modules(${target} vx_test_support)
   endforeach()
 endfunction()
 
@@ -73,12 +80,7 @@ endfunction()
 # of the given modules and of everything they depend on.
 function(vx_shared_library name)
   add_library(${name} SHARED)
-  set(closure)
-  foreach(module IN LISTS ARGN)
-    get_property(module_closure TARGET ${module} PROPERTY VX_CLOSURE)
-    list(APPEND closure ${module_closure})
-  endforeach()
-  list(REMOVE_DUPLICATES closure)
+  vx_closure(closure ${ARGN})
   target_link_libraries(${name} PUBLIC ${closure})
   set_property(TARGET ${name} PROPERTY VX_PROVIDES ${closure})
 endfunction()
@@ -92,12 +94,7 @@ function(vx_link_program target)
     get_property(library_modules TARGET ${library} PROPERTY VX_PROVIDES)
     list(APPEND provided ${library_modules})
   endforeach()
-  set(closure)
-  foreach(module IN LISTS P_MODULES)
-    get_property(module_closure TARGET ${module} PROPERTY VX_CLOSURE)
-    list(APPEND closure ${module_closure})
-  endforeach()
-  list(REMOVE_DUPLICATES closure)
+  vx_closure(closure ${P_MODULES})
   list(REMOVE_ITEM closure ${provided})
   target_link_libraries(${target} PRIVATE ${P_LIBRARIES} ${closure})
 endfunction()

@@ -116,7 +116,8 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
   std::string text = name + "=" + OneLine(value);
   block->lines.insert(block->lines.begin() + static_cast<std::ptrdiff_t>(at),
                       Line{text, name, OneLine(value)});
-  IndexKeys(*block);
+  // Only blank and comment lines follow the new entry, so no indexed key moves.
+  block->keys.emplace(ToLower(name), at);
 }
 
 void IniDocument::AddSection(std::string_view section) {

@@ -25,4 +25,6 @@ void GTavrixRulesClient::SetRules(CTavrixRules* rules) {
 
 void GTavrixRulesClient::SetOpenSeasonSource(OpenSeasonSource source) { m_pfnOpenSeason = source; }
 
-std::string GTavrixRulesClient::OpenSeason() { return m_pfnOpenSeason ? m_pfnOpenSeason() : std::string(); }
+std::string GTavrixRulesClient::OpenSeason() {
+  return m_pfnOpenSeason ? m_pfnOpenSeason() : std::string();
+}
