@@ -1,0 +1,46 @@
+#include "engine/database/query/tests/QueryFixture.h"
+
+#include <sqlite3.h>
+
+#include "engine/database/schema/SchemaSql.h"
+
+namespace query_testing {
+
+void RunScript(const std::filesystem::path& file, const std::string& script) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error);
+  const std::string message = error ? error : "";
+  sqlite3_free(error);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+namespace {
+
+// GOALS and SHOTS are the statistics the builder's examples use.
+constexpr const char* kRows = R"sql(
+ALTER TABLE SEASON ADD COLUMN GOALS LONG DEFAULT 0;
+ALTER TABLE SEASON ADD COLUMN SHOTS LONG DEFAULT 0;
+INSERT INTO TEAMS (TMID, TEAMSHORT, ABBREV) VALUES (1, 'Eagles', 'EAG'), (2, 'Hawks', 'HAW'), (3, 'Owls', 'OWL');
+INSERT INTO ROSTERS (PLRID, TMID, NUMBER, LASTNAME) VALUES (1, 1, '7', 'O''Neil'), (2, 1, '9', 'Jones');
+INSERT INTO COMPETITIONS (COMPID, H_TMID, V_TMID, COMPTYPEID) VALUES (1, 1, 2, 3), (2, 2, 1, 3), (3, 3, 1, 1);
+INSERT INTO SEASON (PLRID, COMPID, PERIODNUM, GOALS, SHOTS) VALUES
+  (1, 1, 1, 1, 3), (1, 1, 2, 0, 1), (2, 1, 1, 2, 3), (2, 2, 1, 1, 1), (2, 3, 1, 5, 5);
+INSERT INTO SEASONPLAYED (PLRID, COMPID, PERIODNUM, COMPPLAYED) VALUES (1, 1, 1, 1), (2, 2, 1, 1);
+)sql";
+
+}  // namespace
+
+QueryTest::QueryTest() {
+  std::filesystem::create_directories(m_root.Path() / kSeason);
+  RunScript(SeasonPath(), std::string(SeasonSchemaSql()) + kRows);
+  EXPECT_EQ(m_query.OpenSeason(kSeason, m_root.Path()), 1);
+}
+
+std::string QueryTest::SeasonPath() const {
+  return (m_root.Path() / kSeason / (std::string(kSeason) + ".mdb")).string();
+}
+
+}  // namespace query_testing
