@@ -1,9 +1,16 @@
 #include <QApplication>
 
+#include <filesystem>
+
+#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/qt/QtPrompt.h"
 #include "soccer/main/SoccerProgram.h"
 
 int main(int argc, char** argv) {
+  // The program works in its own folder, where its templates, rules files and
+  // system database lie, whatever folder it was started from.
+  std::error_code ignored;
+  std::filesystem::current_path(platform::GetProgramFolder(), ignored);
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName(CVXSocApp::kTitle);
   // Without a display nobody could answer a message box: messages then go to

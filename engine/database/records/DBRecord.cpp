@@ -1,0 +1,169 @@
+#include "engine/database/records/DBRecord.h"
+
+#include "engine/database/seasondb/DlgSeasons.h"
+#include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/foundation/app/ExceptionMessage.h"
+#include "platform/db/DaoError.h"
+#include "platform/ui/Prompt.h"
+
+namespace {
+
+constexpr char kNoRows[] = "1=0";
+
+bool IsMissingTable(const platform::CException& error) {
+  return error.GetKind() == platform::CException::Kind::Dao &&
+         static_cast<const platform::CDaoException&>(error).m_pErrorInfo.m_lErrorCode == platform::kDaoTableNotFound;
+}
+
+void CloseIfOpen(CTavrixDBRecordset& recordset) {
+  if (recordset.IsOpen()) recordset.Close();
+}
+
+}  // namespace
+
+ITavrixDBRecord::ITavrixDBRecord() = default;
+
+ITavrixDBRecord::ITavrixDBRecord(const ITavrixDBRecord& other) : ITavrixDBBase(other) {}
+
+ITavrixDBRecord& ITavrixDBRecord::operator=(const ITavrixDBRecord& other) {
+  ITavrixDBBase::operator=(other);
+  return *this;
+}
+
+ITavrixDBRecord::~ITavrixDBRecord() = default;
+
+CTavrixDBRecordset& ITavrixDBRecord::GetRS() {
+  if (!m_pRS) m_pRS = std::make_unique<CTavrixDBRecordset>(GetDatabaseObject());
+  return *m_pRS;
+}
+
+std::string ITavrixDBRecord::GetFormatString() const { return "SELECT * FROM " + GetTableName(); }
+
+int ITavrixDBRecord::PostChange() const { return PostChange(GetChangeMessage()); }
+
+void ITavrixDBRecord::TakeNewKey(CTavrixDBRecordset&) {}
+
+std::string ITavrixDBRecord::GetDatabaseName(int nameOnly) { return GetRS().GetDatabaseName(nameOnly); }
+
+CTavrixDBRecordset& ITavrixDBRecord::Position() {
+  const std::string sql = GetFormatString();
+  const std::string filter = GetFilterString();
+  CTavrixDBRecordset& recordset = GetRS();
+  if (!recordset.IsOpen() || recordset.m_strFilter != filter) {
+    CloseIfOpen(recordset);
+    recordset.m_strFilter = filter;
+    recordset.Open(platform::dbOpenDynaset, sql, 0);
+  }
+  return recordset;
+}
+
+int ITavrixDBRecord::Failed(const platform::CException& error) {
+  ShowExceptionMessage(error);
+  Abandon();
+  return 0;
+}
+
+// A recordset whose open failed may still hold its database file; dropping
+// it lets the file go (the schema update replaces the file).
+void ITavrixDBRecord::Abandon() { m_pRS.reset(); }
+
+int ITavrixDBRecord::GetRecord() {
+  try {
+    CTavrixDBRecordset& recordset = Position();
+    if (!recordset.IsEmpty()) return GetFields(recordset);
+    recordset.Close();
+    return 0;
+  } catch (const platform::CException& error) {
+    if (!IsMissingTable(error)) return Failed(error);
+    Abandon();
+    SeasonLacksTable();
+    return 0;
+  }
+}
+
+// A season made before a table of the engine existed: the TEAMS and ROSTERS
+// tables come with the schema update; the user is asked to restart.
+void ITavrixDBRecord::SeasonLacksTable() {
+  const std::string table = GetTableName();
+  if (table != "TEAMS" && table != "ROSTERS" && table != "TEXT_BATTER_SUMMARY") return;
+  if (table != "TEXT_BATTER_SUMMARY") {
+    try {
+      CTavrixDlgSeasons::UpdateSeason(GTavrixSeasonDBClient::GetOpenSeasonName(), 1);
+    } catch (const platform::CException& error) {
+      ShowExceptionMessage(error);
+    }
+  }
+  platform::ShowMessage("New database installation detected. Please restart Tavrix, update your season, and try "
+                        "again.\n\nIf this message persists, please write to " +
+                            m_sSupportAddress + ".",
+                        {}, platform::MB_OK);
+}
+
+int ITavrixDBRecord::AddRecord() {
+  try {
+    CTavrixDBRecordset& recordset = GetRS();
+    CloseIfOpen(recordset);
+    // Only the new row is wanted: a dynaset that selects no stored row opens
+    // at once however long the table is (the next load or write reopens it).
+    recordset.m_strFilter = kNoRows;
+    recordset.Open(platform::dbOpenDynaset, GetFormatString(), 0);
+    recordset.AddNew();
+    TakeNewKey(recordset);
+    const int result = SetFields(recordset);
+    recordset.Update();
+    PostChange();
+    return result;
+  } catch (const platform::CException& error) {
+    return Failed(error);
+  }
+}
+
+int ITavrixDBRecord::SetRecord() {
+  try {
+    CTavrixDBRecordset& recordset = Position();
+    if (recordset.IsEmpty()) {
+      recordset.AddNew();
+      TakeNewKey(recordset);
+    } else {
+      recordset.MoveFirst();
+      recordset.Edit();
+    }
+    const int result = SetFields(recordset);
+    recordset.Update();
+    PostChange();
+    return result;
+  } catch (const platform::CException& error) {
+    if (!IsMissingTable(error)) return Failed(error);
+    Abandon();
+    return 0;
+  }
+}
+
+int ITavrixDBRecord::DeleteRecord() {
+  try {
+    CTavrixDBRecordset& recordset = GetRS();
+    CloseIfOpen(recordset);
+    recordset.m_strFilter = GetFilterString();
+    recordset.Open(platform::dbOpenDynaset, GetFormatString(), 0);
+    recordset.Delete();
+    PostChange();
+    return 1;
+  } catch (const platform::CException& error) {
+    return Failed(error);
+  }
+}
+
+int ITavrixDBRecord::GetEmptyRecordSet(CTavrixDBRecordset& recordset) const {
+  platform::CDaoDatabase* database = GetDatabaseObject();
+  if (!database || !database->IsOpen()) return 0;
+  try {
+    CloseIfOpen(recordset);
+    recordset.m_pDatabase = database;
+    const std::string table = GetTableName();
+    recordset.Open(platform::dbOpenDynaset, "SELECT TOP 1 " + table + ".* FROM " + table, 0);
+    return 1;
+  } catch (const platform::CException& error) {
+    ShowExceptionMessage(error);
+    return 0;
+  }
+}

@@ -1,0 +1,40 @@
+// The engine's record factory: engine code asks it for every competition,
+// team, player, period and tournament record, so a sport program can hand
+// out its own record classes by deriving from it. Constructing a factory
+// registers it; the last one constructed is used. Each operation returns a
+// new object that the caller owns and deletes, or null.
+#pragma once
+
+class CTavrixDBCompRec;
+class CTavrixDBCompTypeRec;
+class CTavrixDBPeriodRec;
+class CTavrixDBPeriodScoreRec;
+class CTavrixDBPlayDescRec;
+class CTavrixDBPlayerRec;
+class CTavrixDBSysInfoRec;
+class CTavrixDBTeamRec;
+class CTavrixDBTournRec;
+class CTavrixPOReportFactory;
+
+class CTavrixDBRecordFactory {
+ public:
+  CTavrixDBRecordFactory();
+  CTavrixDBRecordFactory(const CTavrixDBRecordFactory&) = delete;
+  CTavrixDBRecordFactory& operator=(const CTavrixDBRecordFactory&) = delete;
+  virtual ~CTavrixDBRecordFactory() = default;
+
+  // The engine's record classes and report catalogue come with the season
+  // records and the report engine; until then these give null.
+  virtual CTavrixDBCompRec* NewCompetitionRecord();
+  virtual CTavrixDBCompTypeRec* NewCompetitionTypeRecord();
+  virtual CTavrixDBPeriodRec* NewPeriodRecord();
+  virtual CTavrixDBPeriodScoreRec* NewPeriodScoreRecord();
+  // The play-description record is abstract: a sport that uses it supplies it.
+  virtual CTavrixDBPlayDescRec* NewPlayDescriptionRecord();
+  virtual CTavrixDBPlayerRec* NewPlayerRecord();
+  // The engine has no system-information record of its own.
+  virtual CTavrixDBSysInfoRec* NewSystemInfoRecord();
+  virtual CTavrixDBTeamRec* NewTeamRecord();
+  virtual CTavrixDBTournRec* NewTournamentRecord();
+  virtual CTavrixPOReportFactory* NewPOReportFactoryRecord();
+};

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "engine/database/records/DBRecordFactoryClient.h"
+
+namespace {
+
+// A sport's factory that hands out its own competition records.
+class SportFactory : public CTavrixDBRecordFactory {
+ public:
+  CTavrixDBCompRec* NewCompetitionRecord() override {
+    ++m_competitions;
+    return nullptr;
+  }
+  int m_competitions = 0;
+};
+
+class FactoryClient : public GTavrixDBRecordFactoryClient {
+ public:
+  using GTavrixDBRecordFactoryClient::GetFactory;
+  using GTavrixDBRecordFactoryClient::SetFactory;
+};
+
+TEST(RecordFactoryTest, TheLastFactoryConstructedServes) {
+  FactoryClient::SetFactory(nullptr);
+  EXPECT_EQ(GTavrixDBRecordFactoryClient::NewTeamRecord(), nullptr);
+  {
+    CTavrixDBRecordFactory engine;
+    EXPECT_EQ(FactoryClient::GetFactory(), &engine);
+    SportFactory sport;
+    EXPECT_EQ(FactoryClient::GetFactory(), &sport);
+    GTavrixDBRecordFactoryClient::NewCompetitionRecord();
+    EXPECT_EQ(sport.m_competitions, 1);
+    EXPECT_EQ(GTavrixDBRecordFactoryClient::NewSystemInfoRecord(), nullptr);
+    EXPECT_EQ(GTavrixDBRecordFactoryClient::NewPlayDescriptionRecord(), nullptr);
+  }
+  FactoryClient::SetFactory(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "engine/database/seasondb/DlgSeasons.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/database/seasondb/DatabaseTemplates.h"
+#include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/foundation/app/ExceptionMessage.h"
+#include "engine/foundation/files/FileManager.h"
+#include "engine/foundation/naming/NameGenerator.h"
+#include "platform/db/SqliteConnection.h"
+#include "platform/ui/Prompt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t kHiddenObject = 1;
+
+// The tables that are neither system nor hidden objects.
+platform::StringArray UserTables(platform::CDaoDatabase& database) {
+  platform::StringArray tables;
+  const int count = database.GetTableDefCount();
+  for (int i = 0; i < count; ++i) {
+    platform::CDaoTableDefInfo info;
+    database.GetTableDefInfo(i, info, platform::AFX_DAO_ALL_INFO);
+    if ((info.m_lAttributes & (platform::dbSystemObject | kHiddenObject)) == 0) tables.push_back(info.m_strName);
+  }
+  return tables;
+}
+
+bool ContainsNoCase(const platform::StringArray& names, const std::string& name) {
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& candidate) { return platform::EqualsNoCase(candidate, name); });
+}
+
+void Tell(int showMessages, const std::string& text) {
+  if (showMessages) platform::ShowMessage(text, {}, platform::MB_OK);
+}
+
+void MakeWritable(const fs::path& file) {
+  std::error_code ignored;
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ignored);
+}
+
+// A journal left beside a database file would be replayed into the file that
+// takes its name.
+void RemoveJournals(const fs::path& database) {
+  std::error_code ignored;
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) fs::remove(fs::path(database.string() + suffix), ignored);
+}
+
+bool CopyTemplate(const fs::path& workCopy) {
+  try {
+    CTavrixDatabaseTemplates::EnsureSeasonTemplate();
+  } catch (const platform::CException&) {
+    return false;
+  }
+  RemoveJournals(workCopy);
+  std::error_code error;
+  fs::copy_file(CTavrixDatabaseTemplates::GetSeasonTemplatePath(), workCopy, fs::copy_options::overwrite_existing,
+                error);
+  return !error;
+}
+
+// Copies the season's rows into the work copy; true when the season had a
+// TEAMS table.
+bool CopySeasonRows(const fs::path& seasonFile, const fs::path& workCopy) {
+  platform::CDaoDatabase season;
+  season.Open(seasonFile.string());
+  const platform::StringArray seasonTables = UserTables(season);
+  const bool hasTeams = std::find(seasonTables.begin(), seasonTables.end(), "TEAMS") != seasonTables.end();
+
+  platform::CDaoDatabase work;
+  work.Open(workCopy.string());
+  for (const std::string& table : UserTables(work)) {
+    if (table == "COMPTYPE" || !ContainsNoCase(seasonTables, table)) continue;
+    platform::StringArray fields;
+    CTavrixDlgSeasons::GetArrayFields(&season, table, fields);
+    CTavrixDlgSeasons::InsertTableInfo(&work, seasonFile.string(), table, &fields);
+  }
+  if (!hasTeams) {
+    // Seasons older than the TEAMS table kept their teams and players in the
+    // system database.
+    CTavrixDatabaseTemplates::EnsureSystemDatabase();
+    const std::string system = CTavrixDatabaseTemplates::GetSystemDatabasePath().string();
+    CTavrixDlgSeasons::InsertTableInfo(&work, system, "ROSTERS", nullptr);
+    CTavrixDlgSeasons::InsertTableInfo(&work, system, "TEAMS", nullptr);
+  }
+  return hasTeams;
+}
+
+// The league list of the program folder, when the season folder has none.
+void CopyLeagueList(const fs::path& seasonFolder) {
+  std::error_code error;
+  const fs::path copy = seasonFolder / "Schools.mdb";
+  if (fs::copy_file(fs::current_path(error) / "Schools.mdb", copy, fs::copy_options::skip_existing, error)) {
+    MakeWritable(copy);
+  }
+}
+
+}  // namespace
+
+int CTavrixDlgSeasons::UpdateSeason(const std::string& season, int showMessages) {
+  if (season.empty()) return 0;
+  const std::string openGameSeason = m_pfnOpenGameSeason ? m_pfnOpenGameSeason() : std::string();
+  if (platform::EqualsNoCase(openGameSeason, season)) {
+    Tell(showMessages,
+         "Can NOT update the season while there is an OPEN competition.\nPlease close the competition first.");
+    return 0;
+  }
+  const bool reopen = platform::EqualsNoCase(GTavrixSeasonDBClient::GetOpenSeasonName(), season);
+  if (reopen) GTavrixSeasonDBClient::CloseSeason();
+
+  const fs::path seasonFile = GTavrixNameGenerator::GetSeasonDBPath(season);
+  const fs::path workCopy = GTavrixNameGenerator::GetSeasonPath(season) / "Update.mdb";
+  if (seasonFile.empty() || !CopyTemplate(workCopy)) {
+    Tell(showMessages, "Update Failed!!!\nCould not create a copy of the template season database.");
+    return 0;
+  }
+  MakeWritable(workCopy);
+  if (!CopySeasonRows(seasonFile, workCopy)) CopyLeagueList(seasonFile.parent_path());
+
+  // A file still open elsewhere in the process would go on being written
+  // after it was replaced.
+  if (platform::SqliteConnection::IsOpenInProcess(seasonFile) ||
+      !CTavrixFileManager().QelDeleteFile(seasonFile, CTavrixFileManager::FOF_NOCONFIRMATION |
+                                                          CTavrixFileManager::FOF_ALLOWUNDO)) {
+    Tell(showMessages, "Update Failed!!!\nCould not delete the old season.");
+    return 0;
+  }
+  RemoveJournals(seasonFile);
+  std::error_code error;
+  fs::rename(workCopy, seasonFile, error);
+  if (error) {
+    ShowExceptionMessage(platform::CFileException(platform::CFileException::CauseFromErrno(error.value()),
+                                                  error.value(), seasonFile.string()));
+    return 0;
+  }
+  Tell(showMessages, "Successfully updated the database fields.");
+  if (reopen) GTavrixSeasonDBClient::OpenSeason(season, GTavrixNameGenerator::GetCommonTavrixAppPath());
+  return 1;
+}
+
+int CTavrixDlgSeasons::InsertTableInfo(platform::CDaoDatabase* target, const std::string& sourcePath,
+                                       const std::string& table, const platform::StringArray* sourceFields) {
+  const std::string source = "[; database=" + sourcePath + "]." + table;
+  std::string sql;
+  if (sourceFields) {
+    platform::StringArray targetFields;
+    GetArrayFields(target, table, targetFields);
+    platform::StringArray common;
+    for (const std::string& field : *sourceFields) {
+      if (ContainsNoCase(targetFields, field)) common.push_back("[" + field + "]");
+    }
+    const std::string list = platform::Join(common, ",");
+    sql = "INSERT INTO [" + table + "] (" + list + ") SELECT " + list + " FROM " + source + ";";
+  } else {
+    sql = "INSERT INTO [" + table + "] SELECT * FROM " + source + ";";
+  }
+  target->Execute(sql, platform::dbFailOnError);
+  return 1;
+}
+
+int CTavrixDlgSeasons::GetArrayFields(platform::CDaoDatabase* database, const std::string& table,
+                                      platform::StringArray& fields) {
+  fields.clear();
+  if (!database || table.empty()) return 0;
+  for (const platform::CDaoFieldInfo& field : database->GetTableFields(table)) fields.push_back(field.m_strName);
+  return 1;
+}

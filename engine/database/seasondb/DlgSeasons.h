@@ -1,0 +1,33 @@
+// The season schema update: brings a season database up to the current
+// template "Season.mdb" by copying the season's rows into a work copy of the
+// template ("Update.mdb" in the season folder) and putting the copy in place
+// of the season database. Tables and columns the template adds appear with
+// their defaults; COMPTYPE keeps the template's rows.
+#pragma once
+
+#include <string>
+
+#include "platform/db/Database.h"
+#include "platform/text/Text.h"
+
+class CTavrixDlgSeasons {
+ public:
+  // The season of the open game, "" when none is open; the open game
+  // installs it. Until then no game is open.
+  using OpenGameSeasonSource = std::string (*)();
+  static inline OpenGameSeasonSource m_pfnOpenGameSeason = nullptr;
+
+  // 1 when the season database was replaced by its updated copy. With the
+  // flag 0 no message is shown, except a failed rename. Database errors while
+  // the rows are copied leave as CDaoException; the season file stays as it
+  // was. The season is reopened when it was the open one.
+  static int UpdateSeason(const std::string& season, int showMessages);
+  // Copies the rows of a table of the database at the source path into the
+  // same table of the target: the source fields the target has, or all
+  // columns without a field list. Database errors leave as CDaoException.
+  static int InsertTableInfo(platform::CDaoDatabase* target, const std::string& sourcePath,
+                             const std::string& table, const platform::StringArray* sourceFields);
+  // The table's field names in table order; 0 without a database or a name.
+  static int GetArrayFields(platform::CDaoDatabase* database, const std::string& table,
+                            platform::StringArray& fields);
+};
