@@ -1,0 +1,49 @@
+// What the play-by-play model needs of the open game and of the season
+// database: the open game's id and document, team and player look-ups and
+// the per-period statistics writes of the open game. The open game registers
+// its implementation with SetGameData; until one is registered no game is
+// open: ids are 0, texts are empty and every write fails.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/foundation/types/PlrID.h"
+#include "engine/foundation/types/TmID.h"
+
+class CTavrixPbpDoc;
+
+class ITavrixPbpGameData {
+ public:
+  virtual ~ITavrixPbpGameData() = default;
+
+  // The open game's COMPID, 0 when none.
+  virtual uint32_t GetOpenCompIDValue() const = 0;
+  // Makes the document the open game's play-by-play document.
+  virtual void SetDocument(CTavrixPbpDoc* document) = 0;
+
+  // V_TMID and H_TMID of a COMPETITIONS row; false when it cannot be read.
+  virtual bool GetCompetitionTeams(uint32_t compId, TTmID& visitor, TTmID& home) const = 0;
+  virtual std::string GetTeamShortName(const TTmID& team) const = 0;
+  virtual std::string GetTeamAbbr(const TTmID& team) const = 0;
+  // The team's pseudo-player (jersey "TM"); an empty id when there is none.
+  virtual TPlrID GetTeamPlayer(const TTmID& team) const = 0;
+  // The player's TMID; an empty team when the id is not valid or has no row.
+  virtual TTmID GetPlayerTeam(const TPlrID& player) const = 0;
+  virtual std::string GetFirstName(const TPlrID& player) const = 0;
+  virtual std::string GetLastName(const TPlrID& player) const = 0;
+  virtual std::string GetJerseyNumber(const TPlrID& player) const = 0;
+
+  // One column of the player's row of the season statistics table for the
+  // open game and its open period: adds n, or sets the value. 1, or 0 when
+  // no game is open or the player id is not valid.
+  virtual int AddToStat(const std::string& column, const TPlrID& player, int32_t n) = 0;
+  virtual int SetStat(const std::string& column, const TPlrID& player, int32_t value) = 0;
+
+  // The registered implementation, or the stand-in for "no open game".
+  static ITavrixPbpGameData& Get();
+  static void SetGameData(ITavrixPbpGameData* gameData) { m_pGameData = gameData; }
+
+ private:
+  static inline ITavrixPbpGameData* m_pGameData = nullptr;
+};
