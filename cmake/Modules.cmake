@@ -1,13 +1,14 @@
-# vx_module(<name> [QT] [DEPS <module or imported target>...])
+# vx_module(<name> [QT] [DEPS <module or imported target>...] [TEST_DEPS <module>...])
 #
 # Declares the module of the current folder: an object library of the folder's
 # *.cpp files. A module marked QT (a user-interface folder) links Qt Widgets.
 # A module's dependencies must be declared before it. The module's tests,
 # tests/*.cpp, become the executable <name>_tests, which links the objects of
 # the module and of every module it depends on, so a module's tests build
-# without the rest of the tree.
+# without the rest of the tree; TEST_DEPS are modules only the tests link
+# (test doubles shared between modules).
 function(vx_module name)
-  cmake_parse_arguments(M "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "QT" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -32,7 +33,8 @@ function(vx_module name)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(VX_TESTS AND tests)
     add_executable(${name}_tests ${tests})
-    vx_link_modules(${name}_tests ${name})
+    # Linked at the end (vx_link_tests), when every module is declared.
+    set_property(TARGET ${name}_tests PROPERTY VX_TEST_MODULES ${name} ${M_TEST_DEPS})
     set_property(GLOBAL APPEND PROPERTY VX_TEST_TARGETS ${name}_tests)
     target_link_libraries(${name}_tests PRIVATE GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
@@ -67,12 +69,13 @@ function(vx_subdirectories)
   endforeach()
 endfunction()
 
-# Gives every module's tests the shared fixtures of tests/support.
-function(vx_link_test_support)
+# Links every module's tests with their modules and the shared fixtures of
+# tests/support.
+function(vx_link_tests)
   get_property(targets GLOBAL PROPERTY VX_TEST_TARGETS)
-  list(REMOVE_ITEM targets vx_test_support_tests)
   foreach(target IN LISTS targets)
-    vx_link_modules(${target} vx_test_support)
+    get_property(modules TARGET ${target} PROPERTY VX_TEST_MODULES)
+    vx_link_modules(${target} ${modules} vx_test_support)
   endforeach()
 endfunction()
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameDataDouble.h"
+#include "engine/playbyplay/testing/GameDataDouble.h"
 #include "MockEditor.h"
 #include "SportNodes.h"
 #include "engine/foundation/types/ActiveTeam.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GameDataDouble.h"
+#include "engine/playbyplay/testing/GameDataDouble.h"
 #include "SportNodes.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/playbyplay/Competition.h"

@@ -1,4 +1,4 @@
-#include "GameDataDouble.h"
+#include "engine/playbyplay/testing/GameDataDouble.h"
 
 #include "engine/foundation/tree/TavrixEditableObject.h"
 #include "engine/playbyplay/PbpDoc.h"

@@ -1,0 +1,297 @@
+#include "soccer/sport/play/SocSegment.h"
+
+#include "engine/foundation/types/ActiveTeam.h"
+#include "engine/foundation/types/CompID.h"
+#include "engine/foundation/types/JerseyNumber.h"
+#include "engine/playbyplay/Event.h"
+#include "engine/playbyplay/PbpGameData.h"
+#include "soccer/sport/play/PlayGameData.h"
+#include "soccer/sport/play/SocClock.h"
+#include "soccer/sport/play/SocPlayCodes.h"
+#include "soccer/sport/play/SocPlayDescription.h"
+
+VX_IMPLEMENT_SERIAL(CVXSocSegment, CTavrixSegment, platform::VERSIONABLE_SCHEMA | 2);
+
+using platform::CArchive;
+
+namespace {
+
+constexpr int kPlayerSlots = 4;
+
+bool IsStartingLineup(const CTavrixEvent* event) {
+  return event && (event->GetEventType() == kEventHomeStarters ||
+                   event->GetEventType() == kEventVisitorStarters);
+}
+
+bool IsLineupOrSubstitution(const CTavrixEvent& event) {
+  return IsStartingLineup(&event) || event.GetEventType() == kEventSubstitutions;
+}
+
+TTmID TeamOf(const TPlrID& player) { return ITavrixPbpGameData::Get().GetPlayerTeam(player); }
+
+// The root of the tree that holds the node (the node itself when detached).
+IQelLibEditableObject* RootOf(const IQelLibEditableObject* node) {
+  auto* root = const_cast<IQelLibEditableObject*>(node);
+  while (root->GetParent()) root = root->GetParent();
+  return root;
+}
+
+// Calls visit(event, play) for every soccer play of the game that holds
+// `node`, in document order: periods, their events, the events' plays.
+template <class Visit>
+void ForEachPlayOfGame(const IQelLibEditableObject* node, Visit visit) {
+  for (IQelLibEditableObject* period = RootOf(node)->GetHeadChild(); period;
+       period = period->GetNext())
+    for (IQelLibEditableObject* child = period->GetHeadChild(); child; child = child->GetNext()) {
+      auto* event = dynamic_cast<CTavrixEvent*>(child);
+      if (!event) continue;
+      for (IQelLibEditableObject* leaf = event->GetHeadChild(); leaf; leaf = leaf->GetNext())
+        if (auto* play = dynamic_cast<CVXSocSegment*>(leaf)) visit(*event, *play);
+    }
+}
+
+}  // namespace
+
+CVXSocSegment::CVXSocSegment() : CVXSocSegment(nullptr, SOC_PLAY_DUMMY, SOC_SUB_NONE, 0) {}
+
+CVXSocSegment::CVXSocSegment(const TPlrIDArray* players, int32_t playType, int32_t subPlayType,
+                             const TTime& clock)
+    : CTavrixSegment(players, TPlayTuple(playType, subPlayType)), m_time(clock) {}
+
+CVXSocSegment::CVXSocSegment(const TPlrIDArray* players, int32_t playType, int32_t subPlayType,
+                             int32_t seconds)
+    : CVXSocSegment(players, playType, subPlayType, TTime(seconds)) {}
+
+CVXSocSegment::CVXSocSegment(const TTmID& team, int32_t playType, int32_t subPlayType,
+                             int32_t seconds)
+    : CTavrixSegment(team, TPlayTuple(playType, subPlayType)), m_time(seconds) {
+  FillPlayerArray(kPlayerSlots);
+}
+
+CVXSocSegment& CVXSocSegment::operator=(const CVXSocSegment& other) {
+  CTavrixSegment::operator=(other);
+  CopySoccerPart(other);
+  return *this;
+}
+
+CTavrixSegment& CVXSocSegment::operator=(const CTavrixSegment& other) {
+  CTavrixSegment::operator=(other);
+  if (const auto* play = dynamic_cast<const CVXSocSegment*>(&other)) CopySoccerPart(*play);
+  return *this;
+}
+
+void CVXSocSegment::CopySoccerPart(const CVXSocSegment& other) {
+  m_time = other.m_time;
+  m_gip = other.m_gip;
+  m_sText = other.m_sText;
+  m_nGoalID = other.m_nGoalID;
+}
+
+bool CVXSocSegment::operator==(const CTavrixSegment& other) const {
+  if (!CTavrixSegment::operator==(other)) return false;
+  const auto* play = dynamic_cast<const CVXSocSegment*>(&other);
+  if (!play) return true;
+  return m_time == play->m_time && m_gip == play->m_gip && m_nGoalID == play->m_nGoalID &&
+         m_sText == play->m_sText;
+}
+
+CVXSocSegment* CVXSocSegment::Clone() const {
+  auto* clone = new CVXSocSegment;
+  *clone = *this;
+  return clone;
+}
+
+std::string CVXSocSegment::GetString() const { return UVXSocPlayDescription::Describe(*this); }
+
+int CVXSocSegment::IsNormalSub() const {
+  return GetPlayType() == SOC_PLAY_SUBSTITUTION || GetPlayType() == SOC_PLAY_STARTER;
+}
+
+int CVXSocSegment::IsNullPlay() const {
+  return GetPlayType() == SOC_PLAY_END_OF_PERIOD || GetPlayType() == SOC_PLAY_END_OF_COMPETITION;
+}
+
+std::string CVXSocSegment::GetClockText() const {
+  TTime clock = m_time;
+  if (!UVXSocClock::CountsUp())
+    UVXSocClock::ConvertClockTime(clock, UVXSocClock::kStoredToShown, GetPeriodNum());
+  return clock.GetFormattedTime(':');
+}
+
+// --- game-in-progress flags ---
+
+TTmID CVXSocSegment::GetPlayer0Team() const { return TeamOf(GetPlayer(0)); }
+
+void CVXSocSegment::SetFlag(GIPRec::eCounter counter, const TTmID& team) {
+  if (team == GActiveTeam::GetHomeTMID())
+    m_gip.SetHome(counter, 1);
+  else
+    m_gip.SetVisitor(counter, 1);
+}
+
+int CVXSocSegment::SetCornerKickFlag() {
+  if (GetPlayType() != SOC_PLAY_CORNER_KICK) return 0;
+  SetFlag(GIPRec::kCornerKicks, GetPlayer0Team());
+  return 1;
+}
+
+int CVXSocSegment::SetFoulFlag() {
+  if (GetPlayType() != SOC_PLAY_FOUL && GetPlayType() != SOC_PLAY_CARD) return 0;
+  SetFlag(GIPRec::kFouls, GetPlayer0Team());
+  return 1;
+}
+
+int CVXSocSegment::SetOffsideFlag() {
+  if (GetPlayType() != SOC_PLAY_OFFSIDE) return 0;
+  SetFlag(GIPRec::kOffsides, GetPlayer0Team());
+  return 1;
+}
+
+TTmID CVXSocSegment::GetScoringTeam() {
+  if (!IsSocGoalSubPlay(GetSubPlayType())) return TTmID();
+  TTmID team = GetTMID();
+  if (!team.IsValid()) return TTmID();
+  SetFlag(GIPRec::kGoals, team);
+  return team;
+}
+
+GIPRec CVXSocSegment::GetGIPRec() {
+  SetFoulFlag();
+  SetCornerKickFlag();
+  SetOffsideFlag();
+  GetScoringTeam();
+  return m_gip;
+}
+
+// --- walks over the game ---
+
+TPlrID CVXSocSegment::GetGoalkeeperInGoal(const TTmID& team) const {
+  const auto* ownEvent = dynamic_cast<const CTavrixEvent*>(GetParent());
+  if (!ownEvent) return TPlrID();
+  const IQelLibEditableObject* first = ownEvent;
+  while (first->GetPrev()) first = first->GetPrev();
+  const auto* firstEvent = dynamic_cast<const CTavrixEvent*>(first);
+  if (!IsStartingLineup(firstEvent) ||
+      !IsStartingLineup(dynamic_cast<const CTavrixEvent*>(first->GetNext())))
+    return TPlrID();
+
+  TPlrID goalkeeper;
+  for (const IQelLibEditableObject* event = first; event && event != ownEvent;
+       event = event->GetNext())
+    for (const IQelLibEditableObject* leaf = event->GetHeadChild(); leaf; leaf = leaf->GetNext()) {
+      const auto* play = dynamic_cast<const CTavrixSegment*>(leaf);
+      if (play && play->GetSubPlayType() == SOC_SUB_POS_GOALKEEPER &&
+          TeamOf(play->GetPlayer(0)) == team)
+        goalkeeper = play->GetPlayer(0);
+    }
+  return goalkeeper;
+}
+
+int CVXSocSegment::CollectGoalkeepers(const TTmID& team, TPlrIDArray& goalkeepers) const {
+  goalkeepers.RemoveAll();
+  ForEachPlayOfGame(this, [&](const CTavrixEvent& event, const CVXSocSegment& play) {
+    if (IsLineupOrSubstitution(event) && play.GetSubPlayType() == SOC_SUB_POS_GOALKEEPER &&
+        play.GetTMID() == team && !goalkeepers.Member(play.GetPlayer(0)))
+      goalkeepers.Add(play.GetPlayer(0));
+  });
+  return goalkeepers.GetSize();
+}
+
+void CVXSocSegment::CountGoals() {
+  int32_t home = 0, visitor = 0;
+  ForEachPlayOfGame(this, [&](const CTavrixEvent&, CVXSocSegment& play) {
+    TTmID team = play.GetScoringTeam();
+    if (!team.IsValid()) return;
+    if (team == GActiveTeam::GetHomeTMID())
+      ++home;
+    else
+      ++visitor;
+  });
+  // Counted apart: the walk also sets this play's own goal flag when it is a goal.
+  m_gip.SetHome(GIPRec::kGoals, home);
+  m_gip.SetVisitor(GIPRec::kGoals, visitor);
+}
+
+// --- statistics ---
+
+int CVXSocSegment::SetStats(int sign) {
+  if (sign == 0) return 1;
+  if ((sign < 0 && !GetStatsSet()) || (sign > 0 && GetStatsSet())) return 0;
+  ITavrixEditableObject::SetStats(sign);
+  CreditPlayed(sign);
+  return GetPlayType() == SOC_PLAY_CARD ? CreditCard(sign) : CreditPlayType(sign);
+}
+
+int CVXSocSegment::CreditPlayType(int) { return 1; }
+
+void CVXSocSegment::CreditPlayed(int sign) {
+  if (sign != 1) return;
+  const ITavrixPbpGameData& data = ITavrixPbpGameData::Get();
+  for (int slot = 0; slot < kPlayerSlots; ++slot) {
+    if (slot == 1 && GetPlayType() == SOC_PLAY_CARD) continue;  // the CARDID
+    TPlrID player = GetPlayer(slot);
+    if (player.IsValid() && !TJerseyNumber(data.GetJerseyNumber(player)).IsTeamJersey())
+      SetStat(player, "PLAYED", 1);
+  }
+  SetStat(GetGoalkeeperInGoal(GActiveTeam::GetHomeTMID()), "PLAYED_GL", 1);
+  SetStat(GetGoalkeeperInGoal(GActiveTeam::GetVisitorTMID()), "PLAYED_GL", 1);
+}
+
+int CVXSocSegment::CreditCard(int sign) {
+  const int32_t subPlay = GetSubPlayType();
+  const char* column = IsSocYellowCard(subPlay) ? "YC" : IsSocRedCard(subPlay) ? "RC" : nullptr;
+  if (!column || !AddToStat(GetPlayer(0), column, sign)) return 0;
+  SetFoulFlag();
+  return WriteCardRow(sign);
+}
+
+int CVXSocSegment::WriteCardRow(int sign) {
+  IVXSocPlayGameData& tables = IVXSocPlayGameData::Get();
+  if (sign == -1) return tables.DeleteCardRow(GetPlayer(1).GetValue());
+  if (sign != 1) return 0;
+
+  SVXSocCardRow row;
+  row.m_nCompID = ITavrixPbpGameData::Get().GetOpenCompIDValue();
+  row.m_nPlrID = GetPlayer(0).GetValue();
+  row.m_nPeriod = tables.GetOpenPeriod();
+  row.m_sCardTime = m_time.GetFormattedTime(':');
+  row.m_nCardType = IsSocYellowCard(GetSubPlayType()) ? 0 : 1;
+  row.m_sCardDesc = m_sText;
+  uint32_t cardId = 0;
+  if (TCompID(row.m_nCompID).IsValid() && GetPlayer(0).IsValid() && !tables.AddCardRow(row, cardId))
+    return 0;
+  SetPlayer(1, TPlrID(cardId));
+  Save();
+  return 1;
+}
+
+// --- archive ---
+
+void CVXSocSegment::SerializeHeader(CArchive& archive) {
+  archive.SerializeClass(VX_RUNTIME_CLASS(CTavrixSegment));
+  CTavrixSegment::SerializeHeader(archive);
+}
+
+void CVXSocSegment::SerializeFields(CArchive& archive) {
+  CTavrixSegment::SerializeFields(archive);
+  if (archive.IsStoring()) {
+    archive << kRecordVersion << GetPlayHours() << GetPlayMinutes() << GetPlaySeconds();
+    m_time.Serialize(archive);
+    m_gip.Serialize(archive);
+    archive << m_nGoalID << m_sText;
+    return;
+  }
+  int32_t version;
+  archive >> version;
+  if (version != 1 && version != 2) return;  // an unknown record keeps its constructed values
+  if (version == 2) {
+    int32_t hours, minutes, seconds;
+    archive >> hours >> minutes >> seconds;
+    SetPlayHours(hours);
+    SetPlayMinutes(minutes);
+    SetPlaySeconds(seconds);
+  }
+  m_time.Serialize(archive);
+  m_gip.Serialize(archive);
+  archive >> m_nGoalID >> m_sText;
+}

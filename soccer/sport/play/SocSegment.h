@@ -1,0 +1,122 @@
+// One soccer play, a leaf of the play-by-play tree. Besides the engine
+// play's players (four slots), play type and sub-type (SocPlayCodes.h),
+// field point and entry time it holds the game clock of the play in elapsed
+// match time, its game-in-progress flags, the scorer's note and the GOALID
+// of the GOALS row a goal writes. A card keeps the CARDID of its CARDS row
+// in player slot 1, which is therefore never a player.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/foundation/types/PlrIDArray.h"
+#include "engine/foundation/types/Time.h"
+#include "engine/foundation/types/TmID.h"
+#include "engine/playbyplay/Segment.h"
+#include "soccer/sport/play/SocGIPRec.h"
+
+class CVXSocSegment : public CTavrixSegment {
+  VX_DECLARE_SERIAL(CVXSocSegment)
+ public:
+  // The version of the soccer part of the archive record.
+  static constexpr int32_t kRecordVersion = 2;
+
+  // An empty play: no players, a dummy play without sub-type, clock 0.
+  CVXSocSegment();
+  // The players copied from `players` (none when null).
+  CVXSocSegment(const TPlrIDArray* players, int32_t playType, int32_t subPlayType,
+                const TTime& clock);
+  CVXSocSegment(const TPlrIDArray* players, int32_t playType, int32_t subPlayType, int32_t seconds);
+  // Player 0 is the team's pseudo-player; four slots.
+  CVXSocSegment(const TTmID& team, int32_t playType, int32_t subPlayType, int32_t seconds);
+  // Everything, the engine part included.
+  CVXSocSegment(const CVXSocSegment& other) = default;
+  CVXSocSegment& operator=(const CVXSocSegment& other);
+  ~CVXSocSegment() override = default;
+
+  // A new empty play assigned from this one.
+  CVXSocSegment* Clone() const override;
+  // The play's one-line description.
+  std::string GetString() const override;
+  // Applies (+1) or removes (-1) the play's statistics; 0 changes nothing.
+  int SetStats(int sign) override;
+  TTime GetGameTime() const override { return m_time; }
+  int GetMaxPlayerArraySize() const override { return 4; }
+  TPlrID GetSubIn() const override { return GetPlayer(0); }
+  TPlrID GetSubOut() const override { return GetPlayer(1); }
+  // Substitutions and starters.
+  int IsNormalSub() const override;
+  // Period and game ends.
+  int IsNullPlay() const override;
+  // From a soccer play everything but the links and the editor's state; from
+  // any other play the engine part only.
+  using CTavrixSegment::operator=;
+  CTavrixSegment& operator=(const CTavrixSegment& other) override;
+  // With a soccer play the engine equality and equal clock, flags, goal link
+  // and note (case-sensitive); with any other play the engine equality.
+  using CTavrixSegment::operator==;
+  bool operator==(const CTavrixSegment& other) const override;
+  bool operator==(const CVXSocSegment& other) const {
+    return *this == static_cast<const CTavrixSegment&>(other);
+  }
+
+  TTime GetTime() const { return m_time; }
+  void SetTime(const TTime& time) { m_time = time; }
+  const std::string& GetText() const { return m_sText; }
+  void SetText(const std::string& text) { m_sText = text; }
+  uint32_t GetGoalID() const { return m_nGoalID; }
+  void SetGoalID(uint32_t goalId) { m_nGoalID = goalId; }
+  // The clock as people see it: counting down within the play's period
+  // unless the season's clock counts up.
+  std::string GetClockText() const;
+  // Sets the play's flags from its codes (nothing is credited) and returns them.
+  GIPRec GetGIPRec();
+  // For a goal the team of the play (GetTMID), whose goals flag it sets; an
+  // empty team for other plays and for a goal without a valid team.
+  TTmID GetScoringTeam();
+  // The team's last goalkeeper who started or came in before this play's
+  // event in its period; an empty id when the period does not begin with
+  // both starting line-ups.
+  TPlrID GetGoalkeeperInGoal(const TTmID& team) const;
+  // Fills `goalkeepers` with the team's distinct goalkeepers of the whole
+  // game (starters and substitutes); returns their count.
+  int CollectGoalkeepers(const TTmID& team, TPlrIDArray& goalkeepers) const;
+  // Sets the play's two goals values to the home and visitor goals of the game.
+  void CountGoals();
+
+ protected:
+  // The engine play's class reference, then the engine play's part.
+  void SerializeHeader(platform::CArchive& archive) override;
+  // The engine play's fields, then the record version, the entry time, the
+  // clock, the flags, the goal link and the note.
+  void SerializeFields(platform::CArchive& archive) override;
+
+  // Credits the statistics of a play that is not a card. The statistics
+  // rules of the other play types are not part of this class yet: nothing
+  // is written and the result is 1.
+  virtual int CreditPlayType(int sign);
+
+  // Sets "PLAYED" for the play's players and "PLAYED_GL" for both
+  // goalkeepers in goal; only when applying.
+  void CreditPlayed(int sign);
+  // "YC" or "RC" for player 0, then the fouls flag and the CARDS row.
+  int CreditCard(int sign);
+  // +1 adds the CARDS row and keeps its CARDID in slot 1; -1 deletes it.
+  int WriteCardRow(int sign);
+  // Each sets the flag of player 0's team when the play type matches:
+  // 1, or 0 for another play type.
+  int SetCornerKickFlag();
+  int SetFoulFlag();
+  int SetOffsideFlag();
+
+ private:
+  void CopySoccerPart(const CVXSocSegment& other);
+  // Sets the flag of the counter for the team: home, or visitor for any other.
+  void SetFlag(GIPRec::eCounter counter, const TTmID& team);
+  TTmID GetPlayer0Team() const;
+
+  TTime m_time{0};
+  GIPRec m_gip;
+  std::string m_sText;
+  uint32_t m_nGoalID = 0;
+};
