@@ -41,6 +41,7 @@ constexpr ErrorText kTexts[] = {
      "The database engine cannot find the input table or query '%s'.  Make sure it exists and "
      "that its name is spelled correctly."},
     {kDaoUndefinedFunction, "Undefined function '%s' in expression."},
+    {kDaoCircularAlias, "Circular reference caused by alias '%s' in query definition's SELECT list."},
     {kDaoInvalidStatement,
      "Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'."},
     {kDaoUnknownInsertField,

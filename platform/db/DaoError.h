@@ -32,6 +32,7 @@ enum DaoErrorCode : int32_t {
   kDaoTableNotFound = 3078,
   kDaoUndefinedFunction = 3085,
   kDaoInvalidStatement = 3129,
+  kDaoCircularAlias = 3103,
   kDaoUnknownInsertField = 3127,
   kDaoSyntaxInFrom = 3131,
   kDaoFieldTooSmall = 3163,

@@ -58,7 +58,15 @@ void FieldMeta::MapDeclaredType(const std::string& declared, int16_t& type, int3
   }
 }
 
-std::vector<FieldMeta> FieldMeta::FromStatement(sqlite3* db, sqlite3_stmt* statement, int first) {
+int32_t FieldMeta::SizeOfType(int16_t type) {
+  for (const TypeEntry& entry : kTypes) {
+    if (entry.type == type) return entry.size < 0 ? 255 : entry.size;
+  }
+  return 0;
+}
+
+std::vector<FieldMeta> FieldMeta::FromStatement(sqlite3* db, sqlite3_stmt* statement, int first,
+                                                const std::vector<JetColumnType>& jetTypes) {
   std::vector<FieldMeta> fields;
   const int count = sqlite3_column_count(statement);
   for (int column = first; column < count; ++column) {
@@ -67,7 +75,15 @@ std::vector<FieldMeta> FieldMeta::FromStatement(sqlite3* db, sqlite3_stmt* state
     field.sourceSchema = OrEmpty(sqlite3_column_database_name(statement, column));
     field.sourceTable = OrEmpty(sqlite3_column_table_name(statement, column));
     field.sourceColumn = OrEmpty(sqlite3_column_origin_name(statement, column));
-    MapDeclaredType(OrEmpty(sqlite3_column_decltype(statement, column)), field.type, field.size);
+    const char* declared = sqlite3_column_decltype(statement, column);
+    const size_t item = static_cast<size_t>(column - first);
+    if (declared) {
+      MapDeclaredType(declared, field.type, field.size);
+    } else if (item < jetTypes.size()) {
+      field.type = jetTypes[item].type;
+      field.size = jetTypes[item].size;
+      field.numeric = jetTypes[item].numeric;
+    }
     if (!field.sourceColumn.empty()) {
       int notNull = 0;
       int primaryKey = 0;

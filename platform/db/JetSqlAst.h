@@ -32,6 +32,11 @@ struct Expr {
 };
 using ExprPtr = std::unique_ptr<Expr>;
 
+// A function's name without the "$" of Left$ and the like.
+inline std::string FunctionName(const Expr& expr) {
+  return !expr.text.empty() && expr.text.back() == '$' ? expr.text.substr(0, expr.text.size() - 1) : expr.text;
+}
+
 struct TableRef {
   std::string externalDb;  // path of [; database=path], empty for the queried database
   std::string name;

@@ -1,6 +1,8 @@
 #include "platform/db/JetSqlWriter.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <string_view>
 
 #include "platform/db/DaoError.h"
@@ -32,21 +34,12 @@ constexpr std::array<std::string_view, 13> kTextFunctions = {
     "UCASE", "LCASE", "LEFT", "RIGHT", "MID", "TRIM", "LTRIM", "RTRIM", "CSTR", "FORMAT", "STR",
     "SPACE", "CHR"};
 
-constexpr std::array<std::string_view, 7> kAggregates = {"SUM", "AVG", "MIN", "MAX", "COUNT", "FIRST", "LAST"};
-
 template <size_t N>
 bool In(const std::array<std::string_view, N>& names, std::string_view name) {
   for (std::string_view entry : names) {
     if (entry == name) return true;
   }
   return false;
-}
-
-// A function name without the "$" of Left$ and the like.
-std::string FunctionName(const Expr& expr) {
-  std::string name = expr.text;
-  if (EndsWith(name, "$")) name.pop_back();
-  return name;
 }
 
 bool IsNumeric(const Expr& expr);
@@ -152,8 +145,8 @@ ColumnType MapColumnType(const std::string& type) {
 
 }  // namespace
 
-JetSqlWriter::JetSqlWriter(SchemaResolver resolver, ColumnWriter columns)
-    : m_resolver(std::move(resolver)), m_columns(std::move(columns)) {}
+JetSqlWriter::JetSqlWriter(SchemaResolver resolver, ColumnWriter columns, ColumnLookup lookup)
+    : m_resolver(std::move(resolver)), m_columns(std::move(columns)), m_lookup(std::move(lookup)) {}
 
 std::string JetSqlWriter::Quote(const std::string& name) {
   std::string quoted = name;
@@ -177,6 +170,7 @@ JetTranslation JetSqlWriter::Write(const Statement& statement, bool withRowid) {
         translation.sql = Select(select, false, nullptr);
       } else {
         translation.sql = Select(select, withRowid, &translation);
+        translation.columnTypes = ColumnTypes(select);
       }
       return translation;
     }
@@ -188,6 +182,8 @@ JetTranslation JetSqlWriter::Write(const Statement& statement, bool withRowid) {
 }
 
 std::string JetSqlWriter::Select(const jetsql::Select& select, bool withRowid, JetTranslation* info) {
+  // Aliases stand for their items only within the select list they belong to.
+  const JetSelectScope* outer = std::exchange(m_scope, nullptr);
   std::string sql = select.distinct ? "SELECT DISTINCT " : "SELECT ";
   const std::string items = SelectItems(select);
   std::string from;
@@ -211,29 +207,58 @@ std::string JetSqlWriter::Select(const jetsql::Select& select, bool withRowid, J
   }
   if (select.top) sql += " LIMIT " + std::to_string(*select.top);
   if (select.next) sql += " " + select.compoundOp + " " + Select(*select.next, false, nullptr);
+  m_scope = outer;
   return sql;
 }
 
 std::string JetSqlWriter::SelectItems(const jetsql::Select& select) {
+  const JetSelectScope scope = Scope(select);
+  const std::vector<std::string> names = JetSelectScope::ItemNames(select);
+  m_scope = &scope;
   std::string items;
-  int unnamed = 1000;  // Jet names unnamed expressions Expr1000, Expr1001, ...
   for (size_t i = 0; i < select.items.size(); ++i) {
     const SelectItem& item = select.items[i];
-    if (i) items += ", ";
-    items += Expression(*item.expr);
     const Expr& expr = *item.expr;
-    if (!item.alias.empty()) {
-      items += " AS " + Quote(item.alias);
-    } else if (expr.kind == Expr::Kind::Function && In(kAggregates, FunctionName(expr)) && expr.args.size() == 1 &&
-               expr.args[0]->kind == Expr::Kind::Column) {
-      // Jet names an aggregate of one column SumOfGOALS, CountOfPLRID, ...
-      const std::string name = FunctionName(expr);
-      items += " AS " + Quote(name.substr(0, 1) + ToLower(name.substr(1)) + "Of" + expr.args[0]->text);
-    } else if (expr.kind != Expr::Kind::Column && expr.kind != Expr::Kind::Star) {
-      items += " AS " + Quote("Expr" + std::to_string(unnamed++));
+    if (i) items += ", ";
+    items += Expression(expr);
+    // Plain columns keep their names; expressions get Jet's.
+    if (!item.alias.empty() || (expr.kind != Expr::Kind::Column && expr.kind != Expr::Kind::Star)) {
+      items += " AS " + Quote(names[i]);
     }
   }
+  m_scope = nullptr;
   return items;
+}
+
+JetSelectScope JetSqlWriter::Scope(const jetsql::Select& select) {
+  const auto schemaOf = [this](const TableRef& table) {
+    std::string schema;
+    Table(table, &schema);
+    return schema;
+  };
+  return JetSelectScope(select, schemaOf, m_lookup);
+}
+
+std::string JetSqlWriter::AliasedExpression(const SelectItem& item) {
+  if (std::find(m_expanding.begin(), m_expanding.end(), &item) != m_expanding.end()) {
+    ThrowDaoError(kDaoCircularAlias, item.alias);
+  }
+  m_expanding.push_back(&item);
+  const std::string sql = "(" + Expression(*item.expr) + ")";
+  m_expanding.pop_back();
+  return sql;
+}
+
+std::vector<JetColumnType> JetSqlWriter::ColumnTypes(const jetsql::Select& select) {
+  const JetSelectScope scope = Scope(select);
+  std::vector<JetColumnType> types;
+  for (const SelectItem& item : select.items) {
+    if (item.expr->kind == Expr::Kind::Star) return {};
+    JetColumnType type = scope.TypeOf(*item.expr);
+    if (type.type == 0) type.numeric = IsNumeric(*item.expr);
+    types.push_back(type);
+  }
+  return types;
 }
 
 std::string JetSqlWriter::From(const FromItem& item) {
@@ -265,6 +290,7 @@ std::string JetSqlWriter::Expression(const Expr& expr) {
     case Expr::Kind::Parameter: return "?";
     case Expr::Kind::Column:
       if (m_columns) return m_columns(expr);
+      if (const SelectItem* item = m_scope ? m_scope->AliasedItem(expr) : nullptr) return AliasedExpression(*item);
       return (expr.qualifier.empty() ? std::string() : Quote(expr.qualifier) + ".") + Quote(expr.text);
     case Expr::Kind::Star: return expr.qualifier.empty() ? "*" : Quote(expr.qualifier) + ".*";
     case Expr::Kind::Function: return Function(expr);

@@ -13,15 +13,6 @@ namespace {
 
 constexpr size_t kMaxCriteria = 64;
 
-int32_t SizeOfType(int16_t type) {
-  switch (type) {
-    case dbLong: return 4;
-    case dbDouble: return 8;
-    case dbText: return 255;
-    default: return 0;
-  }
-}
-
 }  // namespace
 
 CRecordset::CRecordset(CDatabase* database) : m_pDatabase(database) {}
@@ -260,7 +251,7 @@ void CRecordset::GetFieldInfo(int index, CDaoFieldInfo& info, uint32_t options) 
   info = meta.Info(index, options, m_rows.IsUpdatable());
   if (meta.type == 0) {
     info.m_nType = m_rows.Type(field);
-    info.m_lSize = SizeOfType(info.m_nType);
+    info.m_lSize = FieldMeta::SizeOfType(info.m_nType);
   }
 }
 

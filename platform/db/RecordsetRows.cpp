@@ -35,7 +35,7 @@ void RecordsetRows::Load(std::shared_ptr<SqliteConnection> connection, std::shar
   SqliteStatement statement = m_connection->Prepare(m_translation->sql);
   statement.BindParameters(parameters);
   const int first = m_updatable ? 1 : 0;
-  m_fields = m_connection->Fields(m_translation->sql, statement.Handle(), first);
+  m_fields = m_connection->Fields(m_translation->sql, statement.Handle(), first, m_translation->columnTypes);
   const size_t count = m_fields->size();
   while (statement.Step()) {
     Row row;
@@ -52,6 +52,7 @@ void RecordsetRows::Load(std::shared_ptr<SqliteConnection> connection, std::shar
       m_types[i] = field.type;
       continue;
     }
+    if (field.numeric) m_types[i] = dbDouble;
     for (const Row& row : m_rows) {
       if (!row.cells[i].IsNull()) {
         m_types[i] = FieldCodec::TypeOfValue(row.cells[i]);

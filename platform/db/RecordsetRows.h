@@ -38,7 +38,8 @@ class RecordsetRows : public RowChangeListener {
   // The values of a row; 3167 when the row has been deleted.
   const std::vector<DbValue>& Cells(size_t row);
   const std::vector<FieldMeta>& Fields() const { return *m_fields; }
-  // The DAO type of a field; an expression takes it from its first value.
+  // The DAO type of a field; an expression of no type Jet can tell takes
+  // it from its first value, and without one is a Double or a Text.
   int16_t Type(size_t field) const { return m_types[field]; }
   SqliteConnection& Connection() const { return *m_connection; }
 

@@ -161,7 +161,10 @@ std::shared_ptr<JetTranslation> SqliteConnection::Translate(const std::string& j
   const auto found = m_translations.find(key);
   if (found != m_translations.end()) return found->second;
   const jetsql::Statement statement = JetSqlParser::ParseStatement(jetSql);
-  JetSqlWriter writer([this](const std::string& path) { return SchemaFor(path); });
+  JetSqlWriter writer([this](const std::string& path) { return SchemaFor(path); }, {},
+                      [this](const std::string& schema, const std::string& table, const std::string& column) {
+                        return DeclaredType(schema, table, column);
+                      });
   auto translation = std::make_shared<JetTranslation>(writer.Write(statement, withRowid));
   if (m_translations.size() >= kMaxTranslations) m_translations.clear();
   m_translations.emplace(key, translation);
@@ -169,12 +172,24 @@ std::shared_ptr<JetTranslation> SqliteConnection::Translate(const std::string& j
 }
 
 std::shared_ptr<const std::vector<FieldMeta>> SqliteConnection::Fields(const std::string& sql, sqlite3_stmt* statement,
-                                                                      int first) {
+                                                                      int first,
+                                                                      const std::vector<JetColumnType>& jetTypes) {
   const auto found = m_fields.find(sql);
   if (found != m_fields.end()) return found->second;
-  auto fields = std::make_shared<const std::vector<FieldMeta>>(FieldMeta::FromStatement(m_db, statement, first));
+  auto fields =
+      std::make_shared<const std::vector<FieldMeta>>(FieldMeta::FromStatement(m_db, statement, first, jetTypes));
   m_fields.emplace(sql, fields);
   return fields;
+}
+
+std::optional<std::string> SqliteConnection::DeclaredType(const std::string& schema, const std::string& table,
+                                                          const std::string& column) {
+  const char* declared = nullptr;
+  if (sqlite3_table_column_metadata(m_db, schema.c_str(), table.c_str(), column.c_str(), &declared, nullptr, nullptr,
+                                    nullptr, nullptr) != SQLITE_OK) {
+    return std::nullopt;
+  }
+  return std::string(declared ? declared : "");
 }
 
 void SqliteConnection::SchemaChanged() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -63,8 +64,10 @@ class SqliteConnection {
   // The translation of a Jet SQL text, cached. `withRowid` asks for the
   // updatable row source of a select (see JetTranslation).
   std::shared_ptr<JetTranslation> Translate(const std::string& jetSql, bool withRowid);
-  // The fields of a prepared SQLite text, cached.
-  std::shared_ptr<const std::vector<FieldMeta>> Fields(const std::string& sql, sqlite3_stmt* statement, int first);
+  // The fields of a prepared SQLite text, cached; `jetTypes` types its
+  // expressions (see FieldMeta::FromStatement).
+  std::shared_ptr<const std::vector<FieldMeta>> Fields(const std::string& sql, sqlite3_stmt* statement, int first,
+                                                       const std::vector<JetColumnType>& jetTypes);
   // Forgets translations and fields after a change of the schema.
   void SchemaChanged();
   // The schema an external database file is attached as ("" for this file).
@@ -91,6 +94,10 @@ class SqliteConnection {
  private:
   SqliteConnection(std::string path, bool readOnly);
   static void UpdateHook(void* self, int operation, const char* schema, const char* table, long long rowid);
+  // The declared type of a column of a table, or nothing when the table has
+  // no such column.
+  std::optional<std::string> DeclaredType(const std::string& schema, const std::string& table,
+                                          const std::string& column);
   void DetachAll();
 
   sqlite3* m_db = nullptr;

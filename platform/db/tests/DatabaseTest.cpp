@@ -42,7 +42,8 @@ TEST_F(DatabaseTest, SqlErrorsCarryJetNumbers) {
                         Case{"SELEC * FROM TEAMS", kDaoInvalidStatement},
                         Case{"SELECT FROM TEAMS", kDaoSyntaxInExpression},
                         Case{"SELECT Foo(1) FROM TEAMS", kDaoUndefinedFunction},
-                        Case{"SELECT 'open FROM TEAMS", kDaoSyntaxInExpression}}) {
+                        Case{"SELECT 'open FROM TEAMS", kDaoSyntaxInExpression},
+                        Case{"SELECT noB + 1 AS noA, noA + 1 AS noB FROM TEAMS", kDaoCircularAlias}}) {
     EXPECT_EQ(DaoError([&] { Rows(m_db, c.sql); }), c.code) << c.sql;
   }
   EXPECT_EQ(DaoError([&] { m_db.Execute("UPDATE NOTABLE SET X = 1"); }), kDaoTableNotFound);

@@ -83,8 +83,60 @@ INSTANTIATE_TEST_SUITE_P(
                   "SELECT  FIRST(PLRID) AS fstPLRID, SUM(GOALS) AS sumGOALS FROM [; database=%P%].SEASON, "
                   "[; database=%P%].COMPETITIONS WHERE COMPETITIONS.COMPID=SEASON.COMPID AND "
                   "(COMPETITIONS.COMPTYPEID=3) GROUP BY SEASON.PLRID ORDER BY SUM(GOALS) DESC;",
-                  {"2|2", "1|1"}}),
+                  {"2|2", "1|1"}},
+        QueryCase{"AliasesOfOtherItems",
+                  "SELECT SEASON.COMPID, IIf(fstHTMID = 1, fstABBREVVTM, fstABBREVHTM) AS noOPP, "
+                  "fstABBREVHTM & '-' & fstABBREVVTM AS noGAME, FIRST(HTM.ABBREV) AS fstABBREVHTM, "
+                  "FIRST(VTM.ABBREV) AS fstABBREVVTM, FIRST(COMPETITIONS.H_TMID) AS fstHTMID "
+                  "FROM SEASON, COMPETITIONS, TEAMS AS HTM, TEAMS AS VTM WHERE COMPETITIONS.COMPID=SEASON.COMPID "
+                  "AND HTM.TMID=COMPETITIONS.H_TMID AND VTM.TMID=COMPETITIONS.V_TMID GROUP BY SEASON.COMPID "
+                  "ORDER BY noGAME DESC",
+                  {"2|HAW|HAW-EAG|HAW|EAG|2", "1|HAW|EAG-HAW|EAG|HAW|1"}},
+        QueryCase{"ColumnBeforeAlias", "SELECT GOALS AS SHOTS, SHOTS AS noSHOTS FROM SEASON WHERE COMPID=1 AND PLRID=2",
+                  {"2|3"}}),
     [](const ::testing::TestParamInfo<QueryCase>& info) { return info.param.name; });
+
+struct TypeCase {
+  const char* name;
+  const char* sql;
+  std::vector<int16_t> types;  // of each field, with or without rows
+};
+
+class JetTypeTest : public SeasonDbTest, public ::testing::WithParamInterface<TypeCase> {};
+
+TEST_P(JetTypeTest, ExpressionsHaveJetTypes) {
+  CRecordset rs(&m_db);
+  rs.Open(dbOpenSnapshot, GetParam().sql);
+  std::vector<int16_t> types;
+  for (int i = 0; i < rs.GetFieldCount(); ++i) {
+    CDaoFieldInfo info;
+    rs.GetFieldInfo(i, info);
+    types.push_back(info.m_nType);
+  }
+  EXPECT_EQ(types, GetParam().types);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, JetTypeTest,
+    ::testing::Values(
+        TypeCase{"AggregatesOfNoRows",
+                 "SELECT SUM(GOALS), MAX(GOALS), COUNT(*), AVG(SHOTS), SUM(GOALS) / SUM(SHOTS), "
+                 "FIRST(LASTNAME), MIN(PLRACTIVE), LAST(R.TMID), MAX([DATE]) "
+                 "FROM SEASON, ROSTERS AS R, COMPETITIONS WHERE SEASON.COMPID = 99",
+                 {dbLong, dbInteger, dbLong, dbDouble, dbDouble, dbText, dbBoolean, dbLong, dbDate}},
+        TypeCase{"AggregatesOverRows", "SELECT SUM(PLAYED), MAX([DATE]) FROM SEASON, COMPETITIONS", {dbLong, dbDate}},
+        TypeCase{"IifBranchesAndAliases",
+                 "SELECT IIf(ISNULL(MAX(GOALS)), 0, MAX(GOALS)) AS noMAX, IIf(COUNT(*) > 0, NULL, 'none'), "
+                 "noMAX * 2, IIf(noMAX > 0, noMAX, 0.5) FROM SEASON WHERE COMPID = 99",
+                 {dbLong, dbText, dbLong, dbDouble}},
+        TypeCase{"GroupedSubquery",
+                 "SELECT noPLRID, SUM(sumGOALS) FROM (SELECT ROSTERS.PLRID AS noPLRID, SUM(GOALS) AS sumGOALS "
+                 "FROM ROSTERS, SEASON WHERE ROSTERS.PLRID = SEASON.PLRID AND TMID = 9 GROUP BY ROSTERS.PLRID) "
+                 "GROUP BY noPLRID",
+                 {dbLong, dbLong}},
+        TypeCase{"UntypedNumbersAndTexts", "SELECT LEN(LASTNAME), UCASE(LASTNAME) FROM ROSTERS WHERE TMID = 9",
+                 {dbDouble, dbText}}),
+    [](const ::testing::TestParamInfo<TypeCase>& info) { return info.param.name; });
 
 struct ActionCase {
   const char* name;

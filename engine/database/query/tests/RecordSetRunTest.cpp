@@ -90,6 +90,32 @@ TEST_F(RecordSetRunTest, EmptyResultReadsAsEmpty) {
   EXPECT_EQ(m_query.Format(5, 3), "");
 }
 
+TEST_F(RecordSetRunTest, OpponentsAreTheOtherTeamOfEachGame) {
+  const auto open = [this](uint32_t compId) {
+    m_query.ResetAll();
+    m_query.AddField("COMPID", SQL_FIRST, {}, {}, 0, "SEASON");
+    m_query.AddTable(SeasonPath(), "SEASON");
+    m_query.AddTableOpponents(1);
+    if (compId) m_query.AddWhereCriteria("SEASON.COMPID", "=", compId);
+    m_query.AddGroupByField("COMPID", "SEASON");
+    m_query.OpenBuildString(dbOpenSnapshot);
+  };
+  open(0);
+  std::vector<std::vector<int32_t>> games;  // the game and the opponent of team 1 in it
+  for (int more = m_query.MoveFirst(); more; more = m_query.MoveNext()) {
+    games.push_back({m_query.GetFieldValueAsInt(0), m_query.GetFieldValueAsInt("OPPTMID")});
+  }
+  EXPECT_EQ(games, (std::vector<std::vector<int32_t>>{{1, 2}, {2, 2}, {3, 3}}));
+  m_query.MoveLast();
+  EXPECT_EQ(m_query.GetFieldValueAsString("OPPABBREV", 0, 0), "OWL");
+
+  // Without a game the opponent's id still prints as a number, its name as a text.
+  open(9);
+  EXPECT_EQ(m_query.CanMove(), 0);
+  EXPECT_EQ(m_query.Format("OPPTMID", 3), "   ");
+  EXPECT_EQ(m_query.Format("OPPABBREV", 3), "  .");
+}
+
 TEST_F(RecordSetRunTest, FindMovesToTheMatchingRow) {
   m_query.AddField("LASTNAME");
   m_query.AddTable(SeasonPath(), "ROSTERS");
