@@ -188,4 +188,13 @@ std::string EnsureUtf8(std::string_view text) {
   return IsValidUtf8(text) ? std::string(text) : ToUtf8FromWindows1252(text);
 }
 
+std::string FirstCharacters(std::string_view text, size_t count) {
+  size_t end = 0;
+  for (size_t taken = 0; end < text.size() && taken < count; ++taken) {
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  return std::string(text.substr(0, end));
+}
+
 }  // namespace platform

@@ -53,4 +53,8 @@ bool IsValidUtf8(std::string_view text);
 std::string ToUtf8FromWindows1252(std::string_view text);
 std::string EnsureUtf8(std::string_view text);
 
+// The first `count` characters of a UTF-8 text (a character is a code point,
+// as database column sizes count them); a shorter text whole.
+std::string FirstCharacters(std::string_view text, size_t count);
+
 }  // namespace platform

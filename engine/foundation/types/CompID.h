@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/foundation/types/DBAutoNumber.h"
+#include "engine/foundation/types/EntryMode.h"
+#include "engine/foundation/types/TmID.h"
 
 class TCompID : public IDBAutoNumber {
  public:
@@ -18,4 +20,18 @@ class TCompID : public IDBAutoNumber {
 
   bool operator==(const TCompID& other) const { return IDBAutoNumber::operator==(other); }
   bool operator!=(const TCompID& other) const { return IDBAutoNumber::operator!=(other); }
+
+  // Read from the competition's COMPETITIONS row (defined with the
+  // competition record); a missing row gives a new record's values.
+  eEntryMode GetEntryMode() const;
+  uint8_t GetStatus() const;
+  int32_t NumberOfPeriods() const;
+  // The open game's teams when this is the open game of the open season;
+  // team 0 for an invalid id.
+  TTmID GetHomeTeam() const;
+  TTmID GetVisitorTeam() const;
+
+  // False when this is the open game of the open season, after saying so
+  // when asked; defined with the season records, which know the open game.
+  int CanDelete(int showMessage) const;
 };

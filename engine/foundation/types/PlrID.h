@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/foundation/types/DBAutoNumber.h"
+#include "engine/foundation/types/TmID.h"
 
 class TPlrID : public IDBAutoNumber {
  public:
@@ -10,6 +11,8 @@ class TPlrID : public IDBAutoNumber {
   static constexpr const char* kDBField = "PLRID";
 
   constexpr TPlrID(uint32_t value = 0) : IDBAutoNumber(value) {}
+  // The team's pseudo-player (TTmID::GetTeamPlayer).
+  explicit TPlrID(const TTmID& team);
   TPlrID(const TPlrID&) = default;
   TPlrID& operator=(const TPlrID&) = default;
 
@@ -18,4 +21,8 @@ class TPlrID : public IDBAutoNumber {
 
   bool operator==(const TPlrID& other) const { return IDBAutoNumber::operator==(other); }
   bool operator!=(const TPlrID& other) const { return IDBAutoNumber::operator!=(other); }
+
+  // The team of the player's record, defined with the player record; id 0
+  // when this id is not valid or the record is missing.
+  TTmID GetTeam() const;
 };

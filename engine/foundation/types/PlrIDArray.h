@@ -62,6 +62,9 @@ class TPlrIDArray : public platform::CObject {
   virtual bool operator==(const TPlrIDArray& other) const { return m_array == other.m_array; }
   virtual bool operator!=(const TPlrIDArray& other) const { return !(*this == other); }
 
+  // The team of the first valid id (TPlrID::GetTeam); id 0 when there is none.
+  TTmID GetTeam() const;
+
  private:
   size_t CheckedIndex(int index) const;
 

@@ -1,7 +1,11 @@
 // The identifier of a team, key of TEAMS.
 #pragma once
 
+#include <string>
+
 #include "engine/foundation/types/DBAutoNumber.h"
+
+class TPlrID;
 
 class TTmID : public IDBAutoNumber {
  public:
@@ -21,4 +25,12 @@ class TTmID : public IDBAutoNumber {
 
   // The other team of the open game: its visitor for its home team, else its home team.
   TTmID operator!() const;
+
+  // Database look-ups, defined with the team record: ABBREV, LOCATION and
+  // TEAMSHORT of the team's record ("" when it is missing), and the team's
+  // pseudo-player, id 0 when it has none.
+  std::string GetAbbr() const;
+  std::string GetName() const;
+  std::string GetShortName() const;
+  TPlrID GetTeamPlayer() const;
 };

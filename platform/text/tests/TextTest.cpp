@@ -30,5 +30,11 @@ TEST(Text, ReadsWindows1252AsUtf8) {
   EXPECT_EQ(EnsureUtf8("\x80"), "\xE2\x82\xAC");
 }
 
+TEST(Text, CutsAtWholeCharacters) {
+  EXPECT_EQ(FirstCharacters("Mu\xC3\xB1oz", 3), "Mu\xC3\xB1");
+  EXPECT_EQ(FirstCharacters("abc", 10), "abc");
+  EXPECT_EQ(FirstCharacters("abc", 0), "");
+}
+
 }  // namespace
 }  // namespace platform

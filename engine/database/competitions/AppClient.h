@@ -1,0 +1,15 @@
+// The running application, on which the engine asks its sport hooks. The
+// program registers its application here; with none registered the hooks are
+// not asked, which is what the engine's own hooks amount to.
+#pragma once
+
+class CTavrixApp;
+
+class GTavrixAppClient {
+ public:
+  static CTavrixApp* GetApp() { return m_pApp; }
+  static void SetApp(CTavrixApp* app) { m_pApp = app; }
+
+ private:
+  static inline CTavrixApp* m_pApp = nullptr;  // not owned
+};

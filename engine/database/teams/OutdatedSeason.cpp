@@ -1,0 +1,30 @@
+#include "engine/database/teams/OutdatedSeason.h"
+
+#include "engine/database/records/DBRecord.h"
+#include "engine/database/seasondb/DlgSeasons.h"
+#include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/foundation/app/ExceptionMessage.h"
+#include "platform/ui/Prompt.h"
+
+namespace outdated_season {
+
+bool IsDaoError(const platform::CException& error, int32_t code) {
+  return error.GetKind() == platform::CException::Kind::Dao &&
+         static_cast<const platform::CDaoException&>(error).m_pErrorInfo.m_lErrorCode == code;
+}
+
+void Report(int runUpdate, int showUpdateMessages) {
+  if (runUpdate) {
+    try {
+      CTavrixDlgSeasons::UpdateSeason(GTavrixSeasonDBClient::GetOpenSeasonName(), showUpdateMessages);
+    } catch (const platform::CException& error) {
+      ShowExceptionMessage(error);
+    }
+  }
+  platform::ShowMessage("New database installation detected.  Please restart Tavrix and try again.\n\n"
+                        "If this message persists, please write to " +
+                            ITavrixDBRecord::m_sSupportAddress + ".",
+                        {}, platform::MB_OK);
+}
+
+}  // namespace outdated_season

@@ -1,0 +1,19 @@
+// What a record does when the open season lacks a column it reads: the
+// season is older than the program.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/error/Exception.h"
+
+namespace outdated_season {
+
+// True for a database error of that number (a missing column is 3265, a
+// missing table 3078).
+bool IsDaoError(const platform::CException& error, int32_t code);
+
+// With `runUpdate` the open season's schema is updated first (its own messages
+// shown with `showUpdateMessages`); then the user is asked to restart.
+void Report(int runUpdate, int showUpdateMessages);
+
+}  // namespace outdated_season

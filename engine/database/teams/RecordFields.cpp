@@ -1,0 +1,45 @@
+#include "engine/database/teams/RecordFields.h"
+
+#include "platform/text/Text.h"
+
+namespace record_fields {
+
+namespace {
+
+// The column's value converted to the type; false for a Null.
+bool Read(platform::CDaoRecordset& recordset, const std::string& column, platform::VARTYPE type,
+          platform::COleVariant& value) {
+  recordset.GetFieldValue(column, value);
+  if (value.vt == platform::VT_NULL || value.vt == platform::VT_EMPTY) return false;
+  value.ChangeType(type);
+  return true;
+}
+
+}  // namespace
+
+std::string GetText(platform::CDaoRecordset& recordset, const std::string& column) {
+  platform::COleVariant value;
+  return Read(recordset, column, platform::VT_BSTR, value) ? value.GetText() : std::string();
+}
+
+int32_t GetLong(platform::CDaoRecordset& recordset, const std::string& column) {
+  platform::COleVariant value;
+  return Read(recordset, column, platform::VT_I4, value) ? value.GetI4() : 0;
+}
+
+int16_t GetShort(platform::CDaoRecordset& recordset, const std::string& column) {
+  platform::COleVariant value;
+  return Read(recordset, column, platform::VT_I2, value) ? value.GetI2() : 0;
+}
+
+int GetFlag(platform::CDaoRecordset& recordset, const std::string& column) {
+  return GetLong(recordset, column) != 0 ? 1 : 0;
+}
+
+void SetTextCut(CTavrixDBRecordset& recordset, const std::string& column, const std::string& text) {
+  platform::CDaoFieldInfo info;
+  recordset.GetFieldInfo(column, info);
+  recordset.SetFieldValue(column, platform::FirstCharacters(text, static_cast<size_t>(info.m_lSize)));
+}
+
+}  // namespace record_fields

@@ -1,0 +1,21 @@
+// Reading and writing the columns of a record's current row. Reads take a
+// Null (a row added outside the engine) as an empty text or 0.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/database/records/DBRecordset.h"
+
+namespace record_fields {
+
+std::string GetText(platform::CDaoRecordset& recordset, const std::string& column);
+int32_t GetLong(platform::CDaoRecordset& recordset, const std::string& column);
+int16_t GetShort(platform::CDaoRecordset& recordset, const std::string& column);
+// A Yes/No column: 1 for any non-zero value.
+int GetFlag(platform::CDaoRecordset& recordset, const std::string& column);
+
+// Writes the text cut to the column's declared size (an empty cut as one space).
+void SetTextCut(CTavrixDBRecordset& recordset, const std::string& column, const std::string& text);
+
+}  // namespace record_fields

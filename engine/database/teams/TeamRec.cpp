@@ -1,0 +1,200 @@
+#include "engine/database/teams/TeamRec.h"
+
+#include <cctype>
+
+#include "engine/database/records/ChangeCodes.h"
+#include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/database/teams/OpenGame.h"
+#include "engine/database/teams/OutdatedSeason.h"
+#include "engine/database/teams/PlayerRec.h"
+#include "engine/database/teams/RecordFields.h"
+#include "engine/database/teams/RecordXml.h"
+#include "engine/foundation/app/ExceptionMessage.h"
+#include "engine/foundation/types/JerseyNumber.h"
+#include "engine/foundation/types/TmID.h"
+#include "platform/db/DaoError.h"
+
+using platform::Format;
+using namespace record_fields;
+
+namespace {
+
+// A team text: one space when it holds nothing but spaces, else cut to its column.
+void SetTeamText(CTavrixDBRecordset& recordset, const std::string& column, const std::string& text) {
+  if (text.find_first_not_of(' ') == std::string::npos) {
+    recordset.SetFieldValue(column, " ");
+  } else {
+    SetTextCut(recordset, column, text);
+  }
+}
+
+}  // namespace
+
+CTavrixDBTeamRec::CTavrixDBTeamRec(uint32_t tmid) : m_ulTmID(tmid) {}
+
+uint32_t CTavrixDBTeamRec::GetChangeMessage() const { return kChangeTeam; }
+
+platform::CDaoDatabase* CTavrixDBTeamRec::GetDatabaseObject() const { return GTavrixSeasonDBClient::GetSeasonDB(); }
+
+int CTavrixDBTeamRec::HasRequiredData() const { return !m_sLocation.empty() || !m_sAbbrev.empty() ? 1 : 0; }
+
+void CTavrixDBTeamRec::Reset() {
+  *this = CTavrixDBTeamRec();
+  m_sCstvTmID.clear();
+}
+
+int CTavrixDBTeamRec::GetFields(CTavrixDBRecordset& recordset) {
+  try {
+    m_ulTmID = static_cast<uint32_t>(GetLong(recordset, "TMID"));
+    m_bTmActive = GetFlag(recordset, "TMACTIVE");
+    m_sAbbrev = GetText(recordset, "ABBREV");
+    m_sLocation = GetText(recordset, "LOCATION");
+    m_sNickname = GetText(recordset, "NICKNAME");
+    m_sTeamShort = GetText(recordset, "TEAMSHORT");
+    m_sTeamCode = GetText(recordset, "TEAMCODE");
+    m_lLeagueID = GetLong(recordset, "LEAGUEID");
+    m_lCollegeID = GetLong(recordset, "COLLEGEID");
+    m_bGender = GetFlag(recordset, "GENDER");
+    m_sLeague = GetText(recordset, "LEAGUE");
+    m_sDivision = GetText(recordset, "DIVISION");
+    m_sConference = GetText(recordset, "CONFERENCE");
+    m_sCoach = GetText(recordset, "COACH");
+    m_sCstvTmID = GetText(recordset, "CSTV_TMID");
+    m_sTmLocation = GetText(recordset, "TMLOCATION");
+    m_sTmCity = GetText(recordset, "TMCITY");
+    m_sTmState = GetText(recordset, "TMSTATE");
+    return 1;
+  } catch (const platform::CException& error) {
+    if (outdated_season::IsDaoError(error, platform::kDaoItemNotFound)) {
+      outdated_season::Report(1, 0);
+    } else {
+      ShowExceptionMessage(error);
+    }
+    return 0;
+  }
+}
+
+int CTavrixDBTeamRec::SetFields(CTavrixDBRecordset& recordset) const {
+  recordset.SetFieldValue("TMACTIVE", platform::COleVariant(static_cast<int32_t>(m_bTmActive)));
+  SetTeamText(recordset, "ABBREV", m_sAbbrev);
+  SetTeamText(recordset, "LOCATION", m_sLocation);
+  SetTeamText(recordset, "TMLOCATION", m_sTmLocation);
+  SetTeamText(recordset, "TMCITY", m_sTmCity);
+  SetTeamText(recordset, "TMSTATE", m_sTmState);
+  SetTeamText(recordset, "NICKNAME", m_sNickname);
+  SetTeamText(recordset, "TEAMSHORT", m_sTeamShort);
+  SetTeamText(recordset, "TEAMCODE", platform::Trim(m_sTeamCode));
+  recordset.SetFieldValue("LEAGUEID", platform::COleVariant(m_lLeagueID));
+  recordset.SetFieldValue("COLLEGEID", platform::COleVariant(m_lCollegeID));
+  recordset.SetFieldValue("GENDER", platform::COleVariant(static_cast<int32_t>(m_bGender)));
+  SetTeamText(recordset, "LEAGUE", m_sLeague);
+  SetTeamText(recordset, "DIVISION", m_sDivision);
+  SetTeamText(recordset, "CONFERENCE", m_sConference);
+  SetTeamText(recordset, "COACH", m_sCoach);
+  SetTeamText(recordset, "CSTV_TMID", m_sCstvTmID);
+  return 1;
+}
+
+// The team row and its pseudo-player are one change: a team is never left
+// without the player that carries its statistics.
+int CTavrixDBTeamRec::AddRecord() {
+  platform::CDaoDatabase* database = GetDatabaseObject();
+  try {
+    database->BeginTrans();
+  } catch (const platform::CException& error) {
+    ShowExceptionMessage(error);
+    return 0;
+  }
+  int added = ITavrixDBAutoNumberRecord::AddRecord();
+  if (added) {
+    CTavrixDBPlayerRec pseudoPlayer;
+    pseudoPlayer.m_lTmID = static_cast<int32_t>(m_ulTmID);
+    pseudoPlayer.m_sNumber = TJerseyNumber::kTeamJersey;
+    pseudoPlayer.m_sLastName = CTavrixDBPlayerRec::kTeamLastName;
+    added = pseudoPlayer.AddRecord();
+  }
+  try {
+    if (added) {
+      database->CommitTrans();
+      return 1;
+    }
+    database->Rollback();
+  } catch (const platform::CException& error) {
+    ShowExceptionMessage(error);
+  }
+  m_ulTmID = 0;
+  return 0;
+}
+
+int CTavrixDBTeamRec::DeleteRecord() {
+  const TPlrID pseudoPlayer = TTmID(m_ulTmID).GetTeamPlayer();
+  if (!ITavrixDBAutoNumberRecord::DeleteRecord()) return 0;
+  if (pseudoPlayer.GetValue() != 0) CTavrixDBPlayerRec(pseudoPlayer.GetValue()).DeleteRecord();
+  return 1;
+}
+
+int CTavrixDBTeamRec::GetRecord() {
+  ITavrixOpenGame* game = ITavrixOpenGame::Get();
+  if (game && GetDatabaseName(1) == game->GetOpenSeason() && game->GetTeam(*this)) return 1;
+  return ITavrixDBAutoNumberRecord::GetRecord();
+}
+
+int CTavrixDBTeamRec::GetArray(std::vector<CTavrixDBTeamRec>& teams, int activeOnly,
+                               const platform::StringArray* sortColumns, int gender) {
+  teams.clear();
+  if (!GTavrixSeasonDBClient::IsSeasonOpen()) return 0;
+  try {
+    CTavrixDBRecordset recordset(GTavrixSeasonDBClient::GetSeasonDB());
+    platform::StringArray filters;
+    if (activeOnly) filters.push_back(Format("[%s]=YES", "TMACTIVE"));
+    if (gender > 0) filters.push_back(Format("[%s]=YES", "GENDER"));
+    if (gender == 0) filters.push_back(Format("[%s]=NO", "GENDER"));
+    recordset.m_strFilter = platform::Join(filters, " and ");
+    if (sortColumns) recordset.m_strSort = platform::Join(*sortColumns, ", ");
+    recordset.Open(platform::dbOpenForwardOnly, "SELECT * FROM TEAMS", 0);
+    for (; !recordset.IsEOF(); recordset.MoveNext()) {
+      CTavrixDBTeamRec team;
+      if (!team.GetFields(recordset)) return 0;
+      teams.push_back(team);
+    }
+    return 1;
+  } catch (const platform::CException& error) {
+    if (outdated_season::IsDaoError(error, platform::kDaoTableNotFound)) {
+      outdated_season::Report(1, 1);
+    } else {
+      ShowExceptionMessage(error);
+    }
+    return 0;
+  }
+}
+
+std::string CTavrixDBTeamRec::BuildTeamConfigString() const {
+  std::string key = Format("%s_%s_%s", m_sAbbrev.c_str(), m_sNickname.c_str(), m_bGender ? "W" : "M");
+  platform::ReplaceAll(key, " ", "_");
+  return key;
+}
+
+std::string CTavrixDBTeamRec::GetNcaaXmlTeamCodeRpi() const {
+  return platform::StartsWith(m_sTeamCode, "RPI") ? m_sTeamCode.substr(3) : m_sTeamCode;
+}
+
+std::string CTavrixDBTeamRec::GetXmlString(int close) const {
+  using record_xml::Escape;
+  return Format("<TEAM TMID=\"%u\" ABBREV=\"%s\" LOCATION=\"%s\" NICKNAME=\"%s\" TEAMSHORT=\"%s\" TEAMCODE=\"%s\" "
+                "GENDER=\"%s\" LEAGUE=\"%s\" DIVISION=\"%s\" CONFERENCE=\"%s\" COACH=\"%s\" LEAGUEID=\"%u\" "
+                "COLLEGEID=\"%u\" %c>",
+                m_ulTmID, Escape(m_sAbbrev).c_str(), Escape(m_sLocation).c_str(), Escape(m_sNickname).c_str(),
+                Escape(m_sTeamShort).c_str(), Escape(m_sTeamCode).c_str(), m_bGender ? "True" : "False",
+                Escape(m_sLeague).c_str(), Escape(m_sDivision).c_str(), Escape(m_sConference).c_str(),
+                Escape(m_sCoach).c_str(), static_cast<uint32_t>(m_lLeagueID), static_cast<uint32_t>(m_lCollegeID),
+                close ? '/' : ' ');
+}
+
+void CTavrixDBTeamRec::ValidateCollegeIdFromTeamCode() {
+  if (!platform::StartsWith(m_sTeamCode, "JUC")) return;
+  uint32_t collegeId = 0;  // wraps as the 32-bit field would
+  for (size_t i = 3; i < m_sTeamCode.size() && std::isdigit(static_cast<unsigned char>(m_sTeamCode[i])); ++i) {
+    collegeId = collegeId * 10 + static_cast<uint32_t>(m_sTeamCode[i] - '0');
+  }
+  m_lCollegeID = static_cast<int32_t>(collegeId);
+}

@@ -1,0 +1,112 @@
+// The season's webcast links page: every competition marked as a webcast,
+// grouped by month and day, with its result or start time and its link.
+#include "engine/database/competitions/CompRec.h"
+#include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/foundation/naming/NameGenerator.h"
+#include "engine/reports/StringGeneratorHTML.h"
+#include "platform/ui/Prompt.h"
+
+namespace {
+
+// Background of the heading row.
+constexpr uint32_t kHeadingColour = 0xD5D5D5;
+// Font size of every cell.
+constexpr int kCellFontSize = 2;
+
+}  // namespace
+
+std::string GTavrixNameGenerator::BSWAddTableHeading(const CTavrixStringGeneratorHTML* generator,
+                                                     const std::string& text, const std::string& align) {
+  if (!generator) return {};
+  return generator->TableHeaderNew(align, "", 1, 1, nullptr, kCellFontSize, "") + text + generator->TableHeaderEnd();
+}
+
+std::string GTavrixNameGenerator::BSWAddCell(const CTavrixStringGeneratorHTML* generator, const std::string& text,
+                                             const std::string& align) {
+  if (!generator) return {};
+  return generator->TableCellNew(align, "", 1, 1, kCellFontSize, 1, nullptr, "") + text + generator->TableCellEnd();
+}
+
+std::string GTavrixNameGenerator::BSWAddBoldCell(const CTavrixStringGeneratorHTML* generator, const std::string& text,
+                                                 const std::string& align, int rowSpan, int colSpan) {
+  if (!generator) return {};
+  return generator->TableCellNew(align, "TOP", rowSpan, colSpan, kCellFontSize, 1, nullptr, "") +
+         generator->TextBold(text) + generator->TableCellEnd();
+}
+
+std::string GTavrixNameGenerator::BuildStringWebCastLinks(int showMessage) {
+  const std::string season = GTavrixSeasonDBClient::GetOpenSeasonName();
+  if (season.empty()) return {};
+  const CTavrixStringGeneratorHTML html;
+  const std::string seasonText = CTavrixStringGeneratorHTML::EscapeHtml(season);
+  platform::StringArray parts = {
+      html.FileHeader(seasonText, html.MetaString("IndexWebCastLinks.html"), 0, "VERDANA", 2),
+      "<B>",
+      seasonText + " Webcast Links",
+      "</B><BR><BR>",
+      html.TableNew(0, "", nullptr, 0, 0),
+      html.TableRowNew(kHeadingColour, "LEFT", ""),
+      BSWAddTableHeading(&html, "Date&nbsp;", "LEFT"),
+      BSWAddTableHeading(&html, "Competition", "LEFT"),
+      BSWAddTableHeading(&html, "Time/Score", "CENTER"),
+      BSWAddTableHeading(&html, "Link", "CENTER"),
+  };
+
+  int rows = 1;
+  platform::COleDateTime month(1980, 1, 1, 0, 0, 0);
+  platform::COleDateTime day(1980, 1, 2, 0, 0, 0);
+  std::vector<CTavrixDBCompRec> games;
+  CTavrixDBCompRec::GetArray(games, "DATE");
+  for (const CTavrixDBCompRec& game : games) {
+    if (game.GetWebcast() == 0) continue;
+    const platform::COleDateTime& date = game.GetDate();
+    ++rows;
+    parts.push_back(html.TableRowNew("", "", nullptr));
+    if (date.GetMonth() != month.GetMonth() || date.GetYear() != month.GetYear()) {
+      month = date;
+      parts.push_back(BSWAddBoldCell(&html, date.Format("%B"), "LEFT", 1, 4));
+      parts.push_back(html.TableRowEnd());
+      ++rows;
+      parts.push_back(html.TableRowNew("", "", nullptr));
+      // A day the first game of the month cannot have, so its day is shown.
+      day = platform::COleDateTime(date.GetYear(), date.GetMonth(), date.GetDay() == 1 ? 2 : date.GetDay() - 1, 0, 0,
+                                   0);
+    }
+    if (date.GetDay() == day.GetDay()) {
+      parts.push_back(BSWAddCell(&html, "&nbsp;", "LEFT"));
+    } else {
+      day = date;
+      parts.push_back(BSWAddBoldCell(&html, date.Format("%d"), "LEFT", 1, 1));
+    }
+    const std::string text = BSWGameString(game);
+    const size_t split = text.find('\r');
+    if (split == std::string::npos || split == 0) {
+      parts.push_back(BSWAddCell(&html, text, "LEFT"));
+      parts.push_back(BSWAddCell(&html, "", "CENTER"));
+    } else {
+      parts.push_back(BSWAddCell(&html, text.substr(0, split - 1), "LEFT"));
+      parts.push_back(BSWAddCell(&html, text.substr(split + 1), "CENTER"));
+    }
+    parts.push_back(
+        BSWAddCell(&html, html.AddLink(GetAutoGenFileName(game.GetAutoNumber()) + ".html", "webcast"), "CENTER"));
+    parts.push_back(html.TableRowEnd());
+  }
+
+  parts.push_back(html.TableEnd());
+  parts.push_back("<BR><BR>");
+  parts.push_back("<CENTER><FONT SIZE=1>Webcast links made with " +
+                  html.AddLink("https://tavrix.corvalen.example", "Tavrix") + " by " +
+                  html.AddLink("https://www.corvalen.example", "Corvalen") + "</FONT></CENTER>");
+  parts.push_back(html.EndBody());
+  parts.push_back(html.EndHTML());
+
+  if (showMessage && rows == 1) {
+    platform::ShowMessage(
+        "No competitions had the Webcast property configured.  Select the Games option in the Configure menu and set "
+        "the Webcast property.",
+        {}, platform::MB_OK);
+  }
+  std::string page;
+  for (const std::string& part : parts) page += part + "\r\n";
+  return page;
+}
