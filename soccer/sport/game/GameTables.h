@@ -1,0 +1,38 @@
+// What the soccer events, periods and the document parser need of the open
+// game beyond the play's game data: its status, its in-game marks, its open
+// period, the PERIODS rows of a period and the NUMPERIODS column of its
+// COMPETITIONS row. The open game registers its implementation with
+// SetGameTables; until one is registered no game is open: nothing is read
+// (0, false) and every write fails.
+#pragma once
+
+#include <cstdint>
+
+class IVXSocGameTables {
+ public:
+  virtual ~IVXSocGameTables() = default;
+
+  // Sets the game's status (0 complete, 1 in progress) and saves its record.
+  virtual int SetStatusAndSaveRecord(int32_t status) = 0;
+  // Clears "INGAME" of every player of the game.
+  virtual void ClearInGame() = 0;
+  // The period the per-period statistics writes go to.
+  virtual void SetOpenPeriod(int period) = 0;
+
+  // The two teams' PERIODS rows of the period.
+  virtual bool HasPeriodScore(int period) = 0;
+  // Adds both rows and requeries the game's period scores.
+  virtual void AddPeriodScore(int period) = 0;
+  virtual void DeletePeriodScore(int period) = 0;
+
+  // NUMPERIODS of the game's COMPETITIONS row, read and written each time.
+  virtual int32_t GetNumPeriods() = 0;
+  virtual void SetNumPeriods(int32_t overtimes) = 0;
+
+  // The registered implementation, or the stand-in for "no open game".
+  static IVXSocGameTables& Get();
+  static void SetGameTables(IVXSocGameTables* tables) { m_pTables = tables; }
+
+ private:
+  static inline IVXSocGameTables* m_pTables = nullptr;
+};

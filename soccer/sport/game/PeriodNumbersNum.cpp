@@ -1,0 +1,59 @@
+#include "soccer/sport/game/PeriodNumbersNum.h"
+
+#include <cstdlib>
+
+#include "engine/database/rules/Rules.h"
+#include "engine/database/rules/RulesClient.h"
+#include "engine/playbyplay/PbpGameData.h"
+#include "platform/text/Text.h"
+
+using platform::Format;
+
+CVXSocPeriodNumbersNum::CVXSocPeriodNumbersNum(int32_t period, const TCompID& competition)
+    : m_nPeriod(period), m_competition(competition), m_nRegularPeriods(RegularPeriods()) {
+  if (!m_competition.IsValid())
+    m_competition = TCompID(ITavrixPbpGameData::Get().GetOpenCompIDValue());
+}
+
+int32_t CVXSocPeriodNumbersNum::RegularPeriods() {
+  const CTavrixRules* rules = GTavrixRulesClient::GetRules();
+  return rules ? rules->GetIntRule("NumberOfPeriods", 2) : 2;
+}
+
+int32_t CVXSocPeriodNumbersNum::GetOvertimeNumber() const {
+  return std::abs(m_nPeriod - m_nRegularPeriods);
+}
+
+std::string CVXSocPeriodNumbersNum::OvertimeName() const {
+  return Format("Overtime %d ", GetOvertimeNumber());
+}
+
+std::string CVXSocPeriodNumbersNum::GetPeriodName() const {
+  if (IsOvertime()) return OvertimeName();
+  if (m_nRegularPeriods != 2) return Format("Period %d", m_nPeriod);
+  return m_nPeriod == 1 ? "First Half" : m_nPeriod == 2 ? "Second Half" : "Invalid Half";
+}
+
+std::string CVXSocPeriodNumbersNum::GetHalfName() const {
+  if (m_nRegularPeriods != 2) return GetShortName();
+  return m_nPeriod == 1 ? "First Half" : m_nPeriod == 2 ? "Second Half" : OvertimeName();
+}
+
+std::string CVXSocPeriodNumbersNum::GetShortName() const {
+  if (IsOvertime()) return Format("OT%d", m_nPeriod - m_nRegularPeriods);
+  switch (m_nPeriod) {
+    case 1:
+      return "1st";
+    case 2:
+      return "2nd";
+    case 3:
+      return "3rd";
+    case 4:
+      return "4th";
+  }
+  return Format("%dth", m_nPeriod);
+}
+
+std::string CVXSocPeriodNumbersNum::GetColumnLabel() const {
+  return IsOvertime() ? Format("OT%d", GetOvertimeNumber()) : Format("%d", m_nPeriod);
+}
