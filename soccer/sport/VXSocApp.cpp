@@ -3,6 +3,7 @@
 #include "engine/foundation/app/TavrixCommandLineInfo.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
+#include "soccer/sport/settings/SocRegistry.h"
 
 CVXSocApp::CVXSocApp() : CTavrixApp(kTitle) {}
 
@@ -22,7 +23,9 @@ int CVXSocApp::InitInstance() {
   GTavrixNameGenerator::SetRuleStrings(
       {"NumberOfPeriods", "PeriodLength", "OvertimeLength", "CountUpOrDown"});
 
-  if (MoveFiles() == 1) MoveSoccerSettingsToIni();
+  // The settings were just copied out of the registry: the soccer conference
+  // report settings follow them.
+  if (MoveFiles() == 1) CVXSocRegistry().MovetoIni();
   if (firstRun) {
     SetRegistryKey(CVxRegistry::GetRegistryCompany().c_str());
     SetupIniWrite();

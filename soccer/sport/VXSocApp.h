@@ -12,9 +12,4 @@ class CVXSocApp : public CTavrixApp {
 
   // The program's start-up; 1 when the main window is shown.
   int InitInstance() override;
-
- private:
-  // The soccer settings store moves its own registry settings here once the
-  // soccer settings exist; until then there are none to move.
-  void MoveSoccerSettingsToIni() {}
 };

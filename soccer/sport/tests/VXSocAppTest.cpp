@@ -5,6 +5,7 @@
 #include "engine/foundation/app/tests/TestApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/settings/IniFile.h"
+#include "platform/settings/RegistryKey.h"
 #include "platform/ui/PromptRecorder.h"
 #include "tests/support/TempFolder.h"
 
@@ -97,6 +98,19 @@ TEST_F(VXSocAppTest, StartEndsWhenTheShellCommandFails) {
   EXPECT_EQ(m_started, 0);
   ASSERT_NE(app->GetMainWnd(), nullptr);
   EXPECT_TRUE(Window(*app)->m_calls.empty());
+}
+
+TEST_F(VXSocAppTest, FirstStartMovesTheSoccerConferenceReportSettings) {
+  platform::RegistryKey gameDay;
+  ASSERT_EQ(platform::RegistryKey::LocalMachine().Create(
+                "Software\\Corvalen\\Tavrix Classic Soccer\\PoCollections\\Game Day", gameDay),
+            platform::ERROR_SUCCESS);
+  gameDay.SetValue(platform::RegistryValue::String("01001_Ind Points", "ind"));
+  auto app = Start();
+  ASSERT_EQ(m_started, 1);
+  EXPECT_EQ(platform::IniFile(Common() / "Tavrix Soccer.ini")
+                .GetString("PoCollections\\Game Day", "01001_Ind Points", "<missing>"),
+            "ind");
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+// The soccer tweets: the templates of seven game situations, kept in section
+// "TWITTER" of the season's "CONFIG.INI", and the proposal of a tweet at a
+// game opening, a goal, a period end and the game end. A level score turns
+// the last three into their tied variants.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "soccer/sport/tweets/TavrixTwitter.h"
+
+// The facts of the open game that a proposal reads.
+struct SocTweetFacts {
+  int32_t m_nHomeScore = 0;
+  int32_t m_nVisitorScore = 0;
+  // The period of the play, or the open period when the tweet is not about a play.
+  int32_t m_nPeriod = 1;
+  // The play's clock text; empty when the tweet is not about a play.
+  std::string m_sClockText;
+};
+
+class CVXSocTwitter {
+ public:
+  enum eTwitterSituation : int32_t {
+    kOnOpen = 1,
+    kOnGameover = 2,
+    kOnGameoverTied = 3,
+    kOnScore = 4,
+    kOnScoreTied = 5,
+    kOnEndPeriod = 6,
+    kOnEndPeriodTied = 7,
+  };
+  static constexpr int32_t kCurHalfTextMarkup = 19;
+
+  // Adds the markup "CurHalfText" to the Twitter object's list.
+  explicit CVXSocTwitter(ITavrixTwitter& twitter);
+  virtual ~CVXSocTwitter() = default;
+
+  // True when a text was put into the Twitter bar.
+  virtual bool UpdateTweetText(const SocTweetFacts& facts, int32_t situation);
+  // Each does nothing for an empty season name or configuration path.
+  virtual void SetDefaults(const std::string& season);
+  virtual void LoadTemplates(const std::string& season);
+  virtual void SaveTemplates(const std::string& season);
+  virtual void ReplaceMarkups(std::string& text, const SocTweetFacts& facts);
+
+  static std::string GetDefaultText(int32_t situation);
+
+ private:
+  ITavrixTwitter& m_twitter;
+};
