@@ -1,5 +1,6 @@
 #include "platform/db/JetSqlLexer.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/db/DaoError.h"
@@ -38,13 +39,16 @@ std::string ReadQuoted(std::string_view sql, size_t& i, char quote) {
   SyntaxError(sql);
 }
 
-// The path of "; database=path" (other keys of the connect text are skipped).
+// The path of "; database=path": it runs to the closing bracket, as a season
+// name may hold ';' (keys of the connect text before it are skipped).
 std::string DatabasePath(const std::string& connect) {
-  for (const std::string& part : Split(connect, ';')) {
-    const size_t equals = part.find('=');
-    if (equals != std::string::npos && EqualsNoCase(Trim(part.substr(0, equals)), "database")) {
-      return Trim(part.substr(equals + 1));
+  for (size_t start = 0; start < connect.size();) {
+    const size_t end = std::min(connect.find(';', start), connect.size());
+    const size_t equals = connect.find('=', start);
+    if (equals < end && EqualsNoCase(Trim(connect.substr(start, equals - start)), "database")) {
+      return Trim(connect.substr(equals + 1));
     }
+    start = end + 1;
   }
   return std::string();
 }

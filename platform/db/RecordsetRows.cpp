@@ -31,7 +31,16 @@ void RecordsetRows::Load(std::shared_ptr<SqliteConnection> connection, std::shar
   m_connection = std::move(connection);
   m_translation = std::move(translation);
   m_updatable = updatable && m_translation->updatable;
+  try {
+    Read(parameters);
+  } catch (...) {
+    // A failed load lets the connection go, so the file is not held open.
+    Clear();
+    throw;
+  }
+}
 
+void RecordsetRows::Read(const std::vector<COleVariant>& parameters) {
   SqliteStatement statement = m_connection->Prepare(m_translation->sql);
   statement.BindParameters(parameters);
   const int first = m_updatable ? 1 : 0;

@@ -61,6 +61,9 @@ class RecordsetRows : public RowChangeListener {
   void OnRowsChanged() override;
 
  private:
+  // Runs the select of the loaded translation and keeps its rows and types.
+  void Read(const std::vector<COleVariant>& parameters);
+
   struct Row {
     int64_t rowid = 0;
     std::vector<DbValue> cells;

@@ -74,6 +74,12 @@ std::string TrimRight(std::string_view text) {
   return std::string(text.substr(0, end));
 }
 
+size_t CharacterCount(std::string_view text) {
+  size_t count = 0;
+  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  return count;
+}
+
 std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -195,6 +201,16 @@ std::string FirstCharacters(std::string_view text, size_t count) {
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
   }
   return std::string(text.substr(0, end));
+}
+
+std::string FitToWidth(std::string_view text, size_t width, bool leftAligned) {
+  const size_t count = CharacterCount(text);
+  if (count > width) {
+    return leftAligned ? FirstCharacters(text, width)
+                       : std::string(text.substr(FirstCharacters(text, count - width).size()));
+  }
+  const std::string padding(width - count, ' ');
+  return leftAligned ? std::string(text) + padding : padding + std::string(text);
 }
 
 }  // namespace platform

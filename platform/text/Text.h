@@ -56,5 +56,11 @@ std::string EnsureUtf8(std::string_view text);
 // The first `count` characters of a UTF-8 text (a character is a code point,
 // as database column sizes count them); a shorter text whole.
 std::string FirstCharacters(std::string_view text, size_t count);
+// The number of characters (code points) of a UTF-8 text.
+size_t CharacterCount(std::string_view text);
+// Cuts or pads a UTF-8 text to exactly `width` characters: right-aligned
+// keeps the rightmost characters and pads with blanks on the left,
+// left-aligned keeps the leftmost and pads on the right.
+std::string FitToWidth(std::string_view text, size_t width, bool leftAligned);
 
 }  // namespace platform

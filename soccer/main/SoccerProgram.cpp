@@ -1,5 +1,8 @@
 #include "soccer/main/SoccerProgram.h"
 
+#include <memory>
+
+#include "engine/database/factory/EngineRecordFactory.h"
 #include "engine/database/rules/ui/DlgSelectRules.h"
 #include "engine/foundation/ui/AboutBox.h"
 #include "soccer/main/PlaceholderMainFrame.h"
@@ -9,4 +12,8 @@ void ConnectSoccerApp(CVXSocApp& app) {
   app.SetMainWindowFactory([title] { return std::make_unique<CPlaceholderMainFrame>(title); });
   CTavrixApp::SetAboutBoxShower(TavrixShowAboutBox);
   CTavrixDlgSelectRules::Install();
+  // The engine hands out its records through the factory constructed last; it
+  // lives as long as the program.
+  static std::unique_ptr<CTavrixDBRecordFactory> s_recordFactory;
+  s_recordFactory = std::make_unique<CTavrixDBEngineRecordFactory>();
 }

@@ -1,5 +1,6 @@
 // Connects the soccer application to the Qt program: the main window its
-// start-up makes, the About box it shows and the rules-file selection it asks.
+// start-up makes, the About box it shows, the rules-file selection it asks and
+// the record factory the engine uses.
 #pragma once
 
 #include "soccer/sport/VXSocApp.h"

@@ -3,7 +3,7 @@
 #include <numeric>
 #include <vector>
 
-#include "engine/database/competitions/AppClient.h"
+#include "engine/foundation/app/AppClient.h"
 #include "engine/database/query/RecordSet.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/app/TavrixApp.h"

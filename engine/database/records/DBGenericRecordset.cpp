@@ -7,20 +7,6 @@
 #include "platform/text/Text.h"
 #include "platform/variant/OleDateTime.h"
 
-namespace {
-
-// The first `count` characters of a UTF-8 text.
-std::string FirstCharacters(const std::string& text, int32_t count) {
-  size_t end = 0;
-  for (int32_t taken = 0; end < text.size() && taken < count; ++taken) {
-    ++end;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-  }
-  return text.substr(0, end);
-}
-
-}  // namespace
-
 CTavrixDBGenericRecordset::CTavrixDBGenericRecordset(const std::string& sql, int systemRecordset, int snapshot)
     : m_nOpenType(snapshot ? platform::dbOpenSnapshot : platform::dbOpenDynaset),
       m_sSQL(sql),
@@ -61,7 +47,9 @@ int CTavrixDBGenericRecordset::SetFieldValueWithConversion(const std::string& na
         value = date.ParseDateTime(text) ? COleVariant::Date(date.m_dt) : COleVariant(" ");
         break;
       }
-      case platform::dbText: m_pRecordset->SetFieldValue(name, FirstCharacters(text, info.m_lSize)); return 1;
+      case platform::dbText:
+        m_pRecordset->SetFieldValue(name, platform::FirstCharacters(text, static_cast<size_t>(info.m_lSize)));
+        return 1;
       case platform::dbMemo: m_pRecordset->SetFieldValue(name, text); return 1;
       default: return 0;
     }

@@ -109,10 +109,7 @@ int ITavrixDBRecord::AddRecord() {
     recordset.Open(platform::dbOpenDynaset, GetFormatString(), 0);
     recordset.AddNew();
     TakeNewKey(recordset);
-    const int result = SetFields(recordset);
-    recordset.Update();
-    PostChange();
-    return result;
+    return Store(recordset);
   } catch (const platform::CException& error) {
     return Failed(error);
   }
@@ -128,15 +125,25 @@ int ITavrixDBRecord::SetRecord() {
       recordset.MoveFirst();
       recordset.Edit();
     }
-    const int result = SetFields(recordset);
-    recordset.Update();
-    PostChange();
-    return result;
+    return Store(recordset);
   } catch (const platform::CException& error) {
     if (!IsMissingTable(error)) return Failed(error);
     Abandon();
     return 0;
   }
+}
+
+// Writes the pending AddNew or Edit; a SetFields that fails cancels it, so no
+// half-written row is stored.
+int ITavrixDBRecord::Store(CTavrixDBRecordset& recordset) {
+  const int result = SetFields(recordset);
+  if (!result) {
+    recordset.CancelUpdate();
+    return 0;
+  }
+  recordset.Update();
+  PostChange();
+  return result;
 }
 
 int ITavrixDBRecord::DeleteRecord() {
@@ -146,6 +153,8 @@ int ITavrixDBRecord::DeleteRecord() {
     recordset.m_strFilter = GetFilterString();
     recordset.Open(platform::dbOpenDynaset, GetFormatString(), 0);
     recordset.Delete();
+    // The deleted row must not be read again by the next load on this filter.
+    recordset.Close();
     PostChange();
     return 1;
   } catch (const platform::CException& error) {

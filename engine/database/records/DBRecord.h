@@ -20,7 +20,8 @@ class ITavrixDBRecord : public ITavrixDBBase {
   ITavrixDBRecord& operator=(const ITavrixDBRecord& other);
   ~ITavrixDBRecord() override;
 
-  // Adds a row with the record's values; the result of SetFields.
+  // Adds a row with the record's values; the result of SetFields (a failed
+  // SetFields adds nothing).
   virtual int AddRecord();
   // Deletes the first row the filter selects; 1 when deleted.
   virtual int DeleteRecord();
@@ -28,14 +29,16 @@ class ITavrixDBRecord : public ITavrixDBBase {
   // AddNew loop; 0 when the record's database is closed.
   virtual int GetEmptyRecordSet(CTavrixDBRecordset& recordset) const;
   // Loads the row the filter selects; the result of GetFields, 0 without a
-  // row. The recordset is reopened only when the filter changed.
+  // row. The recordset is reopened only when the filter changed or after
+  // a delete.
   virtual int GetRecord();
   // The record's recordset, created on the record's database on first use.
   virtual CTavrixDBRecordset& GetRS();
   virtual int HasRequiredData() const = 0;
   virtual void Reset() = 0;
   // Writes the record's values into the row the filter selects, or adds a
-  // row when it selects none; the result of SetFields.
+  // row when it selects none; the result of SetFields (a failed SetFields
+  // changes nothing).
   virtual int SetRecord();
   virtual platform::CDaoDatabase* GetDatabaseObject() const = 0;
   // Copies the current row's columns into the record.
@@ -66,6 +69,7 @@ class ITavrixDBRecord : public ITavrixDBBase {
 
  private:
   void Abandon();
+  int Store(CTavrixDBRecordset& recordset);
   void SeasonLacksTable();
 
   std::unique_ptr<CTavrixDBRecordset> m_pRS;

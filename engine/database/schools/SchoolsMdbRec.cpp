@@ -1,7 +1,5 @@
 #include "engine/database/schools/SchoolsMdbRec.h"
 
-#include <cctype>
-
 #include "engine/database/schools/SchoolsDatabase.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/RecordFields.h"
@@ -14,24 +12,6 @@ namespace {
 
 // The league of no row: the recordset that adds a row opens empty and fast.
 constexpr const char* kNoLeague = "NoWayLeague12YZ";
-
-// A text of spaces only is written as one space, any other cut to its column.
-void SetSchoolText(CTavrixDBRecordset& recordset, const std::string& column, const std::string& text) {
-  if (text.find_first_not_of(' ') == std::string::npos) {
-    recordset.SetFieldValue(column, " ");
-  } else {
-    record_fields::SetTextCut(recordset, column, text);
-  }
-}
-
-// The decimal digits after "JUC", 0 when there are none; wraps as the 32-bit field would.
-uint32_t JuniorCollegeId(const std::string& teamCode) {
-  uint32_t id = 0;
-  for (size_t i = 3; i < teamCode.size() && std::isdigit(static_cast<unsigned char>(teamCode[i])); ++i) {
-    id = id * 10 + static_cast<uint32_t>(teamCode[i] - '0');
-  }
-  return id;
-}
 
 }  // namespace
 
@@ -55,7 +35,7 @@ void CTavrixDBSchoolsMdbRec::ValidateRequiredData() {
   if (m_sTeamCode.empty()) {
     m_sTeamCode = kUnknownTeamCode;
   } else if (platform::StartsWith(m_sTeamCode, "JUC")) {
-    m_ulCollegeID = JuniorCollegeId(m_sTeamCode);
+    m_ulCollegeID = record_fields::JuniorCollegeId(m_sTeamCode);
   }
 }
 
@@ -115,13 +95,13 @@ int CTavrixDBSchoolsMdbRec::GetFields(CTavrixDBRecordset& recordset) {
 
 int CTavrixDBSchoolsMdbRec::SetFields(CTavrixDBRecordset& recordset) const {
   recordset.SetFieldValue("College_ID", COleVariant(static_cast<int32_t>(m_ulCollegeID)));
-  SetSchoolText(recordset, "TEAMCODE", m_sTeamCode);
-  SetSchoolText(recordset, "College_name", m_sCollegeName);
-  SetSchoolText(recordset, "College_short_Name", m_sCollegeShortName);
-  SetSchoolText(recordset, "City", m_sCity);
-  SetSchoolText(recordset, "State", m_sState);
-  SetSchoolText(recordset, "Mascot", m_sMascot);
-  SetSchoolText(recordset, "LEAGUE", m_sLeague);
+  record_fields::SetTextOrSpace(recordset, "TEAMCODE", m_sTeamCode);
+  record_fields::SetTextOrSpace(recordset, "College_name", m_sCollegeName);
+  record_fields::SetTextOrSpace(recordset, "College_short_Name", m_sCollegeShortName);
+  record_fields::SetTextOrSpace(recordset, "City", m_sCity);
+  record_fields::SetTextOrSpace(recordset, "State", m_sState);
+  record_fields::SetTextOrSpace(recordset, "Mascot", m_sMascot);
+  record_fields::SetTextOrSpace(recordset, "LEAGUE", m_sLeague);
   return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/database/teams/RecordFields.h"
 
+#include <cctype>
+
 #include "platform/text/Text.h"
 
 namespace record_fields {
@@ -40,6 +42,22 @@ void SetTextCut(CTavrixDBRecordset& recordset, const std::string& column, const 
   platform::CDaoFieldInfo info;
   recordset.GetFieldInfo(column, info);
   recordset.SetFieldValue(column, platform::FirstCharacters(text, static_cast<size_t>(info.m_lSize)));
+}
+
+void SetTextOrSpace(CTavrixDBRecordset& recordset, const std::string& column, const std::string& text) {
+  if (text.find_first_not_of(' ') == std::string::npos) {
+    recordset.SetFieldValue(column, " ");
+  } else {
+    SetTextCut(recordset, column, text);
+  }
+}
+
+uint32_t JuniorCollegeId(const std::string& teamCode) {
+  uint32_t id = 0;
+  for (size_t i = 3; i < teamCode.size() && std::isdigit(static_cast<unsigned char>(teamCode[i])); ++i) {
+    id = id * 10 + static_cast<uint32_t>(teamCode[i] - '0');
+  }
+  return id;
 }
 
 }  // namespace record_fields

@@ -17,5 +17,12 @@ int GetFlag(platform::CDaoRecordset& recordset, const std::string& column);
 
 // Writes the text cut to the column's declared size (an empty cut as one space).
 void SetTextCut(CTavrixDBRecordset& recordset, const std::string& column, const std::string& text);
+// Writes a text of spaces only (or none) as one space, any other cut to its column.
+void SetTextOrSpace(CTavrixDBRecordset& recordset, const std::string& column, const std::string& text);
+
+// The college id of a junior-college team code "JUC<digits>": the decimal
+// digits after the first three characters, 0 when there are none; wraps as the
+// 32-bit field would.
+uint32_t JuniorCollegeId(const std::string& teamCode);
 
 }  // namespace record_fields

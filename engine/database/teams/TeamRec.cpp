@@ -1,7 +1,5 @@
 #include "engine/database/teams/TeamRec.h"
 
-#include <cctype>
-
 #include "engine/database/records/ChangeCodes.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/OpenGame.h"
@@ -16,19 +14,6 @@
 
 using platform::Format;
 using namespace record_fields;
-
-namespace {
-
-// A team text: one space when it holds nothing but spaces, else cut to its column.
-void SetTeamText(CTavrixDBRecordset& recordset, const std::string& column, const std::string& text) {
-  if (text.find_first_not_of(' ') == std::string::npos) {
-    recordset.SetFieldValue(column, " ");
-  } else {
-    SetTextCut(recordset, column, text);
-  }
-}
-
-}  // namespace
 
 CTavrixDBTeamRec::CTavrixDBTeamRec(uint32_t tmid) : m_ulTmID(tmid) {}
 
@@ -76,22 +61,22 @@ int CTavrixDBTeamRec::GetFields(CTavrixDBRecordset& recordset) {
 
 int CTavrixDBTeamRec::SetFields(CTavrixDBRecordset& recordset) const {
   recordset.SetFieldValue("TMACTIVE", platform::COleVariant(static_cast<int32_t>(m_bTmActive)));
-  SetTeamText(recordset, "ABBREV", m_sAbbrev);
-  SetTeamText(recordset, "LOCATION", m_sLocation);
-  SetTeamText(recordset, "TMLOCATION", m_sTmLocation);
-  SetTeamText(recordset, "TMCITY", m_sTmCity);
-  SetTeamText(recordset, "TMSTATE", m_sTmState);
-  SetTeamText(recordset, "NICKNAME", m_sNickname);
-  SetTeamText(recordset, "TEAMSHORT", m_sTeamShort);
-  SetTeamText(recordset, "TEAMCODE", platform::Trim(m_sTeamCode));
+  SetTextOrSpace(recordset, "ABBREV", m_sAbbrev);
+  SetTextOrSpace(recordset, "LOCATION", m_sLocation);
+  SetTextOrSpace(recordset, "TMLOCATION", m_sTmLocation);
+  SetTextOrSpace(recordset, "TMCITY", m_sTmCity);
+  SetTextOrSpace(recordset, "TMSTATE", m_sTmState);
+  SetTextOrSpace(recordset, "NICKNAME", m_sNickname);
+  SetTextOrSpace(recordset, "TEAMSHORT", m_sTeamShort);
+  SetTextOrSpace(recordset, "TEAMCODE", platform::Trim(m_sTeamCode));
   recordset.SetFieldValue("LEAGUEID", platform::COleVariant(m_lLeagueID));
   recordset.SetFieldValue("COLLEGEID", platform::COleVariant(m_lCollegeID));
   recordset.SetFieldValue("GENDER", platform::COleVariant(static_cast<int32_t>(m_bGender)));
-  SetTeamText(recordset, "LEAGUE", m_sLeague);
-  SetTeamText(recordset, "DIVISION", m_sDivision);
-  SetTeamText(recordset, "CONFERENCE", m_sConference);
-  SetTeamText(recordset, "COACH", m_sCoach);
-  SetTeamText(recordset, "CSTV_TMID", m_sCstvTmID);
+  SetTextOrSpace(recordset, "LEAGUE", m_sLeague);
+  SetTextOrSpace(recordset, "DIVISION", m_sDivision);
+  SetTextOrSpace(recordset, "CONFERENCE", m_sConference);
+  SetTextOrSpace(recordset, "COACH", m_sCoach);
+  SetTextOrSpace(recordset, "CSTV_TMID", m_sCstvTmID);
   return 1;
 }
 
@@ -191,10 +176,5 @@ std::string CTavrixDBTeamRec::GetXmlString(int close) const {
 }
 
 void CTavrixDBTeamRec::ValidateCollegeIdFromTeamCode() {
-  if (!platform::StartsWith(m_sTeamCode, "JUC")) return;
-  uint32_t collegeId = 0;  // wraps as the 32-bit field would
-  for (size_t i = 3; i < m_sTeamCode.size() && std::isdigit(static_cast<unsigned char>(m_sTeamCode[i])); ++i) {
-    collegeId = collegeId * 10 + static_cast<uint32_t>(m_sTeamCode[i] - '0');
-  }
-  m_lCollegeID = static_cast<int32_t>(collegeId);
+  if (platform::StartsWith(m_sTeamCode, "JUC")) m_lCollegeID = static_cast<int32_t>(JuniorCollegeId(m_sTeamCode));
 }

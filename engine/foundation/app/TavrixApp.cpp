@@ -1,5 +1,6 @@
 #include "engine/foundation/app/TavrixApp.h"
 
+#include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/FileMove.h"
 #include "engine/foundation/app/TavrixMainWindow.h"
 #include "engine/foundation/naming/NameGenerator.h"
@@ -25,9 +26,12 @@ const char* const kMovedIniFiles[] = {"QuickDisplay.ini", "interface.ini", "QelS
 
 CTavrixApp::CTavrixApp(std::string title) : platform::CWinApp(std::move(title)) {
   GTavrixNameGenerator::SetAppName(GetAppTitle());
+  GTavrixAppClient::SetApp(this);
 }
 
-CTavrixApp::~CTavrixApp() = default;
+CTavrixApp::~CTavrixApp() {
+  if (GTavrixAppClient::GetApp() == this) GTavrixAppClient::SetApp(nullptr);
+}
 
 // The engine's start-up, run last by the sport's start-up; any exception ends
 // it with 0 and no message.

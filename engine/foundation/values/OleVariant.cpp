@@ -97,28 +97,13 @@ std::optional<CheckedFormat> CheckFormat(const std::string& format) {
   return std::nullopt;
 }
 
-// Number of characters of UTF-8 text, and the byte offset of character n.
-size_t CharacterCount(const std::string& text) {
-  size_t count = 0;
-  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-  return count;
-}
-
-size_t OffsetOfCharacter(const std::string& text, size_t n) {
-  size_t at = 0;
-  for (size_t seen = 0; at < text.size(); ++at) {
-    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && seen++ == n) break;
-  }
-  return at;
-}
-
 // Cuts or pads the text to the width: right-aligned keeps the rightmost
 // characters and pads on the left, left-aligned the opposite.
 std::string FitToWidth(const std::string& text, size_t width, bool leftAligned) {
-  const size_t count = CharacterCount(text);
+  const size_t count = platform::CharacterCount(text);
   if (count > width) {
-    return leftAligned ? text.substr(0, OffsetOfCharacter(text, width))
-                       : text.substr(OffsetOfCharacter(text, count - width));
+    return leftAligned ? platform::FirstCharacters(text, width)
+                       : text.substr(platform::FirstCharacters(text, count - width).size());
   }
   const std::string padding(width - count, ' ');
   return leftAligned ? text + padding : padding + text;

@@ -127,8 +127,8 @@ TEST_F(DatabaseTest, OutsideValuesWithQuotesStayIntact) {
             kDaoTooFewParameters);
 }
 
-TEST_F(DatabaseTest, ExternalDatabaseInAFolderWithAQuote) {
-  const std::filesystem::path folder = m_folder / "Fall '24";
+TEST_F(DatabaseTest, ExternalDatabaseInAFolderWithAQuoteAndASemicolon) {
+  const std::filesystem::path folder = m_folder / "Fall; '24";
   std::filesystem::create_directories(folder);
   const std::string schools = (folder / "Schools.mdb").string();
   {
@@ -194,6 +194,9 @@ TEST_F(DatabaseTest, CompactsChecksAndBacksUpFiles) {
 
   // A backup while the database is open holds every committed row.
   DatabaseMaintenance::BackupDatabase(Path(), Path("backup.mdb"));
+  // A recordset whose open failed does not hold the file.
+  CRecordset failed(&m_db);
+  EXPECT_EQ(DaoError([&] { failed.Open(dbOpenDynaset, "SELECT * FROM NOTABLE"); }), kDaoTableNotFound);
   m_db.Close();
   DatabaseMaintenance::CompactInPlace(Path());
   StringArray problems;

@@ -34,6 +34,15 @@ TEST(Text, CutsAtWholeCharacters) {
   EXPECT_EQ(FirstCharacters("Mu\xC3\xB1oz", 3), "Mu\xC3\xB1");
   EXPECT_EQ(FirstCharacters("abc", 10), "abc");
   EXPECT_EQ(FirstCharacters("abc", 0), "");
+  EXPECT_EQ(CharacterCount("Mu\xC3\xB1oz"), 5u);
+  EXPECT_EQ(CharacterCount(""), 0u);
+}
+
+TEST(Text, FitsToWidthByCharacters) {
+  EXPECT_EQ(FitToWidth("Mu\xC3\xB1oz", 3, true), "Mu\xC3\xB1");
+  EXPECT_EQ(FitToWidth("Mu\xC3\xB1oz", 3, false), "\xC3\xB1oz");
+  EXPECT_EQ(FitToWidth("42", 5, false), "   42");
+  EXPECT_EQ(FitToWidth("42", 5, true), "42   ");
 }
 
 }  // namespace

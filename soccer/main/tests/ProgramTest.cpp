@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/database/competitions/CompRec.h"
+#include "engine/database/records/DBRecordFactoryClient.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/qt/tests/QtTestApp.h"
 #include "soccer/main/SoccerProgram.h"
@@ -137,6 +139,7 @@ TEST(ProgramTest, MainWindowShowsTheProgramTitle) {
   {
     CVXSocApp app;
     ConnectSoccerApp(app);
+    EXPECT_NE(std::unique_ptr<CTavrixDBCompRec>(GTavrixDBRecordFactoryClient::NewCompetitionRecord()), nullptr);
     ASSERT_EQ(app.InitInstance(), 1);
     auto* window = dynamic_cast<QMainWindow*>(app.GetMainWnd());
     ASSERT_NE(window, nullptr);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/database/competitions/AppClient.h"
+#include "engine/foundation/app/AppClient.h"
 #include "engine/database/competitions/TeamWinLossRecord.h"
 #include "engine/database/competitions/tests/CompetitionsFixture.h"
 #include "engine/foundation/app/TavrixApp.h"

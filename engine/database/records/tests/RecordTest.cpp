@@ -133,6 +133,40 @@ TEST_F(RecordTest, DeleteWithoutARow) {
   EXPECT_TRUE(m_prompt->m_posted.empty());
 }
 
+TEST_F(RecordTest, GetRecordAfterDeleteFindsNoRow) {
+  Execute("INSERT INTO ROSTERS (LASTNAME, FIRSTNAME) VALUES ('Smith', 'Ann')");
+  PlayerRecord player("Smith");
+  ASSERT_EQ(player.GetRecord(), 1);
+  ASSERT_EQ(player.DeleteRecord(), 1);
+  EXPECT_EQ(player.GetRecord(), 0);
+  Execute("INSERT INTO ROSTERS (LASTNAME, FIRSTNAME) VALUES ('Smith', 'Cy')");
+  ASSERT_EQ(player.GetRecord(), 1);
+  EXPECT_EQ(player.m_firstName, "Cy");
+  EXPECT_TRUE(m_prompt->Texts().empty());
+}
+
+TEST_F(RecordTest, AFailedSetFieldsStoresNothing) {
+  PlayerRecord player("Smith");
+  player.m_firstName = "Ann";
+  player.m_setFieldsResult = 0;
+  EXPECT_EQ(player.AddRecord(), 0);
+  EXPECT_EQ(player.SetRecord(), 0);  // no row yet: the add is cancelled
+  EXPECT_EQ(Rows("SELECT count(*) FROM ROSTERS"), Texts{"0"});
+
+  player.m_setFieldsResult = 1;
+  ASSERT_EQ(player.AddRecord(), 1);
+  player.m_firstName = "Bo";
+  player.m_setFieldsResult = 0;
+  EXPECT_EQ(player.SetRecord(), 0);  // the edit is cancelled
+  EXPECT_EQ(Rows("SELECT FIRSTNAME FROM ROSTERS"), Texts{"Ann"});
+  EXPECT_EQ(m_prompt->m_posted.size(), 1u);
+
+  player.m_setFieldsResult = 1;
+  ASSERT_EQ(player.SetRecord(), 1);
+  EXPECT_EQ(Rows("SELECT FIRSTNAME FROM ROSTERS"), Texts{"Bo"});
+  EXPECT_TRUE(m_prompt->Texts().empty());
+}
+
 TEST_F(RecordTest, QuotedValuesGoThroughEveryOperationIntact) {
   PlayerRecord player("O'Neil");
   player.m_firstName = "\"Red\" Sean";

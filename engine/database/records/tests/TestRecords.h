@@ -1,5 +1,6 @@
 // Two small records for the tests: a team on TEAMS keyed by its auto-number,
-// and a plain player record on ROSTERS selected by last name.
+// and a plain player record on ROSTERS selected by last name, whose SetFields
+// can be made to fail.
 #pragma once
 
 #include <string>
@@ -62,11 +63,12 @@ class PlayerRecord : public ITavrixDBRecord {
   int SetFields(CTavrixDBRecordset& recordset) const override {
     recordset.SetFieldValue("LASTNAME", m_lastName);
     recordset.SetFieldValue("FIRSTNAME", m_firstName);
-    return 1;
+    return m_setFieldsResult;
   }
 
   std::string m_lastName;
   std::string m_firstName;
+  int m_setFieldsResult = 1;
 };
 
 }  // namespace dbcore_testing

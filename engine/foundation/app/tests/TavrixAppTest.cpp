@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/tests/TestApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/settings/DataRoot.h"
@@ -148,6 +149,14 @@ TEST_F(TavrixAppTest, AboutBoxShowsTheTitleAndDefaultsOfTheHooks) {
   CTavrixApp::SetAboutBoxShower(nullptr);
   EXPECT_EQ(shownTitle, "Tavrix Soccer");
   EXPECT_EQ(app.GetSeasonStatsTableName("2024 Boys"), "SEASON");
+}
+
+TEST_F(TavrixAppTest, TheApplicationIsReachableWhileItLives) {
+  {
+    CTestApp app;
+    EXPECT_EQ(GTavrixAppClient::GetApp(), &app);
+  }
+  EXPECT_EQ(GTavrixAppClient::GetApp(), nullptr);
 }
 
 }  // namespace

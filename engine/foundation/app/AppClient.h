@@ -1,6 +1,6 @@
-// The running application, on which the engine asks its sport hooks. The
-// program registers its application here; with none registered the hooks are
-// not asked, which is what the engine's own hooks amount to.
+// The running application, on which the engine asks its sport hooks. Every
+// application registers itself while it exists; with none registered the hooks
+// are not asked, which is what the engine's own hooks amount to.
 #pragma once
 
 class CTavrixApp;
