@@ -4,6 +4,8 @@
 
 #include "engine/database/factory/EngineRecordFactory.h"
 #include "engine/database/rules/ui/DlgSelectRules.h"
+#include "engine/foundation/lists/SeasonConfig.h"
+#include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/ui/AboutBox.h"
 #include "soccer/main/PlaceholderMainFrame.h"
 
@@ -12,6 +14,7 @@ void ConnectSoccerApp(CVXSocApp& app) {
   app.SetMainWindowFactory([title] { return std::make_unique<CPlaceholderMainFrame>(title); });
   CTavrixApp::SetAboutBoxShower(TavrixShowAboutBox);
   CTavrixDlgSelectRules::Install();
+  GTavrixNameGenerator::SetDefaultGenderSource(&GetDefaultGender);
   // The engine hands out its records through the factory constructed last; it
   // lives as long as the program.
   static std::unique_ptr<CTavrixDBRecordFactory> s_recordFactory;

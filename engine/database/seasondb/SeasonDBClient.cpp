@@ -13,8 +13,7 @@ GTavrixSeasonDBClient::GTavrixSeasonDBSingleton::GTavrixSeasonDBSingleton() {
   // Touching the connection pool now makes it outlive this holder, whose
   // destructor closes the season's connection.
   platform::SqliteConnection::IsOpenInProcess({});
-  // The season configuration installs the default gender with the same name source.
-  GTavrixNameGenerator::SetSeasonSources(&GTavrixSeasonDBClient::GetOpenSeasonName, nullptr);
+  GTavrixNameGenerator::SetOpenSeasonNameSource(&GTavrixSeasonDBClient::GetOpenSeasonName);
 }
 
 GTavrixSeasonDBClient::GTavrixSeasonDBSingleton::~GTavrixSeasonDBSingleton() {

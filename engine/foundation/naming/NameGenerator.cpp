@@ -91,7 +91,15 @@ std::string GTavrixNameGenerator::GetWhiteBrandingLocalUrl() { return m_sWhiteBr
 
 void GTavrixNameGenerator::SetSeasonSources(OpenSeasonNameSource openSeasonName,
                                             DefaultGenderSource defaultGender) {
+  SetOpenSeasonNameSource(openSeasonName);
+  SetDefaultGenderSource(defaultGender);
+}
+
+void GTavrixNameGenerator::SetOpenSeasonNameSource(OpenSeasonNameSource openSeasonName) {
   m_pfnOpenSeasonName = openSeasonName;
+}
+
+void GTavrixNameGenerator::SetDefaultGenderSource(DefaultGenderSource defaultGender) {
   m_pfnDefaultGender = defaultGender;
 }
 

@@ -69,6 +69,8 @@ class GTavrixNameGenerator {
 
   static void SetSeasonSources(OpenSeasonNameSource openSeasonName,
                                DefaultGenderSource defaultGender);
+  static void SetOpenSeasonNameSource(OpenSeasonNameSource openSeasonName);
+  static void SetDefaultGenderSource(DefaultGenderSource defaultGender);
   static void SetSeasonBoolRuleSource(SeasonBoolRuleSource source);
 
   // Creates the data root and then the common data folder when missing (one
