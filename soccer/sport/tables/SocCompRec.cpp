@@ -1,0 +1,73 @@
+#include "soccer/sport/tables/SocCompRec.h"
+
+#include "engine/database/teams/OutdatedSeason.h"
+#include "engine/database/teams/RecordFields.h"
+#include "engine/foundation/app/ExceptionMessage.h"
+#include "platform/db/DaoError.h"
+#include "platform/text/Text.h"
+#include "soccer/sport/tables/SocTableRows.h"
+
+using soc_tables::Long;
+
+namespace {
+
+// A column missing from an old season: its schema is updated and the user
+// asked to restart; any other error is shown.
+int ReportFieldError(const platform::CException& error) {
+  if (outdated_season::IsDaoError(error, platform::kDaoItemNotFound)) {
+    outdated_season::Report(1, 1);
+  } else {
+    ShowExceptionMessage(error);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int CVXSocCompRec::GetFields(CTavrixDBRecordset& recordset) {
+  using record_fields::GetLong;
+  using record_fields::GetText;
+  if (!CTavrixDBCompRec::GetFields(recordset)) return 0;
+  try {
+    m_sArena = GetText(recordset, "ARENA");
+    m_sReferee1 = GetText(recordset, "REFEREE1");
+    m_sReferee2 = GetText(recordset, "REFEREE2");
+    m_sReferee3 = GetText(recordset, "Referee3");
+    m_dwTournID = static_cast<uint32_t>(GetLong(recordset, "TOURNID"));
+    m_dwHomeGoalieID = static_cast<uint32_t>(GetLong(recordset, "HOMEGOALIEID"));
+    m_dwGuestGoalieID = static_cast<uint32_t>(GetLong(recordset, "GUESTGOALIEID"));
+    m_sHomeGoalieRecord = GetText(recordset, "HOMEGOALIERECORD");
+    m_sGuestGoalieRecord = GetText(recordset, "GUESTGOALIERECORD");
+    m_sGoalieDecision = GetText(recordset, "GOALIEDECISION");
+    return 1;
+  } catch (const platform::CException& error) {
+    return ReportFieldError(error);
+  }
+}
+
+int CVXSocCompRec::SetFields(CTavrixDBRecordset& recordset) const {
+  try {
+    if (!CTavrixDBCompRec::SetFields(recordset)) return 0;
+    recordset.SetFieldValue("ARENA", m_sArena);
+    recordset.SetFieldValue("REFEREE1", m_sReferee1);
+    recordset.SetFieldValue("REFEREE2", m_sReferee2);
+    recordset.SetFieldValue("Referee3", m_sReferee3);
+    recordset.SetFieldValue("TOURNID", Long(m_dwTournID));
+    recordset.SetFieldValue("HOMEGOALIEID", Long(m_dwHomeGoalieID));
+    recordset.SetFieldValue("GUESTGOALIEID", Long(m_dwGuestGoalieID));
+    recordset.SetFieldValue("HOMEGOALIERECORD", m_sHomeGoalieRecord);
+    recordset.SetFieldValue("GUESTGOALIERECORD", m_sGuestGoalieRecord);
+    recordset.SetFieldValue("GOALIEDECISION", m_sGoalieDecision);
+    return 1;
+  } catch (const platform::CException& error) {
+    return ReportFieldError(error);
+  }
+}
+
+std::string CVXSocCompRec::GetAggregateForField(const std::string& column) {
+  if (column == "STARTED") return "FIRST(IIF(PERIODNUM = 1 and STARTED>0, 1, 0))";
+  if (column == "INGAME" || column == "USERDEF1" || column == "USERDEF2" || column == "USERDEF3") return "0";
+  // The engine's expression: the longest of a "...LONG" column, else the sum.
+  const bool longest = column.size() >= 4 && column.compare(column.size() - 4, 4, "LONG") == 0;
+  return (longest ? "MAX(" : "SUM(") + column + ")";
+}
