@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "engine/database/factory/EngineRecordFactory.h"
 #include "engine/database/rules/ui/DlgSelectRules.h"
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/ui/AboutBox.h"
 #include "soccer/main/PlaceholderMainFrame.h"
+#include "soccer/sport/factory/SocRecordFactory.h"
 
 void ConnectSoccerApp(CVXSocApp& app) {
   std::string title = app.GetAppTitle();
@@ -18,5 +18,5 @@ void ConnectSoccerApp(CVXSocApp& app) {
   // The engine hands out its records through the factory constructed last; it
   // lives as long as the program.
   static std::unique_ptr<CTavrixDBRecordFactory> s_recordFactory;
-  s_recordFactory = std::make_unique<CTavrixDBEngineRecordFactory>();
+  s_recordFactory = std::make_unique<CVXSocRecordFactory>();
 }
