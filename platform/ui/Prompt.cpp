@@ -6,13 +6,13 @@
 namespace platform {
 
 MessageAnswer DefaultAnswer(uint32_t buttons) {
-  switch (buttons & MB_TYPEMASK) {
-    case MB_ABORTRETRYIGNORE: return IDABORT;
-    case MB_YESNOCANCEL:
-    case MB_YESNO: return IDYES;
-    case MB_RETRYCANCEL: return IDRETRY;
-    default: return IDOK;
-  }
+  static const MessageAnswer kButtons[][3] = {
+      {IDOK, IDOK, IDOK},           {IDOK, IDCANCEL, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE},
+      {IDYES, IDNO, IDCANCEL},      {IDYES, IDNO, IDNO},        {IDRETRY, IDCANCEL, IDCANCEL}};
+  const uint32_t type = buttons & MB_TYPEMASK;
+  const uint32_t index = (buttons & MB_DEFMASK) >> 8;
+  if (type > MB_RETRYCANCEL || index > 2) return IDOK;
+  return kButtons[type][index];
 }
 
 namespace {

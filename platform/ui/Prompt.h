@@ -22,8 +22,11 @@ enum MessageButtons : uint32_t {
   MB_ICONQUESTION = 0x20,
   MB_ICONWARNING = 0x30,
   MB_ICONINFORMATION = 0x40,
+  MB_DEFBUTTON2 = 0x100,
+  MB_DEFBUTTON3 = 0x200,
   MB_TYPEMASK = 0xF,
   MB_ICONMASK = 0xF0,
+  MB_DEFMASK = 0xF00,
 };
 
 // The answer a message box gives, with the Windows numbers.
@@ -37,7 +40,8 @@ enum MessageAnswer : int {
   IDNO = 7,
 };
 
-// The first button of a box: what an unattended answer gives.
+// The default button of a box (the first unless MB_DEFBUTTON2 or 3 says
+// otherwise): what an unattended answer gives.
 MessageAnswer DefaultAnswer(uint32_t buttons);
 
 class IPrompt {

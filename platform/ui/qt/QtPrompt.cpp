@@ -80,7 +80,8 @@ MessageAnswer QtPrompt::ShowOnUiThread(const std::string& text, const std::strin
   box.setText(QString::fromStdString(text));
   const std::vector<QMessageBox::StandardButton> choices = ButtonsOf(buttons);
   for (QMessageBox::StandardButton button : choices) box.addButton(button);
-  box.setDefaultButton(choices.front());
+  const size_t defaultIndex = (buttons & MB_DEFMASK) >> 8;
+  box.setDefaultButton(choices[defaultIndex < choices.size() ? defaultIndex : 0]);
   if (choices.back() == QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
   box.exec();
   return AnswerOf(box.standardButton(box.clickedButton()), buttons);
