@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/database/maintenance/MDBUpdate.h"
 #include "engine/database/rules/ui/DlgSelectRules.h"
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/naming/NameGenerator.h"
@@ -14,6 +15,7 @@ void ConnectSoccerApp(CVXSocApp& app) {
   app.SetMainWindowFactory([title] { return std::make_unique<CPlaceholderMainFrame>(title); });
   CTavrixApp::SetAboutBoxShower(TavrixShowAboutBox);
   CTavrixDlgSelectRules::Install();
+  CTavrixApp::SetSystemDatabaseRefresh([] { CTavrixApp::CTavrixMDBUpdate().StartTransfer(); });
   GTavrixNameGenerator::SetDefaultGenderSource(&GetDefaultGender);
   // The engine hands out its records through the factory constructed last; it
   // lives as long as the program.

@@ -52,8 +52,7 @@ int CTavrixApp::InitInstance() {
       if (auto* frame = dynamic_cast<ITavrixMainWindow*>(GetMainWnd()))
         frame->SetConfigureInterfaceCheck();
 
-    // The system-database refresh from an installer's saved copy arrives with
-    // season maintenance; until then there is nothing to refresh.
+    if (s_pfnSystemDatabaseRefresh) s_pfnSystemDatabaseRefresh();
 
     if (GTavrixNameGenerator::m_bWhiteBranding && GetMainWnd())
       GetMainWnd()->SetIconFromFile(GetExePath() + "rb.ico");
@@ -70,6 +69,8 @@ void CTavrixApp::DoAbout() {
 }
 
 void CTavrixApp::SetAboutBoxShower(AboutBoxShower shower) { s_pfnAboutBoxShower = shower; }
+
+void CTavrixApp::SetSystemDatabaseRefresh(SystemDatabaseRefresh refresh) { s_pfnSystemDatabaseRefresh = refresh; }
 
 void CTavrixApp::DebugCopyToClipboard(const std::string& text) {
   platform::IMainWindow* window = GetMainWnd();

@@ -23,6 +23,12 @@ class CTavrixApp : public platform::CWinApp {
   // Shows the About box of the program with the given title; the user-interface
   // program installs it.
   using AboutBoxShower = void (*)(const std::string& title);
+  // Carries the user's rows of the system database over from the copy an
+  // installer saved; defined with season maintenance.
+  class CTavrixMDBUpdate;
+  // Runs that refresh during start-up; the program installs it, since the
+  // database modules build on this one. Database errors leave through it.
+  using SystemDatabaseRefresh = void (*)();
 
   // The title is the program's title, which is also its application name.
   explicit CTavrixApp(std::string title);
@@ -34,6 +40,7 @@ class CTavrixApp : public platform::CWinApp {
 
   void DoAbout();
   static void SetAboutBoxShower(AboutBoxShower shower);
+  static void SetSystemDatabaseRefresh(SystemDatabaseRefresh refresh);
   void DebugCopyToClipboard(const std::string& text);
   // The program folder with a trailing separator; empty when the executable's
   // name has no folder.
@@ -101,4 +108,5 @@ class CTavrixApp : public platform::CWinApp {
 
   platform::CInstanceLock m_instanceLock;  // held for the life of the process
   static inline AboutBoxShower s_pfnAboutBoxShower = nullptr;
+  static inline SystemDatabaseRefresh s_pfnSystemDatabaseRefresh = nullptr;
 };

@@ -1,0 +1,115 @@
+// Loading the open game's play-by-play file into the document, starting an
+// empty one, and the offer to restore a file found for a box-score game.
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+#include "engine/database/activecomp/ActiveComp.h"
+#include "engine/foundation/files/FileManager.h"
+#include "engine/foundation/files/FileManagerClient.h"
+#include "engine/foundation/naming/NameGenerator.h"
+#include "platform/error/Exception.h"
+#include "platform/sys/TextLimits.h"
+#include "platform/ui/Prompt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The Windows number of a message box whose second button is the default.
+constexpr uint32_t kDefaultButton2 = 0x100;
+// The longest text of a file error shown.
+constexpr size_t kMaxErrorText = 255;
+
+void Tell(const std::string& text) { platform::ShowMessage(text, {}, platform::MB_OK); }
+
+int PbpFileExists(const fs::path& seasonFolder, uint32_t compId) {
+  if (const CTavrixFileManager* manager = GTavrixFileManagerClient::GetFileManager())
+    return manager->CheckPbpFileExists(seasonFolder, compId);
+  return CTavrixFileManager().CheckPbpFileExists(seasonFolder, compId);
+}
+
+// A file of no bytes: started and never written, a game without plays yet.
+bool IsEmptyFile(const fs::path& file) {
+  std::error_code error;
+  return fs::file_size(file, error) == 0 && !error;
+}
+
+// Keeps a file that is already there as "<name>.bak", so that a new empty
+// file never replaces a game's plays. Raises the file error of a failed move.
+void KeepAsBackup(const fs::path& file) {
+  std::error_code error;
+  if (!fs::exists(file, error)) return;
+  fs::rename(file, fs::path(file.string() + ".bak"), error);
+  if (error) platform::CFileException::ThrowErrno(error.value(), file.string());
+}
+
+// Creates the file empty, for reading and writing, and closes it.
+void CreateEmptyFile(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_CREAT | O_EXCL | O_RDWR, 0666);
+  if (fd < 0) platform::CFileException::ThrowErrno(errno, file.string());
+  ::close(fd);
+}
+
+}  // namespace
+
+int CTavrixDBActiveComp::LoadPlaybyPlay() {
+  const fs::path file = GTavrixNameGenerator::GetPbpFilePath(
+      GetOpenCompIDValue(), GTavrixNameGenerator::GetSeasonPath(m_open.GetOpenSeason()));
+  switch (m_open.GetStatus()) {
+    case CS_COMPLETE:
+    case CS_INCOMPLETE: {
+      std::error_code error;
+      if (!fs::exists(file, error)) {
+        if (m_pDocument) m_pDocument->DeleteContents();
+        Tell("Play By Play File Not Found! Will Open In Box Mode.");
+        SaveEntryMode(EM_BOX_BY_PERIOD);
+        return 1;
+      }
+      if (!m_pDocument) return 0;
+      if (IsEmptyFile(file)) {
+        m_pDocument->DeleteContents();
+        return 1;
+      }
+      try {
+        m_pDocument->OnOpenDocument(file);
+      } catch (const platform::CFileException& failure) {
+        if (failure.m_cause == platform::CFileException::fileNotFound) {
+          Tell("Play By Play File Not Found! Will Open In Box Game By Game Mode.");
+          SaveEntryMode(EM_BOX_BY_PERIOD);
+        }
+        Tell(platform::LimitCharacters(failure.GetErrorMessage(), kMaxErrorText));
+        return 0;
+      }
+      m_pDocument->RefreshVolatileData();
+      return 1;
+    }
+    case CS_NOT_STARTED:
+      m_open.SetStatus(CS_INCOMPLETE);
+      m_open.SetRecord();
+      if (m_pDocument) m_pDocument->DeleteContents();
+      KeepAsBackup(file);
+      CreateEmptyFile(file);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+void CTavrixDBActiveComp::OfferPlaybyPlayRestore() {
+  if (!PbpFileExists(GTavrixNameGenerator::GetSeasonPath(m_open.GetOpenSeason()), GetOpenCompIDValue())) return;
+  const platform::MessageAnswer answer = platform::ShowMessage(
+      "A Play-by-Play File Has Been Found For This Competition!\nWould You Like To Try And Restore It?", {},
+      platform::MB_YESNO | platform::MB_ICONQUESTION | kDefaultButton2);
+  if (answer != platform::IDYES) return;
+  const uint8_t boxMode = m_open.GetEntryMode();
+  SaveEntryMode(EM_PLAY_BY_PLAY);
+  if (LoadPlaybyPlay()) {
+    Tell("Play-by-Play Loaded Successfully!");
+    return;
+  }
+  Tell("Unable To Successfuly Load The Play-by-Play File!\nThe Competition Will Be Opened In Box Mode.");
+  SaveEntryMode(boxMode);
+}

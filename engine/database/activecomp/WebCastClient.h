@@ -1,0 +1,33 @@
+// The process's access to the two webcast clients that the main frame holds
+// and registers while it exists. Callers test the pointers for null.
+#pragma once
+
+class CTavrixWebCast;
+class CQelWebCastPda;
+
+class GTavrixWebCast {
+ public:
+  // Offers the final webcast upload of a completed game. The webcast client
+  // installs it; until it does, nothing is offered.
+  using FinalUpdateOffer = void (*)(CTavrixWebCast& webCast);
+
+  static CTavrixWebCast* GetWebCast() { return m_pWebCast; }
+  static CQelWebCastPda* GetWebCastPda() { return m_pWebCastPda; }
+  // The registered webcast client's final-upload offer; nothing without one.
+  static void ShouldDoFinalUpdateCompOver() {
+    if (m_pWebCast && m_pfnFinalUpdateOffer) m_pfnFinalUpdateOffer(*m_pWebCast);
+  }
+
+ protected:
+  friend class CTavrixMainFrame;
+  friend class CTavrixWebCast;
+
+  GTavrixWebCast() = default;
+  GTavrixWebCast(const GTavrixWebCast&) = default;
+  GTavrixWebCast& operator=(const GTavrixWebCast&) = default;
+  virtual ~GTavrixWebCast() = default;
+
+  static inline CTavrixWebCast* m_pWebCast = nullptr;     // not owned
+  static inline CQelWebCastPda* m_pWebCastPda = nullptr;  // not owned
+  static inline FinalUpdateOffer m_pfnFinalUpdateOffer = nullptr;
+};

@@ -1,0 +1,118 @@
+#include "engine/database/maintenance/MDBUpdate.h"
+
+#include <filesystem>
+
+#include "engine/database/seasondb/DlgSeasons.h"
+#include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/settings/VxRegistry.h"
+#include "platform/db/DaoError.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseMaintenance.h"
+#include "platform/db/SqliteConnection.h"
+#include "platform/error/Exception.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Prompt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The tables that hold the user's rows, in the order they are copied.
+constexpr const char* kTables[] = {"COMPTYPE", "PLAYDESC", "SYSTEM", "ROSTERS", "TEAMS"};
+constexpr char kWorkCopy[] = "tavrixrefresh.mdb";
+
+void RemoveDatabaseFile(const std::string& path) {
+  std::error_code error;
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix, error);
+}
+
+}  // namespace
+
+CTavrixApp::CTavrixMDBUpdate::~CTavrixMDBUpdate() {
+  if (m_bWorkCopy) RemoveDatabaseFile(WorkCopyPath());
+}
+
+std::string CTavrixApp::CTavrixMDBUpdate::WorkCopyPath() const { return m_sAppPath + kWorkCopy; }
+
+std::string CTavrixApp::CTavrixMDBUpdate::Target() const {
+  return m_bWorkCopy ? WorkCopyPath() : m_sAppPath + m_sSystemMDB;
+}
+
+int CTavrixApp::CTavrixMDBUpdate::StartTransfer() {
+  SetSportVariables();
+  if (!PreviousFileExists()) return 1;
+  if (!ClearAllTables() || !CompactDatabase() || !InsertTableInfo()) return 0;
+  RenameSystemDatabase();
+  CompactDatabase();
+  return 1;
+}
+
+int CTavrixApp::CTavrixMDBUpdate::SetSportVariables() {
+  CVxRegistry().GetAppPath(m_sAppPath);
+  if (m_sAppPath.empty() || m_sAppPath.back() != '/') m_sAppPath += '/';
+  m_sSportAbbrev = GTavrixNameGenerator::GetSportAbbrev();
+  m_sSaveInstallMDB = m_sSportAbbrev + "saveinstall.mdb";
+  m_sSystemMDB = m_sSportAbbrev + ".mdb";
+  return 1;
+}
+
+int CTavrixApp::CTavrixMDBUpdate::PreviousFileExists() {
+  std::error_code error;
+  return fs::exists(m_sAppPath + m_sSaveInstallMDB, error) ? 1 : 0;
+}
+
+int CTavrixApp::CTavrixMDBUpdate::ClearAllTables() {
+  RemoveDatabaseFile(WorkCopyPath());
+  platform::DatabaseMaintenance::BackupDatabase(m_sAppPath + m_sSystemMDB, WorkCopyPath());
+  m_bWorkCopy = true;
+  platform::CDaoDatabase database;
+  database.Open(WorkCopyPath());
+  database.BeginTrans();
+  for (const char* table : kTables) database.Execute(std::string("DELETE * FROM ") + table + ";");
+  database.CommitTrans();
+  return 1;
+}
+
+int CTavrixApp::CTavrixMDBUpdate::CompactDatabase() {
+  try {
+    platform::DatabaseMaintenance::CompactInPlace(Target());
+    return 1;
+  } catch (const platform::CException& error) {
+    platform::ShowMessage(platform::Format("Unable to Compact Season Database:\n %s",
+                                           error.GetErrorMessage().substr(0, 255).c_str()),
+                          {}, platform::MB_OK | platform::MB_ICONERROR);
+    return 0;
+  }
+}
+
+int CTavrixApp::CTavrixMDBUpdate::InsertTableInfo() {
+  {
+    platform::CDaoDatabase database;
+    database.Open(WorkCopyPath());
+    database.BeginTrans();
+    for (const char* table : kTables)
+      CTavrixDlgSeasons::InsertTableInfo(&database, m_sAppPath + m_sSaveInstallMDB, table, nullptr);
+    database.CommitTrans();
+  }
+  const std::string system = m_sAppPath + m_sSystemMDB;
+  // A connection still open on the system database would go on writing the
+  // file that is replaced.
+  if (platform::SqliteConnection::IsOpenInProcess(system)) platform::ThrowDaoError(platform::kDaoFileInUse, system);
+  std::error_code error;
+  for (const char* suffix : {"-wal", "-shm"}) fs::remove(system + suffix, error);
+  fs::rename(WorkCopyPath(), system, error);
+  if (error) platform::ThrowDaoError(platform::kDaoDiskError, system);
+  m_bWorkCopy = false;
+  return 1;
+}
+
+void CTavrixApp::CTavrixMDBUpdate::RenameSystemDatabase() {
+  std::error_code error;
+  for (int number = 1; number <= 9999; ++number) {
+    const std::string name = platform::Format("%s%s%s%4.4d%s", m_sAppPath.c_str(), m_sSportAbbrev.c_str(),
+                                              "install", number, ".mdb");
+    if (fs::exists(name, error)) continue;
+    fs::rename(m_sAppPath + m_sSaveInstallMDB, name, error);
+    return;
+  }
+}

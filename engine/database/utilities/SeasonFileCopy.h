@@ -1,0 +1,30 @@
+// Copies the files of a season folder or of the program's working folder.
+// Database files ("*.mdb") go through the database's online backup, so a
+// copy is consistent even while the database is open and written; their
+// journal side files are never copied.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class CTavrixSeasonFileCopy {
+ public:
+  // Every file of the source folder (not its sub-folders) into the target,
+  // overwriting. Failures of the plain copies are shown by the file manager;
+  // a database that cannot be copied shows the backup error. 1 on success.
+  static int CopyFolder(const std::filesystem::path& source, const std::filesystem::path& target);
+  // The files of the source folder whose extension is `extension` (".mdb" or
+  // ".ini", any case), overwriting. A plain file that cannot be copied is
+  // passed over; a database that cannot be copied stops the copy with the
+  // backup error and 0. An empty source is the working folder.
+  static int CopyByPattern(const std::filesystem::path& source, const std::filesystem::path& target,
+                           const std::string& extension);
+  // Gives every file of the folder the owner's write permission.
+  static void ClearAttributes(const std::filesystem::path& folder);
+
+ private:
+  static bool IsDatabase(const std::filesystem::path& file);
+  static bool IsSideFile(const std::filesystem::path& file);
+  // The online copy of one database; shows the backup error when it fails.
+  static int CopyDatabase(const std::filesystem::path& file, const std::filesystem::path& target);
+};
