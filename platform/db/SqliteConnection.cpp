@@ -30,14 +30,16 @@ struct PoolKey {
   }
 };
 
+// Both live until the process ends (never destroyed), so a database held by a
+// static object can still close after the other statics are gone.
 std::mutex& PoolMutex() {
-  static std::mutex mutex;
-  return mutex;
+  static auto* mutex = new std::mutex;
+  return *mutex;
 }
 
 std::map<PoolKey, std::weak_ptr<SqliteConnection>>& Pool() {
-  static std::map<PoolKey, std::weak_ptr<SqliteConnection>> pool;
-  return pool;
+  static auto* pool = new std::map<PoolKey, std::weak_ptr<SqliteConnection>>;
+  return *pool;
 }
 
 }  // namespace

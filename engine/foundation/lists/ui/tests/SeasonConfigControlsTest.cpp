@@ -19,12 +19,12 @@ constexpr char kSeason[] = "Fall 2024";
 class SeasonConfigControlsTest : public ::testing::Test {
  protected:
   SeasonConfigControlsTest() {
-    testing_support::TestApplication();
     GTavrixNameGenerator::SetCommonTavrixAppPath();
     std::filesystem::create_directories(GTavrixNameGenerator::GetSeasonPath(kSeason));
     FillWithEntries(&m_combo, {{"two", 2}, {"zero", 0}, {"seven", 7}});
   }
 
+  QApplication& m_application = testing_support::TestApplication();  // before any widget
   testing_support::ScopedDataRoot m_root;
   QComboBox m_combo;
 };

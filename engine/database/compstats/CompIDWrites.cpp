@@ -1,0 +1,111 @@
+// The competition identifier's writes: entry-mode change and deletion.
+#include <memory>
+
+#include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/compstats/CompStatsRec.h"
+#include "engine/database/compstats/SeasonTransaction.h"
+#include "engine/foundation/app/ExceptionMessage.h"
+#include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/foundation/files/FileManager.h"
+#include "engine/foundation/files/FileManagerClient.h"
+#include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/types/CompID.h"
+#include "platform/error/Exception.h"
+
+namespace {
+
+// Flags of the trash move of a play-by-play file.
+constexpr uint16_t kDeleteFlags = 16;
+
+bool IsOpenGame(const TCompID& competition) {
+  return GTavrixActiveCompClient::IsCompOpen() && GTavrixActiveCompClient::GetOpenCompIDValue() == competition.GetValue();
+}
+
+// The rows of the game in the season's play-by-play and commentary tables.
+void DeletePlaybyPlayRows(const TCompID& competition) {
+  platform::CDaoDatabase* database = GTavrixSeasonDBClient::GetSeasonDB();
+  const int tables = database->GetTableDefCount();
+  for (int i = 0; i < tables; ++i) {
+    platform::CDaoTableDefInfo table;
+    database->GetTableDefInfo(i, table);
+    if (platform::CompareNoCase(table.m_strName, "PLAYBYPLAY") == 0 ||
+        platform::CompareNoCase(table.m_strName, "COMMENTARY") == 0)
+      GTavrixSeasonDBClient::DeleteStats(competition, table.m_strName, 0);
+  }
+}
+
+// Moves the game's play-by-play file to the trash when the open game's
+// season folder holds one.
+void DeletePlaybyPlayFile(const TCompID& competition) {
+  CTavrixFileManager ownManager;
+  CTavrixFileManager* manager = GTavrixFileManagerClient::GetFileManager();
+  if (!manager) manager = &ownManager;
+  const auto folder = GTavrixNameGenerator::GetSeasonPath(GTavrixActiveCompClient::GetOpenSeason());
+  if (manager->CheckPbpFileExists(folder, competition.GetValue()))
+    manager->QelDeleteFile(GTavrixNameGenerator::GetPbpFilePath(competition.GetValue()), kDeleteFlags);
+}
+
+}  // namespace
+
+int TCompID::ChangeEntryMode(eEntryMode mode) const {
+  std::unique_ptr<CTavrixDBCompStatsRec> record = CTavrixDBCompStatsRec::NewFromFactory(GetValue());
+  if (!record || !record->GetRecord()) return 0;
+  const uint8_t current = record->GetEntryMode();
+  if (current == mode) return 1;
+  const bool toBoxScore = mode == EM_BOX_GAME_TOTALS || mode == EM_BOX_BY_PERIOD;
+  bool dropPlaybyPlay = false;
+  int saved = 0;
+  try {
+    CTavrixSeasonTransaction transaction;
+    if (record->GetStatus() == CS_NOT_STARTED) {
+      if (current == EM_BOX_GAME_TOTALS) {
+        record->DeletePeriodTotalRecs();
+      } else if (mode == EM_BOX_GAME_TOTALS) {
+        record->AddPeriodTotalRecs();
+        record->MoveStatsToFirstPeriod();
+      }
+      if (toBoxScore) record->AddPeriodRecs();
+      if (IsOpenGame(*this)) GTavrixActiveCompClient::SetOpenPeriod(1);
+    } else {
+      if (mode > current) return 0;
+      if (mode == EM_BOX_GAME_TOTALS) {
+        record->AddPeriodTotalRecs();
+        record->MoveStatsToFirstPeriod();
+        record->ClearInGameFlag();
+        if (GTavrixActiveCompClient::IsCompOpen()) GTavrixActiveCompClient::SetOpenPeriod(1);
+      }
+      if (toBoxScore) {
+        record->AddPeriodRecs();
+        DeletePlaybyPlayRows(*this);
+        record->ClearInGameFlag();
+        dropPlaybyPlay = true;
+      }
+    }
+    record->SetEntryMode(static_cast<uint8_t>(mode));
+    saved = record->SetRecord();
+    if (!saved) return 0;
+    transaction.Commit();
+  } catch (const platform::CException& error) {
+    ShowExceptionMessage(error);
+    return 0;
+  }
+  // The file goes only once the season holds the new mode, so a failed
+  // change never loses the game's play by play.
+  if (dropPlaybyPlay) DeletePlaybyPlayFile(*this);
+  if (IsOpenGame(*this)) GTavrixActiveCompClient::RequeryActiveRecordsets();
+  return saved;
+}
+
+int TCompID::DeleteStats() const {
+  std::unique_ptr<CTavrixDBCompStatsRec> record = CTavrixDBCompStatsRec::NewFromFactory(GetValue());
+  return record ? record->DeleteStats() : 0;
+}
+
+int TCompID::Delete() const {
+  if (!CanDelete(0)) return 0;
+  CTavrixSeasonTransaction transaction;
+  if (!DeleteStats()) return 0;
+  if (!CTavrixDBCompRec(GetValue()).DeleteRecord()) return 0;
+  transaction.Commit();
+  return 1;
+}

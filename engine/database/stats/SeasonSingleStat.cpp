@@ -1,0 +1,37 @@
+#include "engine/database/stats/SeasonSingleStat.h"
+
+#include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/records/ChangeCodes.h"
+
+namespace {
+
+// The open game writes the statistics of its plays through this accessor.
+int WriteOpenGameStat(const std::string& column, const TPlrID& player, int32_t value, int set) {
+  CTavrixDBSeasonSingleStat stat(column, 1);
+  return set ? stat.SetStat(player, value) : stat.AddToStat(player, value);
+}
+
+[[maybe_unused]] const bool kWriterInstalled = (CTavrixDBActiveComp::SetStatWriter(&WriteOpenGameStat), true);
+
+}  // namespace
+
+CTavrixDBSeasonSingleStat::CTavrixDBSeasonSingleStat(std::string statName, int perPeriod,
+                                                     const platform::StringArray* keyNames,
+                                                     const platform::StringArray* keyValues)
+    : ITavrixDBPlrSingleStat(std::move(statName)), m_bPerPeriod(perPeriod) {
+  if (keyNames && keyValues) SetPrimaryKey(*keyNames, *keyValues);
+}
+
+uint32_t CTavrixDBSeasonSingleStat::GetChangeMessage() const { return kChangeStatRecord; }
+
+std::string CTavrixDBSeasonSingleStat::GetBasicFilter() {
+  if (HasKeys()) return BuildPrimaryKeyFilter();
+  if (!m_bPerPeriod) return "PLRID = %lu";
+  return "[PERIODNUM]=" + std::to_string(GTavrixActiveCompClient::GetOpenPeriod()) + " and PLRID = %lu";
+}
+
+CTavrixDBRecordset& CTavrixDBSeasonSingleStat::GetRecordset() {
+  return GTavrixActiveCompClient::GetActiveRecordset(GetStatName());
+}
+
+CTavrixDBRecordset& CTavrixDBSeasonSingleStat::GetSnapshot() { return GetRecordset(); }
