@@ -303,13 +303,14 @@ TEST(QLThreadTest, WaitTimeOutCallsTheTimeoutHandlerOrEndsTheLoop) {
   Owner owner;
   CQLThread<Owner> withHandler;
   withHandler.SetTimeoutHandler(&owner, &Owner::OnTimeout);
-  const Handle first = withHandler.StartThread(10);
+  // Time-outs long enough that the loop cannot end before StartThread returns.
+  const Handle first = withHandler.StartThread(200);
   ASSERT_TRUE(first);
   ASSERT_EQ(WaitForSingleObject(first, kGenerousMs), WAIT_OBJECT_0);
   EXPECT_EQ(owner.timeouts, 3);
 
   CQLThread<Owner> withoutHandler;
-  const Handle second = withoutHandler.StartThread(10);
+  const Handle second = withoutHandler.StartThread(200);
   ASSERT_TRUE(second);
   EXPECT_EQ(WaitForSingleObject(second, kGenerousMs), WAIT_OBJECT_0);
 }
@@ -322,9 +323,16 @@ TEST(QLThreadTest, FolderChangesCallTheHandlerEachTime) {
   // A path that is not a folder watches the folder that holds it.
   ASSERT_TRUE(thread.AddDirNotify(&owner, &Owner::OnEvent, folder / "game.pbp", 0, 0, true));
   ASSERT_TRUE(thread.StartThread());
+  // A change made while the handler runs may be folded into the call that is
+  // running, so each round writes until its call is seen.
+  int file = 0;
   for (int change = 1; change <= 2; ++change) {
-    testing_support::WriteFile(folder / ("game" + std::to_string(change) + ".pbp"), "x");
-    ASSERT_EQ(WaitForSingleObject(owner.eventSeen, kGenerousMs), WAIT_OBJECT_0);
+    uint32_t waited = WAIT_TIMEOUT;
+    for (int attempt = 0; attempt < 50 && waited != WAIT_OBJECT_0; ++attempt) {
+      testing_support::WriteFile(folder / ("game" + std::to_string(++file) + ".pbp"), "x");
+      waited = WaitForSingleObject(owner.eventSeen, 100);
+    }
+    ASSERT_EQ(waited, WAIT_OBJECT_0) << change;
   }
 }
 
