@@ -97,18 +97,6 @@ std::optional<CheckedFormat> CheckFormat(const std::string& format) {
   return std::nullopt;
 }
 
-// Cuts or pads the text to the width: right-aligned keeps the rightmost
-// characters and pads on the left, left-aligned the opposite.
-std::string FitToWidth(const std::string& text, size_t width, bool leftAligned) {
-  const size_t count = platform::CharacterCount(text);
-  if (count > width) {
-    return leftAligned ? platform::FirstCharacters(text, width)
-                       : text.substr(platform::FirstCharacters(text, count - width).size());
-  }
-  const std::string padding(width - count, ' ');
-  return leftAligned ? text + padding : padding + text;
-}
-
 int32_t TruncateToInt32(double value) {
   if (std::isnan(value)) return 0;
   if (value >= 2147483647.0) return INT32_MAX;
@@ -140,7 +128,7 @@ std::string CTavrixOleVariant::Format(int32_t width, const std::string& format, 
   } else {
     text = PrintValue({});
   }
-  return width >= 1 ? FitToWidth(text, static_cast<size_t>(width), leftAligned) : text;
+  return width >= 1 ? platform::FitToWidth(text, static_cast<size_t>(width), leftAligned) : text;
 }
 
 std::string CTavrixOleVariant::FormatClock(const std::string& format, bool useFormat) {
