@@ -1,14 +1,13 @@
 #include "engine/foundation/tree/EditableObjectDocument.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <ctime>
-#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "engine/foundation/tree/EditableObject.h"
 #include "platform/error/Exception.h"
+#include "platform/sys/FileSearch.h"
 #include "platform/sys/TextLimits.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
@@ -26,45 +25,11 @@ constexpr uint32_t kLastOldFormSchema = 10;
 // The longest error text shown when a save fails.
 constexpr size_t kMaxErrorText = 255;
 
-// A file-search pattern with * and ?, matched without regard to case.
-bool MatchesPattern(std::string_view pattern, std::string_view name) {
-  size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
-  auto same = [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) ==
-           std::tolower(static_cast<unsigned char>(b));
-  };
-  while (n < name.size()) {
-    if (p < pattern.size() &&
-        (pattern[p] == '?' || (pattern[p] != '*' && same(pattern[p], name[n])))) {
-      ++p;
-      ++n;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      star = p++;
-      resume = n;
-    } else if (star != std::string_view::npos) {
-      p = star + 1;
-      n = ++resume;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
-}
-
 // The regular files that a search for the path finds.
 std::vector<fs::path> FindFiles(const fs::path& path) {
-  std::vector<fs::path> found;
-  fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::string pattern = path.filename().string();
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (it->is_regular_file(error) && MatchesPattern(pattern, it->path().filename().string()))
-      found.push_back(it->path());
-  }
-  return found;
+  return platform::FindFiles(path.has_parent_path() ? path.parent_path() : fs::path("."),
+                             path.filename().string());
 }
-
 }  // namespace
 
 IQelLibEditableObjectDocument::~IQelLibEditableObjectDocument() { delete m_pRoot; }
