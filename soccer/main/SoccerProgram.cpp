@@ -9,6 +9,7 @@
 #include "engine/foundation/ui/AboutBox.h"
 #include "soccer/main/PlaceholderMainFrame.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
+#include "soccer/sport/opengame/SocOpenGame.h"
 
 void ConnectSoccerApp(CVXSocApp& app) {
   std::string title = app.GetAppTitle();
@@ -17,6 +18,7 @@ void ConnectSoccerApp(CVXSocApp& app) {
   CTavrixDlgSelectRules::Install();
   CTavrixApp::SetSystemDatabaseRefresh([] { CTavrixApp::CTavrixMDBUpdate().StartTransfer(); });
   GTavrixNameGenerator::SetDefaultGenderSource(&GetDefaultGender);
+  CVXSocOpenGame::Register();
   // The engine hands out its records through the factory constructed last; it
   // lives as long as the program.
   static std::unique_ptr<CTavrixDBRecordFactory> s_recordFactory;

@@ -1,11 +1,8 @@
 #include "soccer/sport/play/SocSegment.h"
 
 #include "engine/foundation/types/ActiveTeam.h"
-#include "engine/foundation/types/CompID.h"
-#include "engine/foundation/types/JerseyNumber.h"
 #include "engine/playbyplay/Event.h"
 #include "engine/playbyplay/PbpGameData.h"
-#include "soccer/sport/play/PlayGameData.h"
 #include "soccer/sport/play/SocClock.h"
 #include "soccer/sport/play/SocPlayCodes.h"
 #include "soccer/sport/play/SocPlayDescription.h"
@@ -210,59 +207,6 @@ void CVXSocSegment::CountGoals() {
   // Counted apart: the walk also sets this play's own goal flag when it is a goal.
   m_gip.SetHome(GIPRec::kGoals, home);
   m_gip.SetVisitor(GIPRec::kGoals, visitor);
-}
-
-// --- statistics ---
-
-int CVXSocSegment::SetStats(int sign) {
-  if (sign == 0) return 1;
-  if ((sign < 0 && !GetStatsSet()) || (sign > 0 && GetStatsSet())) return 0;
-  ITavrixEditableObject::SetStats(sign);
-  CreditPlayed(sign);
-  return GetPlayType() == SOC_PLAY_CARD ? CreditCard(sign) : CreditPlayType(sign);
-}
-
-int CVXSocSegment::CreditPlayType(int) { return 1; }
-
-void CVXSocSegment::CreditPlayed(int sign) {
-  if (sign != 1) return;
-  const ITavrixPbpGameData& data = ITavrixPbpGameData::Get();
-  for (int slot = 0; slot < kPlayerSlots; ++slot) {
-    if (slot == 1 && GetPlayType() == SOC_PLAY_CARD) continue;  // the CARDID
-    TPlrID player = GetPlayer(slot);
-    if (player.IsValid() && !TJerseyNumber(data.GetJerseyNumber(player)).IsTeamJersey())
-      SetStat(player, "PLAYED", 1);
-  }
-  SetStat(GetGoalkeeperInGoal(GActiveTeam::GetHomeTMID()), "PLAYED_GL", 1);
-  SetStat(GetGoalkeeperInGoal(GActiveTeam::GetVisitorTMID()), "PLAYED_GL", 1);
-}
-
-int CVXSocSegment::CreditCard(int sign) {
-  const int32_t subPlay = GetSubPlayType();
-  const char* column = IsSocYellowCard(subPlay) ? "YC" : IsSocRedCard(subPlay) ? "RC" : nullptr;
-  if (!column || !AddToStat(GetPlayer(0), column, sign)) return 0;
-  SetFoulFlag();
-  return WriteCardRow(sign);
-}
-
-int CVXSocSegment::WriteCardRow(int sign) {
-  IVXSocPlayGameData& tables = IVXSocPlayGameData::Get();
-  if (sign == -1) return tables.DeleteCardRow(GetPlayer(1).GetValue());
-  if (sign != 1) return 0;
-
-  SVXSocCardRow row;
-  row.m_nCompID = ITavrixPbpGameData::Get().GetOpenCompIDValue();
-  row.m_nPlrID = GetPlayer(0).GetValue();
-  row.m_nPeriod = tables.GetOpenPeriod();
-  row.m_sCardTime = m_time.GetFormattedTime(':');
-  row.m_nCardType = IsSocYellowCard(GetSubPlayType()) ? 0 : 1;
-  row.m_sCardDesc = m_sText;
-  uint32_t cardId = 0;
-  if (TCompID(row.m_nCompID).IsValid() && GetPlayer(0).IsValid() && !tables.AddCardRow(row, cardId))
-    return 0;
-  SetPlayer(1, TPlrID(cardId));
-  Save();
-  return 1;
 }
 
 // --- archive ---

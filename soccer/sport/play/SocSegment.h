@@ -91,18 +91,37 @@ class CVXSocSegment : public CTavrixSegment {
   // clock, the flags, the goal link and the note.
   void SerializeFields(platform::CArchive& archive) override;
 
-  // Credits the statistics of a play that is not a card. The statistics
-  // rules of the other play types are not part of this class yet: nothing
-  // is written and the result is 1.
+  // Credits the statistics of the play type with the sign; each helper below
+  // returns 1, or 0 at the first failed write (what was written stays).
   virtual int CreditPlayType(int sign);
 
   // Sets "PLAYED" for the play's players and "PLAYED_GL" for both
   // goalkeepers in goal; only when applying.
   void CreditPlayed(int sign);
+  // Missed, post, crossbar and saved shots by sub-type.
+  int CreditShot(int sign);
+  // "B" for the blocker (slot 2), then "SNOG" for the shooter.
+  int CreditBlockedShot(int sign);
+  // Goals and own goals: scorer, assists, goals against, score, GOALS row.
+  int CreditGoal(int sign);
+  int CreditPenaltyKick(int sign);
   // "YC" or "RC" for player 0, then the fouls flag and the CARDS row.
   int CreditCard(int sign);
+  // "STARTED" (and "STARTED_GL" for a goalkeeper): 1 applying, 0 removing.
+  int CreditStarter(int sign);
+  // Sets the goals flag of the play's team and adds the sign to its score
+  // of the play's period; 0 for a play without a valid team.
+  int ApplyGoalScore(int sign);
+  // +1 adds the GOALS row and keeps its GOALID in the goal link; -1 deletes
+  // it, clearing the link and the note.
+  int WriteGoalRow(int sign);
   // +1 adds the CARDS row and keeps its CARDID in slot 1; -1 deletes it.
   int WriteCardRow(int sign);
+  // "SHO" for both teams at the end of the game.
+  int CreditShutouts(int sign);
+  int CreditShutout(const TTmID& team, int sign);
+  // "GWG" for the winner's goal number (loser's goals + 1).
+  int CreditGameWinningGoal(int sign);
   // Each sets the flag of player 0's team when the play type matches:
   // 1, or 0 for another play type.
   int SetCornerKickFlag();
@@ -114,6 +133,12 @@ class CVXSocSegment : public CTavrixSegment {
   // Sets the flag of the counter for the team: home, or visitor for any other.
   void SetFlag(GIPRec::eCounter counter, const TTmID& team);
   TTmID GetPlayer0Team() const;
+  // The team that is not player 0's team.
+  TTmID GetOtherTeam() const;
+  // Adds the sign to the column for the other team's goalkeeper in goal.
+  int AddToOtherKeeper(const std::string& column, int sign);
+  // The elapsed clock with ':' as the GOALS and CARDS rows hold it.
+  std::string GetRowTime() const;
 
   TTime m_time{0};
   GIPRec m_gip;

@@ -249,7 +249,9 @@ TEST_F(SocSegmentTest, OtherPlaysCreditTheirPlayersAsPlayed) {
                                       {"PLAYED", kWinger, 1, false},
                                       {"PLAYED_GL", kHomeKeeper, 1, false},
                                       {"PLAYED_GL", kVisitorKeeper, 1, false}};
-  EXPECT_EQ(m_data.m_writes, played);
+  ASSERT_GE(m_data.m_writes.size(), played.size());
+  EXPECT_EQ(std::vector<SWrite>(m_data.m_writes.begin(), m_data.m_writes.begin() + 4), played)
+      << "the played marks come before the goal's own statistics";
   EXPECT_EQ(goal->GetStatsSet(), 1);
 }
 

@@ -1,0 +1,111 @@
+#include "soccer/sport/opengame/SocOpenGame.h"
+
+#include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/competitions/SinglePeriodScore.h"
+#include "engine/foundation/types/ActiveTeam.h"
+#include "platform/text/Text.h"
+#include "soccer/sport/tables/SocCompRec.h"
+#include "soccer/sport/tables/SocDbCardRec.h"
+#include "soccer/sport/tables/SocDbGoalRec.h"
+
+namespace {
+
+std::string PeriodCriterion(int period) { return platform::Format("[PERIODNUM]=%d", period); }
+
+// Reads the row with that key and deletes it; the delete's result.
+template <class Record>
+int DeleteKeyedRow(uint32_t key) {
+  Record record;
+  record.SetAutoNumber(key);
+  record.GetRecord();
+  return record.DeleteRecord();
+}
+
+}  // namespace
+
+void CVXSocOpenGame::Register() {
+  static CVXSocOpenGame openGame;
+  IVXSocPlayGameData::SetGameData(&openGame);
+  IVXSocGameTables::SetGameTables(&openGame);
+}
+
+int CVXSocOpenGame::GetOpenPeriod() const { return GTavrixActiveCompClient::GetOpenPeriod(); }
+
+int CVXSocOpenGame::AddCardRow(const SVXSocCardRow& row, uint32_t& cardId) {
+  CVXSocDbCardRec card;
+  card.m_CompID = TCompID(row.m_nCompID);
+  card.m_PlrID = TPlrID(row.m_nPlrID);
+  card.m_nPeriod = row.m_nPeriod;
+  card.m_sCardTime = row.m_sCardTime;
+  card.m_nCardType = row.m_nCardType;
+  card.m_sCardDesc = row.m_sCardDesc;
+  if (!card.AddRecord()) return 0;
+  cardId = card.GetAutoNumber();
+  return 1;
+}
+
+int CVXSocOpenGame::DeleteCardRow(uint32_t cardId) { return DeleteKeyedRow<CVXSocDbCardRec>(cardId); }
+
+int CVXSocOpenGame::AddGoalRow(const SVXSocGoalRow& row, uint32_t& goalId) {
+  CVXSocDbGoalRec goal;
+  goal.m_CompID = TCompID(row.m_nCompID);
+  goal.m_PlrID = TPlrID(row.m_nPlrID);
+  goal.m_nPeriod = row.m_nPeriod;
+  goal.m_sGoalTime = row.m_sGoalTime;
+  goal.m_Asst1ID = TPlrID(row.m_nAsst1ID);
+  goal.m_Asst2ID = TPlrID(row.m_nAsst2ID);
+  goal.m_sGoalDesc = row.m_sGoalDesc;
+  const int written = goal.SetRecord();
+  goalId = goal.GetAutoNumber();
+  return written;
+}
+
+int CVXSocOpenGame::DeleteGoalRow(uint32_t goalId) { return DeleteKeyedRow<CVXSocDbGoalRec>(goalId); }
+
+int CVXSocOpenGame::AddToPeriodScore(const TTmID& team, int period, int n) {
+  return GTavrixActiveCompClient::GetActiveComp()->IncrementPeriodScore(team, n, period);
+}
+
+int CVXSocOpenGame::SetStatusAndSaveRecord(int32_t status) {
+  return GTavrixActiveCompClient::SetStatusAndSaveRecord(static_cast<uint8_t>(status));
+}
+
+void CVXSocOpenGame::ClearInGame() { GTavrixActiveCompClient::GetActiveComp()->ClearInGame(TTmID()); }
+
+void CVXSocOpenGame::SetOpenPeriod(int period) { GTavrixActiveCompClient::SetOpenPeriod(period); }
+
+bool CVXSocOpenGame::HasTeamPeriodRow(const TTmID& team, int period) {
+  CTavrixDBRecordset& scores = GTavrixActiveCompClient::GetActivePeriodScore();
+  return scores.IsOpen() &&
+         scores.FindFirst(PeriodCriterion(period) + platform::Format(" and [TMID]=%u", team.GetValue()));
+}
+
+bool CVXSocOpenGame::HasPeriodScore(int period) {
+  return HasTeamPeriodRow(GActiveTeam::GetHomeTMID(), period) &&
+         HasTeamPeriodRow(GActiveTeam::GetVisitorTMID(), period);
+}
+
+void CVXSocOpenGame::AddPeriodScore(int period) {
+  for (const TTmID& team : {GActiveTeam::GetHomeTMID(), GActiveTeam::GetVisitorTMID()})
+    if (!HasTeamPeriodRow(team, period)) CTavrixDBSinglePeriodScore(period).SetStat(team, 0);
+  GTavrixActiveCompClient::RequeryActiveRecordsets();
+}
+
+void CVXSocOpenGame::DeletePeriodScore(int period) {
+  CTavrixDBRecordset& scores = GTavrixActiveCompClient::GetActivePeriodScore();
+  if (!scores.IsOpen()) return;
+  while (scores.FindFirst(PeriodCriterion(period))) scores.Delete();
+  GTavrixActiveCompClient::RequeryActiveRecordsets();
+}
+
+int32_t CVXSocOpenGame::GetNumPeriods() {
+  CVXSocCompRec competition(GTavrixActiveCompClient::GetOpenCompIDValue());
+  return competition.GetRecord() ? competition.GetNumPeriods() : 0;
+}
+
+void CVXSocOpenGame::SetNumPeriods(int32_t overtimes) {
+  CVXSocCompRec competition(GTavrixActiveCompClient::GetOpenCompIDValue());
+  if (!competition.GetRecord()) return;
+  competition.SetNumPeriods(overtimes);
+  competition.SetRecord();
+}
