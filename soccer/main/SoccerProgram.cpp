@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/database/compstats/CareerStats.h"
 #include "engine/database/maintenance/MDBUpdate.h"
 #include "engine/database/rules/ui/DlgSelectRules.h"
 #include "engine/foundation/lists/SeasonConfig.h"
@@ -17,6 +18,7 @@ void ConnectSoccerApp(CVXSocApp& app) {
   CTavrixApp::SetAboutBoxShower(TavrixShowAboutBox);
   CTavrixDlgSelectRules::Install();
   CTavrixApp::SetSystemDatabaseRefresh([] { CTavrixApp::CTavrixMDBUpdate().StartTransfer(); });
+  CTavrixApp::SetCareerStatsUpdater(&CTavrixCareerStats::UpdateCareerStatsAuto);
   GTavrixNameGenerator::SetDefaultGenderSource(&GetDefaultGender);
   CVXSocOpenGame::Register();
   // The engine hands out its records through the factory constructed last; it

@@ -72,6 +72,8 @@ void CTavrixApp::SetAboutBoxShower(AboutBoxShower shower) { s_pfnAboutBoxShower 
 
 void CTavrixApp::SetSystemDatabaseRefresh(SystemDatabaseRefresh refresh) { s_pfnSystemDatabaseRefresh = refresh; }
 
+void CTavrixApp::SetCareerStatsUpdater(CareerStatsUpdater updater) { s_pfnCareerStatsUpdater = updater; }
+
 void CTavrixApp::DebugCopyToClipboard(const std::string& text) {
   platform::IMainWindow* window = GetMainWnd();
   if (!window) return;
@@ -193,6 +195,9 @@ int CTavrixApp::DoDlgGameFull(int, const std::string&, uint32_t, platform::IMain
   return -1;
 }
 void CTavrixApp::DoDlgLineupReports() {}
+int32_t CTavrixApp::UpdateCareerStatsAuto(const std::string& season, uint32_t team) {
+  return s_pfnCareerStatsUpdater ? s_pfnCareerStatsUpdater(season, team) : 0;
+}
 void CTavrixApp::GetCareerColumnArray(CTavrixColumnArray&) {}
 int CTavrixApp::Process3Xml(int, std::string&) { return 0; }
 int CTavrixApp::UpdateCompForfeitScores(int, int, std::vector<uint32_t>&, std::vector<uint32_t>&,

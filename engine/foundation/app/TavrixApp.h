@@ -29,6 +29,9 @@ class CTavrixApp : public platform::CWinApp {
   // Runs that refresh during start-up; the program installs it, since the
   // database modules build on this one. Database errors leave through it.
   using SystemDatabaseRefresh = void (*)();
+  // Rebuilds a team's career rows of a season from its games; the program
+  // installs the engine's, which lives in a database module above this one.
+  using CareerStatsUpdater = int32_t (*)(const std::string& season, uint32_t team);
 
   // The title is the program's title, which is also its application name.
   explicit CTavrixApp(std::string title);
@@ -41,6 +44,7 @@ class CTavrixApp : public platform::CWinApp {
   void DoAbout();
   static void SetAboutBoxShower(AboutBoxShower shower);
   static void SetSystemDatabaseRefresh(SystemDatabaseRefresh refresh);
+  static void SetCareerStatsUpdater(CareerStatsUpdater updater);
   void DebugCopyToClipboard(const std::string& text);
   // The program folder with a trailing separator; empty when the executable's
   // name has no folder.
@@ -64,6 +68,8 @@ class CTavrixApp : public platform::CWinApp {
   virtual int DoDlgGameFull(int mode, const std::string& season, uint32_t compId,
                             platform::IMainWindow* parent);
   virtual void DoDlgLineupReports();
+  // The installed updater's count of rows inserted; 0 when none is installed.
+  virtual int32_t UpdateCareerStatsAuto(const std::string& season, uint32_t team);
   virtual void GetCareerColumnArray(CTavrixColumnArray& columns);
   virtual int Process3Xml(int kind, std::string& text);
   virtual int UpdateCompForfeitScores(int forfeitKind, int status,
@@ -109,4 +115,5 @@ class CTavrixApp : public platform::CWinApp {
   platform::CInstanceLock m_instanceLock;  // held for the life of the process
   static inline AboutBoxShower s_pfnAboutBoxShower = nullptr;
   static inline SystemDatabaseRefresh s_pfnSystemDatabaseRefresh = nullptr;
+  static inline CareerStatsUpdater s_pfnCareerStatsUpdater = nullptr;
 };

@@ -27,7 +27,7 @@ int ReportFieldError(const platform::CException& error) {
 int CVXSocCompRec::GetFields(CTavrixDBRecordset& recordset) {
   using record_fields::GetLong;
   using record_fields::GetText;
-  if (!CTavrixDBCompRec::GetFields(recordset)) return 0;
+  if (!CTavrixDBCompStatsRec::GetFields(recordset)) return 0;
   try {
     m_sArena = GetText(recordset, "ARENA");
     m_sReferee1 = GetText(recordset, "REFEREE1");
@@ -47,7 +47,7 @@ int CVXSocCompRec::GetFields(CTavrixDBRecordset& recordset) {
 
 int CVXSocCompRec::SetFields(CTavrixDBRecordset& recordset) const {
   try {
-    if (!CTavrixDBCompRec::SetFields(recordset)) return 0;
+    if (!CTavrixDBCompStatsRec::SetFields(recordset)) return 0;
     recordset.SetFieldValue("ARENA", m_sArena);
     recordset.SetFieldValue("REFEREE1", m_sReferee1);
     recordset.SetFieldValue("REFEREE2", m_sReferee2);
@@ -67,7 +67,5 @@ int CVXSocCompRec::SetFields(CTavrixDBRecordset& recordset) const {
 std::string CVXSocCompRec::GetAggregateForField(const std::string& column) {
   if (column == "STARTED") return "FIRST(IIF(PERIODNUM = 1 and STARTED>0, 1, 0))";
   if (column == "INGAME" || column == "USERDEF1" || column == "USERDEF2" || column == "USERDEF3") return "0";
-  // The engine's expression: the longest of a "...LONG" column, else the sum.
-  const bool longest = column.size() >= 4 && column.compare(column.size() - 4, 4, "LONG") == 0;
-  return (longest ? "MAX(" : "SUM(") + column + ")";
+  return CTavrixDBCompStatsRec::GetAggregateForField(column);
 }

@@ -4,25 +4,20 @@
 // CARDS, GOALS, SHOOTOUT) consistent when its statistics are deleted, moved,
 // folded or rebuilt. NUMPERIODS holds the overtime periods played.
 //
-// CTavrixDBCompRec does not declare the engine's statistics operations yet
-// (its PERIODS and SEASON part of DeleteStats, DeleteStatsBeyond,
-// CheckCompHasStatsBeyond, OneTeamsStatsDelete, OneTeamsStatsMove,
-// MoveStatsToFirstPeriod and the played update): until it does, these do the
-// soccer tables' part alone.
+// Each statistics operation runs the engine's part (PERIODS and SEASON rows)
+// first; where the engine's part fails, the soccer tables are left alone.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/database/competitions/CompRec.h"
-#include "engine/foundation/types/CompID.h"
-#include "engine/foundation/types/TmID.h"
+#include "engine/database/compstats/CompStatsRec.h"
 #include "platform/variant/Variant.h"
 
-class CVXSocCompRec : public CTavrixDBCompRec {
+class CVXSocCompRec : public CTavrixDBCompStatsRec {
  public:
-  explicit CVXSocCompRec(uint32_t key = 0) : CTavrixDBCompRec(key) {}
+  explicit CVXSocCompRec(uint32_t key = 0) : CTavrixDBCompStatsRec(key) {}
   CVXSocCompRec(const CVXSocCompRec&) = default;
   CVXSocCompRec& operator=(const CVXSocCompRec&) = default;
   ~CVXSocCompRec() override = default;
@@ -31,31 +26,33 @@ class CVXSocCompRec : public CTavrixDBCompRec {
   // season updates the season's schema and asks the user to restart.
   int GetFields(CTavrixDBRecordset& recordset) override;
   int SetFields(CTavrixDBRecordset& recordset) const override;
+  // Marks the game's SEASON rows as played.
+  int UpdatePlayedStat() override;
   // The PERIODS rows of both teams for every regular and overtime period,
   // added where missing.
-  virtual int AddPeriodRecs();
+  int AddPeriodRecs() override;
   // The same for PERIODTOTALS; the logical and of the additions.
   int AddPeriodTotalRecs() override;
   int DeletePeriodTotalRecs() override;
-  // Resets NUMPERIODS and deletes the game's PERIODTOTALS, CARDS and GOALS
-  // rows, and its SHOOTOUT rows unless the game is being rebuilt (a rebuild
-  // from the play-by-play cannot make them again).
-  virtual int DeleteStats();
-  // The team's PERIODTOTALS rows and its players' CARDS and GOALS rows of the game.
-  virtual int OneTeamsStatsDelete(const TTmID& team);
-  // Those rows given to the other competition.
-  virtual int OneTeamsStatsMove(const TTmID& team, const TCompID& other);
-  virtual int DeleteStatsBeyond(int32_t period);
-  virtual int CheckCompHasStatsBeyond(int32_t period);
+  // Then resets NUMPERIODS and deletes the game's PERIODTOTALS, CARDS and
+  // GOALS rows, and its SHOOTOUT rows unless the game is being rebuilt (a
+  // rebuild from the play-by-play cannot make them again).
+  int DeleteStats() override;
+  // Then the team's PERIODTOTALS rows and its players' CARDS and GOALS rows of the game.
+  int OneTeamsStatsDelete(uint32_t team) override;
+  // Then those rows given to the target competition.
+  int OneTeamsStatsMove(uint32_t team, uint32_t target) override;
+  int DeleteStatsBeyond(uint32_t period) override;
+  int CheckCompHasStatsBeyond(uint32_t period) override;
   uint32_t GetTourneyId() override { return m_dwTournID; }
   void SetTourneyId(uint32_t tournament) override { m_dwTournID = tournament; }
-  // Writes each period's team totals into PERIODTOTALS from the sums of the
-  // players' SEASON rows; periods without player rows stay as they were.
-  virtual int MoveStatsToFirstPeriod();
-  // The expression that sums a SEASON column over a game's periods: a player
-  // started the game only when he started period 1, and the in-game and
-  // user columns are not summed.
-  virtual std::string GetAggregateForField(const std::string& column);
+  // Then writes each period's team totals into PERIODTOTALS from the sums of
+  // the players' SEASON rows; periods without player rows stay as they were.
+  int MoveStatsToFirstPeriod() override;
+  // The expression that folds a SEASON column over a game's periods: a
+  // player started the game only when he started period 1, and the in-game
+  // and user columns are not summed.
+  std::string GetAggregateForField(const std::string& column) override;
 
   std::string m_sArena;
   std::string m_sReferee1;

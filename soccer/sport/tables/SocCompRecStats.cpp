@@ -45,6 +45,8 @@ int CVXSocCompRec::Execute(const std::string& sql, const std::vector<platform::C
   }
 }
 
+int CVXSocCompRec::UpdatePlayedStat() { return UpdatePlayedStat2("SEASON", "PLAYED"); }
+
 int CVXSocCompRec::AddPeriodRecs() {
   const int32_t periods = PeriodCount(1);
   for (int32_t period = 1; period <= periods; ++period) {
@@ -81,6 +83,7 @@ int CVXSocCompRec::DeletePeriodTotalRecs() {
 }
 
 int CVXSocCompRec::DeleteStats() {
+  if (!CTavrixDBCompStatsRec::DeleteStats()) return 0;
   int result = GetRecord();
   if (result) {
     m_nNumPeriods = 0;
@@ -93,39 +96,42 @@ int CVXSocCompRec::DeleteStats() {
   return result;
 }
 
-int CVXSocCompRec::OneTeamsStatsDelete(const TTmID& team) {
+int CVXSocCompRec::OneTeamsStatsDelete(uint32_t team) {
   const platform::COleVariant game = Long(m_dwCompID);
-  const platform::COleVariant tmid = Long(team.GetValue());
-  int result = Execute("DELETE FROM PERIODTOTALS WHERE COMPID = ? AND TMID = ?", {game, tmid});
+  const platform::COleVariant tmid = Long(team);
+  int result = CTavrixDBCompStatsRec::OneTeamsStatsDelete(team);
+  result = Execute("DELETE FROM PERIODTOTALS WHERE COMPID = ? AND TMID = ?", {game, tmid}) && result;
   for (const char* table : kPlayerTables)
     result = Execute(std::string("DELETE FROM ") + table + " WHERE COMPID = ?" + kTeamPlayers, {game, tmid}) && result;
   return result;
 }
 
-int CVXSocCompRec::OneTeamsStatsMove(const TTmID& team, const TCompID& other) {
+int CVXSocCompRec::OneTeamsStatsMove(uint32_t team, uint32_t target) {
   const platform::COleVariant game = Long(m_dwCompID);
-  const platform::COleVariant tmid = Long(team.GetValue());
-  const platform::COleVariant target = Long(other.GetValue());
-  int result = Execute("UPDATE PERIODTOTALS SET COMPID = ? WHERE COMPID = ? AND TMID = ?", {target, game, tmid});
+  const platform::COleVariant tmid = Long(team);
+  const platform::COleVariant other = Long(target);
+  int result = CTavrixDBCompStatsRec::OneTeamsStatsMove(team, target);
+  result = Execute("UPDATE PERIODTOTALS SET COMPID = ? WHERE COMPID = ? AND TMID = ?", {other, game, tmid}) && result;
   for (const char* table : kPlayerTables) {
     result = Execute(std::string("UPDATE ") + table + " SET COMPID = ? WHERE COMPID = ?" + kTeamPlayers,
-                     {target, game, tmid}) &&
+                     {other, game, tmid}) &&
              result;
   }
   return result;
 }
 
-int CVXSocCompRec::DeleteStatsBeyond(int32_t period) {
-  return Execute("DELETE FROM PERIODTOTALS WHERE COMPID = ? AND PERIODNUM > ?",
-                 {Long(m_dwCompID), platform::COleVariant(period)});
+int CVXSocCompRec::DeleteStatsBeyond(uint32_t period) {
+  if (!CTavrixDBCompStatsRec::DeleteStatsBeyond(period)) return 0;
+  return Execute("DELETE FROM PERIODTOTALS WHERE COMPID = ? AND PERIODNUM > ?", {Long(m_dwCompID), Long(period)});
 }
 
-int CVXSocCompRec::CheckCompHasStatsBeyond(int32_t period) {
+int CVXSocCompRec::CheckCompHasStatsBeyond(uint32_t period) {
+  if (CTavrixDBCompStatsRec::CheckCompHasStatsBeyond(period)) return 1;
   try {
     CTavrixDBRecordset recordset(GTavrixSeasonDBClient::GetSeasonDB());
     recordset.Open(platform::dbOpenSnapshot,
                    "SELECT COUNT(*) AS ROWSBEYOND FROM PERIODTOTALS WHERE COMPID = ? AND PERIODNUM > ?", 0,
-                   {Long(m_dwCompID), platform::COleVariant(period)});
+                   {Long(m_dwCompID), Long(period)});
     return !recordset.IsEOF() && record_fields::GetLong(recordset, "ROWSBEYOND") > 0;
   } catch (const platform::CException& error) {
     ShowExceptionMessage(error);
@@ -134,6 +140,7 @@ int CVXSocCompRec::CheckCompHasStatsBeyond(int32_t period) {
 }
 
 int CVXSocCompRec::MoveStatsToFirstPeriod() {
+  if (!CTavrixDBCompStatsRec::MoveStatsToFirstPeriod()) return 0;
   const int32_t periods = PeriodCount(0);
   WriteTeamTotals(m_dwH_TMID, periods);
   WriteTeamTotals(m_dwV_TMID, periods);

@@ -151,6 +151,20 @@ TEST_F(TavrixAppTest, AboutBoxShowsTheTitleAndDefaultsOfTheHooks) {
   EXPECT_EQ(app.GetSeasonStatsTableName("2024 Boys"), "SEASON");
 }
 
+TEST_F(TavrixAppTest, CareerUpdateRunsTheInstalledUpdaterOrCountsNothing) {
+  CTestApp app;
+  EXPECT_EQ(app.UpdateCareerStatsAuto("2024 Boys", 7), 0);
+  static std::string asked;
+  CTavrixApp::SetCareerStatsUpdater([](const std::string& season, uint32_t team) {
+    asked = season + " " + std::to_string(team);
+    return int32_t{3};
+  });
+  const int32_t inserted = app.UpdateCareerStatsAuto("2024 Boys", 7);
+  CTavrixApp::SetCareerStatsUpdater(nullptr);
+  EXPECT_EQ(inserted, 3);
+  EXPECT_EQ(asked, "2024 Boys 7");
+}
+
 TEST_F(TavrixAppTest, TheApplicationIsReachableWhileItLives) {
   {
     CTestApp app;

@@ -15,6 +15,9 @@ namespace {
 
 using platform::Format;
 
+// The tables whose rows of a game its statistics operations delete.
+constexpr const char* kGameTables[] = {"PERIODS", "SEASON", "PERIODTOTALS", "CARDS", "GOALS"};
+
 class SocCompRecTest : public SocTablesTest {
  protected:
   // The game with `overtimes` played, read back through the soccer record.
@@ -31,8 +34,13 @@ class SocCompRecTest : public SocTablesTest {
                                Format(";\n; Soccer\n[RULES]\nNumberOfPeriods=%d\n", periods));
   }
 
-  // One row in each soccer table for the game, the team's player carded and scoring.
+  // One row in each soccer table for the game, the team's player carded and
+  // scoring, and the engine's PERIODS and SEASON rows of periods 1 and 3.
   void FillTables(uint32_t comp, uint32_t team, uint32_t player) const {
+    Sql(Format("INSERT OR REPLACE INTO PERIODS (COMPID, TMID, PERIODNUM) VALUES (%u, %u, 1), (%u, %u, 3);", comp, team,
+               comp, team));
+    Sql(Format("INSERT OR REPLACE INTO SEASON (COMPID, PLRID, PERIODNUM, G) VALUES (%u, %u, 1, 1), (%u, %u, 3, 1);",
+               comp, player, comp, player));
     Sql(Format("INSERT OR REPLACE INTO PERIODTOTALS (COMPID, PERIODNUM, TMID) VALUES (%u, 1, %u), (%u, 3, %u);", comp,
                team, comp, team));
     Sql(Format("INSERT INTO CARDS (COMPID, PLRID) VALUES (%u, %u);", comp, player));
@@ -109,9 +117,10 @@ TEST_F(SocCompRecTest, DeletingStatisticsKeepsTheShootoutOnlyDuringARebuild) {
     const int result = game.DeleteStats();
     ITavrixDBBase::SetRebuildFlag(0);
     ASSERT_EQ(result, 1);
-    for (const char* table : {"PERIODTOTALS", "CARDS", "GOALS"}) EXPECT_EQ(Count(table, m_comp), "0") << table;
+    for (const char* table : kGameTables) EXPECT_EQ(Count(table, m_comp), "0") << table;
     EXPECT_EQ(Count("SHOOTOUT", m_comp), rebuilding ? "1" : "0") << rebuilding;
-    EXPECT_EQ(QueryOne(Format("SELECT NUMPERIODS FROM COMPETITIONS WHERE COMPID=%u", m_comp)), "0");
+    EXPECT_EQ(QueryOne(Format("SELECT NUMPERIODS || ':' || STATUS FROM COMPETITIONS WHERE COMPID=%u", m_comp)),
+              Format("0:%d", CS_INCOMPLETE));
     EXPECT_EQ(Count("GOALS", other), rebuilding ? "1" : "2") << "another game's rows stay";
   }
 }
@@ -122,29 +131,45 @@ TEST_F(SocCompRecTest, OneTeamsRowsAreDeletedOrMoved) {
   FillTables(m_comp, m_visitor, m_visitorPlayer);
   CVXSocCompRec game = Game();
 
-  ASSERT_EQ(game.OneTeamsStatsMove(TTmID(m_home), TCompID(other)), 1);
-  for (const char* table : {"PERIODTOTALS", "CARDS", "GOALS"}) {
-    EXPECT_EQ(QueryOne(Format("SELECT COUNT(*) FROM %s WHERE COMPID=%u AND %s=%u", table, other,
-                              std::string(table) == "PERIODTOTALS" ? "TMID" : "PLRID",
-                              std::string(table) == "PERIODTOTALS" ? m_home : m_homePlayer)),
-              std::string(table) == "PERIODTOTALS" ? "2" : "1")
-        << table;
+  ASSERT_EQ(game.OneTeamsStatsMove(m_home, other), 1);
+  const struct {
+    const char* table;
+    const char* column;
+    uint32_t id;
+    const char* moved;
+  } moves[] = {{"PERIODTOTALS", "TMID", m_home, "2"},
+               {"CARDS", "PLRID", m_homePlayer, "1"},
+               {"GOALS", "PLRID", m_homePlayer, "1"},
+               {"SEASON", "PLRID", m_homePlayer, "2"}};
+  for (const auto& m : moves) {
+    EXPECT_EQ(QueryOne(Format("SELECT COUNT(*) FROM %s WHERE COMPID=%u AND %s=%u", m.table, other, m.column, m.id)),
+              m.moved)
+        << m.table;
   }
+  EXPECT_EQ(Count("SEASON", m_comp), "2") << "the visitor's player stays";
   EXPECT_EQ(Count("SHOOTOUT", m_comp), "2") << "kicks are not a team's statistics";
 
-  ASSERT_EQ(game.OneTeamsStatsDelete(TTmID(m_visitor)), 1);
-  for (const char* table : {"PERIODTOTALS", "CARDS", "GOALS"}) EXPECT_EQ(Count(table, m_comp), "0") << table;
+  ASSERT_EQ(game.OneTeamsStatsDelete(m_visitor), 1);
+  for (const char* table : {"PERIODTOTALS", "CARDS", "GOALS", "SEASON"}) EXPECT_EQ(Count(table, m_comp), "0") << table;
   EXPECT_EQ(Count("CARDS", other), "1");
+  EXPECT_EQ(Count("SEASON", other), "2");
 }
 
-TEST_F(SocCompRecTest, PeriodTotalsBeyondAPeriodAreFoundAndDeleted) {
+TEST_F(SocCompRecTest, StatisticsBeyondAPeriodAreFoundAndDeleted) {
   FillTables(m_comp, m_home, m_homePlayer);
   CVXSocCompRec game = Game();
   EXPECT_EQ(game.CheckCompHasStatsBeyond(3), 0);
   EXPECT_EQ(game.CheckCompHasStatsBeyond(2), 1);
   ASSERT_EQ(game.DeleteStatsBeyond(2), 1);
   EXPECT_EQ(game.CheckCompHasStatsBeyond(2), 0);
-  EXPECT_EQ(Count("PERIODTOTALS", m_comp), "1");
+  for (const char* table : kGameTables) EXPECT_EQ(Count(table, m_comp), "1") << table;
+
+  // Either the engine's rows or the soccer totals alone count.
+  Sql(Format("INSERT INTO SEASON (COMPID, PLRID, PERIODNUM) VALUES (%u, %u, 4);", m_comp, m_homePlayer));
+  EXPECT_EQ(game.CheckCompHasStatsBeyond(2), 1);
+  Sql("DELETE FROM SEASON WHERE PERIODNUM = 4;");
+  Sql(Format("INSERT INTO PERIODTOTALS (COMPID, PERIODNUM, TMID) VALUES (%u, 4, %u);", m_comp, m_home));
+  EXPECT_EQ(game.CheckCompHasStatsBeyond(2), 1);
 }
 
 TEST_F(SocCompRecTest, FoldingWritesEachPeriodsTeamTotalsFromThePlayers) {
@@ -157,6 +182,10 @@ TEST_F(SocCompRecTest, FoldingWritesEachPeriodsTeamTotalsFromThePlayers) {
   Sql(Format("INSERT INTO PERIODTOTALS (COMPID, PERIODNUM, TMID, TM_F) VALUES (%u, 2, %u, 6);", m_comp, m_home));
   CVXSocCompRec game = Game();
   ASSERT_EQ(game.MoveStatsToFirstPeriod(), 1);
+  EXPECT_EQ(QueryOne(Format("SELECT GROUP_CONCAT(PERIODNUM || ':' || SNOG) FROM SEASON WHERE COMPID=%u AND PLRID=%u",
+                            m_comp, m_visitorPlayer)),
+            "1:5")
+      << "the players' rows are folded into period 1 first";
 
   CVXSocDBPeriodTotRec home(TCompID(m_comp), 1, TTmID(m_home));
   ASSERT_EQ(home.GetRecord(), 1);
@@ -167,12 +196,20 @@ TEST_F(SocCompRecTest, FoldingWritesEachPeriodsTeamTotalsFromThePlayers) {
   EXPECT_EQ(home.m_nCK, 4);
   EXPECT_EQ(home.m_nF, 3);
   EXPECT_EQ(home.m_nSV, 4);
-  CVXSocDBPeriodTotRec visitor(TCompID(m_comp), 2, TTmID(m_visitor));
+  CVXSocDBPeriodTotRec visitor(TCompID(m_comp), 1, TTmID(m_visitor));
   ASSERT_EQ(visitor.GetRecord(), 1);
-  EXPECT_EQ(visitor.m_nSNOG, 5);
+  EXPECT_EQ(visitor.m_nSNOG, 5) << "totals are written from the folded rows";
   EXPECT_EQ(QueryOne(Format("SELECT TM_F FROM PERIODTOTALS WHERE PERIODNUM=2 AND TMID=%u", m_home)), "6")
       << "a period without player rows stays";
   EXPECT_EQ(Count("PERIODTOTALS", m_comp), "3");
+}
+
+TEST_F(SocCompRecTest, ThePlayedUpdateMarksSeasonRowsWithAStatistic) {
+  Sql(Format("INSERT INTO SEASON (PLRID, COMPID, PERIODNUM, PLAYED, G) VALUES (%u, %u, 1, 0, 1), (%u, %u, 1, 0, 0);",
+             m_homePlayer, m_comp, m_visitorPlayer, m_comp));
+  ASSERT_EQ(Game().UpdatePlayedStat(), 1);
+  EXPECT_EQ(QueryOne(Format("SELECT GROUP_CONCAT(PLRID || ':' || PLAYED) FROM SEASON WHERE COMPID=%u", m_comp)),
+            Format("%u:1", m_homePlayer));
 }
 
 TEST_F(SocCompRecTest, AggregatesOfTheFoldedColumns) {
