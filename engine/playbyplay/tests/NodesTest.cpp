@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/playbyplay/testing/GameDataDouble.h"
-#include "MockEditor.h"
+#include "engine/foundation/tree/testing/MockEditor.h"
 #include "SportNodes.h"
 #include "engine/foundation/types/ActiveTeam.h"
 #include "engine/playbyplay/Competition.h"

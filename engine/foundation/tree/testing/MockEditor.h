@@ -1,4 +1,5 @@
-// A play-by-play editor that records the calls made on it.
+// A play-by-play editor that records the calls made on it, for the tests of
+// the tree and of the modules built on it.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -10,6 +11,11 @@
 
 class MockEditor : public ITavrixPbpEditor {
  public:
+  using ITavrixPbpEditor::AddEvent;
+  using ITavrixPbpEditor::AddObject;
+  using ITavrixPbpEditor::AddPeriod;
+  using ITavrixPbpEditor::AddSegment;
+  using ITavrixPbpEditor::DeleteEvent;
   MOCK_METHOD(void, AddCompetition, (ITavrixEditableObject*), (override));
   MOCK_METHOD(int, AddEvent, (ITavrixEditableObject*, uint32_t, uint32_t), (override));
   MOCK_METHOD(int, AddObject, (ITavrixEditableObject*, uint32_t, uint32_t), (override));
