@@ -1,0 +1,62 @@
+#include "bench/support/BenchSeason.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/database/seasondb/DatabaseTemplates.h"
+#include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/foundation/naming/NameGenerator.h"
+
+namespace fs = std::filesystem;
+using platform::COleVariant;
+
+namespace bench_support {
+
+BenchRoot::BenchRoot() {
+  std::string pattern = (fs::temp_directory_path() / "vxbench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) std::abort();
+  m_path = pattern;
+  setenv("CORVALEN_HOME", m_path.c_str(), 1);
+  fs::current_path(m_path);
+  GTavrixNameGenerator::SetCommonTavrixAppPath();
+}
+
+BenchRoot::~BenchRoot() {
+  GTavrixSeasonDBClient::CloseSeason();
+  std::error_code ignored;
+  fs::remove_all(m_path, ignored);
+}
+
+void MakeOpenSeason(const std::string& season, int games, int playersPerTeam, int periods) {
+  fs::create_directories(GTavrixNameGenerator::GetSeasonPath(season));
+  CTavrixDatabaseTemplates::CreateSeasonDatabase(GTavrixNameGenerator::GetSeasonDBPath(season));
+  GTavrixSeasonDBClient::OpenSeason(season, GTavrixNameGenerator::GetCommonTavrixAppPath());
+  platform::CDaoDatabase& db = *GTavrixSeasonDBClient::GetSeasonDB();
+  db.BeginTrans();
+  for (int team = 1; team <= 2; ++team) {
+    db.Execute("INSERT INTO TEAMS (TMID, TEAMSHORT) VALUES (?, ?)", {COleVariant(team), COleVariant("Team")});
+    for (int player = 0; player < playersPerTeam; ++player) {
+      db.Execute("INSERT INTO ROSTERS (TMID, NUMBER, LASTNAME) VALUES (?, ?, ?)",
+                 {COleVariant(team), COleVariant(std::to_string(player + 1)), COleVariant("Player")});
+    }
+  }
+  for (int game = 1; game <= games; ++game) {
+    db.Execute("INSERT INTO COMPETITIONS (H_TMID, V_TMID, STATUS, ENTRYMODE) VALUES (1, 2, 1, 0)");
+    for (int plrid = 1; plrid <= 2 * playersPerTeam; ++plrid) {
+      for (int period = 1; period <= periods; ++period) {
+        db.Execute("INSERT INTO SEASON (PLRID, COMPID, PERIODNUM, PLAYED, SOG, G) VALUES (?, ?, ?, 1, 2, 1)",
+                   {COleVariant(plrid), COleVariant(game), COleVariant(period)});
+      }
+    }
+  }
+  db.CommitTrans();
+}
+
+double Median(std::vector<double>& values) {
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace bench_support
