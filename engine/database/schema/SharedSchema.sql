@@ -1,12 +1,14 @@
--- The system database ("VXSOC.mdb" in the program folder): the rows shared by every season, refreshed after an installation.
+-- The tables the season database shares with the system database ("VXSOC.mdb"),
+-- column for column: the refresh after an installation and the season update copy
+-- their rows with SELECT *. Both databases are made from this script first.
 -- autonumber: COMPTYPE.COMPTYPEID
 -- autonumber: PLAYDESC.PLAYDESCID
 -- autonumber: ROSTERS.PLRID
 -- autonumber: TEAMS.TMID
 
--- These tables are the same tables as in SeasonSchema.sql, column for column:
--- the refresh after an installation and the season update copy their rows
--- with SELECT *.
+-- Declared types keep the DAO names (SHORT is the 16-bit Integer, LONGTEXT the
+-- Memo); a text column compares without case and refuses a value longer than
+-- its size, as Jet does.
 
 CREATE TABLE COMPTYPE (
   COMPTYPEID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -70,7 +72,8 @@ CREATE TABLE TEAMS (
   TMSTATE TEXT(2) COLLATE NOCASE CHECK (length(TMSTATE) <= 2)
 );
 
--- The rows it ships with, as the season template.
+-- Rows the template ships with: the competition types (3 is the conference
+-- game everywhere) and the name lengths of SYSTEM, which match the sizes above.
 INSERT INTO COMPTYPE (COMPTYPEID, COMPTYPE) VALUES (1, 'Exhibition');
 INSERT INTO COMPTYPE (COMPTYPEID, COMPTYPE) VALUES (2, 'Non-Conference');
 INSERT INTO COMPTYPE (COMPTYPEID, COMPTYPE) VALUES (3, 'Conference');
