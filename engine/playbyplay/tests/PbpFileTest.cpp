@@ -1,7 +1,6 @@
 // The play-by-play document and its file, byte for byte, with the older
 // forms it still reads and the damaged files it refuses.
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <filesystem>
 #include <functional>
@@ -19,6 +18,7 @@
 #include "engine/playbyplay/Segment.h"
 #include "platform/archive/AtomicFile.h"
 #include "platform/error/Exception.h"
+#include "tests/support/SmallStack.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -321,24 +321,8 @@ TEST_F(PbpFile, SportPlaysKeepTheirRecordAfterTheEngines) {
   ExpectSameTree(doc.GetRoot(), Open(out.GetBytes())->GetRoot());
 }
 
-// Runs the work on a thread with a stack far too small for one frame per play.
-void RunOnSmallStack(const std::function<void()>& work) {
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, 256 * 1024);
-  pthread_t thread;
-  auto run = [](void* argument) -> void* {
-    (*static_cast<const std::function<void()>*>(argument))();
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)),
-            0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
-}
-
 TEST_F(PbpFile, ChainOfFiveThousandPlaysRoundTripsWithoutDeepRecursion) {
-  RunOnSmallStack([this] {
+  testing_support::RunOnSmallStack([this] {
     auto doc = std::make_unique<CTavrixPbpDoc>(0);
     auto* period = new CTavrixPeriod(1);
     auto* event = new CTavrixEvent(kEventStartOfPlay, TTmID(8));

@@ -1,6 +1,5 @@
 // The play-by-play file form of the tree, byte for byte, and its older forms.
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <functional>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/archive/AtomicFile.h"
 #include "platform/error/Exception.h"
+#include "tests/support/SmallStack.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -224,24 +224,8 @@ TEST_F(PbpFile, OlderNodeFormCannotBeWritten) {
   }
 }
 
-// Runs the work on a thread with a stack far too small for one frame per play.
-void RunOnSmallStack(const std::function<void()>& work) {
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, 512 * 1024);
-  pthread_t thread;
-  auto run = [](void* argument) -> void* {
-    (*static_cast<const std::function<void()>*>(argument))();
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)),
-            0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
-}
-
 TEST_F(PbpFile, LongChainOfPlaysSavesLoadsAndDiesWithoutDeepRecursion) {
-  RunOnSmallStack([this] {
+  testing_support::RunOnSmallStack([this] {
     CTavrixCompetition* root = m_doc.Competition();
     root->m_nCompID = 8;
     auto* period = new CTavrixPeriod(1);
@@ -264,7 +248,7 @@ TEST_F(PbpFile, LongChainOfPlaysSavesLoadsAndDiesWithoutDeepRecursion) {
     EXPECT_EQ(clone->NumberOfObjects(0), 5000);
     loaded.reset();
     m_doc.DeleteContents();
-  });
+  }, 512 * 1024);
 }
 
 }  // namespace
