@@ -232,3 +232,22 @@ void CTavrixDBActiveComp::SaveEntryMode(uint8_t mode) {
   m_open.SetEntryMode(mode);
   m_open.SetRecord();
 }
+
+int CTavrixDBActiveComp::BeginPlayWrites() {
+  if (!m_db.IsOpen()) return 0;
+  try {
+    m_db.BeginTrans();
+    return 1;
+  } catch (const platform::CException& e) {
+    ShowExceptionMessage(e);
+    return 0;
+  }
+}
+
+void CTavrixDBActiveComp::EndPlayWrites() {
+  try {
+    m_db.CommitTrans();
+  } catch (const platform::CException& e) {
+    ShowExceptionMessage(e);
+  }
+}

@@ -110,6 +110,13 @@ class CTavrixDBActiveComp : public ITavrixOpenGame,
 
   static void SetStatWriter(StatWriter writer) { m_pfnStatWriter = writer; }
 
+  // Groups the database writes of one play (or one rebuild) into one
+  // transaction on the game's connection: quicker, and a crash leaves the
+  // play's statistics whole or absent. Scopes nest; what was written is
+  // kept however the play ends. 1 when a transaction was begun.
+  int BeginPlayWrites();
+  void EndPlayWrites();
+
  protected:
   int OpenSeason(const std::string& season);
   int UpdateCompetition(const TActiveComp& entry, const std::string& previousSeason);

@@ -4,6 +4,7 @@
 
 class CTavrixWebCast;
 class CQelWebCastPda;
+class ITavrixWebCastPbpClient;
 
 class GTavrixWebCast {
  public:
@@ -13,6 +14,14 @@ class GTavrixWebCast {
 
   static CTavrixWebCast* GetWebCast() { return m_pWebCast; }
   static CQelWebCastPda* GetWebCastPda() { return m_pWebCastPda; }
+  // The play-by-play side of the two clients, registered together with them
+  // (tests register fakes).
+  static ITavrixWebCastPbpClient* GetPbpClient() { return m_pPbpClient; }
+  static ITavrixWebCastPbpClient* GetPdaPbpClient() { return m_pPdaPbpClient; }
+  static void SetPbpClients(ITavrixWebCastPbpClient* webCast, ITavrixWebCastPbpClient* pda) {
+    m_pPbpClient = webCast;
+    m_pPdaPbpClient = pda;
+  }
   // The registered webcast client's final-upload offer; nothing without one.
   static void ShouldDoFinalUpdateCompOver() {
     if (m_pWebCast && m_pfnFinalUpdateOffer) m_pfnFinalUpdateOffer(*m_pWebCast);
@@ -30,4 +39,6 @@ class GTavrixWebCast {
   static inline CTavrixWebCast* m_pWebCast = nullptr;     // not owned
   static inline CQelWebCastPda* m_pWebCastPda = nullptr;  // not owned
   static inline FinalUpdateOffer m_pfnFinalUpdateOffer = nullptr;
+  static inline ITavrixWebCastPbpClient* m_pPbpClient = nullptr;     // not owned
+  static inline ITavrixWebCastPbpClient* m_pPdaPbpClient = nullptr;  // not owned
 };

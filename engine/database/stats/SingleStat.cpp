@@ -84,7 +84,8 @@ int ITavrixDBSingleStat::Write(CTavrixDBRecordset& recordset, CTavrixDBRecordset
     }
     recordset.Update();
     PostChange(id);
-    if (write.eKind != SWrite::kAdd) snapshot.Requery();
+    // A dynaset sees its own writes; only a separate snapshot is re-read.
+    if (write.eKind != SWrite::kAdd && &snapshot != &recordset) snapshot.Requery();
     return 1;
   } catch (const platform::CException& error) {
     Abandon(recordset);

@@ -1,11 +1,42 @@
-// What the field regions need of the play entry bar: switching it to a play
-// and sub-play. The play entry bar implements it.
+// What the field regions, the live-entry mediator and the play-by-play
+// editor need of the play entry bar. The play entry bar implements it and
+// registers itself in GTavrixPlayDialogClient.
 #pragma once
 
-class TPlayTuple;
+#include <string>
+
+#include "engine/foundation/types/PlayTuple.h"
+#include "engine/foundation/types/PlrID.h"
+#include "engine/foundation/types/Time.h"
+
+class CTavrixSegment;
 
 class ITavrixPlayEntryBar {
  public:
   virtual ~ITavrixPlayEntryBar() = default;
+  // Switches to the event kind or (play, sub-play) pair of the tuple.
   virtual void SwitchState(const TPlayTuple& tuple) = 0;
+  // The abbreviations of the two teams, home first.
+  virtual void SetTeamNames(const std::string& home, const std::string& visitor) = 0;
+  // Prepares the entry of the play after `last` (null: the first play).
+  virtual void StartNextPlay(const CTavrixSegment* last) = 0;
+  virtual void EnablePlayEntry(int enable) = 0;
+  // Reloads the player lists after the active team changed.
+  virtual void RefreshPlayers() = 0;
+  virtual void SetFocus() = 0;
+  // Fills the bar with a stored play for editing: 1 when shown.
+  virtual int ShowObject(CTavrixSegment* play) = 0;
+  virtual void ShowPlayer(const TPlrID& player) = 0;
+  virtual void CheckPlayFinished() = 0;
+  // The point picked on the field for the play.
+  virtual void SetCoordinates(const TPlayTuple& point) = 0;
+  // 1 while a stored play is being edited.
+  virtual int GetEditMode() const = 0;
+  virtual void SetEditMode(int edit, int restore) = 0;
+  // The game clock as the game-in-progress bar's clock text gives it.
+  virtual void SetGIPTime(const std::string& text) = 0;
+  // The time of the bar's main clock cell, as shown.
+  virtual TTime GetMainPEDTimeClock() const = 0;
+  // Shows a text in the main clock cell.
+  virtual void SetMainClockText(const std::string& text) = 0;
 };

@@ -138,16 +138,7 @@ GIPRec CVXSocEvent::LineupStart() const {
 }
 
 GIPRec CVXSocEvent::SumOfGame(const CTavrixSegment* last) const {
-  const IQelLibEditableObject* top = this;
-  while (top->GetParent()) top = top->GetParent();
-  GIPRec sum;
-  for (const IQelLibEditableObject* node = top; node; node = node->GetNextObject()) {
-    auto* play = dynamic_cast<CVXSocSegment*>(const_cast<IQelLibEditableObject*>(node));
-    if (!play) continue;
-    sum += play->GetGIPRec();
-    if (play == last) break;
-  }
-  return sum;
+  return CVXSocSegment::SumOfGame(this, last);
 }
 
 GIPRec CVXSocEvent::NextCounters() {

@@ -209,6 +209,17 @@ void CVXSocSegment::CountGoals() {
   m_gip.SetVisitor(GIPRec::kGoals, visitor);
 }
 
+GIPRec CVXSocSegment::SumOfGame(const IQelLibEditableObject* node, const CTavrixSegment* last) {
+  GIPRec sum;
+  for (IQelLibEditableObject* object = RootOf(node); object; object = object->GetNextObject()) {
+    auto* play = dynamic_cast<CVXSocSegment*>(object);
+    if (!play) continue;
+    sum += play->GetGIPRec();
+    if (play == last) break;
+  }
+  return sum;
+}
+
 // --- archive ---
 
 void CVXSocSegment::SerializeHeader(CArchive& archive) {

@@ -15,6 +15,8 @@
 #include "engine/playbyplay/Segment.h"
 #include "soccer/sport/play/SocGIPRec.h"
 
+class ITavrixWebCastXmlNode;
+
 class CVXSocSegment : public CTavrixSegment {
   VX_DECLARE_SERIAL(CVXSocSegment)
  public:
@@ -83,6 +85,22 @@ class CVXSocSegment : public CTavrixSegment {
   int CollectGoalkeepers(const TTmID& team, TPlrIDArray& goalkeepers) const;
   // Sets the play's two goals values to the home and visitor goals of the game.
   void CountGoals();
+  // The flags of every soccer play of the game that holds `node`, summed in
+  // document order up to and including `last` (the whole game when null).
+  static GIPRec SumOfGame(const IQelLibEditableObject* node, const CTavrixSegment* last);
+
+  // The sub-type of a line-up or substitution play from a position text:
+  // "F" 23, "MF" 22, "D" 21, "G" 20 (without regard to case), empty 24, any
+  // other text 25.
+  static int32_t GetPositionSubType(const std::string& position);
+  // Back from a sub-type: 20 "G", 21 "D", 22 "MF", 23 "F", anything else empty.
+  static std::string GetPositionCode(int32_t subPlayType);
+
+  // The line of the enhanced webcast channel; empty for plays it omits.
+  std::string GetEnhWebCastString() const override;
+  // Hands the play's "play" element (and a goal's "currentscore") to the
+  // webcast client.
+  void GetWebCastStringXml(ITavrixWebCastPbpClient* webCast) override;
 
  protected:
   // The engine play's class reference, then the engine play's part.
@@ -139,6 +157,14 @@ class CVXSocSegment : public CTavrixSegment {
   int AddToOtherKeeper(const std::string& column, int sign);
   // The elapsed clock with ':' as the GOALS and CARDS rows hold it.
   std::string GetRowTime() const;
+  // Attributes of the webcast element: "vh" and "team" (with the team and a
+  // valid player), "clock" (with the clock), "action" and "text".
+  void SetPlayAttributes(const TPlrID& player, const std::string& action, bool withClock,
+                         ITavrixWebCastXmlNode& element, bool withTeam);
+  // "x" and "y" when either is not 0.
+  void SetPointAttributes(ITavrixWebCastXmlNode& element) const;
+  // "vscore" and "hscore": the goals up to and including this play.
+  void SetScoreAttributes(ITavrixWebCastXmlNode& element);
 
   TTime m_time{0};
   GIPRec m_gip;

@@ -12,6 +12,8 @@
 #include "engine/foundation/tree/ActiveCompDocument.h"
 #include "engine/foundation/tree/EditorClient.h"
 #include "engine/foundation/tree/testing/MockEditor.h"
+#include "engine/foundation/tree/testing/RecordingEntryBar.h"
+#include "engine/foundation/tree/testing/RecordingWebCast.h"
 #include "engine/foundation/tree/FieldRegion.h"
 #include "engine/foundation/tree/PbpEditor.h"
 #include "engine/foundation/tree/PlayEntryBar.h"
@@ -22,39 +24,6 @@ namespace {
 
 using ::testing::_;
 using ::testing::NiceMock;
-
-// Keeps what the webcast was given.
-class FakeWebCast : public ITavrixWebCastPbpClient {
- public:
-  struct Node : ITavrixWebCastXmlNode {
-    std::string name, text, attributes;
-    uint32_t id = 0;
-    void SetNamedAttributeValue(const std::string& attribute, const std::string& value) override {
-      attributes += attribute + "=" + value + ";";
-    }
-  };
-  struct Added {
-    std::string root, name, attributes;
-    uint32_t id, parent, next;
-  };
-  std::unique_ptr<ITavrixWebCastXmlNode> CreateXmlNodeForWebcast(const std::string& name,
-                                                                 const std::string& text,
-                                                                 uint32_t id) override {
-    auto node = std::make_unique<Node>();
-    node->name = name, node->text = text, node->id = id;
-    return node;
-  }
-  void PbpAddXml(const std::string& root, uint32_t parent, uint32_t next,
-                 std::unique_ptr<ITavrixWebCastXmlNode> node) override {
-    auto& n = static_cast<Node&>(*node);
-    m_added.push_back({root, n.name, n.attributes, n.id, parent, next});
-  }
-  void DeleteCstvPbpNodes(uint32_t id, const std::string& root) override {
-    m_deleted.push_back(root + ":" + std::to_string(id));
-  }
-  std::vector<Added> m_added;
-  std::vector<std::string> m_deleted;
-};
 
 TEST(EngineNode, SetStatsFollowsTheSignOfItsArgument) {
   struct Case {
@@ -237,30 +206,30 @@ TEST(WebCast, CompetitionAndPeriodsMakeNodesNamedByTheSport) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sport);
     GTavrixNameGenerator::SetSportCode(c.sport);
-    FakeWebCast webCast;
+    CRecordingWebCast webCast;
     third->GetWebCastStringXml(&webCast);
     second->GetWebCastStringXml(&webCast);
-    ASSERT_EQ(webCast.m_added.size(), 2u);
-    const FakeWebCast::Added& added = webCast.m_added[0];
+    ASSERT_EQ(webCast.m_xml.size(), 2u);
+    const CRecordingWebCast::AddedXml& added = webCast.m_xml[0];
     EXPECT_EQ(added.root, "plays");
     EXPECT_EQ(added.name, c.name);
     EXPECT_EQ(added.attributes, "number=3;");
     EXPECT_EQ(added.id, third->GetWebCastId());
     EXPECT_EQ(added.parent, competition.GetWebCastId());
     EXPECT_EQ(added.next, 0u);
-    EXPECT_EQ(webCast.m_added[1].next, third->GetWebCastId());
+    EXPECT_EQ(webCast.m_xml[1].next, third->GetWebCastId());
   }
 
-  FakeWebCast webCast;
+  CRecordingWebCast webCast;
   competition.GetWebCastStringXml(&webCast);
   event->GetWebCastStringXml(&webCast);  // adds nothing
   ITavrixEditableObject plain;
   plain.GetWebCastStringXml(&webCast);
   competition.GetWebCastStringXml(nullptr);
-  ASSERT_EQ(webCast.m_added.size(), 1u);
-  EXPECT_EQ(webCast.m_added[0].name, "plays");
-  EXPECT_EQ(webCast.m_added[0].attributes, "");
-  EXPECT_EQ(webCast.m_added[0].parent, 0u);
+  ASSERT_EQ(webCast.m_xml.size(), 1u);
+  EXPECT_EQ(webCast.m_xml[0].name, "plays");
+  EXPECT_EQ(webCast.m_xml[0].attributes, "");
+  EXPECT_EQ(webCast.m_xml[0].parent, 0u);
 
   event->DeleteWebCastCstvPbpNodes(&webCast);
   plain.DeleteWebCastCstvPbpNodes(&webCast);
@@ -269,11 +238,7 @@ TEST(WebCast, CompetitionAndPeriodsMakeNodesNamedByTheSport) {
   GTavrixNameGenerator::SetSportCode("");
 }
 
-class FakeBar : public ITavrixPlayEntryBar {
- public:
-  void SwitchState(const TPlayTuple& tuple) override { m_tuples.push_back(tuple); }
-  std::vector<TPlayTuple> m_tuples;
-};
+using FakeBar = CRecordingEntryBar;
 
 class LeftHalf : public ITavrixFieldRegion {
  public:

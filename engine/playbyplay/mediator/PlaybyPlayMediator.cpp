@@ -1,0 +1,405 @@
+#include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/activecomp/PlayWrites.h"
+#include "engine/database/activecomp/WebCastClient.h"
+#include "engine/database/records/ChangeCodes.h"
+#include "engine/database/records/DBBase.h"
+#include "engine/foundation/tree/ActiveCompDocument.h"
+#include "engine/foundation/tree/EditorClient.h"
+#include "engine/foundation/tree/PbpEditor.h"
+#include "engine/foundation/tree/PlayDialogClient.h"
+#include "engine/foundation/tree/PlayEntryBar.h"
+#include "engine/foundation/tree/UndoableObjectAction.h"
+#include "engine/foundation/tree/WebCastPbpClient.h"
+#include "engine/foundation/types/ActiveTeam.h"
+#include "engine/foundation/types/CompID.h"
+#include "engine/playbyplay/DocIterator.h"
+#include "engine/playbyplay/PbpDoc.h"
+#include "engine/playbyplay/PbpGameData.h"
+#include "engine/playbyplay/Period.h"
+#include "engine/playbyplay/Segment.h"
+#include "engine/playbyplay/mediator/GameInProgressBar.h"
+#include "engine/playbyplay/mediator/InGameList.h"
+#include "engine/playbyplay/mediator/LineScore.h"
+#include "engine/playbyplay/mediator/PbpView.h"
+#include "engine/playbyplay/mediator/StatsReplay.h"
+#include "platform/ui/Prompt.h"
+
+namespace {
+
+ITavrixEditableObject* ParentOf(const IQelLibEditableObject* object) {
+  return object ? dynamic_cast<ITavrixEditableObject*>(object->GetParent()) : nullptr;
+}
+
+IQelLibEditableObject* DocumentRoot() {
+  CTavrixPbpDoc* document = CTavrixPlaybyPlayMediator::GetDocument();
+  return document ? document->GetRoot() : nullptr;
+}
+
+// Keeps the database's rebuilding switch set for the life of the object.
+class RebuildingSwitch {
+ public:
+  RebuildingSwitch() { ITavrixDBBase::SetRebuildFlag(1); }
+  ~RebuildingSwitch() { ITavrixDBBase::SetRebuildFlag(0); }
+  RebuildingSwitch(const RebuildingSwitch&) = delete;
+  RebuildingSwitch& operator=(const RebuildingSwitch&) = delete;
+};
+
+}  // namespace
+
+CTavrixPlaybyPlayMediator::CTavrixPlaybyPlayMediator() {
+  GTavrixPlaybyPlayMediatorClient::SetMediator(this);
+}
+
+CTavrixPlaybyPlayMediator::~CTavrixPlaybyPlayMediator() {
+  if (GTavrixPlaybyPlayMediatorClient::GetMediator() == this)
+    GTavrixPlaybyPlayMediatorClient::SetMediator(nullptr);
+  delete m_pUndo;
+}
+
+ITavrixPbpEditor* CTavrixPlaybyPlayMediator::GetEditor() { return GTavrixEditorClient::GetEditor(); }
+
+ITavrixPlayEntryBar* CTavrixPlaybyPlayMediator::GetDialog() { return GTavrixPlayDialogClient::GetDialog(); }
+
+CTavrixPbpDoc* CTavrixPlaybyPlayMediator::GetDocument() {
+  return dynamic_cast<CTavrixPbpDoc*>(ITavrixActiveCompDocument::GetActiveDocument());
+}
+
+int CTavrixPlaybyPlayMediator::GetEditFlag() {
+  ITavrixPlayEntryBar* bar = GetDialog();
+  return bar ? bar->GetEditMode() : 0;
+}
+
+int CTavrixPlaybyPlayMediator::AddEvent(CTavrixEvent* event) {
+  ITavrixPbpEditor* editor = GetEditor();
+  const bool lineup = event->IsStartingLineup();
+  int result = 0;
+  if (lineup) {
+    (event->GetEventType() == kEventVisitorStarters ? m_pVisitorStarters : m_pHomeStarters) = event;
+    if (editor) result = AddLineupEvent(*editor, event);
+  }
+
+  // The new event starts from the state the game's last event leaves.
+  if (std::unique_ptr<ITavrixGIPRec> gip = event->GetNewGIPRec()) {
+    if (CTavrixEvent* last = UTavrixDocIterator(GetDocument()).GetLastEvent()) last->GetNextGIP(*gip);
+    event->SetGIPRec(*gip);
+  }
+
+  if (!lineup && editor) result = editor->AddEvent(event, nullptr, nullptr);
+
+  auto* period = lineup ? dynamic_cast<CTavrixPeriod*>(event->GetParent()) : nullptr;
+  m_pCurrentEvent = period ? period->GetTailEvent() : event;
+  return result;
+}
+
+int CTavrixPlaybyPlayMediator::AddLineupEvent(ITavrixPbpEditor& editor, CTavrixEvent* event) {
+  auto* period = m_pCurrentEvent ? dynamic_cast<CTavrixPeriod*>(m_pCurrentEvent->GetParent()) : nullptr;
+  CTavrixEvent* first = period ? period->GetHeadEvent() : nullptr;
+  if (!first) return editor.AddEvent(event, nullptr, m_pCurrentPeriod);
+  if (first->IsStartingLineup()) return editor.AddEvent(event, first, nullptr);
+  return editor.InsertObject(event, first);
+}
+
+int CTavrixPlaybyPlayMediator::AddEvent(CTavrixEvent* event, CTavrixEvent* after) {
+  ITavrixPbpEditor* editor = GetEditor();
+  if (!editor) return 0;
+  const int result = editor->AddEvent(event, after, ParentOf(after));
+  ResetPointers();
+  return result;
+}
+
+int CTavrixPlaybyPlayMediator::AddPeriod(CTavrixPeriod* period) {
+  m_pCurrentPeriod = period;
+  if (ITavrixPbpEditor* editor = GetEditor()) editor->AddObject(period, DocumentRoot(), nullptr);
+  return 1;
+}
+
+int CTavrixPlaybyPlayMediator::AddPeriod(CTavrixPeriod* period, CTavrixPeriod* after) {
+  ITavrixPbpEditor* editor = GetEditor();
+  if (!editor) return 0;
+  const int result = editor->AddObject(period, DocumentRoot(), after);
+  ResetPointers();
+  return result;
+}
+
+int CTavrixPlaybyPlayMediator::AddSegment(CTavrixSegment* segment, CTavrixSegment* after) {
+  ITavrixPbpEditor* editor = GetEditor();
+  if (!editor) return 0;
+  const int result = editor->AddSegment(segment, after, ParentOf(after));
+  ResetPointers();
+  return result;
+}
+
+int CTavrixPlaybyPlayMediator::ClearCompTables() {
+  return GTavrixActiveCompClient::GetActiveComp()->GetOpenCompID().DeleteStats();
+}
+
+int CTavrixPlaybyPlayMediator::DeleteObject(ITavrixEditableObject* object) {
+  ITavrixPbpEditor* editor = GetEditor();
+  if (!object || !editor) return 0;
+  const int deleted = editor->DeleteObject(object, 1);
+  // Also after a refusal: the editor answers 0 when it deleted the game's
+  // last play, which must not stay current.
+  ResetPointers();
+  return deleted ? 1 : 0;
+}
+
+void CTavrixPlaybyPlayMediator::UpdateStatus(ITavrixEditableObject*) {}
+
+void CTavrixPlaybyPlayMediator::EnablePlayEntry(int enable) {
+  if (ITavrixPlayEntryBar* bar = GetDialog()) bar->EnablePlayEntry(enable);
+}
+
+void CTavrixPlaybyPlayMediator::Initialize() {
+  const TTmID home = GActiveTeam::GetHomeTMID();
+  ITavrixPlayEntryBar* bar = GetDialog();
+  if (bar) {
+    const ITavrixPbpGameData& game = ITavrixPbpGameData::Get();
+    bar->SetTeamNames(game.GetTeamAbbr(home), game.GetTeamAbbr(GActiveTeam::GetVisitorTMID()));
+  }
+  CTavrixPbpDoc* document = GetDocument();
+  if (!document || !document->GetRoot()->GetHeadChild()) {
+    if (bar) bar->StartNextPlay(nullptr);
+    GActiveTeam::SetActiveTMID(home);
+    SetActiveTeam(home);
+  } else {
+    RestoreState();
+  }
+  UpdateEditor();
+}
+
+int CTavrixPlaybyPlayMediator::InsertEvent(CTavrixEvent* event, CTavrixEvent* before) {
+  ITavrixPbpEditor* editor = GetEditor();
+  return editor ? editor->InsertObject(event, before) : 0;
+}
+
+int CTavrixPlaybyPlayMediator::InsertPeriod(CTavrixPeriod* period, CTavrixPeriod* before) {
+  ITavrixPbpEditor* editor = GetEditor();
+  return editor ? editor->InsertObject(period, before) : 0;
+}
+
+int CTavrixPlaybyPlayMediator::InsertSegment(CTavrixSegment* segment, CTavrixSegment* before) {
+  ITavrixPbpEditor* editor = GetEditor();
+  return editor ? editor->InsertObject(segment, before) : 0;
+}
+
+void CTavrixPlaybyPlayMediator::RebuildComp(int automatic) {
+  RebuildingSwitch rebuilding;
+  {
+    CTavrixPlayWrites writes;
+    CTavrixStatsReplay::Run(GetDocument(), automatic, this);
+  }
+  UpdateEditor();
+  RestoreState();
+  platform::PostToMainWindow(ITavrixDBBase::kChangeMessage, kChangeStatRecord, kChangeStatRecord);
+}
+
+void CTavrixPlaybyPlayMediator::RestoreState() {
+  SetSelectedObject(nullptr);
+  ResetPointers();
+  ResetStarterEvents();
+  if (m_pCurrentEvent) {
+    if (CTavrixEvent* first = m_pCurrentPeriod ? m_pCurrentPeriod->GetHeadEvent() : nullptr) {
+      m_pHomeStarters = first->GetStartersEvent(GActiveTeam::GetHomeTMID());
+      m_pVisitorStarters = first->GetStartersEvent(GActiveTeam::GetVisitorTMID());
+    }
+    SetOpenPeriod(m_pCurrentEvent->GetPeriodNum());
+    if (m_pCurrentSegment) {
+      SetActiveTeam(m_pCurrentSegment->GetNextActiveTeam());
+      if (ITavrixPlayEntryBar* bar = GetDialog()) bar->StartNextPlay(m_pCurrentSegment);
+    }
+  } else {
+    SetOpenPeriod(m_pCurrentPeriod ? m_pCurrentPeriod->GetPeriodNum() : 1);
+  }
+}
+
+int CTavrixPlaybyPlayMediator::SelectLastPlay() {
+  ITavrixPbpEditor* editor = GetEditor();
+  return editor ? editor->SelectLastObject() : 0;
+}
+
+void CTavrixPlaybyPlayMediator::SetActiveTeam(const TTmID& team) {
+  ITavrixPlayEntryBar* bar = GetDialog();
+  if (GActiveTeam::GetActiveTMID() != team) {
+    GActiveTeam::SetActiveTMID(team);
+    if (bar) bar->RefreshPlayers();
+  }
+  if (m_pView) m_pView->SetActiveTeam(team);
+  if (m_pLineScore) m_pLineScore->SetActiveTeam(team);
+  if (bar) bar->SetFocus();
+}
+
+int CTavrixPlaybyPlayMediator::DeleteLastPlay(int) { return 0; }
+
+int CTavrixPlaybyPlayMediator::EditLastPlay() {
+  CTavrixPlaybyPlayMediator* mediator = GTavrixPlaybyPlayMediatorClient::GetMediator();
+  return mediator ? mediator->SelectLastPlay() : 0;
+}
+
+int CTavrixPlaybyPlayMediator::ShowObject(ITavrixEditableObject* object) {
+  if (!object) return 0;
+  auto* play = dynamic_cast<CTavrixSegment*>(object->GetFirstChildLeaf());
+  if (!play) return 0;
+  if (!SetOpenPeriod(play->GetPeriodNum())) return 1;
+  SetActiveTeam(play->GetTMID());
+  ITavrixPlayEntryBar* bar = GetDialog();
+  return bar ? bar->ShowObject(play) : 0;
+}
+
+void CTavrixPlaybyPlayMediator::ShowPlayer(const TPlrID& player) {
+  if (ITavrixPlayEntryBar* bar = GetDialog()) {
+    bar->ShowPlayer(player);
+    bar->CheckPlayFinished();
+    bar->SetFocus();
+  }
+}
+
+void CTavrixPlaybyPlayMediator::ToggleActiveTeam() {
+  SetActiveTeam(GActiveTeam::GetCompetitor(GActiveTeam::GetActiveTMID()));
+}
+
+void CTavrixPlaybyPlayMediator::SetPEDCoordinates(const TPlayTuple& point) {
+  if (ITavrixPlayEntryBar* bar = GetDialog()) bar->SetCoordinates(point);
+}
+
+int CTavrixPlaybyPlayMediator::AddStarter(CTavrixSegment* segment) {
+  const TTmID team = segment->GetTMID();
+  CTavrixEvent* starters = GetStartersEvent(team);
+  if (!starters) {
+    const bool home = team == GActiveTeam::GetHomeTMID();
+    starters = NewSubsEvent(home ? kEventHomeStarters : kEventVisitorStarters, team);
+    AddEvent(starters);
+  }
+  ITavrixPbpEditor* editor = GetEditor();
+  if (!editor || !editor->AddSegment(segment, nullptr, starters)) {
+    DiscardPlay(segment);
+    return 0;
+  }
+  segment->SetStats(1);
+  m_pCurrentSegment = segment;
+  return 1;
+}
+
+int CTavrixPlaybyPlayMediator::AddSub(CTavrixSegment* segment) {
+  CTavrixEvent* made = nullptr;
+  if (!m_pCurrentEvent || !m_pCurrentEvent->CanAcceptSub()) {
+    made = NewSubsEvent(kEventSubstitutions, segment->GetTMID());
+    AddEvent(made);
+  }
+  ITavrixPbpEditor* editor = GetEditor();
+  if (editor && editor->AddSegment(segment, nullptr, nullptr)) {
+    segment->SetStats(1);
+    m_pCurrentSegment = segment;
+    return 1;
+  }
+  DiscardPlay(segment);
+  // The current event is then the one made above.
+  CTavrixEvent* current = m_pCurrentEvent;
+  if (made && current && current->CanAcceptSub() && current->NumberOfSegments() == 0) {
+    if (!current->GetParent())
+      delete current;  // never linked: no editor took it
+    else if (editor)
+      editor->DeleteObject(current, 0);
+    ResetPointers();
+  }
+  return 0;
+}
+
+void CTavrixPlaybyPlayMediator::DiscardPlay(CTavrixSegment* segment) {
+  // A play the editor linked but could not save is taken out of its event
+  // again, so that the document never refers to a deleted play.
+  if (IQelLibEditableObject* event = segment->GetParent())
+    event->DeleteObject(segment);
+  else
+    delete segment;
+}
+
+CTavrixEvent* CTavrixPlaybyPlayMediator::NewSubsEvent(eEventClass eventClass, const TTmID& team) {
+  return new CTavrixEvent(eventClass, team);
+}
+
+int CTavrixPlaybyPlayMediator::AddObject(ITavrixEditableObject* object) {
+  if (auto* segment = dynamic_cast<CTavrixSegment*>(object)) return AddSegment(segment);
+  if (auto* event = dynamic_cast<CTavrixEvent*>(object)) return AddEvent(event);
+  if (auto* period = dynamic_cast<CTavrixPeriod*>(object)) return AddPeriod(period);
+  return 0;
+}
+
+void CTavrixPlaybyPlayMediator::PushAction(IQelLibUndoableObjectAction* action) {
+  m_pUndo = IQelLibUndoableObjectAction::PushAction(m_pUndo, action);
+}
+
+IQelLibUndoableObjectAction* CTavrixPlaybyPlayMediator::PopAction() {
+  IQelLibUndoableObjectAction* newest = m_pUndo;
+  if (newest) m_pUndo = newest->DetachPrevious();
+  return newest;
+}
+
+void CTavrixPlaybyPlayMediator::ResetPointers() {
+  UTavrixDocIterator iterator(GetDocument());
+  m_pCurrentSegment = iterator.GetLastSegment();
+  m_pCurrentEvent = iterator.GetLastEvent();
+  m_pCurrentPeriod = iterator.GetLastPeriod();
+}
+
+int CTavrixPlaybyPlayMediator::SetOpenPeriod(int period) {
+  const int set = GTavrixActiveCompClient::SetOpenPeriod(period);
+  if (m_pLineScore) m_pLineScore->RedrawBackground();
+  ITavrixPbpEditor* editor = GetEditor();
+  if (GetEditFlag() || (editor && editor->GetSelectedObject())) return set;
+  // The webcast learns only a period the game took.
+  ITavrixWebCastPbpClient* webCast = GTavrixWebCast::GetPbpClient();
+  if (set && webCast) webCast->SetOption("CurPeriod", std::to_string(period));
+  return set;
+}
+
+void CTavrixPlaybyPlayMediator::UpdateEditor() {
+  if (ITavrixPbpEditor* editor = GetEditor()) editor->UpdateEditor();
+}
+
+ITavrixInGameList* CTavrixPlaybyPlayMediator::GetInGameList(const TTmID& team) const {
+  return team == GActiveTeam::GetHomeTMID() ? m_pHomeInGame : m_pVisitorInGame;
+}
+
+void CTavrixPlaybyPlayMediator::SetInGameLists(ITavrixInGameList* home, ITavrixInGameList* visitor) {
+  m_pHomeInGame = home;
+  m_pVisitorInGame = visitor;
+}
+
+CTavrixEvent* CTavrixPlaybyPlayMediator::GetStartersEvent(const TTmID& team) const {
+  return team == GActiveTeam::GetHomeTMID() ? m_pHomeStarters : m_pVisitorStarters;
+}
+
+void CTavrixPlaybyPlayMediator::SetStartersEvent(CTavrixEvent* event) {
+  (event->GetTeamid() == GActiveTeam::GetHomeTMID() ? m_pHomeStarters : m_pVisitorStarters) = event;
+}
+
+void CTavrixPlaybyPlayMediator::ResetStarterEvents() {
+  m_pHomeStarters = nullptr;
+  m_pVisitorStarters = nullptr;
+}
+
+void CTavrixPlaybyPlayMediator::SetGIPTimeEditable(int editable) {
+  if (m_pGIPBar) m_pGIPBar->EnableClock(editable);
+}
+
+void CTavrixPlaybyPlayMediator::UpdateGIPGameTime(const std::string& text) {
+  if (m_pGIPBar) m_pGIPBar->SetClockText(text);
+}
+
+void CTavrixPlaybyPlayMediator::UpdateGIPWebCastStatus(int status, int flag) {
+  if (m_pGIPBar) m_pGIPBar->SetWebCastStatus(status, flag);
+}
+
+void CTavrixPlaybyPlayMediator::SetSelectedObject(ITavrixEditableObject* object) {
+  if (ITavrixPbpEditor* editor = GetEditor()) editor->SetSelectedObject(object);
+}
+
+void CTavrixPlaybyPlayMediator::OnKeyDown(uint32_t key, uint32_t repeatCount, uint32_t flags) {
+  if (key < kKeyLeft || key > kKeyDown) return;
+  if (ITavrixPbpEditor* editor = GetEditor()) editor->OnKeyDown(key, repeatCount, flags);
+}

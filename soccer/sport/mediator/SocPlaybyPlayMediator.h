@@ -1,0 +1,191 @@
+// The soccer live-entry mediator. It decides what becomes of every play the
+// scorer enters: whether it joins the current plays event or opens a new
+// event (plays, timeout, end of period, end of game), or is a line-up or a
+// substitution play; and it keeps the derived state in step: the
+// game-in-progress counters and period, the in-game and statistics lists,
+// the line score, the field and each player's time on the field. It also
+// rebuilds the game's statistics with the goalkeepers' decisions, restores
+// the clock and counters when a game is opened, and edits line-ups,
+// substitutions and periods (SocLineups.cpp, SocPeriodEditing.cpp).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/foundation/types/PlrID.h"
+#include "engine/foundation/types/Time.h"
+#include "engine/foundation/types/TmID.h"
+#include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
+#include "soccer/sport/mediator/SocLineup.h"
+
+class CVXSocEvent;
+class CVXSocPeriod;
+class CVXSocSegment;
+class CVXSocShot;
+class CVXSocShotArray;
+class IVXSocGameInProgressBar;
+class IVXSocInGameList;
+class IVXSocLineupDialogs;
+class IVXSocPbpStatList;
+class IVXSocPbpView;
+
+class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
+ public:
+  using CTavrixPlaybyPlayMediator::AddEvent;
+  using CTavrixPlaybyPlayMediator::AddPeriod;
+  using CTavrixPlaybyPlayMediator::AddSegment;
+
+  CVXSocPlaybyPlayMediator() = default;
+  ~CVXSocPlaybyPlayMediator() override = default;
+
+  // Adds period 1 first when the game has no current period.
+  int AddEvent(CTavrixEvent* event) override;
+  // Closes the current period at its end time, then appends the new one.
+  int AddPeriod(CTavrixPeriod* period) override;
+  // A newly entered play.
+  int AddSegment(CTavrixSegment* segment) override;
+  int ClearCompTables() override;
+  // Also deletes an event, then a period, left without children.
+  int DeleteObject(ITavrixEditableObject* object) override;
+  void Initialize() override;
+  void OnObjectChanged(ITavrixEditableObject* object) override;
+  // The engine's replay, time on the field and the goalkeepers' decisions.
+  void RebuildComp(int automatic) override;
+  void RestoreState() override;
+  // Line-up and substitution plays open the substitution dialog.
+  int ShowObject(ITavrixEditableObject* object) override;
+  CTavrixEvent* NewSubsEvent(eEventClass eventClass, const TTmID& team) override;
+
+  // The panes (each may be null). The bar and the view are the soccer
+  // forms of the engine's panes.
+  void SetLists(IVXSocInGameList* homeInGame, IVXSocInGameList* visitorInGame,
+                IVXSocPbpStatList* homeStats, IVXSocPbpStatList* visitorStats);
+  void SetGIPBar(IVXSocGameInProgressBar* bar);
+  static void SetSocView(IVXSocPbpView* view);
+  void SetLineupDialogs(IVXSocLineupDialogs* dialogs) { m_pDialogs = dialogs; }
+
+  // The current period has events after its line-ups and its last play
+  // ends neither the period nor the game.
+  bool IsPeriodInProgress() const;
+  // Both teams have players on the field at the current event.
+  bool HaveStarters() const;
+  // The player's position text as of the current period; empty when none.
+  std::string GetPlayerPosition(const TPlrID& player) const;
+  void GetPlayerShots(CVXSocShotArray& shots, const TPlrID& player,
+                      const std::vector<uint32_t>& periods) const;
+  void GetTeamShots(CVXSocShotArray& shots, const TTmID& team, const std::vector<uint32_t>& periods) const;
+  void DrawShot(const CVXSocShot& shot);
+  // Each team's in-game list shows its players on the field at the event.
+  void RefreshInGameLists(CTavrixEvent* event);
+  // Goalkeeper marks, statistics rows and line score after a play (null:
+  // everything).
+  void RefreshListsForPlay(CVXSocSegment* play);
+  // Shows the play and the state after its event's previous event: true
+  // when the play was shown.
+  bool ShowPlayState(CVXSocSegment* play);
+  void ShowEventState(CTavrixEvent* event, bool thisEvent, bool refresh);
+  // Time on the field of the open period up to the clock time (negative:
+  // the current play's).
+  void RecalculateTimeOnField(int32_t seconds);
+  // Time on the field of the object's period up to its end.
+  void RecalculateTimeOnField(ITavrixEditableObject* object);
+  bool IsPlayerOnField(const TPlrID& player) const;
+  static bool IsEndOfPeriod(const CVXSocSegment& play);
+  static bool IsTimeout(const CVXSocSegment& play);
+  static bool IsGoal(CVXSocSegment& play);
+  TTmID GetTopTeam() const;
+  void RefreshField();
+  void SetEntryClockText(const std::string& text);
+
+  // Line-ups and substitutions (SocLineups.cpp).
+  // One starting-line-up play; refused (deleted) when its team already has
+  // a full line-up on the field.
+  int AddStarterPlay(CVXSocSegment* play);
+  // One substitution entered live.
+  int AddSubstitutionPlay(CVXSocSegment* play);
+  // The line-ups of the dialog: added, or with `edit` changed in place.
+  int ApplyStartersFromDialog(const SVXSocLineupRows& first, const SVXSocLineupRows& second, int edit,
+                              CTavrixPeriod* period);
+  // The substitutions of the dialog: live, or with `insert` before `stop`.
+  int ApplySubstitutionsFromDialog(const SVXSocLineupRows& first, const SVXSocLineupRows& second,
+                                   int insert, CTavrixPeriod* period, ITavrixEditableObject* stop,
+                                   const TTime& clock);
+  // Copies the previous period's line-ups into the current period.
+  void UsePreviousStarters();
+  // Inserts substitutions before the selected play or event.
+  void InsertSubstitution(ITavrixEditableObject* selected);
+
+  // Periods (SocPeriodEditing.cpp).
+  int InsertPeriodBeforeSelection();
+  void DeleteSelectedPeriod();
+
+  int GetDialogOpen() const { return m_bDialogOpen; }
+
+ private:
+  // Where inserted substitutions go: after the event, at the clock time.
+  struct SInsertion {
+    CTavrixEvent* m_pAfter = nullptr;
+    TTime m_clock{0};
+  };
+
+  // The soccer panes.
+  IVXSocGameInProgressBar* GetSocGIPBar() const { return m_pSocGIPBar; }
+  static IVXSocPbpView* GetSocView() { return m_pSocView; }
+  void ClearInGameLists();
+  void RefreshStatsLists();
+  void UpdateStatsListsForPlay(const CVXSocSegment& play);
+  // Ends the game with an end-of-game event; offers to remove an empty period.
+  void EndCompetition(CVXSocSegment* play);
+  // The event's counters after it in the bar; with `refreshLists` the
+  // in-game lists from it too.
+  void ShowEventCounters(CTavrixEvent* event, bool refreshLists);
+  // The clock shown in the keypad and the bar, formatted with ':'.
+  void ShowClock(const TTime& time);
+  // The goalkeepers' WIN, LOSS or TIE from the competition's decision.
+  void WriteGoalkeeperDecision();
+
+  // SocLineups.cpp.
+  int AddStartersEvent(const CVXSocLineup& lineup, const TTmID& team);
+  int EditStarters(const CVXSocLineup& lineup, const TTmID& team, CTavrixPeriod* period);
+  int ApplyTeamSubstitutions(const CVXSocLineup& newList, const CVXSocLineup& oldList,
+                             const SInsertion* insertion);
+  int AddInOutSubstitutions(CVXSocLineup ins, CVXSocLineup outs, const SInsertion* insertion);
+  // One substitution (a player for himself: a position change); live
+  // without an insertion point.
+  int MakeSubstitution(const SVXSocLineupEntry& incoming, const SVXSocLineupEntry& outgoing,
+                       const SInsertion* insertion);
+  int InsertSubstitutions(const SVXSocLineupRows& first, const SVXSocLineupRows& second,
+                          CTavrixPeriod* period, ITavrixEditableObject* stop, const TTime& clock);
+  void CopyStartersEvent(CTavrixEvent* event);
+
+  // SocPeriodEditing.cpp.
+  int SplitPeriodAt(CTavrixEvent* event);
+  void AddStartersFromField(CTavrixEvent* oldEvent, CTavrixPeriod* newPeriod, const TTmID& team);
+
+  // Shared by SocLineups.cpp and SocPeriodEditing.cpp.
+  // A line-up, substitution or period-end play of the team at the clock
+  // (elapsed seconds) with player 0.
+  static CVXSocSegment* NewTeamPlay(const TTmID& team, int32_t playType, int32_t subPlayType,
+                                    int32_t seconds, const TPlrID& player0);
+  // Deletes a play that the tree refused; one the tree took (its save
+  // failed) stays in the document.
+  static void DeleteUnlinked(CTavrixSegment* play);
+  // Cuts the sibling chain before `first`: `first` and the siblings after
+  // it leave their parent as a detached chain, which is returned.
+  static IQelLibEditableObject* DetachChain(IQelLibEditableObject* first);
+  // The starting line-up class of the team: 8 home, 9 otherwise.
+  static eEventClass LineupClassOf(const TTmID& team);
+
+  int32_t m_bRestoreLists = 1;
+  int32_t m_bDialogOpen = 0;
+  int32_t m_bSubEventMade = 0;
+  IVXSocInGameList* m_pHomeInGame = nullptr;
+  IVXSocInGameList* m_pVisitorInGame = nullptr;
+  IVXSocPbpStatList* m_pHomeStats = nullptr;
+  IVXSocPbpStatList* m_pVisitorStats = nullptr;
+  IVXSocGameInProgressBar* m_pSocGIPBar = nullptr;
+  IVXSocLineupDialogs* m_pDialogs = nullptr;
+
+  static inline IVXSocPbpView* m_pSocView = nullptr;
+};

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "soccer/sport/mediator/tests/SocMediatorFixture.h"
+
+namespace {
+
+using soc_mediator_testing::SocMediatorTest;
+
+constexpr const char* kRemovePlays = "This action will permanently remove plays.\nDo you wish to continue?";
+
+class SocPeriodEditingTest : public SocMediatorTest {
+ protected:
+  // Two players a side on the field, then a plays event of home fouls at
+  // the clock times given.
+  std::vector<CVXSocSegment*> StartPeriod(std::vector<int32_t> fouls) {
+    EXPECT_EQ(EnterBothStarters(2), 1);
+    std::vector<CVXSocSegment*> plays;
+    for (int32_t seconds : fouls) plays.push_back(EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homePlayers[1]}, seconds));
+    return plays;
+  }
+  // Period 1 closed at 45:00, period 2 with its own line-ups and a foul.
+  void TwoPeriods() {
+    StartPeriod({600});
+    ASSERT_EQ(m_mediator.AddPeriod(new CVXSocPeriod(0)), 1);
+    StartPeriod({3000});
+    ASSERT_EQ(Shape(), "P1 E8 p12 p12 E9 p12 p12 E1 p5 E5 p13 P2 E8 p12 p12 E9 p12 p12 E1 p5");
+  }
+  CTavrixPeriod* Period(int number) {
+    CTavrixPeriod* period = Root()->GetHeadPeriod();
+    for (int i = 1; period && i < number; ++i) period = dynamic_cast<CTavrixPeriod*>(period->GetNext());
+    return period;
+  }
+  void Select(ITavrixEditableObject* object) { m_mediator.SetSelectedObject(object); }
+  std::string Home(int index) const { return std::to_string(m_homePlayers[index]); }
+  std::string Visitor(int index) const { return std::to_string(m_visitorPlayers[index]); }
+};
+
+TEST_F(SocPeriodEditingTest, PeriodInsertedBeforeTheSecondPlayOfAnEvent) {
+  const std::vector<CVXSocSegment*> fouls = StartPeriod({600, 1200, 1500});
+  const std::string homeTeamPlayer = std::to_string(Game()->GetTeamPlayer(TTmID(m_home)).GetValue());
+  Select(fouls[1]);
+  ClearLogs();
+
+  EXPECT_EQ(m_mediator.InsertPeriodBeforeSelection(), 1);
+  const std::string foul = "    play 5 25 [" + Home(1) + "] ";
+  const std::string expected =
+      "competition\n"
+      "period 1\n"
+      "  event 8 2 " + std::to_string(m_home) + "\n"
+      "    play 12 20 [" + Home(0) + "] 0\n"
+      "    play 12 21 [" + Home(1) + "] 0\n"
+      "  event 9 2 " + std::to_string(m_visitor) + "\n"
+      "    play 12 20 [" + Visitor(0) + "] 0\n"
+      "    play 12 21 [" + Visitor(1) + "] 0\n"
+      "  event 1 1 " + std::to_string(m_home) + "\n" +
+      foul + "600\n"
+      "    play 13 0 [" + homeTeamPlayer + " 0 0 0] 2700\n"
+      "period 2\n"
+      "  event 9 2 " + std::to_string(m_visitor) + "\n"
+      "    play 12 20 [" + Visitor(0) + " 0 0 0] 2700\n"
+      "    play 12 24 [" + Visitor(1) + " 0 0 0] 2700\n"
+      "  event 8 2 " + std::to_string(m_home) + "\n"
+      "    play 12 20 [" + Home(0) + " 0 0 0] 2700\n"
+      "    play 12 24 [" + Home(1) + " 0 0 0] 2700\n"
+      "  event 1 1 " + std::to_string(m_home) + "\n" +
+      foul + "3900\n" + foul + "4200\n";
+  EXPECT_EQ(LiveTree(), expected);
+  EXPECT_EQ(FileTree(), expected);
+  EXPECT_TRUE(m_prompt->Texts().empty());
+}
+
+TEST_F(SocPeriodEditingTest, InsertPeriodRefusesWhatItCannotSplitAt) {
+  StartPeriod({600});
+  const std::string before = LiveTree();
+  EXPECT_EQ(m_mediator.InsertPeriodBeforeSelection(), 0);  // nothing selected
+  Select(Period(1));
+  EXPECT_EQ(m_mediator.InsertPeriodBeforeSelection(), 0);
+  // A line-up with nothing but line-ups after it.
+  ASSERT_EQ(m_mediator.DeleteObject(Period(1)->GetTailEvent()), 1);
+  Select(Period(1)->GetHeadEvent());
+  EXPECT_EQ(m_mediator.InsertPeriodBeforeSelection(), 0);
+  EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{"Please select a play, not a period!\nInsert Period failed!",
+                                                         "Invalid object selected.\nInsert Period failed!"}));
+  EXPECT_EQ(Shape(), "P1 E8 p12 p12 E9 p12 p12");
+}
+
+TEST_F(SocPeriodEditingTest, DeletingTheLastPeriodRemovesTheClosingPlayBeforeIt) {
+  StartPeriod({600});
+  ASSERT_EQ(m_mediator.AddPeriod(new CVXSocPeriod(0)), 1);
+  ASSERT_EQ(Shape(), "P1 E8 p12 p12 E9 p12 p12 E1 p5 E5 p13 P2");
+  Select(Period(2));
+
+  m_prompt->Answer(platform::IDNO);
+  m_mediator.DeleteSelectedPeriod();
+  EXPECT_EQ(Shape(), "P1 E8 p12 p12 E9 p12 p12 E1 p5 E5 p13 P2");
+
+  m_prompt->Answer(platform::IDYES);
+  m_mediator.DeleteSelectedPeriod();
+  EXPECT_EQ(Shape(), "P1 E8 p12 p12 E9 p12 p12 E1 p5");
+  EXPECT_EQ(FileTree(), LiveTree());
+  ASSERT_EQ(m_prompt->m_boxes.size(), 2u);
+  EXPECT_EQ(m_prompt->m_boxes[1].text, kRemovePlays);
+  EXPECT_EQ(m_prompt->m_boxes[1].buttons, platform::MB_YESNO | platform::MB_DEFBUTTON2);
+  EXPECT_EQ(m_dialogs.Count("delete period dialog"), 0);
+}
+
+TEST_F(SocPeriodEditingTest, PlaysMovedToThePreviousPeriod) {
+  TwoPeriods();
+  Select(Period(2));
+  m_dialogs.m_deleteChoice = IVXSocLineupDialogs::kMoveToPrevious;
+  m_mediator.DeleteSelectedPeriod();
+  EXPECT_EQ(Shape(), "P1 E8 p12 p12 E9 p12 p12 E1 p5 E8 p12 p12 E9 p12 p12 E1 p5");
+  EXPECT_EQ(FileTree(), LiveTree());
+  EXPECT_TRUE(m_prompt->Texts().empty());
+  EXPECT_TRUE(m_bar.Logged("edit mode 0 1"));
+}
+
+TEST_F(SocPeriodEditingTest, PlaysMovedToTheNextPeriod) {
+  TwoPeriods();
+  Select(Period(1));
+  ClearLogs();
+  m_dialogs.m_deleteChoice = IVXSocLineupDialogs::kMoveToNext;
+  m_mediator.DeleteSelectedPeriod();
+  EXPECT_EQ(Shape(), "P1 E8 p12 p12 E9 p12 p12 E1 p5 E8 p12 p12 E9 p12 p12 E1 p5");
+  EXPECT_EQ(FileTree(), LiveTree());
+  // Period 1 went: the in-game lists are emptied.
+  EXPECT_TRUE(m_homeInGame.Logged("clear"));
+  EXPECT_TRUE(m_visitorInGame.Logged("clear"));
+}
+
+TEST_F(SocPeriodEditingTest, PlaysDeletedWithTheirPeriodOrKeptOnCancel) {
+  TwoPeriods();
+  const std::string before = LiveTree();
+  Select(Period(2));
+  m_mediator.DeleteSelectedPeriod();  // the dialog is cancelled
+  EXPECT_EQ(LiveTree(), before);
+  EXPECT_TRUE(m_prompt->Texts().empty());
+
+  m_dialogs.m_deleteChoice = IVXSocLineupDialogs::kDeletePlays;
+  m_prompt->Answer(platform::IDYES);
+  m_mediator.DeleteSelectedPeriod();
+  EXPECT_EQ(Shape(), "P1 E8 p12 p12 E9 p12 p12 E1 p5");
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{kRemovePlays});
+  EXPECT_EQ(m_dialogs.Count("delete period dialog"), 2);
+}
+
+}  // namespace
