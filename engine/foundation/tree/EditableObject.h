@@ -105,12 +105,11 @@ class IQelLibEditableObject : public platform::CObject {
   void RebuildList();
   // A detached clone with clones of the whole subtree, children in order.
   IQelLibEditableObject* DeepClone() const;
-
- protected:
   // The next object of this object's subtree in document order after `from`
   // (this object or one of its descendants); null when the subtree is done.
   IQelLibEditableObject* NextInSubtree(const IQelLibEditableObject* from) const;
 
+ protected:
   // The part of each class level before the links: a subclass writes (or
   // reads) the class reference of its base, then calls the base's hook. On
   // loading, GetObjectSchema gives the schema of the object being read.

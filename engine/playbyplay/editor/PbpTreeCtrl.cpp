@@ -48,14 +48,6 @@ void HandOnGIP(IQelLibEditableObject* earlier, IQelLibEditableObject* later,
   to->SetGIPRec(*record);
 }
 
-// The next object of `root`'s subtree after `from` in document order.
-IQelLibEditableObject* NextInSubtree(IQelLibEditableObject* root, IQelLibEditableObject* from) {
-  if (from->GetHeadChild()) return from->GetHeadChild();
-  for (; from && from != root; from = from->GetParent())
-    if (from->GetNext()) return from->GetNext();
-  return nullptr;
-}
-
 }  // namespace
 
 CTavrixPbpTreeCtrl::CTavrixPbpTreeCtrl(ITavrixTreeItems& items) : m_items(items) {}
@@ -292,7 +284,7 @@ void CTavrixPbpTreeCtrl::ClearMarks() {
 
 void CTavrixPbpTreeCtrl::MarkAll(ITavrixEditableObject* object, int mark) {
   if (!object) return;
-  for (IQelLibEditableObject* node = object; node; node = NextInSubtree(object, node))
+  for (IQelLibEditableObject* node = object; node; node = object->NextInSubtree(node))
     MarkObject(ItemOf(node), mark);
 }
 
