@@ -5,8 +5,9 @@
 #include <cstdint>
 
 #include "engine/playbyplay/Segment.h"
+#include "engine/playbyplay/testing/SportTestNode.h"
 
-class CTestSportSegment : public CTavrixSegment {
+class CTestSportSegment : public TSportTestNode<CTavrixSegment> {
   VX_DECLARE_SERIAL(CTestSportSegment)
  public:
   static constexpr int32_t kSubstitution = 6;
@@ -21,6 +22,5 @@ class CTestSportSegment : public CTavrixSegment {
   int32_t m_nNote = 0;
 
  protected:
-  void SerializeHeader(platform::CArchive& archive) override;
-  void SerializeFields(platform::CArchive& archive) override;
+  void SerializeOwnFields(platform::CArchive& archive) override { SerializeValues(archive, m_nNote); }
 };

@@ -1,87 +1,37 @@
-// The editor over a real play-by-play document of the recording open game,
-// saved to its file in a fresh data root, shown in the memory tree, with
-// recording webcast clients (native and PDA), entry bar and mediator.
+// The editor over the real play-by-play document of the recording open game,
+// saved to its file, shown in the memory tree, with recording webcast
+// clients (native and PDA), entry bar and mediator.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "EditorNodes.h"
-#include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/activecomp/WebCastClient.h"
-#include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/tree/testing/RecordingEntryBar.h"
 #include "engine/foundation/tree/testing/RecordingWebCast.h"
 #include "engine/playbyplay/Competition.h"
 #include "engine/playbyplay/PbpDoc.h"
 #include "engine/playbyplay/editor/PbpTreeCtrl.h"
 #include "engine/playbyplay/editor/testing/MemoryTreeItems.h"
-#include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
-#include "engine/playbyplay/testing/GameDataDouble.h"
-#include "platform/ui/PromptRecorder.h"
+#include "engine/playbyplay/editor/testing/RecordingMediator.h"
+#include "engine/playbyplay/editor/testing/RecordingOpenGame.h"
 #include "tests/support/TempFolder.h"
 
 namespace editor_testing {
 
-constexpr uint32_t kCompId = 31;
-constexpr uint32_t kHome = 1, kVisitor = 2;
-
-// Keeps what the editor asks of the mediator; showing answers m_nShowResult.
-class CRecordingMediator : public CTavrixPlaybyPlayMediator {
- public:
-  using CTavrixPlaybyPlayMediator::AddSegment;
-  int AddSegment(CTavrixSegment* segment) override {
-    return GetEditor()->AddSegment(segment, nullptr, nullptr);
-  }
-  void OnObjectChanged(ITavrixEditableObject* object) override { m_changed.push_back(object); }
-  int ShowObject(ITavrixEditableObject* object) override {
-    m_shown.push_back(object);
-    return m_nShowResult;
-  }
-  void RestoreState() override { ++m_nRestored; }
-  void UpdateStatus(ITavrixEditableObject* object) override { m_status.push_back(object); }
-
-  int m_nShowResult = 1;
-  int m_nRestored = 0;
-  std::vector<ITavrixEditableObject*> m_changed, m_shown, m_status;
-};
-
-// Gives the program's open game back the roles the recording one took.
-struct CRestoreOpenGame {
-  ~CRestoreOpenGame() {
-    ITavrixPbpGameData::SetGameData(GTavrixActiveCompClient::GetActiveComp());
-    ITavrixActiveCompDocument::SetActiveComp(GTavrixActiveCompClient::GetActiveComp());
-  }
-};
-
-class EditorTest : public ::testing::Test {
+class EditorTest : public ::testing::Test, public CRecordingOpenGame {
  protected:
   EditorTest() {
-    GTavrixNameGenerator::SetSportAbbrev("VXSOC");
-    GTavrixNameGenerator::SetSeasonSources([] { return std::string("Season"); }, nullptr);
-    std::filesystem::create_directories(GTavrixNameGenerator::GetSeasonPath("Season"));
-    m_game.m_nOpenCompID = kCompId;
-    m_game.m_competitions[kCompId] = {kVisitor, kHome};
-    m_game.m_teams[kHome] = {"Home Town", "HOM", 101};
-    m_game.m_teams[kVisitor] = {"Visitors", "VIS", 102};
-    // The game's file exists before its first save, as the open game makes it.
-    testing_support::WriteFile(PbpPath(), "");
     GTavrixWebCast::SetPbpClients(&m_webCast, &m_pda);
     m_editor.UpdateTree();
     Clear();
   }
-  ~EditorTest() override {
-    GTavrixWebCast::SetPbpClients(nullptr, nullptr);
-    GTavrixNameGenerator::SetSeasonSources(nullptr, nullptr);
-  }
-
-  static std::filesystem::path PbpPath() { return GTavrixNameGenerator::GetPbpFilePath(kCompId); }
-  CTavrixCompetition* Root() { return m_document.GetCompetition(); }
+  ~EditorTest() override { GTavrixWebCast::SetPbpClients(nullptr, nullptr); }
 
   // Nodes added through the editor, each at the end of its parent.
   CEditorTestPeriod* AddPeriod(int32_t number) {
@@ -142,11 +92,6 @@ class EditorTest : public ::testing::Test {
     return text;
   }
 
-  testing_support::ScopedDataRoot m_root;
-  platform::ScopedPromptRecorder m_prompt;
-  CRestoreOpenGame m_restore;
-  CGameDataDouble m_game;
-  CTavrixPbpDoc m_document;  // the recording open game's document
   CTavrixMemoryTreeItems m_items;
   CTavrixPbpTreeCtrl m_editor{m_items};
   CRecordingEntryBar m_bar;

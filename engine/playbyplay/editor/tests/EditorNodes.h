@@ -10,26 +10,24 @@
 #include "engine/playbyplay/Event.h"
 #include "engine/playbyplay/Period.h"
 #include "engine/playbyplay/Segment.h"
+#include "engine/playbyplay/testing/SportTestNode.h"
 
-class CEditorTestPeriod : public CTavrixPeriod {
+class CEditorTestPeriod : public TSportTestNode<CTavrixPeriod> {
   VX_DECLARE_SERIAL(CEditorTestPeriod)
  public:
-  explicit CEditorTestPeriod(int32_t number = 0) : CTavrixPeriod(number) {}
+  explicit CEditorTestPeriod(int32_t number = 0) : TSportTestNode(number) {}
   std::string GetString() const override { return "Period " + std::to_string(GetPeriodNum()); }
-
- protected:
-  void SerializeHeader(platform::CArchive& archive) override;
 };
 
 struct CEditorTestGIPRec : ITavrixGIPRec {
   int32_t m_nValue = 0;
 };
 
-class CEditorTestEvent : public CTavrixEvent {
+class CEditorTestEvent : public TSportTestNode<CTavrixEvent> {
   VX_DECLARE_SERIAL(CEditorTestEvent)
  public:
   explicit CEditorTestEvent(int32_t number = 0)
-      : CTavrixEvent(kEventStartOfPlay, TTmID(1)), m_nNumber(number) {}
+      : TSportTestNode(kEventStartOfPlay, TTmID(1)), m_nNumber(number) {}
   std::string GetString() const override { return "Event " + std::to_string(m_nNumber); }
   std::unique_ptr<ITavrixGIPRec> GetNewGIPRec() const override {
     return std::make_unique<CEditorTestGIPRec>();
@@ -46,11 +44,10 @@ class CEditorTestEvent : public CTavrixEvent {
   int32_t m_nStartState = -1;  // not kept in the file
 
  protected:
-  void SerializeHeader(platform::CArchive& archive) override;
-  void SerializeFields(platform::CArchive& archive) override;
+  void SerializeOwnFields(platform::CArchive& archive) override { SerializeValues(archive, m_nNumber); }
 };
 
-class CEditorTestPlay : public CTavrixSegment {
+class CEditorTestPlay : public TSportTestNode<CTavrixSegment> {
   VX_DECLARE_SERIAL(CEditorTestPlay)
  public:
   explicit CEditorTestPlay(int32_t number = 0, uint32_t team = 0)
@@ -63,6 +60,7 @@ class CEditorTestPlay : public CTavrixSegment {
   uint32_t m_nTeam;
 
  protected:
-  void SerializeHeader(platform::CArchive& archive) override;
-  void SerializeFields(platform::CArchive& archive) override;
+  void SerializeOwnFields(platform::CArchive& archive) override {
+    SerializeValues(archive, m_nNumber, m_nTeam);
+  }
 };

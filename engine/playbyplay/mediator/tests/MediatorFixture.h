@@ -1,4 +1,4 @@
-// A mediator over a play-by-play document held by the recording open game,
+// A mediator over the play-by-play document of the recording open game,
 // with a recording entry bar, view, line score and webcast; the editor is
 // either the real one or a mock that links what it is given into the
 // document as the real one does.
@@ -8,13 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/activecomp/WebCastClient.h"
-#include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/tree/testing/MockEditor.h"
 #include "engine/foundation/tree/testing/RecordingEntryBar.h"
 #include "engine/foundation/tree/testing/RecordingWebCast.h"
@@ -25,12 +23,11 @@
 #include "engine/playbyplay/PbpDoc.h"
 #include "engine/playbyplay/Period.h"
 #include "engine/playbyplay/Segment.h"
+#include "engine/playbyplay/editor/testing/RecordingOpenGame.h"
+#include "engine/playbyplay/editor/testing/TestMediator.h"
 #include "engine/playbyplay/mediator/LineScore.h"
 #include "engine/playbyplay/mediator/PbpView.h"
 #include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
-#include "engine/playbyplay/testing/GameDataDouble.h"
-#include "platform/ui/PromptRecorder.h"
-#include "tests/support/TempFolder.h"
 
 namespace mediator_testing {
 
@@ -38,19 +35,7 @@ using ::testing::_;
 using ::testing::An;
 using ::testing::NiceMock;
 
-constexpr uint32_t kHome = 1, kVisitor = 2;
-
-// The least sport: a new play joins the game's last event; changes are kept.
-class CTestMediator : public CTavrixPlaybyPlayMediator {
- public:
-  using CTavrixPlaybyPlayMediator::AddSegment;
-  int AddSegment(CTavrixSegment* segment) override {
-    ITavrixPbpEditor* editor = GetEditor();
-    return editor ? editor->AddSegment(segment, nullptr, nullptr) : 0;
-  }
-  void OnObjectChanged(ITavrixEditableObject* object) override { m_changed.push_back(object); }
-  std::vector<ITavrixEditableObject*> m_changed;
-};
+constexpr uint32_t kHome = CRecordingOpenGame::kHome, kVisitor = CRecordingOpenGame::kVisitor;
 
 // Counts the clearings of the statistics in place of deleting any.
 class CCountingMediator : public CTestMediator {
@@ -123,26 +108,11 @@ struct CRecordingLineScore : ITavrixLineScore {
   std::vector<uint32_t> m_teams;
 };
 
-// Gives the program's open game back the roles the recording one took.
-struct CRestoreOpenGame {
-  ~CRestoreOpenGame() {
-    ITavrixPbpGameData::SetGameData(GTavrixActiveCompClient::GetActiveComp());
-    ITavrixActiveCompDocument::SetActiveComp(GTavrixActiveCompClient::GetActiveComp());
-  }
-};
-
-// The recording open game with its document, the panes and the mediator;
-// the editor is the derived fixture's.
-class GameTest : public ::testing::Test {
+// The recording open game with its panes and the mediator; the editor is
+// the derived fixture's.
+class GameTest : public ::testing::Test, public CRecordingOpenGame {
  protected:
   GameTest() {
-    GTavrixNameGenerator::SetSportAbbrev("VXSOC");
-    GTavrixNameGenerator::SetSeasonSources([] { return std::string("Season"); }, nullptr);
-    std::filesystem::create_directories(GTavrixNameGenerator::GetSeasonPath("Season"));
-    m_game.m_nOpenCompID = 7;
-    m_game.m_competitions[7] = {kVisitor, kHome};
-    m_game.m_teams[kHome] = {"Home Town", "HOM", 101};
-    m_game.m_teams[kVisitor] = {"Visitors", "VIS", 102};
     m_game.m_players[101] = {kHome, "", "Team", "TM"};
     m_game.m_players[102] = {kVisitor, "", "Team", "TM"};
     GActiveTeam::m_tmidH = TTmID(kHome);
@@ -152,24 +122,17 @@ class GameTest : public ::testing::Test {
     GTavrixWebCast::SetPbpClients(&m_webCast, nullptr);
     CTavrixPlaybyPlayMediator::SetView(&m_view);
     m_mediator.SetGameScore(&m_lineScore);
-    // The game's file exists once the game was opened; saves replace it.
-    m_document.OnSaveDocument(GTavrixNameGenerator::GetPbpFilePath(7));
+    // An opened game's file holds its document; saves replace it.
+    m_document.OnSaveDocument(PbpPath());
   }
   ~GameTest() override {
-    GTavrixNameGenerator::SetSeasonSources(nullptr, nullptr);
     GTavrixWebCast::SetPbpClients(nullptr, nullptr);
     CTavrixPlaybyPlayMediator::SetView(nullptr);
     GActiveTeam::m_tmidH = GActiveTeam::m_tmidV = GActiveTeam::m_tmidActive = TTmID();
   }
 
-  CTavrixCompetition* Root() { return m_document.GetCompetition(); }
   std::vector<std::pair<std::string, std::string>> Options() const { return m_webCast.m_options; }
 
-  testing_support::ScopedDataRoot m_root;
-  platform::ScopedPromptRecorder m_prompt;
-  CRestoreOpenGame m_restore;
-  CGameDataDouble m_game;
-  CTavrixPbpDoc m_document;  // the recording open game's document
   CRecordingEntryBar m_bar;
   CRecordingWebCast m_webCast;
   CRecordingView m_view;

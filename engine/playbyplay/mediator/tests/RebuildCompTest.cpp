@@ -51,7 +51,7 @@ class RebuildComp : public stats_testing::StatsTest {
     }
   }
 
-  mediator_testing::CTestMediator m_mediator;
+  CTestMediator m_mediator;
 };
 
 TEST_F(RebuildComp, ReplaysTheDocumentIntoClearedRowsWithOneChangeMessage) {

@@ -9,6 +9,16 @@ namespace {
 
 using soc_mediator_testing::SocMediatorTest;
 
+// One change of the home dialog rows: row `row` (kNewRow: a row added at the
+// end) takes home roster player `player` (kSamePlayer: keeps the one it has)
+// at `position`; a null position takes the row out.
+struct SRowEdit {
+  int row;
+  int player;
+  const char* position;
+};
+constexpr int kNewRow = -1, kSamePlayer = -1;
+
 class SocLineupsTest : public SocMediatorTest {
  protected:
   // "H3" for the fourth home roster player, "V0" for the visitor's keeper,
@@ -44,21 +54,38 @@ class SocLineupsTest : public SocMediatorTest {
   CTavrixPeriod* FirstPeriod() { return Root()->GetHeadPeriod(); }
   SVXSocLineupRows HomeRows(int count = 10) const { return Rows(m_home, Lineup(m_home, count)); }
   SVXSocLineupRows VisitorRows() const { return Rows(m_visitor, Lineup(m_visitor)); }
-
-  CVXSocSegment* m_foul = nullptr;
-
- public:
   // A dialog row of a home roster player.
   SVXSocLineupEntry Row(int homeIndex, const std::string& position) const {
     return {TPlrID(m_homePlayers[homeIndex]), position, 0};
   }
+  // The rows of the ten home players on the field, changed by the edits in turn.
+  SVXSocLineupRows EditedHomeRows(const std::vector<SRowEdit>& edits) const {
+    SVXSocLineupRows rows = HomeRows();
+    for (const SRowEdit& edit : edits) {
+      if (!edit.position)
+        rows.m_rows.erase(rows.m_rows.begin() + edit.row);
+      else if (edit.row == kNewRow)
+        rows.m_rows.push_back(Row(edit.player, edit.position));
+      else if (edit.player == kSamePlayer)
+        rows.m_rows[edit.row].m_sPosition = edit.position;
+      else
+        rows.m_rows[edit.row] = Row(edit.player, edit.position);
+    }
+    return rows;
+  }
+  // The substitutions dialog closed on the home rows given, in live entry.
+  int ApplyHomeRows(const SVXSocLineupRows& home) {
+    return m_mediator.ApplySubstitutionsFromDialog(VisitorRows(), home, 0, FirstPeriod(), nullptr, TTime());
+  }
+
+  CVXSocSegment* m_foul = nullptr;
 };
 
 // One change of the home rows (ten players on the field) and the
 // substitutions it gives.
 struct SChangeCase {
   const char* name;
-  void (*edit)(SVXSocLineupRows& rows, const SocLineupsTest& test);
+  std::vector<SRowEdit> edits;
   const char* substitutions;
 };
 
@@ -66,36 +93,17 @@ class SocLineupChangeTest : public SocLineupsTest, public ::testing::WithParamIn
 
 TEST_P(SocLineupChangeTest, DialogSubstitutions) {
   StartGame();
-  SVXSocLineupRows home = HomeRows();
-  GetParam().edit(home, *this);
-  EXPECT_EQ(m_mediator.ApplySubstitutionsFromDialog(VisitorRows(), home, 0, FirstPeriod(), nullptr, TTime()), 1);
+  EXPECT_EQ(ApplyHomeRows(EditedHomeRows(GetParam().edits)), 1);
   EXPECT_EQ(Plays(SOC_PLAY_SUBSTITUTION), GetParam().substitutions);
   EXPECT_TRUE(m_prompt->Texts().empty());
 }
 
 const SChangeCase kChangeCases[] = {
-    {"OneForOne", [](SVXSocLineupRows& rows, const SocLineupsTest& t) { rows.m_rows[1] = t.Row(10, "D"); },
-     "H10>H1 21"},
-    {"TwoInOneOutBothComeInAlone",
-     [](SVXSocLineupRows& rows, const SocLineupsTest& t) {
-       rows.m_rows[1] = t.Row(10, "D");
-       rows.m_rows.push_back(t.Row(11, "F"));
-     },
-     "H10>- 21, H11>- 23"},
-    {"OneOutAlone", [](SVXSocLineupRows& rows, const SocLineupsTest&) { rows.m_rows.erase(rows.m_rows.begin() + 9); },
-     "->H9 24"},
-    {"PositionSwapEachPlayerForHimself",
-     [](SVXSocLineupRows& rows, const SocLineupsTest&) {
-       rows.m_rows[1].m_sPosition = "MF";
-       rows.m_rows[5].m_sPosition = "D";
-     },
-     "H1>H1 22, H5>H5 21"},
-    {"GoalkeeperFirstThoughListedLast",
-     [](SVXSocLineupRows& rows, const SocLineupsTest& t) {
-       rows.m_rows[0] = t.Row(11, "F");
-       rows.m_rows.push_back(t.Row(10, "g"));
-     },
-     "H10>H0 20, H11>- 23"},
+    {"OneForOne", {{1, 10, "D"}}, "H10>H1 21"},
+    {"TwoInOneOutBothComeInAlone", {{1, 10, "D"}, {kNewRow, 11, "F"}}, "H10>- 21, H11>- 23"},
+    {"OneOutAlone", {{9, kSamePlayer, nullptr}}, "->H9 24"},
+    {"PositionSwapEachPlayerForHimself", {{1, kSamePlayer, "MF"}, {5, kSamePlayer, "D"}}, "H1>H1 22, H5>H5 21"},
+    {"GoalkeeperFirstThoughListedLast", {{0, 11, "F"}, {kNewRow, 10, "g"}}, "H10>H0 20, H11>- 23"},
 };
 INSTANTIATE_TEST_SUITE_P(Changes, SocLineupChangeTest, ::testing::ValuesIn(kChangeCases),
                          [](const ::testing::TestParamInfo<SChangeCase>& info) { return info.param.name; });
@@ -103,10 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, SocLineupChangeTest, ::testing::ValuesIn(kChan
 TEST_F(SocLineupsTest, LiveSubstitutionsShareOneEventAtTheKeypadClock) {
   StartGame();
   m_bar.m_mainClock = TTime(30, 0);  // shown counting down: 15:00 played
-  SVXSocLineupRows home = HomeRows();
-  home.m_rows[0] = Row(11, "F");
-  home.m_rows.push_back(Row(10, "G"));
-  ASSERT_EQ(m_mediator.ApplySubstitutionsFromDialog(VisitorRows(), home, 0, FirstPeriod(), nullptr, TTime()), 1);
+  ASSERT_EQ(ApplyHomeRows(EditedHomeRows({{0, 11, "F"}, {kNewRow, 10, "G"}})), 1);
   EXPECT_EQ(Plays(SOC_PLAY_SUBSTITUTION, true), "H10>H0 20 @900, H11>- 23 @900");
   EXPECT_EQ(Shape().substr(Shape().rfind(" E")), " E7 p6 p6");
   EXPECT_EQ(FileTree(), LiveTree());
@@ -115,9 +120,7 @@ TEST_F(SocLineupsTest, LiveSubstitutionsShareOneEventAtTheKeypadClock) {
 TEST_F(SocLineupsTest, StarterRefusedSilentlyWhenElevenAreOnTheField) {
   StartGame();
   // The line-up event holds ten plays, but a substitute made it eleven.
-  SVXSocLineupRows home = HomeRows();
-  home.m_rows.push_back(Row(10, "D"));
-  ASSERT_EQ(m_mediator.ApplySubstitutionsFromDialog(VisitorRows(), home, 0, FirstPeriod(), nullptr, TTime()), 1);
+  ASSERT_EQ(ApplyHomeRows(EditedHomeRows({{kNewRow, 10, "D"}})), 1);
   const std::string before = LiveTree();
   m_prompt->Clear();
 
@@ -212,10 +215,8 @@ TEST_F(SocInsertSubstitutionTest, OkWithAChangedLineupSplitsTheEventAroundTheSub
   m_dialogs.m_bLineupChanged = 1;
   m_dialogs.m_onInsert = [&](CTavrixPeriod* period, CVXSocSegment* placeholder) {
     dialogOpen = m_mediator.GetDialogOpen();
-    SVXSocLineupRows home = HomeRows();
-    home.m_rows[1] = Row(10, "D");
-    const int applied = m_mediator.ApplySubstitutionsFromDialog(VisitorRows(), home, 1, period, placeholder,
-                                                                TTime(40, 0));
+    const int applied = m_mediator.ApplySubstitutionsFromDialog(VisitorRows(), EditedHomeRows({{1, 10, "D"}}), 1,
+                                                                period, placeholder, TTime(40, 0));
     return applied ? platform::IDOK : platform::IDCANCEL;
   };
   m_mediator.InsertSubstitution(m_second);

@@ -35,7 +35,15 @@ class SocPeriodEditingTest : public SocMediatorTest {
   }
   void Select(ITavrixEditableObject* object) { m_mediator.SetSelectedObject(object); }
   std::string Home(int index) const { return std::to_string(m_homePlayers[index]); }
-  std::string Visitor(int index) const { return std::to_string(m_visitorPlayers[index]); }
+  // A side's line-up of two as the tree shows it: the keeper (20), then the
+  // second player at `position`; each play's players end in `others`.
+  std::string LineupText(bool home, int32_t position, const std::string& others, int32_t seconds) const {
+    const std::vector<uint32_t>& players = home ? m_homePlayers : m_visitorPlayers;
+    std::string text = platform::Format("  event %d 2 %u\n", home ? 8 : 9, home ? m_home : m_visitor);
+    for (int i = 0; i < 2; ++i)
+      text += platform::Format("    play 12 %d [%u%s] %d\n", i ? position : 20, players[i], others.c_str(), seconds);
+    return text;
+  }
 };
 
 TEST_F(SocPeriodEditingTest, PeriodInsertedBeforeTheSecondPlayOfAnEvent) {
@@ -45,28 +53,18 @@ TEST_F(SocPeriodEditingTest, PeriodInsertedBeforeTheSecondPlayOfAnEvent) {
   ClearLogs();
 
   EXPECT_EQ(m_mediator.InsertPeriodBeforeSelection(), 1);
+  const std::string plays = "  event 1 1 " + std::to_string(m_home) + "\n";
   const std::string foul = "    play 5 25 [" + Home(1) + "] ";
-  const std::string expected =
-      "competition\n"
-      "period 1\n"
-      "  event 8 2 " + std::to_string(m_home) + "\n"
-      "    play 12 20 [" + Home(0) + "] 0\n"
-      "    play 12 21 [" + Home(1) + "] 0\n"
-      "  event 9 2 " + std::to_string(m_visitor) + "\n"
-      "    play 12 20 [" + Visitor(0) + "] 0\n"
-      "    play 12 21 [" + Visitor(1) + "] 0\n"
-      "  event 1 1 " + std::to_string(m_home) + "\n" +
-      foul + "600\n"
-      "    play 13 0 [" + homeTeamPlayer + " 0 0 0] 2700\n"
-      "period 2\n"
-      "  event 9 2 " + std::to_string(m_visitor) + "\n"
-      "    play 12 20 [" + Visitor(0) + " 0 0 0] 2700\n"
-      "    play 12 24 [" + Visitor(1) + " 0 0 0] 2700\n"
-      "  event 8 2 " + std::to_string(m_home) + "\n"
-      "    play 12 20 [" + Home(0) + " 0 0 0] 2700\n"
-      "    play 12 24 [" + Home(1) + " 0 0 0] 2700\n"
-      "  event 1 1 " + std::to_string(m_home) + "\n" +
-      foul + "3900\n" + foul + "4200\n";
+  const std::string expected = "competition\n"
+                               "period 1\n" +
+                               LineupText(true, 21, "", 0) +
+                               LineupText(false, 21, "", 0) +
+                               plays + foul + "600\n" +
+                               "    play 13 0 [" + homeTeamPlayer + " 0 0 0] 2700\n" +
+                               "period 2\n" +
+                               LineupText(false, 24, " 0 0 0", 2700) +
+                               LineupText(true, 24, " 0 0 0", 2700) +
+                               plays + foul + "3900\n" + foul + "4200\n";
   EXPECT_EQ(LiveTree(), expected);
   EXPECT_EQ(FileTree(), expected);
   EXPECT_TRUE(m_prompt->Texts().empty());

@@ -2,64 +2,30 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/database/activecomp/ActiveCompClient.h"
-#include "engine/foundation/naming/NameGenerator.h"
 #include "engine/playbyplay/Competition.h"
 #include "engine/playbyplay/Event.h"
-#include "engine/playbyplay/PbpDoc.h"
 #include "engine/playbyplay/Period.h"
 #include "engine/playbyplay/Segment.h"
+#include "engine/playbyplay/editor/testing/RecordingMediator.h"
+#include "engine/playbyplay/editor/testing/RecordingOpenGame.h"
 #include "engine/playbyplay/editor/ui/QtPbpTree.h"
-#include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
-#include "engine/playbyplay/testing/GameDataDouble.h"
-#include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/tests/QtTestApp.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
-constexpr uint32_t kCompId = 5;
-
-struct CShowingMediator : CTavrixPlaybyPlayMediator {
-  int AddSegment(CTavrixSegment*) override { return 0; }
-  void OnObjectChanged(ITavrixEditableObject*) override {}
-  int ShowObject(ITavrixEditableObject* object) override {
-    m_shown.push_back(object);
-    return 1;
-  }
-  std::vector<ITavrixEditableObject*> m_shown;
-};
-
-struct CRestoreOpenGame {
-  ~CRestoreOpenGame() {
-    ITavrixPbpGameData::SetGameData(GTavrixActiveCompClient::GetActiveComp());
-    ITavrixActiveCompDocument::SetActiveComp(GTavrixActiveCompClient::GetActiveComp());
-  }
-};
-
-class QtPbpTreeTest : public ::testing::Test {
+class QtPbpTreeTest : public ::testing::Test, public CRecordingOpenGame {
  protected:
   QtPbpTreeTest() {
     testing_support::TestApplication();
-    GTavrixNameGenerator::SetSportAbbrev("VXSOC");
-    GTavrixNameGenerator::SetSeasonSources([] { return std::string("Season"); }, nullptr);
-    std::filesystem::create_directories(GTavrixNameGenerator::GetSeasonPath("Season"));
-    testing_support::WriteFile(GTavrixNameGenerator::GetPbpFilePath(kCompId), "");
-    m_game.m_nOpenCompID = kCompId;
-    m_game.m_competitions[kCompId] = {2, 1};
-    m_game.m_teams[1] = {"Home Town", "HOM", 101};
-    m_game.m_teams[2] = {"Visitors", "VIS", 102};
     // A loaded game: one period, one event with two plays.
-    m_document.GetCompetition()->AddObject(m_period, nullptr);
+    Root()->AddObject(m_period, nullptr);
     m_period->AddObject(m_event, nullptr);
     m_event->AddObject(m_first, nullptr);
     m_event->AddObject(m_second, nullptr);
   }
-  ~QtPbpTreeTest() override { GTavrixNameGenerator::SetSeasonSources(nullptr, nullptr); }
 
   void Click(CTavrixQtPbpTree& tree, const QPoint& point) {
     QMouseEvent press(QEvent::MouseButtonPress, point, tree.viewport()->mapToGlobal(point),
@@ -67,16 +33,11 @@ class QtPbpTreeTest : public ::testing::Test {
     QApplication::sendEvent(tree.viewport(), &press);
   }
 
-  testing_support::ScopedDataRoot m_root;
-  platform::ScopedPromptRecorder m_prompt;
-  CRestoreOpenGame m_restore;
-  CGameDataDouble m_game;
-  CTavrixPbpDoc m_document;
   CTavrixPeriod* m_period = new CTavrixPeriod(1);
-  CTavrixEvent* m_event = new CTavrixEvent(kEventStartOfPlay, TTmID(1));
+  CTavrixEvent* m_event = new CTavrixEvent(kEventStartOfPlay, TTmID(kHome));
   CTavrixSegment* m_first = new CTavrixSegment();
   CTavrixSegment* m_second = new CTavrixSegment();
-  CShowingMediator m_mediator;
+  CRecordingMediator m_mediator;
 };
 
 TEST_F(QtPbpTreeTest, ShowsTheGameExpandedWithMarksInBold) {
