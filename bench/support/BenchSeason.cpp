@@ -54,9 +54,12 @@ void MakeOpenSeason(const std::string& season, int games, int playersPerTeam, in
   db.CommitTrans();
 }
 
-double Median(std::vector<double>& values) {
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
-  return values[values.size() / 2];
+double Percentile(std::vector<double>& values, double fraction) {
+  const auto index = std::min(values.size() - 1, static_cast<size_t>(static_cast<double>(values.size()) * fraction));
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
+  return values[index];
 }
+
+double Median(std::vector<double>& values) { return Percentile(values, 0.5); }
 
 }  // namespace bench_support

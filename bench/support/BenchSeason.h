@@ -25,6 +25,9 @@ class BenchRoot {
 // player, game and period (PLAYED 1, SOG 2, G 1).
 void MakeOpenSeason(const std::string& season, int games, int playersPerTeam, int periods);
 
+// The value at `fraction` of the sorted values (0.5: the median, 0.9: the
+// 90th percentile); reorders the values.
+double Percentile(std::vector<double>& values, double fraction);
 double Median(std::vector<double>& values);
 
 }  // namespace bench_support

@@ -155,6 +155,10 @@ void CTavrixPlaybyPlayMediator::EnablePlayEntry(int enable) {
 }
 
 void CTavrixPlaybyPlayMediator::Initialize() {
+  // The view keeps its mediator from game to game: nothing of the game
+  // shown before may stay current.
+  ResetPointers();
+  ResetStarterEvents();
   const TTmID home = GActiveTeam::GetHomeTMID();
   ITavrixPlayEntryBar* bar = GetDialog();
   if (bar) {

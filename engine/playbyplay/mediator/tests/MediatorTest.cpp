@@ -139,6 +139,20 @@ TEST_F(MediatorTest, InitializeOnAPlayedGameRestoresWhereEntryStopped) {
   EXPECT_EQ(m_bar.m_pLastStarted, last);
 }
 
+TEST_F(MediatorTest, InitializeOnAnEmptyGameForgetsTheGameShownBefore) {
+  CTavrixPeriod* period = NewPeriod(1);
+  m_mediator.SetStartersEvent(NewEvent(period, kEventHomeStarters, kHome));
+  NewPlay(NewEvent(period, kEventStartOfPlay), kHome);
+  m_mediator.ResetPointers();
+  m_document.DeleteContents();  // the next game, not started yet
+
+  m_mediator.Initialize();
+  EXPECT_EQ(m_mediator.GetCurrentSegment(), nullptr);
+  EXPECT_EQ(m_mediator.GetCurrentEvent(), nullptr);
+  EXPECT_EQ(m_mediator.GetCurrentPeriod(), nullptr);
+  EXPECT_EQ(m_mediator.GetStartersEvent(TTmID(kHome)), nullptr);
+}
+
 TEST_F(MediatorTest, RestoreStateWithoutEventsOpensTheLastPeriodOrTheFirst) {
   m_mediator.RestoreState();
   EXPECT_EQ(Options().back(), (std::pair<std::string, std::string>{"CurPeriod", "1"}));

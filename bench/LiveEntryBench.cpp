@@ -1,0 +1,78 @@
+// Live play-by-play entry on a season of 30 soccer games of about 250 plays
+// each, entered through the soccer mediator:
+// - one play entered (mediator, statistics written, play-by-play file
+//   saved): target median under 5 ms; reports median_ms and p90_ms over
+//   every entry of the season;
+// - the statistics rebuild of one game: target under 100 ms (median_ms);
+// - the rebuild of the whole season, each game opened as the program opens
+//   it and then rebuilt: target under 2 s (median_ms).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "bench/support/BenchLiveGame.h"
+#include "bench/support/BenchSeason.h"
+
+namespace {
+
+constexpr int kGames = 30;
+
+bench_support::LiveSeason& Season() {
+  static bench_support::LiveSeason season("Fall", kGames);
+  return season;
+}
+
+double MillisSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One iteration enters one whole game; the counters are over single plays.
+void EnterPlay(benchmark::State& state) {
+  bench_support::LiveSeason& season = Season();
+  if (season.GamesEntered() > season.Games() - static_cast<int>(state.max_iterations)) {
+    state.SkipWithError("the season's games are entered already");
+    return;
+  }
+  std::vector<double> millis;
+  for (auto _ : state) season.EnterNextGame(millis);
+  state.counters["plays"] = static_cast<double>(millis.size());
+  state.counters["median_ms"] = bench_support::Median(millis);
+  state.counters["p90_ms"] = bench_support::Percentile(millis, 0.9);
+}
+BENCHMARK(EnterPlay)->Iterations(kGames)->Unit(benchmark::kMillisecond);
+
+void RebuildGame(benchmark::State& state) {
+  bench_support::LiveSeason& season = Season();
+  season.EnterAllGames();
+  season.OpenGame(0);
+  std::vector<double> millis;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    season.RebuildOpenGame();
+    millis.push_back(MillisSince(start));
+  }
+  state.counters["nodes"] = season.NodesOfOpenGame();
+  state.counters["median_ms"] = bench_support::Median(millis);
+}
+BENCHMARK(RebuildGame)->Unit(benchmark::kMillisecond);
+
+void RebuildSeason(benchmark::State& state) {
+  bench_support::LiveSeason& season = Season();
+  season.EnterAllGames();
+  std::vector<double> millis;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int game = 0; game < season.Games(); ++game) {
+      season.OpenGame(game);
+      season.RebuildOpenGame();
+    }
+    millis.push_back(MillisSince(start));
+  }
+  state.counters["median_ms"] = bench_support::Median(millis);
+}
+BENCHMARK(RebuildSeason)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
