@@ -27,6 +27,19 @@ class ITavrixDBBase {
   static int GetPausedFlag() { return m_bPaused; }
   static void SetPausedFlag(int paused) { m_bPaused = paused; }
 
+  // Keeps the rebuilding switch set for its lifetime and then restores it,
+  // so that rebuild scopes nest.
+  class CRebuildingScope {
+   public:
+    CRebuildingScope() : m_bWasRebuilding(m_bRebuilding) { m_bRebuilding = 1; }
+    ~CRebuildingScope() { m_bRebuilding = m_bWasRebuilding; }
+    CRebuildingScope(const CRebuildingScope&) = delete;
+    CRebuildingScope& operator=(const CRebuildingScope&) = delete;
+
+   private:
+    int m_bWasRebuilding;
+  };
+
   // The number registered for "TAVRIX_UPDATE_MESSAGE"; only a switch that
   // enables the broadcast, 0 until the first record object registers it.
   static inline uint32_t m_uBroadcastMessage = 0;

@@ -40,15 +40,6 @@ IQelLibEditableObject* DocumentRoot() {
   return document ? document->GetRoot() : nullptr;
 }
 
-// Keeps the database's rebuilding switch set for the life of the object.
-class RebuildingSwitch {
- public:
-  RebuildingSwitch() { ITavrixDBBase::SetRebuildFlag(1); }
-  ~RebuildingSwitch() { ITavrixDBBase::SetRebuildFlag(0); }
-  RebuildingSwitch(const RebuildingSwitch&) = delete;
-  RebuildingSwitch& operator=(const RebuildingSwitch&) = delete;
-};
-
 }  // namespace
 
 CTavrixPlaybyPlayMediator::CTavrixPlaybyPlayMediator() {
@@ -192,7 +183,7 @@ int CTavrixPlaybyPlayMediator::InsertSegment(CTavrixSegment* segment, CTavrixSeg
 }
 
 void CTavrixPlaybyPlayMediator::RebuildComp(int automatic) {
-  RebuildingSwitch rebuilding;
+  ITavrixDBBase::CRebuildingScope rebuilding;
   {
     CTavrixPlayWrites writes;
     CTavrixStatsReplay::Run(GetDocument(), automatic, this);

@@ -4,6 +4,7 @@
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/activecomp/PlayWrites.h"
+#include "engine/database/records/DBBase.h"
 #include "engine/database/stats/SeasonSingleStat.h"
 #include "engine/foundation/tree/PbpEditor.h"
 #include "engine/foundation/tree/PlayEntryBar.h"
@@ -175,6 +176,9 @@ int CVXSocPlaybyPlayMediator::DeleteObject(ITavrixEditableObject* object) {
     auto* parent = dynamic_cast<ITavrixEditableObject*>(target->GetParent());
     result = CTavrixPlaybyPlayMediator::DeleteObject(target);
     if (!result || !parent || parent->GetHeadChild()) break;
+    // Showing the play that follows may have opened another period: the
+    // emptied parent takes its statistics back from its own period.
+    SetOpenPeriod(parent->GetPeriodNum());
     target = parent;
   }
   RefreshStatsLists();
@@ -229,6 +233,9 @@ void CVXSocPlaybyPlayMediator::OnObjectChanged(ITavrixEditableObject* object) {
 }
 
 void CVXSocPlaybyPlayMediator::RebuildComp(int automatic) {
+  // The engine posts the one change message of the rebuild; the times on
+  // the field and the decisions written after it post none of their own.
+  ITavrixDBBase::CRebuildingScope rebuilding;
   CTavrixPlayWrites writes;
   CTavrixPlaybyPlayMediator::RebuildComp(automatic);
   if (CTavrixPbpDoc* document = GetDocument()) {

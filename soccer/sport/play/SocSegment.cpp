@@ -214,7 +214,14 @@ GIPRec CVXSocSegment::SumOfGame(const IQelLibEditableObject* node, const CTavrix
   for (IQelLibEditableObject* object = RootOf(node); object; object = object->GetNextObject()) {
     auto* play = dynamic_cast<CVXSocSegment*>(object);
     if (!play) continue;
-    sum += play->GetGIPRec();
+    GIPRec flags = play->GetGIPRec();
+    // The end of the game holds the game's goal totals (CountGoals), which
+    // the goal plays have already counted.
+    if (play->GetPlayType() == SOC_PLAY_END_OF_COMPETITION) {
+      flags.SetHome(GIPRec::kGoals, 0);
+      flags.SetVisitor(GIPRec::kGoals, 0);
+    }
+    sum += flags;
     if (play == last) break;
   }
   return sum;

@@ -90,6 +90,25 @@ TEST_F(SocMediatorTest, DeletingTheLastChildDeletesTheEmptiedParents) {
   EXPECT_EQ(m_mediator.DeleteObject(nullptr), 1);
 }
 
+TEST_F(SocMediatorTest, AnEmptiedPeriodTakesBackItsOwnMarks) {
+  ASSERT_TRUE(EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homePlayers[1]}, 600));
+  ASSERT_EQ(m_mediator.AddPeriod(new CVXSocPeriod(0)), 1);
+  CVXSocSegment* foul = EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homePlayers[2]}, 3000);
+  ASSERT_TRUE(foul);
+  const uint32_t team = Game()->GetTeamPlayer(TTmID(m_home)).GetValue();
+  ASSERT_EQ(Cell(team, "PLAYED", 2) + Cell(team, "STARTED", 2), "11");
+
+  ASSERT_EQ(m_mediator.ShowObject(foul), 1);  // the scorer selects the play
+  EXPECT_EQ(m_mediator.DeleteObject(foul), 1);
+  EXPECT_EQ(Shape(), "P1 E1 p5 E5 p13");
+  // The delete showed the play before it, in period 1; the emptied period
+  // still took back its own marks.
+  EXPECT_EQ(Cell(team, "PLAYED", 1) + Cell(team, "STARTED", 1), "11");
+  EXPECT_EQ(Cell(team, "PLAYED", 2) + Cell(team, "STARTED", 2), "00");
+  EXPECT_EQ(Cell(m_homePlayers[2], "F", 2), "0");
+  EXPECT_EQ(GTavrixActiveCompClient::GetOpenPeriod(), 1) << "the open period follows the play shown";
+}
+
 TEST_F(SocMediatorTest, ANewGamesClockStartsAfterTheRules) {
   struct Case {
     const char* rules;

@@ -171,6 +171,8 @@ TEST_F(SocSegmentTest, CountGoalsOverTheWholeGame) {
   CVXSocSegment* end = Add(Play(SOC_PLAY_END_OF_COMPETITION, SOC_SUB_NONE, {}));
   end->CountGoals();
   EXPECT_TRUE(end->GetGIPRec() == GIPRec(3, 1, 0, 0, 0, 0, 0, 0));
+  EXPECT_TRUE(CVXSocSegment::SumOfGame(end, nullptr) == GIPRec(3, 1, 0, 0, 0, 0, 0, 0))
+      << "the game's counters count the goals once, not again with the end's totals";
 }
 
 // --- a card's statistics and its CARDS row ---

@@ -1,0 +1,234 @@
+#include "tests/scenarios/LiveGame.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "engine/database/records/DBRecordFactoryClient.h"
+#include "engine/foundation/tree/UndoableEditObject.h"
+#include "platform/text/Text.h"
+#include "soccer/sport/factory/SocRecordFactory.h"
+
+namespace scenario_testing {
+
+namespace {
+
+// The soccer program's record factory, as the program installs it.
+struct SoccerRecords : GTavrixDBRecordFactoryClient {
+  static void Use() {
+    static CVXSocRecordFactory factory;
+    SetFactory(&factory);
+  }
+};
+
+// The SEASON columns that plays and time on the field write.
+const char* const kCreditedColumns[] = {
+    "PLAYED", "PLAYED_GL", "STARTED", "STARTED_GL", "MINUTES", "MINUTES_NGL", "SNOG", "SOG", "POST", "CROSSBAR",
+    "B",      "CK",        "F",       "OFFSIDE",    "G",       "A",           "GA",   "SV",  "PKA",  "PKM",
+    "PKB",    "YC",        "RC",      "GWG",        "SHO",     "WIN",         "LOSS", "TIE"};
+
+}  // namespace
+
+LiveGameTest::LiveGameTest() {
+  SoccerRecords::Use();
+  m_homeTeamPlayer = Game()->GetTeamPlayer(TTmID(m_home)).GetValue();
+  m_visitorTeamPlayer = Game()->GetTeamPlayer(TTmID(m_visitor)).GetValue();
+}
+
+std::vector<SGameStep> LiveGameTest::Script() const {
+  const std::vector<uint32_t>& h = m_homePlayers;
+  const std::vector<uint32_t>& v = m_visitorPlayers;
+  std::vector<SGameStep> steps;
+  for (uint32_t team : {m_home, m_visitor})
+    for (uint32_t player : Lineup(team))
+      steps.push_back({SGameStep::kPlay, SOC_PLAY_STARTER, PositionSubType(player), {player}, 0});
+  const std::vector<SGameStep> game = {
+      {SGameStep::kPlay, SOC_PLAY_SHOT, SOC_SUB_WIDE, {h[9]}, 300, 120, 350},
+      {SGameStep::kPlay, SOC_PLAY_SHOT, SOC_SUB_SAVED_BY_GOALKEEPER, {v[9]}, 600},
+      {SGameStep::kPlay, SOC_PLAY_GOAL, SOC_SUB_GOAL_KICKED, {h[10], 0, h[5]}, 1200},
+      {SGameStep::kPlay, SOC_PLAY_CARD, SOC_SUB_YELLOW_CARD, {v[3]}, 1800},
+      {SGameStep::kPlay, SOC_PLAY_FOUL, SOC_SUB_NONE, {h[2]}, 2100},
+      {SGameStep::kPlay, SOC_PLAY_SUBSTITUTION, PositionSubType(h[11]), {h[11], h[4]}, 2400},
+      {SGameStep::kNextPeriod},
+      {SGameStep::kPreviousStarters},
+      {SGameStep::kPlay, SOC_PLAY_CORNER_KICK, SOC_SUB_NONE, {v[5]}, 3600},
+      {SGameStep::kPlay, SOC_PLAY_END_OF_COMPETITION, SOC_SUB_NONE, {}, 2 * kHalf},
+  };
+  steps.insert(steps.end(), game.begin(), game.end());
+  return steps;
+}
+
+int LiveGameTest::EnterStep(const SGameStep& step) {
+  switch (step.m_kind) {
+    case SGameStep::kNextPeriod:
+      return m_mediator.AddPeriod(new CVXSocPeriod(0));
+    case SGameStep::kPreviousStarters:
+      m_mediator.UsePreviousStarters();
+      return 1;
+    case SGameStep::kPlay:
+      break;
+  }
+  TPlrIDArray slots;
+  for (uint32_t player : step.m_players) slots.Add(TPlrID(player));
+  auto* play = new CVXSocSegment(&slots, step.m_playType, step.m_subPlayType, step.m_seconds);
+  if (step.m_x || step.m_y) play->SetCoordinates(step.m_x, step.m_y);
+  return m_mediator.AddSegment(play);
+}
+
+void LiveGameTest::EnterGame() {
+  const std::vector<SGameStep> steps = Script();
+  for (size_t i = 0; i < steps.size(); ++i) {
+    ASSERT_EQ(EnterStep(steps[i]), 1) << "step " << i;
+    ASSERT_EQ(FileTree(), LiveTree()) << "step " << i;
+  }
+}
+
+std::vector<std::vector<std::string>> LiveGameTest::ExpectedPlays(const std::vector<SGameStep>& steps) const {
+  std::vector<std::vector<std::string>> plays;
+  std::vector<const SGameStep*> lineup, previousLineup;  // the starters of this and the last period
+  int period = 1;
+  for (const SGameStep& step : steps) {
+    std::vector<std::string>& made = plays.emplace_back();
+    switch (step.m_kind) {
+      case SGameStep::kPlay:
+        made.push_back(Signature(step.m_playType, step.m_subPlayType,
+                                 step.m_players.empty() ? 0 : step.m_players.front(), step.m_seconds));
+        if (step.m_playType == SOC_PLAY_STARTER) lineup.push_back(&step);
+        break;
+      case SGameStep::kNextPeriod:
+        // The period closes at its end, stamped with the home team.
+        made.push_back(Signature(SOC_PLAY_END_OF_PERIOD, SOC_SUB_NONE, m_homeTeamPlayer, period * kHalf));
+        previousLineup = std::move(lineup);
+        lineup.clear();
+        ++period;
+        break;
+      case SGameStep::kPreviousStarters:
+        for (const SGameStep* starter : previousLineup) {
+          made.push_back(
+              Signature(SOC_PLAY_STARTER, starter->m_subPlayType, starter->m_players.front(), (period - 1) * kHalf));
+          lineup.push_back(starter);
+        }
+        break;
+    }
+  }
+  return plays;
+}
+
+std::vector<std::string> LiveGameTest::PlaysOf(CTavrixPbpDoc& document) const {
+  std::vector<std::string> plays;
+  for (IQelLibEditableObject* node = document.GetRoot(); node; node = node->GetNextObject())
+    if (const auto* play = dynamic_cast<const CVXSocSegment*>(node)) plays.push_back(Signature(*play));
+  return plays;
+}
+
+std::string LiveGameTest::Signature(const CVXSocSegment& play) const {
+  return Signature(play.GetPlayType(), play.GetSubPlayType(), play.GetPlayer(0).GetValue(),
+                   play.GetTime().GetTotalSeconds());
+}
+
+std::string LiveGameTest::Signature(int32_t playType, int32_t subPlayType, uint32_t player, int32_t seconds) const {
+  return platform::Format("%d %d %s %d", playType, subPlayType, Who(player).c_str(), seconds);
+}
+
+std::vector<std::string> LiveGameTest::Flatten(const std::vector<std::vector<std::string>>& plays, size_t steps) {
+  std::vector<std::string> flat;
+  for (size_t i = 0; i < steps && i < plays.size(); ++i) flat.insert(flat.end(), plays[i].begin(), plays[i].end());
+  return flat;
+}
+
+std::string LiveGameTest::Who(uint32_t player) const {
+  for (size_t i = 0; i < m_homePlayers.size(); ++i)
+    if (m_homePlayers[i] == player) return "H" + std::to_string(i);
+  for (size_t i = 0; i < m_visitorPlayers.size(); ++i)
+    if (m_visitorPlayers[i] == player) return "V" + std::to_string(i);
+  if (player == m_homeTeamPlayer) return "HTM";
+  if (player == m_visitorTeamPlayer) return "VTM";
+  return player == 0 || player == 0xFFFFFFFFu ? "-" : std::to_string(player);
+}
+
+uint32_t LiveGameTest::Id(const std::string& who) const {
+  if (who == "HTM") return m_homeTeamPlayer;
+  if (who == "VTM") return m_visitorTeamPlayer;
+  const std::vector<uint32_t>& roster = who[0] == 'H' ? m_homePlayers : m_visitorPlayers;
+  return roster.at(std::stoul(who.substr(1)));
+}
+
+std::map<std::string, int> LiveGameTest::CreditedCells() const {
+  std::map<std::string, int> cells;
+  for (const char* column : kCreditedColumns)
+    for (const std::string& row :
+         Rows(platform::Format("SELECT PLRID, PERIODNUM, SUM(%s) FROM SEASON WHERE COMPID=%u GROUP BY PLRID, PERIODNUM "
+                               "HAVING SUM(%s)<>0",
+                               column, m_comp, column))) {
+      const platform::StringArray fields = platform::Split(row, '|');
+      cells[Who(static_cast<uint32_t>(std::stoul(fields[0]))) + " p" + fields[1] + " " + column] = std::stoi(fields[2]);
+    }
+  return cells;
+}
+
+std::vector<std::string> LiveGameTest::StatisticsContents() const {
+  const struct {
+    const char* table;
+    const char* sql;
+  } queries[] = {
+      {"SEASON", "SELECT * FROM SEASON WHERE COMPID=%u ORDER BY PLRID, PERIODNUM"},
+      {"GOALS",
+       "SELECT COMPID, PLRID, PERIOD, ASST1ID, ASST2ID, GOALTIME, GOALDESC FROM GOALS WHERE COMPID=%u "
+       "ORDER BY PERIOD, GOALTIME, PLRID"},
+      {"CARDS",
+       "SELECT COMPID, PLRID, PERIOD, CARDTIME, CARDTYPE, CARDDESC FROM CARDS WHERE COMPID=%u "
+       "ORDER BY PERIOD, CARDTIME, PLRID"},
+      {"PERIODS", "SELECT * FROM PERIODS WHERE COMPID=%u ORDER BY PERIODNUM, TMID"},
+      {"PERIODTOTALS", "SELECT * FROM PERIODTOTALS WHERE COMPID=%u ORDER BY PERIODNUM, TMID"},
+      {"COMPETITIONS", "SELECT STATUS, NUMPERIODS FROM COMPETITIONS WHERE COMPID=%u"},
+  };
+  std::vector<std::string> contents;
+  for (const auto& query : queries)
+    for (const std::string& row : Rows(platform::Format(query.sql, m_comp)))
+      contents.push_back(std::string(query.table) + " " + row);
+  return contents;
+}
+
+std::vector<std::string> LiveGameTest::Rows(const std::string& sql) const {
+  std::vector<std::string> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(SeasonFile(kSeason).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(statement) == SQLITE_ROW) {
+        std::string row;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+          const unsigned char* text = sqlite3_column_text(statement, column);
+          row += (column ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
+        }
+        rows.push_back(row);
+      }
+    } else {
+      ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+void LiveGameTest::Select(ITavrixEditableObject* object) { m_editor.OnLeftButtonDown(object->GetIndex()); }
+
+void LiveGameTest::EditPlay(CVXSocSegment* play, const std::function<void(CVXSocSegment&)>& change) {
+  Select(play);
+  std::unique_ptr<CVXSocSegment> edited(play->Clone());
+  change(*edited);
+  m_mediator.PushAction(new UQelLibUndoableEditObject(play));
+  play->AcceptChanges(*edited);
+  m_mediator.ObjectChanged(play);
+}
+
+CVXSocSegment* LiveGameTest::FindPlay(int32_t playType, const std::string& who) {
+  for (IQelLibEditableObject* node = m_document.GetRoot(); node; node = node->GetNextObject())
+    if (auto* play = dynamic_cast<CVXSocSegment*>(node);
+        play && play->GetPlayType() == playType && Who(play->GetPlayer(0).GetValue()) == who)
+      return play;
+  return nullptr;
+}
+
+}  // namespace scenario_testing
