@@ -113,15 +113,13 @@ int CVXSocPlaybyPlayMediator::SplitPeriodAt(CTavrixEvent* event) {
     }
   }
 
-  // The clocks of the plays that moved into a later period run on from the
-  // end of the period before.
-  for (CTavrixPeriod* period = newPeriod; period; period = dynamic_cast<CTavrixPeriod*>(period->GetNext())) {
-    const int32_t offset = UVXSocPeriodTimes::EndOf(period->GetPeriodNum() - 1);
-    for (CTavrixEvent* moved = period->GetHeadEvent(); moved; moved = NextEvent(moved)) {
-      if (moved->IsStartingLineup()) continue;
-      for (auto* play = moved->GetHeadSegment(); play; play = dynamic_cast<CTavrixSegment*>(play->GetNext()))
-        if (auto* soccer = dynamic_cast<CVXSocSegment*>(play)) soccer->SetTime(soccer->GetTime() + TTime(offset));
-    }
+  // The plays that moved were clocked in the period before; they run on
+  // from its end. Later periods were clocked in their own and keep theirs.
+  const int32_t offset = UVXSocPeriodTimes::EndOf(oldPeriod->GetPeriodNum());
+  for (CTavrixEvent* moved = newPeriod->GetHeadEvent(); moved; moved = NextEvent(moved)) {
+    if (moved->IsStartingLineup()) continue;
+    for (auto* play = moved->GetHeadSegment(); play; play = dynamic_cast<CTavrixSegment*>(play->GetNext()))
+      if (auto* soccer = dynamic_cast<CVXSocSegment*>(play)) soccer->SetTime(soccer->GetTime() + TTime(offset));
   }
   return 1;
 }

@@ -70,6 +70,23 @@ TEST_F(SocPeriodEditingTest, PeriodInsertedBeforeTheSecondPlayOfAnEvent) {
   EXPECT_TRUE(m_prompt->Texts().empty());
 }
 
+TEST_F(SocPeriodEditingTest, APeriodInsertedEarlierLeavesTheClocksOfLaterPeriods) {
+  TwoPeriods();
+  CVXSocSegment* second = EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homePlayers[1]}, 3300);
+  ASSERT_NE(second, nullptr);
+  auto* firstHalfFoul = dynamic_cast<CVXSocSegment*>(Period(1)->GetTailEvent()->GetPrev()->GetLastChildLeaf());
+  ASSERT_NE(firstHalfFoul, nullptr);
+  Select(firstHalfFoul);
+
+  EXPECT_EQ(m_mediator.InsertPeriodBeforeSelection(), 1);
+  // The foul clocked in period 1 runs on from its end; period 2's plays,
+  // now in period 3, keep the clocks they were entered with.
+  EXPECT_EQ(firstHalfFoul->GetTime().GetTotalSeconds(), 600 + 2700);
+  EXPECT_EQ(second->GetPeriodNum(), 3);
+  EXPECT_EQ(second->GetTime().GetTotalSeconds(), 3300);
+  EXPECT_EQ(FileTree(), LiveTree());
+}
+
 TEST_F(SocPeriodEditingTest, InsertPeriodRefusesWhatItCannotSplitAt) {
   StartPeriod({600});
   const std::string before = LiveTree();
