@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ struct SChangeCase {
   std::vector<SRowEdit> edits;
   const char* substitutions;
 };
+
+void PrintTo(const SChangeCase& change, std::ostream* out) { *out << change.name; }
 
 class SocLineupChangeTest : public SocLineupsTest, public ::testing::WithParamInterface<SChangeCase> {};
 
