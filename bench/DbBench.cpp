@@ -4,16 +4,16 @@
 // (under 20 ms). Each benchmark reports its median as median_us.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/support/Timing.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Text.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -28,25 +28,11 @@ constexpr int kPeriods = 4;
 constexpr int kStatistics = 30;
 constexpr int kBigRows = 10000;
 
-// A temporary folder, removed with the run.
-struct BenchFolder {
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vxdbbench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    path = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  std::filesystem::path path;
-};
-
-// The season file, made once per run.
+// The season file, made once per run in a temporary folder removed with the run.
 const std::string& SeasonFile() {
-  static const BenchFolder folder;
+  static const testing_support::TempFolder folder;
   static const std::string path = [] {
-    const std::string file = (folder.path / "Bench.mdb").string();
+    const std::string file = (folder / "Bench.mdb").string();
     CDatabase db;
     db.Create(file);
     db.BeginTrans();
@@ -98,10 +84,9 @@ void MeasureMedian(benchmark::State& state, Work work) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    micros.push_back(1000 * bench_support::MillisSince(start));
   }
-  std::nth_element(micros.begin(), micros.begin() + static_cast<std::ptrdiff_t>(micros.size() / 2), micros.end());
-  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["median_us"] = bench_support::Median(micros);
 }
 
 void SingleStatisticUpdate(benchmark::State& state) {

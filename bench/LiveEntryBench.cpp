@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/support/BenchLiveGame.h"
-#include "bench/support/BenchSeason.h"
+#include "bench/support/Timing.h"
 
 namespace {
 
@@ -21,10 +21,6 @@ constexpr int kGames = 30;
 bench_support::LiveSeason& Season() {
   static bench_support::LiveSeason season("Fall", kGames);
   return season;
-}
-
-double MillisSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 // One iteration enters one whole game; the counters are over single plays.
@@ -50,7 +46,7 @@ void RebuildGame(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     season.RebuildOpenGame();
-    millis.push_back(MillisSince(start));
+    millis.push_back(bench_support::MillisSince(start));
   }
   state.counters["nodes"] = season.NodesOfOpenGame();
   state.counters["median_ms"] = bench_support::Median(millis);
@@ -67,7 +63,7 @@ void RebuildSeason(benchmark::State& state) {
       season.OpenGame(game);
       season.RebuildOpenGame();
     }
-    millis.push_back(MillisSince(start));
+    millis.push_back(bench_support::MillisSince(start));
   }
   state.counters["median_ms"] = bench_support::Median(millis);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/support/BenchSeason.h"
+#include "bench/support/Timing.h"
 #include "engine/database/records/DBSeasonRecordset.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/naming/NameGenerator.h"
@@ -37,7 +38,7 @@ void OpenSeason(benchmark::State& state) {
       rows.Open(platform::dbOpenSnapshot, std::string("SELECT * FROM ") + table);
       for (; !rows.IsEOF(); rows.MoveNext()) benchmark::DoNotOptimize(rows.GetFieldValue(1));
     }
-    millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    millis.push_back(bench_support::MillisSince(start));
   }
   state.counters["median_ms"] = bench_support::Median(millis);
 }

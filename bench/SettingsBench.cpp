@@ -5,12 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/settings/AppProfile.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -21,12 +20,8 @@ constexpr int kReads = 10000;
 class Installation {
  public:
   Installation() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vxbench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    m_root = pattern;
-    setenv("CORVALEN_HOME", m_root.c_str(), 1);
     platform::AppProfile::SetAppName("Tavrix Soccer");
-    platform::AppProfile::SetIniPath(m_root / "Tavrix Soccer.ini");
+    platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
     CVxRegistry store;
     for (int i = 0; i < 80; ++i)
       store.SetRegistryString("Preferences", platform::Format("Setting %d", i), "some text");
@@ -35,13 +30,9 @@ class Installation {
     store.SetVxtiPort(&port);
     for (int i = 0; i < 20; ++i) store.PoSetSelSeason("2024", platform::Format("Collection %d", i));
   }
-  ~Installation() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_root, ignored);
-  }
 
  private:
-  std::filesystem::path m_root;
+  testing_support::ScopedDataRoot m_root;
 };
 
 // Another process writes the setting, as a second program would.

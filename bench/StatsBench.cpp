@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/support/BenchSeason.h"
+#include "bench/support/Timing.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/stats/SeasonSingleStat.h"
 #include "engine/database/stats/StatRecord.h"
@@ -66,7 +67,7 @@ void OnePlay(benchmark::State& state) {
     CTavrixDBSeasonSingleStat("G", 1).AddToStat(TPlrID(5), 1);
     CTavrixDBSeasonSingleStat("A", 1).AddToStat(TPlrID(7), 1);
     CTavrixDBSeasonSingleStat("GA", 1).AddToStat(TPlrID(kPlayersPerTeam + 1), 1);
-    millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    millis.push_back(bench_support::MillisSince(start));
   }
   state.counters["median_ms"] = bench_support::Median(millis);
 }
@@ -85,7 +86,7 @@ void BoxScoreRead(benchmark::State& state) {
       for (const char* column : kBoxColumns) record.AddStat(column, SQL_SUM, COleVariant(int32_t{0}));
       benchmark::DoNotOptimize(record.GetRecord(0, 0));
     }
-    millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    millis.push_back(bench_support::MillisSince(start));
   }
   state.counters["median_ms"] = bench_support::Median(millis);
 }

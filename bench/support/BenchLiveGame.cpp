@@ -9,6 +9,7 @@
 #include <random>
 #include <utility>
 
+#include "bench/support/Timing.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/competitions/CompetitionStatus.h"
@@ -298,9 +299,7 @@ void LiveSeason::EnterNextGame(std::vector<double>& millis) {
                       Run([&] {
                         const auto start = std::chrono::steady_clock::now();
                         const int entered = entry();
-                        millis.push_back(std::chrono::duration<double, std::milli>(
-                                             std::chrono::steady_clock::now() - start)
-                                             .count());
+                        millis.push_back(MillisSince(start));
                         if (!entered) Fail("a play was refused");
                       });
                     });

@@ -1,9 +1,6 @@
 #include "bench/support/BenchSeason.h"
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdlib>
+#include <filesystem>
 
 #include "engine/database/seasondb/DatabaseTemplates.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
@@ -15,19 +12,11 @@ using platform::COleVariant;
 namespace bench_support {
 
 BenchRoot::BenchRoot() {
-  std::string pattern = (fs::temp_directory_path() / "vxbench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) std::abort();
-  m_path = pattern;
-  setenv("CORVALEN_HOME", m_path.c_str(), 1);
-  fs::current_path(m_path);
+  fs::current_path(m_root.Path());
   GTavrixNameGenerator::SetCommonTavrixAppPath();
 }
 
-BenchRoot::~BenchRoot() {
-  GTavrixSeasonDBClient::CloseSeason();
-  std::error_code ignored;
-  fs::remove_all(m_path, ignored);
-}
+BenchRoot::~BenchRoot() { GTavrixSeasonDBClient::CloseSeason(); }
 
 void MakeOpenSeason(const std::string& season, int games, int playersPerTeam, int periods) {
   fs::create_directories(GTavrixNameGenerator::GetSeasonPath(season));
@@ -53,13 +42,5 @@ void MakeOpenSeason(const std::string& season, int games, int playersPerTeam, in
   }
   db.CommitTrans();
 }
-
-double Percentile(std::vector<double>& values, double fraction) {
-  const auto index = std::min(values.size() - 1, static_cast<size_t>(static_cast<double>(values.size()) * fraction));
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
-  return values[index];
-}
-
-double Median(std::vector<double>& values) { return Percentile(values, 0.5); }
 
 }  // namespace bench_support

@@ -1,14 +1,15 @@
-// What the database benchmarks share: a data root of their own, a season of
-// played games made from the season template, and the median of the timings.
+// What the database benchmarks share: a data root of their own and a season
+// of played games made from the season template.
 #pragma once
 
-#include <filesystem>
 #include <string>
-#include <vector>
+
+#include "tests/support/TempFolder.h"
 
 namespace bench_support {
 
-// A fresh data root and program folder for the run, removed at its end.
+// A fresh data root, also the program folder, for the run; removed at its
+// end, the season closed first.
 class BenchRoot {
  public:
   BenchRoot();
@@ -17,17 +18,12 @@ class BenchRoot {
   BenchRoot& operator=(const BenchRoot&) = delete;
 
  private:
-  std::filesystem::path m_path;
+  testing_support::ScopedDataRoot m_root;
 };
 
 // Makes the season from the template and opens it: teams 1 and 2 with their
 // players, `games` complete box-score games between them and a SEASON row per
 // player, game and period (PLAYED 1, SOG 2, G 1).
 void MakeOpenSeason(const std::string& season, int games, int playersPerTeam, int periods);
-
-// The value at `fraction` of the sorted values (0.5: the median, 0.9: the
-// 90th percentile); reorders the values.
-double Percentile(std::vector<double>& values, double fraction);
-double Median(std::vector<double>& values);
 
 }  // namespace bench_support

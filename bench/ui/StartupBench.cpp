@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "soccer/main/SoccerProgram.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -23,20 +24,13 @@ int StartOnce() {
 }
 
 void BM_StartupToMainWindow(benchmark::State& state) {
-  std::string pattern = (fs::temp_directory_path() / "vxbench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const fs::path root = pattern;
+  const testing_support::ScopedDataRoot root;
   const fs::path previous = fs::current_path();
-  setenv("CORVALEN_HOME", root.c_str(), 1);
-  fs::current_path(root);  // the migration looks at the working folder
+  fs::current_path(root.Path());  // the migration looks at the working folder
   if (!StartOnce()) state.SkipWithError("the first start failed");
   for (auto _ : state)
     if (!StartOnce()) state.SkipWithError("start-up failed");
   fs::current_path(previous);
-  fs::remove_all(root);
 }
 BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond);
 

@@ -27,14 +27,6 @@ std::unique_ptr<T> ReadValueObject(CArchive& archive) {
   return value;
 }
 
-// The first character of a UTF-8 text (empty for an empty text).
-std::string Initial(const std::string& text) {
-  size_t length = 1;
-  while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-    ++length;
-  return text.substr(0, length);
-}
-
 }  // namespace
 
 CTavrixSegment::CTavrixSegment()
@@ -180,21 +172,22 @@ void CTavrixSegment::LoadPlayerNameArray(platform::StringArray& names, int forma
       names.push_back("NOT ENTER");
       continue;
     }
-    std::string first = data.GetFirstName(player);
-    std::string last = data.GetLastName(player);
+    const std::string first = data.GetFirstName(player);
+    const std::string last = data.GetLastName(player);
+    const std::string initial = platform::FirstCharacters(first, 1);
     std::string name;
     switch (format) {
       case kLastCommaFirst:
         name = last + ", " + first;
         break;
       case kLastCommaInitial:
-        name = last + "," + Initial(first) + ".";
+        name = last + "," + initial + ".";
         break;
       case kFirstSpaceLast:
         name = first + " " + last;
         break;
       case kInitialDotLast:
-        name = Initial(first) + "." + last;
+        name = initial + "." + last;
         break;
       default:
         name = first;

@@ -4,7 +4,7 @@
 
 void CTavrixPOColumnArray::AddFields(const platform::StringArray& fields, int outer) {
   for (const std::string& field : fields) {
-    const bool longest = field.size() >= 4 && field.compare(field.size() - 4, 4, "LONG") == 0;
+    const bool longest = platform::EndsWith(field, "LONG");
     CTavrixPOColumn column;
     column.SetFieldName(field);
     column.SetHeader(field);

@@ -5,6 +5,7 @@
 #include "platform/db/DaoError.h"
 #include "platform/db/DaoTypes.h"
 #include "platform/db/JetValue.h"
+#include "platform/text/Text.h"
 
 namespace platform {
 namespace {
@@ -84,7 +85,7 @@ DbValue FieldCodec::FromVariant(const COleVariant& value, int16_t daoType, int32
     case dbDate: return jet::DateValue(Converted(value, VT_DATE).GetDate());
     case dbText: {
       std::string text = Converted(value, VT_BSTR).GetText();
-      if (jet::CodePoints(text).size() > static_cast<size_t>(size)) ThrowDaoError(kDaoFieldTooSmall);
+      if (CharacterCount(text) > static_cast<size_t>(size)) ThrowDaoError(kDaoFieldTooSmall);
       return DbValue::Text(std::move(text));
     }
     case dbMemo:

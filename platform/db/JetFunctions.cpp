@@ -25,6 +25,8 @@ struct Scalar {
   int minArgs;
   int maxArgs;
   DbValue (*function)(const Args& args, int count);
+  // A Null argument makes the result Null without calling the function.
+  bool nullGivesNull = true;
   bool deterministic = true;
 };
 
@@ -95,7 +97,6 @@ DbValue InStr(const Args& a, int count) {
   const size_t start = hasStart ? Count(a[0]) : 1;
   const DbValue& text = a[hasStart ? 1 : 0];
   const DbValue& part = a[hasStart ? 2 : 1];
-  if (text.IsNull() || part.IsNull()) return DbValue();
   if (start < 1) ThrowDaoError(kDaoOverflow);
   const bool exact = count == 4 && RequireNumber(a[3]) == 0;
   std::u32string haystack = Chars(text);
@@ -125,57 +126,35 @@ DbValue DateSerial(const Args& a, int) {
 constexpr Scalar kScalars[] = {
     {"jet_plus", 2, 2, [](const Args& a, int) { return Add(a[0], a[1]); }},
     {"jet_minus", 2, 2, [](const Args& a, int) { return Subtract(a[0], a[1]); }},
-    {"jet_concat", 2, 2, [](const Args& a, int) { return Concat(a[0], a[1]); }},
+    {"jet_concat", 2, 2, [](const Args& a, int) { return Concat(a[0], a[1]); }, false},
     {"jet_idiv", 2, 2, [](const Args& a, int) { return IntegerDivide(a[0], a[1]); }},
     {"jet_mod", 2, 2, [](const Args& a, int) { return Modulo(a[0], a[1]); }},
     {"jet_pow", 2, 2, [](const Args& a, int) { return Power(a[0], a[1]); }},
-    {"jet_like", 2, 2, [](const Args& a, int n) {
-       return AnyNull(a, n) ? DbValue() : Bool(Like(ToText(a[0]), ToText(a[1])));
-     }},
+    {"jet_like", 2, 2, [](const Args& a, int) { return Bool(Like(ToText(a[0]), ToText(a[1]))); }},
     {"jet_nz", 1, 2, [](const Args& a, int n) {
        if (!a[0].IsNull()) return a[0];
        return n == 2 ? a[1] : DbValue::Text("");
-     }},
-    {"jet_val", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : Val(a[0]); }},
-    {"jet_cint", 1, 1, [](const Args& a, int n) {
-       return AnyNull(a, n) ? DbValue() : Whole(RequireNumber(a[0]), INT16_MIN, INT16_MAX);
-     }},
-    {"jet_clng", 1, 1, [](const Args& a, int n) {
-       return AnyNull(a, n) ? DbValue() : Whole(RequireNumber(a[0]), INT32_MIN, INT32_MAX);
-     }},
-    {"jet_cbyte", 1, 1, [](const Args& a, int n) {
-       return AnyNull(a, n) ? DbValue() : Whole(RequireNumber(a[0]), 0, 255);
-     }},
-    {"jet_cdbl", 1, 1, [](const Args& a, int n) {
-       return AnyNull(a, n) ? DbValue() : DbValue::Real(RequireNumber(a[0]));
-     }},
-    {"jet_csng", 1, 1, [](const Args& a, int n) {
-       return AnyNull(a, n) ? DbValue() : DbValue::Real(static_cast<float>(RequireNumber(a[0])));
-     }},
-    {"jet_ccur", 1, 1, [](const Args& a, int n) {
-       return AnyNull(a, n) ? DbValue() : DbValue::Real(RoundHalfEven(RequireNumber(a[0]) * 10000.0) / 10000.0);
-     }},
-    {"jet_cbool", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : Bool(*Truth(a[0])); }},
-    {"jet_cdate", 1, 1, [](const Args& a, int n) {
-       return AnyNull(a, n) ? DbValue() : DateValue(DateOf(a[0]).m_dt);
-     }},
-    {"jet_cstr", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : DbValue::Text(ToText(a[0])); }},
-    {"jet_ucase", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : DbValue::Text(ToUpper(ToText(a[0]))); }},
-    {"jet_lcase", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : DbValue::Text(ToLower(ToText(a[0]))); }},
-    {"jet_len", 1, 1, [](const Args& a, int n) {
-       return AnyNull(a, n) ? DbValue() : DbValue::Integer(static_cast<int64_t>(Chars(a[0]).size()));
-     }},
-    {"jet_left", 2, 2, [](const Args& a, int n) {
-       return AnyNull(a, n) ? DbValue() : DbValue::Text(Utf8(std::u32string_view(Chars(a[0])).substr(0, Count(a[1]))));
-     }},
-    {"jet_right", 2, 2, [](const Args& a, int n) {
-       if (AnyNull(a, n)) return DbValue();
+     }, false},
+    {"jet_val", 1, 1, [](const Args& a, int) { return Val(a[0]); }},
+    {"jet_cint", 1, 1, [](const Args& a, int) { return Whole(RequireNumber(a[0]), INT16_MIN, INT16_MAX); }},
+    {"jet_clng", 1, 1, [](const Args& a, int) { return Whole(RequireNumber(a[0]), INT32_MIN, INT32_MAX); }},
+    {"jet_cbyte", 1, 1, [](const Args& a, int) { return Whole(RequireNumber(a[0]), 0, 255); }},
+    {"jet_cdbl", 1, 1, [](const Args& a, int) { return DbValue::Real(RequireNumber(a[0])); }},
+    {"jet_csng", 1, 1, [](const Args& a, int) { return DbValue::Real(static_cast<float>(RequireNumber(a[0]))); }},
+    {"jet_ccur", 1, 1, [](const Args& a, int) { return DbValue::Real(RoundHalfEven(RequireNumber(a[0]) * 10000.0) / 10000.0); }},
+    {"jet_cbool", 1, 1, [](const Args& a, int) { return Bool(*Truth(a[0])); }},
+    {"jet_cdate", 1, 1, [](const Args& a, int) { return DateValue(DateOf(a[0]).m_dt); }},
+    {"jet_cstr", 1, 1, [](const Args& a, int) { return DbValue::Text(ToText(a[0])); }},
+    {"jet_ucase", 1, 1, [](const Args& a, int) { return DbValue::Text(ToUpper(ToText(a[0]))); }},
+    {"jet_lcase", 1, 1, [](const Args& a, int) { return DbValue::Text(ToLower(ToText(a[0]))); }},
+    {"jet_len", 1, 1, [](const Args& a, int) { return DbValue::Integer(static_cast<int64_t>(Chars(a[0]).size())); }},
+    {"jet_left", 2, 2, [](const Args& a, int) { return DbValue::Text(Utf8(std::u32string_view(Chars(a[0])).substr(0, Count(a[1])))); }},
+    {"jet_right", 2, 2, [](const Args& a, int) {
        const std::u32string text = Chars(a[0]);
        const size_t length = std::min(Count(a[1]), text.size());
        return DbValue::Text(Utf8(std::u32string_view(text).substr(text.size() - length)));
      }},
     {"jet_mid", 2, 3, [](const Args& a, int n) {
-       if (AnyNull(a, n)) return DbValue();
        const std::u32string text = Chars(a[0]);
        const size_t start = Count(a[1]);
        if (start < 1) ThrowDaoError(kDaoOverflow);
@@ -184,64 +163,61 @@ constexpr Scalar kScalars[] = {
        return DbValue::Text(Utf8(std::u32string_view(text).substr(start - 1, length)));
      }},
     {"jet_instr", 2, 4, InStr},
-    {"jet_trim", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : DbValue::Text(TrimSpaces(ToText(a[0]), true, true)); }},
-    {"jet_ltrim", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : DbValue::Text(TrimSpaces(ToText(a[0]), true, false)); }},
-    {"jet_rtrim", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : DbValue::Text(TrimSpaces(ToText(a[0]), false, true)); }},
-    {"jet_int", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : NumberValue(std::floor(RequireNumber(a[0]))); }},
-    {"jet_fix", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : NumberValue(std::trunc(RequireNumber(a[0]))); }},
-    {"jet_sgn", 1, 1, [](const Args& a, int n) {
-       if (AnyNull(a, n)) return DbValue();
+    {"jet_trim", 1, 1, [](const Args& a, int) { return DbValue::Text(TrimSpaces(ToText(a[0]), true, true)); }},
+    {"jet_ltrim", 1, 1, [](const Args& a, int) { return DbValue::Text(TrimSpaces(ToText(a[0]), true, false)); }},
+    {"jet_rtrim", 1, 1, [](const Args& a, int) { return DbValue::Text(TrimSpaces(ToText(a[0]), false, true)); }},
+    {"jet_int", 1, 1, [](const Args& a, int) { return NumberValue(std::floor(RequireNumber(a[0]))); }},
+    {"jet_fix", 1, 1, [](const Args& a, int) { return NumberValue(std::trunc(RequireNumber(a[0]))); }},
+    {"jet_sgn", 1, 1, [](const Args& a, int) {
        const double x = RequireNumber(a[0]);
        return DbValue::Integer(x > 0 ? 1 : (x < 0 ? -1 : 0));
      }},
-    {"jet_sqr", 1, 1, [](const Args& a, int n) {
-       if (AnyNull(a, n)) return DbValue();
+    {"jet_sqr", 1, 1, [](const Args& a, int) {
        const double x = RequireNumber(a[0]);
        if (x < 0) ThrowDaoError(kDaoOverflow);
        return DbValue::Real(std::sqrt(x));
      }},
     {"jet_round", 1, 2, [](const Args& a, int n) {
-       if (AnyNull(a, n)) return DbValue();
        const double scale = std::pow(10.0, n == 2 ? static_cast<double>(Count(a[1])) : 0.0);
        const double rounded = RoundHalfEven(RequireNumber(a[0]) * scale) / scale;
        return a[0].type == DbValue::Type::Integer ? NumberValue(rounded) : DbValue::Real(rounded);
      }},
-    {"jet_format", 1, 2, [](const Args& a, int n) { return FormatValue(a[0], n == 2 ? ToText(a[1]) : std::string()); }},
-    {"jet_str", 1, 1, [](const Args& a, int n) {
-       if (AnyNull(a, n)) return DbValue();
+    {"jet_format", 1, 2, [](const Args& a, int n) { return FormatValue(a[0], n == 2 ? ToText(a[1]) : std::string()); }, false},
+    {"jet_str", 1, 1, [](const Args& a, int) {
        const double x = RequireNumber(a[0]);
        return DbValue::Text((x >= 0 ? " " : "") + NumberText(x));
      }},
-    {"jet_space", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : DbValue::Text(std::string(Count(a[0]), ' ')); }},
-    {"jet_chr", 1, 1, [](const Args& a, int n) {
-       return AnyNull(a, n) ? DbValue() : DbValue::Text(Utf8(std::u32string(1, static_cast<char32_t>(Count(a[0])))));
-     }},
-    {"jet_asc", 1, 1, [](const Args& a, int n) {
-       if (AnyNull(a, n)) return DbValue();
+    {"jet_space", 1, 1, [](const Args& a, int) { return DbValue::Text(std::string(Count(a[0]), ' ')); }},
+    {"jet_chr", 1, 1, [](const Args& a, int) { return DbValue::Text(Utf8(std::u32string(1, static_cast<char32_t>(Count(a[0]))))); }},
+    {"jet_asc", 1, 1, [](const Args& a, int) {
        const std::u32string text = Chars(a[0]);
        if (text.empty()) ThrowDaoError(kDaoOverflow);
        return DbValue::Integer(static_cast<int64_t>(text[0]));
      }},
-    {"jet_year", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : DbValue::Integer(DateOf(a[0]).GetYear()); }},
-    {"jet_month", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : DbValue::Integer(DateOf(a[0]).GetMonth()); }},
-    {"jet_day", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : DbValue::Integer(DateOf(a[0]).GetDay()); }},
-    {"jet_hour", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : DbValue::Integer(DateOf(a[0]).GetHour()); }},
-    {"jet_minute", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : DbValue::Integer(DateOf(a[0]).GetMinute()); }},
-    {"jet_second", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : DbValue::Integer(DateOf(a[0]).GetSecond()); }},
-    {"jet_weekday", 1, 1, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : DbValue::Integer(DateOf(a[0]).GetDayOfWeek()); }},
-    {"jet_dateserial", 3, 3, [](const Args& a, int n) { return AnyNull(a, n) ? DbValue() : DateSerial(a, n); }},
-    {"jet_now", 0, 0, [](const Args&, int) { return DateValue(COleDateTime::GetCurrentTime().m_dt); }, false},
-    {"jet_date", 0, 0, [](const Args&, int) { return DateValue(std::floor(COleDateTime::GetCurrentTime().m_dt)); }, false},
+    {"jet_year", 1, 1, [](const Args& a, int) { return DbValue::Integer(DateOf(a[0]).GetYear()); }},
+    {"jet_month", 1, 1, [](const Args& a, int) { return DbValue::Integer(DateOf(a[0]).GetMonth()); }},
+    {"jet_day", 1, 1, [](const Args& a, int) { return DbValue::Integer(DateOf(a[0]).GetDay()); }},
+    {"jet_hour", 1, 1, [](const Args& a, int) { return DbValue::Integer(DateOf(a[0]).GetHour()); }},
+    {"jet_minute", 1, 1, [](const Args& a, int) { return DbValue::Integer(DateOf(a[0]).GetMinute()); }},
+    {"jet_second", 1, 1, [](const Args& a, int) { return DbValue::Integer(DateOf(a[0]).GetSecond()); }},
+    {"jet_weekday", 1, 1, [](const Args& a, int) { return DbValue::Integer(DateOf(a[0]).GetDayOfWeek()); }},
+    {"jet_dateserial", 3, 3, DateSerial},
+    {"jet_now", 0, 0, [](const Args&, int) { return DateValue(COleDateTime::GetCurrentTime().m_dt); }, true, false},
+    {"jet_date", 0, 0, [](const Args&, int) { return DateValue(std::floor(COleDateTime::GetCurrentTime().m_dt)); }, true, false},
     {"jet_time", 0, 0, [](const Args&, int) {
        const double now = COleDateTime::GetCurrentTime().m_dt;
        return DateValue(now - std::floor(now));
-     }, false},
+     }, true, false},
 };
 
 void CallScalar(sqlite3_context* context, int count, sqlite3_value** values) {
   const auto* scalar = static_cast<const Scalar*>(sqlite3_user_data(context));
   Args args;
   for (int i = 0; i < count && i < kMaxArgs; ++i) args[static_cast<size_t>(i)] = DbValue::FromValue(values[i]);
+  if (scalar->nullGivesNull && AnyNull(args, count)) {
+    sqlite3_result_null(context);
+    return;
+  }
   try {
     scalar->function(args, count).SetResult(context);
   } catch (const CDaoException&) {

@@ -1,6 +1,8 @@
 #include "platform/db/JetSqlParser.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 
 #include "platform/db/DaoError.h"
@@ -464,17 +466,24 @@ std::vector<std::string> JetSqlParser::ParseNameList() {
 
 ExprPtr JetSqlParser::ParseExpression() { return ParseOr(); }
 
-ExprPtr JetSqlParser::ParseOr() {
-  ExprPtr left = ParseAnd();
-  while (AcceptWord("OR")) left = MakeBinary("OR", std::move(left), ParseAnd());
-  return left;
+bool JetSqlParser::AcceptOperator(std::string_view op) {
+  return std::isalpha(static_cast<unsigned char>(op[0])) ? AcceptWord(op) : AcceptSymbol(op);
 }
 
-ExprPtr JetSqlParser::ParseAnd() {
-  ExprPtr left = ParseNot();
-  while (AcceptWord("AND")) left = MakeBinary("AND", std::move(left), ParseNot());
-  return left;
+ExprPtr JetSqlParser::ParseLeftAssociative(std::initializer_list<std::string_view> operators,
+                                           ExprPtr (JetSqlParser::*operand)()) {
+  ExprPtr left = (this->*operand)();
+  for (;;) {
+    const auto op = std::find_if(operators.begin(), operators.end(),
+                                 [this](std::string_view candidate) { return AcceptOperator(candidate); });
+    if (op == operators.end()) return left;
+    left = MakeBinary(std::string(*op), std::move(left), (this->*operand)());
+  }
 }
+
+ExprPtr JetSqlParser::ParseOr() { return ParseLeftAssociative({"OR"}, &JetSqlParser::ParseAnd); }
+
+ExprPtr JetSqlParser::ParseAnd() { return ParseLeftAssociative({"AND"}, &JetSqlParser::ParseNot); }
 
 ExprPtr JetSqlParser::ParseNot() {
   if (AcceptWord("NOT")) {
@@ -541,40 +550,20 @@ ExprPtr JetSqlParser::ParseComparison() {
   }
 }
 
-ExprPtr JetSqlParser::ParseConcat() {
-  ExprPtr left = ParseAdditive();
-  while (AcceptSymbol("&")) left = MakeBinary("&", std::move(left), ParseAdditive());
-  return left;
-}
+ExprPtr JetSqlParser::ParseConcat() { return ParseLeftAssociative({"&"}, &JetSqlParser::ParseAdditive); }
 
-ExprPtr JetSqlParser::ParseAdditive() {
-  ExprPtr left = ParseModulo();
-  while (Peek().IsSymbol("+") || Peek().IsSymbol("-")) {
-    const std::string op = Next().text;
-    left = MakeBinary(op, std::move(left), ParseModulo());
-  }
-  return left;
-}
+ExprPtr JetSqlParser::ParseAdditive() { return ParseLeftAssociative({"+", "-"}, &JetSqlParser::ParseModulo); }
 
 ExprPtr JetSqlParser::ParseModulo() {
-  ExprPtr left = ParseIntegerDivision();
-  while (AcceptWord("MOD")) left = MakeBinary("MOD", std::move(left), ParseIntegerDivision());
-  return left;
+  return ParseLeftAssociative({"MOD"}, &JetSqlParser::ParseIntegerDivision);
 }
 
 ExprPtr JetSqlParser::ParseIntegerDivision() {
-  ExprPtr left = ParseMultiplicative();
-  while (AcceptSymbol("\\")) left = MakeBinary("\\", std::move(left), ParseMultiplicative());
-  return left;
+  return ParseLeftAssociative({"\\"}, &JetSqlParser::ParseMultiplicative);
 }
 
 ExprPtr JetSqlParser::ParseMultiplicative() {
-  ExprPtr left = ParseUnary();
-  while (Peek().IsSymbol("*") || Peek().IsSymbol("/")) {
-    const std::string op = Next().text;
-    left = MakeBinary(op, std::move(left), ParseUnary());
-  }
-  return left;
+  return ParseLeftAssociative({"*", "/"}, &JetSqlParser::ParseUnary);
 }
 
 ExprPtr JetSqlParser::ParseUnary() {
@@ -586,11 +575,7 @@ ExprPtr JetSqlParser::ParseUnary() {
   return ParsePower();
 }
 
-ExprPtr JetSqlParser::ParsePower() {
-  ExprPtr left = ParsePrimary();
-  while (AcceptSymbol("^")) left = MakeBinary("^", std::move(left), ParsePrimary());
-  return left;
-}
+ExprPtr JetSqlParser::ParsePower() { return ParseLeftAssociative({"^"}, &JetSqlParser::ParsePrimary); }
 
 ExprPtr JetSqlParser::ParsePrimary() {
   const JetToken& token = Peek();

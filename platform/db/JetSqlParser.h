@@ -2,6 +2,7 @@
 // CDaoException with the error numbers Jet gives them.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,11 @@ class JetSqlParser {
   jetsql::TableConstraint ParseConstraint(std::string name);
   std::vector<std::string> ParseNameList();
 
+  // A word operator (AND, MOD) or a symbol; true when it is next, and taken.
+  bool AcceptOperator(std::string_view op);
+  // Operands joined left to right by any of the operators.
+  jetsql::ExprPtr ParseLeftAssociative(std::initializer_list<std::string_view> operators,
+                                       jetsql::ExprPtr (JetSqlParser::*operand)());
   jetsql::ExprPtr ParseExpression();
   jetsql::ExprPtr ParseOr();
   jetsql::ExprPtr ParseAnd();

@@ -143,6 +143,13 @@ ColumnType MapColumnType(const std::string& type) {
   ThrowDaoError(kDaoSyntaxInExpression, type);
 }
 
+// Quoted names joined with ", ".
+std::string QuotedList(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + JetSqlWriter::Quote(name);
+  return list;
+}
+
 }  // namespace
 
 JetSqlWriter::JetSqlWriter(SchemaResolver resolver, ColumnWriter columns, ColumnLookup lookup)
@@ -357,9 +364,7 @@ JetTranslation JetSqlWriter::Insert(const Statement& statement) {
   JetTranslation translation;
   translation.target = Table(statement.table, &translation.targetSchema);
   translation.targetTable = statement.table.name;
-  std::string columns;
-  for (size_t i = 0; i < statement.columns.size(); ++i) columns += (i ? ", " : " (") + Quote(statement.columns[i]);
-  if (!columns.empty()) columns += ")";
+  const std::string columns = statement.columns.empty() ? "" : " (" + QuotedList(statement.columns) + ")";
   if (statement.select && columns.empty()) {
     // Jet fills the target's columns by the names of the selected ones.
     translation.kind = JetTranslation::Kind::InsertSelect;
@@ -485,10 +490,8 @@ JetTranslation JetSqlWriter::Schema(const Statement& statement) {
             EqualsNoCase(constraint.columns[0], counters[0])) {
           continue;
         }
-        std::string columns;
-        for (const std::string& column : constraint.columns) columns += (columns.empty() ? "" : ", ") + Quote(column);
         sql += std::string(", ") + (constraint.name.empty() ? "" : "CONSTRAINT " + Quote(constraint.name) + " ") +
-               (constraint.primaryKey ? "PRIMARY KEY (" : "UNIQUE (") + columns + ")";
+               (constraint.primaryKey ? "PRIMARY KEY (" : "UNIQUE (") + QuotedList(constraint.columns) + ")";
       }
       translation.sql = sql + ")";
       break;
@@ -499,11 +502,9 @@ JetTranslation JetSqlWriter::Schema(const Statement& statement) {
       } else if (!statement.constraints.empty()) {
         // A key added later becomes a unique index.
         const TableConstraint& constraint = statement.constraints[0];
-        std::string columns;
-        for (const std::string& column : constraint.columns) columns += (columns.empty() ? "" : ", ") + Quote(column);
         translation.sql = "CREATE UNIQUE INDEX " + indexSchema +
                           Quote(IndexName(statement.table.name, constraint.name)) + " ON " +
-                          Quote(statement.table.name) + " (" + columns + ")";
+                          Quote(statement.table.name) + " (" + QuotedList(constraint.columns) + ")";
       } else {
         translation.sql = "ALTER TABLE " + table + " ADD COLUMN " + ColumnDefinition(statement.columnDefs[0]);
       }

@@ -261,13 +261,8 @@ bool Like(std::string_view textUtf8, std::string_view patternUtf8) {
   return p == pattern.size();
 }
 
-double RoundHalfEven(double number) {
-  const double floor = std::floor(number);
-  const double fraction = number - floor;
-  if (fraction > 0.5) return floor + 1.0;
-  if (fraction < 0.5) return floor;
-  return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
-}
+// The default rounding mode rounds halves to even.
+double RoundHalfEven(double number) { return std::nearbyint(number); }
 
 std::optional<double> ToOleDate(const DbValue& value) {
   if (value.IsNumber()) return value.AsReal();

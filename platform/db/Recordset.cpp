@@ -270,8 +270,7 @@ void CRecordset::GetFieldValue(int index, COleVariant& value) {
 }
 
 void CRecordset::GetFieldValue(const std::string& name, COleVariant& value) {
-  const size_t field = static_cast<size_t>(FieldIndex(name));
-  value = FieldCodec::ToVariant(Cell(field), m_rows.Type(field));
+  GetFieldValue(FieldIndex(name), value);
 }
 
 COleVariant CRecordset::GetFieldValue(const std::string& name) {

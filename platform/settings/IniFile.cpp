@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/settings/IniFileCache.h"
+#include "platform/text/Text.h"
 
 namespace platform {
 
@@ -10,9 +11,7 @@ std::string IniFile::GetString(std::string_view section, std::string_view key,
                                std::string_view defaultValue, size_t maxChars) const {
   auto document = IniFileCache::Read(m_path);
   const std::string* value = document->Find(section, key);
-  std::string text = value ? Trim(*value) : std::string(defaultValue);
-  if (text.size() > maxChars) text.resize(maxChars);
-  return text;
+  return FirstCharacters(value ? Trim(*value) : std::string(defaultValue), maxChars);
 }
 
 int IniFile::GetInt(std::string_view section, std::string_view key, int defaultValue) const {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <locale.h>
 
-#include "platform/sys/TextLimits.h"
+#include "platform/text/Text.h"
 
 namespace platform {
 namespace {
@@ -24,7 +24,7 @@ std::string GetSystemErrorText(int errorCode) {
   if (untranslated == nullptr) return {};
   const locale_t locale = UserLocale();
   const char* text = locale ? strerror_l(errorCode, locale) : untranslated;
-  return LimitCharacters(text, kMaxErrorTextCharacters);
+  return FirstCharacters(text, kMaxErrorTextCharacters);
 }
 
 }  // namespace platform

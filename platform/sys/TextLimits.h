@@ -1,5 +1,5 @@
-// Limits on the length of texts that the system cuts: counted in characters
-// (code points) or in bytes, never splitting a UTF-8 sequence.
+// The cut of a text at a number of characters (code points), never splitting
+// a UTF-8 sequence.
 #pragma once
 
 #include <cstddef>
@@ -8,8 +8,7 @@
 
 namespace platform {
 
-size_t CountCharacters(std::string_view text);
+// The first `maxCharacters` characters of the text, as FirstCharacters gives them.
 std::string LimitCharacters(std::string_view text, size_t maxCharacters);
-std::string LimitBytes(std::string_view text, size_t maxBytes);
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 
 #include "platform/error/Exception.h"
 #include "platform/sys/SystemError.h"
-#include "platform/sys/TextLimits.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 
 namespace platform {
@@ -41,7 +41,7 @@ std::string DescribeThreadException(const std::exception_ptr& error) {
     std::rethrow_exception(error);
   } catch (const CException& e) {
     return Described(ClassName(e.GetKind()),
-                     LimitCharacters(e.GetErrorMessage(), kMaxMessageCharacters).c_str());
+                     FirstCharacters(e.GetErrorMessage(), kMaxMessageCharacters).c_str());
   } catch (const std::overflow_error& e) {
     return Described("std::overflow_error", e.what());
   } catch (const std::underflow_error& e) {

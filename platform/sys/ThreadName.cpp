@@ -5,19 +5,29 @@
 
 #include <string>
 
-#include "platform/sys/TextLimits.h"
 #include "platform/sys/Thread.h"
+#include "platform/text/Text.h"
 
 namespace platform {
 namespace {
 
 constexpr size_t kKernelNameBytes = 15;
 
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// At most `maxBytes` bytes of the text, cut before a character that would not fit whole.
+std::string LimitBytes(std::string_view text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  size_t end = maxBytes;
+  while (end > 0 && IsContinuationByte(text[end])) --end;
+  return std::string(text.substr(0, end));
+}
+
 }  // namespace
 
 HRESULT CheckThreadName(const char* name) {
   if (name == nullptr) return E_POINTER;
-  if (CountCharacters(name) > kMaxThreadNameCharacters) return E_INVALIDARG;
+  if (CharacterCount(name) > kMaxThreadNameCharacters) return E_INVALIDARG;
   return S_OK;
 }
 

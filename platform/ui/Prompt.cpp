@@ -5,19 +5,26 @@
 
 namespace platform {
 
+std::vector<MessageAnswer> ButtonAnswers(uint32_t buttons) {
+  switch (buttons & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
+  }
+}
+
 MessageAnswer DefaultAnswer(uint32_t buttons) {
-  static const MessageAnswer kButtons[][3] = {
-      {IDOK, IDOK, IDOK},           {IDOK, IDCANCEL, IDCANCEL}, {IDABORT, IDRETRY, IDIGNORE},
-      {IDYES, IDNO, IDCANCEL},      {IDYES, IDNO, IDNO},        {IDRETRY, IDCANCEL, IDCANCEL}};
-  const uint32_t type = buttons & MB_TYPEMASK;
-  const uint32_t index = (buttons & MB_DEFMASK) >> 8;
-  if (type > MB_RETRYCANCEL || index > 2) return IDOK;
-  return kButtons[type][index];
+  const std::vector<MessageAnswer> answers = ButtonAnswers(buttons);
+  const size_t index = (buttons & MB_DEFMASK) >> 8;
+  return index < answers.size() ? answers[index] : answers.front();
 }
 
 namespace {
 
-// Answers every box with its first button; posted messages go nowhere.
+// Answers every box with its default button; posted messages go nowhere.
 class UnattendedPrompt : public IPrompt {
  public:
   MessageAnswer ShowMessage(const std::string&, const std::string&, uint32_t buttons) override {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -40,8 +41,10 @@ enum MessageAnswer : int {
   IDNO = 7,
 };
 
-// The default button of a box (the first unless MB_DEFBUTTON2 or 3 says
-// otherwise): what an unattended answer gives.
+// The answers of a box's buttons in the order the box shows them.
+std::vector<MessageAnswer> ButtonAnswers(uint32_t buttons);
+// The default button of a box (the first unless MB_DEFBUTTON2 or 3 names
+// another that the box has): what an unattended answer gives.
 MessageAnswer DefaultAnswer(uint32_t buttons);
 
 class IPrompt {

@@ -42,3 +42,28 @@ int CVXSocApp::InitInstance() {
   }
   return 1;
 }
+
+int CVXSocApp::UpdateCompForfeitScores(int forfeitKind, int, std::vector<uint32_t>& homeScores,
+                                       std::vector<uint32_t>& visitorScores, const std::string&) {
+  if (forfeitKind == 0) return 0;
+  for (std::vector<uint32_t>* scores : {&homeScores, &visitorScores})
+    if (scores->empty()) scores->push_back(0);
+  // Over the home side's periods; a period the visitor lacks counts 0.
+  uint32_t home = 0, visitor = 0;
+  for (size_t period = 0; period < homeScores.size(); ++period) {
+    home += homeScores[period];
+    if (period < visitorScores.size()) visitor += visitorScores[period];
+  }
+
+  int result = 0;
+  if ((forfeitKind == 1 && home >= visitor) || (forfeitKind == 2 && home <= visitor)) {
+    homeScores[0] = forfeitKind == 1 ? 0 : 1;
+    visitorScores[0] = forfeitKind == 1 ? 1 : 0;
+    result = 1;
+  }
+  for (size_t period = 1; period < homeScores.size(); ++period) {
+    homeScores[period] = 0;
+    if (period < visitorScores.size()) visitorScores[period] = 0;
+  }
+  return result;
+}

@@ -29,11 +29,7 @@ const char* const kCreditedColumns[] = {
 
 }  // namespace
 
-LiveGameTest::LiveGameTest() {
-  SoccerRecords::Use();
-  m_homeTeamPlayer = Game()->GetTeamPlayer(TTmID(m_home)).GetValue();
-  m_visitorTeamPlayer = Game()->GetTeamPlayer(TTmID(m_visitor)).GetValue();
-}
+LiveGameTest::LiveGameTest() { SoccerRecords::Use(); }
 
 std::vector<SGameStep> LiveGameTest::Script() const {
   const std::vector<uint32_t>& h = m_homePlayers;
@@ -134,16 +130,6 @@ std::vector<std::string> LiveGameTest::Flatten(const std::vector<std::vector<std
   std::vector<std::string> flat;
   for (size_t i = 0; i < steps && i < plays.size(); ++i) flat.insert(flat.end(), plays[i].begin(), plays[i].end());
   return flat;
-}
-
-std::string LiveGameTest::Who(uint32_t player) const {
-  for (size_t i = 0; i < m_homePlayers.size(); ++i)
-    if (m_homePlayers[i] == player) return "H" + std::to_string(i);
-  for (size_t i = 0; i < m_visitorPlayers.size(); ++i)
-    if (m_visitorPlayers[i] == player) return "V" + std::to_string(i);
-  if (player == m_homeTeamPlayer) return "HTM";
-  if (player == m_visitorTeamPlayer) return "VTM";
-  return player == 0 || player == 0xFFFFFFFFu ? "-" : std::to_string(player);
 }
 
 uint32_t LiveGameTest::Id(const std::string& who) const {

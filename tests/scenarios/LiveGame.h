@@ -55,9 +55,7 @@ class LiveGameTest : public soc_mediator_testing::SocMediatorTest {
   std::string Signature(int32_t playType, int32_t subPlayType, uint32_t player, int32_t seconds) const;
   static std::vector<std::string> Flatten(const std::vector<std::vector<std::string>>& plays, size_t steps);
 
-  // "H0" to "H12" and "V0" to "V12" for the roster in line-up order,
-  // "HTM" and "VTM" for the team pseudo-players, "-" for an empty slot.
-  std::string Who(uint32_t player) const;
+  // The roster player or team pseudo-player that Who names.
   uint32_t Id(const std::string& who) const;
 
   // Every non-zero credited SEASON cell of the game, keyed "H0 p1 MINUTES".
@@ -74,9 +72,6 @@ class LiveGameTest : public soc_mediator_testing::SocMediatorTest {
   void EditPlay(CVXSocSegment* play, const std::function<void(CVXSocSegment&)>& change);
   // The first play of the game with the type and player 0.
   CVXSocSegment* FindPlay(int32_t playType, const std::string& who);
-
-  uint32_t m_homeTeamPlayer = 0;
-  uint32_t m_visitorTeamPlayer = 0;
 };
 
 }  // namespace scenario_testing

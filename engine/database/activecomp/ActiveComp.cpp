@@ -218,13 +218,12 @@ void CTavrixDBActiveComp::ClearInGame(TTmID team) {
   const bool baseball = platform::EqualsNoCase(GTavrixNameGenerator::GetSportAbbrev(), "VXBA");
   const char* table = baseball ? "INGAME" : "SEASON";
   const char* column = baseball ? "I_INGAME" : "INGAME";
-  const unsigned long compId = GetOpenCompIDValue();
+  const uint32_t compId = GetOpenCompIDValue();
   const std::string sql =
       team.IsValid()
-          ? platform::Format("UPDATE %s SET [%s] = 0 WHERE [%s] = %lu and [%s] in (SELECT [%s] from %s WHERE [%s] = %lu)",
-                             table, column, "COMPID", compId, "PLRID", "PLRID", "ROSTERS", "TMID",
-                             static_cast<unsigned long>(team.GetValue()))
-          : platform::Format("UPDATE %s SET [%s] = 0 WHERE [%s] = %lu", table, column, "COMPID", compId);
+          ? platform::Format("UPDATE %s SET [%s] = 0 WHERE [%s] = %u and [%s] in (SELECT [%s] from %s WHERE [%s] = %u)",
+                             table, column, "COMPID", compId, "PLRID", "PLRID", "ROSTERS", "TMID", team.GetValue())
+          : platform::Format("UPDATE %s SET [%s] = 0 WHERE [%s] = %u", table, column, "COMPID", compId);
   GTavrixSeasonDBClient::GetSeasonDB()->Execute(sql, platform::dbFailOnError);
 }
 

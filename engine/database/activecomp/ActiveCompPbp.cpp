@@ -8,7 +8,6 @@
 
 #include "engine/database/activecomp/ActiveComp.h"
 #include "engine/foundation/files/FileManager.h"
-#include "engine/foundation/files/FileManagerClient.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/error/Exception.h"
 #include "platform/sys/TextLimits.h"
@@ -18,18 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The Windows number of a message box whose second button is the default.
-constexpr uint32_t kDefaultButton2 = 0x100;
 // The longest text of a file error shown.
 constexpr size_t kMaxErrorText = 255;
 
 void Tell(const std::string& text) { platform::ShowMessage(text, {}, platform::MB_OK); }
-
-int PbpFileExists(const fs::path& seasonFolder, uint32_t compId) {
-  if (const CTavrixFileManager* manager = GTavrixFileManagerClient::GetFileManager())
-    return manager->CheckPbpFileExists(seasonFolder, compId);
-  return CTavrixFileManager().CheckPbpFileExists(seasonFolder, compId);
-}
 
 // A file of no bytes: started and never written, a game without plays yet.
 bool IsEmptyFile(const fs::path& file) {
@@ -99,10 +90,11 @@ int CTavrixDBActiveComp::LoadPlaybyPlay() {
 }
 
 void CTavrixDBActiveComp::OfferPlaybyPlayRestore() {
-  if (!PbpFileExists(GTavrixNameGenerator::GetSeasonPath(m_open.GetOpenSeason()), GetOpenCompIDValue())) return;
+  const fs::path folder = GTavrixNameGenerator::GetSeasonPath(m_open.GetOpenSeason());
+  if (!CTavrixFileManager().CheckPbpFileExists(folder, GetOpenCompIDValue())) return;
   const platform::MessageAnswer answer = platform::ShowMessage(
       "A Play-by-Play File Has Been Found For This Competition!\nWould You Like To Try And Restore It?", {},
-      platform::MB_YESNO | platform::MB_ICONQUESTION | kDefaultButton2);
+      platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
   if (answer != platform::IDYES) return;
   const uint8_t boxMode = m_open.GetEntryMode();
   SaveEntryMode(EM_PLAY_BY_PLAY);

@@ -101,8 +101,6 @@ void CTavrixDBCompRec::Reset() {
 
 platform::CDaoDatabase* CTavrixDBCompRec::GetDatabaseObject() const { return GTavrixSeasonDBClient::GetSeasonDB(); }
 
-std::string CTavrixDBCompRec::GetFormatString() const { return std::string("SELECT * FROM ") + kTable; }
-
 std::string CTavrixDBCompRec::GetTableName() const { return kTable; }
 
 std::string CTavrixDBCompRec::GetAutoNumberField() const { return TCompID::kDBField; }

@@ -162,8 +162,6 @@ class CTavrixDBCompRec : public ITavrixDBAutoNumberRecord {
   void SetModifyDate(const platform::COleDateTime& date) { m_dtModify = date; }
 
  protected:
-  std::string GetFormatString() const override;
-
   uint32_t m_dwV_TMID = 0;
   uint32_t m_dwH_TMID = 0;
   platform::COleDateTime m_dtDate;

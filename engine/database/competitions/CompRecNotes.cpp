@@ -2,11 +2,9 @@
 
 #include <memory>
 
-#include "engine/database/query/RecordSet.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/database/records/DBSeasonRecordset.h"
 #include "engine/foundation/app/ExceptionMessage.h"
-#include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/types/CompID.h"
 #include "engine/reports/StringGeneratorHTML.h"
 #include "platform/text/Text.h"
@@ -41,15 +39,9 @@ std::unique_ptr<CTavrixDBCompRec> NewSportRecord() {
 int CTavrixDBCompRec::GetGameNotes(std::string& notes) {
   if (m_dwCompID == 0) return 0;
   notes.clear();
-  {
-    CTavrixDBSeasonRecordset recordset;
-    if (!OpenOwnRow(recordset, m_dwCompID)) return 0;
-  }
-  CTavrixRecordSet query(GTavrixSeasonDBClient::GetOpenSeasonName(), GTavrixNameGenerator::GetCommonTavrixAppPath());
-  query.Open(platform::dbOpenSnapshot, OwnRowStatement(m_dwCompID));
-  platform::CDaoRecordset* cursor = query.GetRecordSet();
-  if (!cursor || (cursor->IsBOF() && cursor->IsEOF())) return 0;
-  notes = NotesText(cursor->GetFieldValue(kNotes));
+  CTavrixDBSeasonRecordset recordset;
+  if (!OpenOwnRow(recordset, m_dwCompID)) return 0;
+  notes = NotesText(recordset.GetFieldValue(kNotes));
   return 1;
 }
 

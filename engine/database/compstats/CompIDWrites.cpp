@@ -7,15 +7,11 @@
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/files/FileManager.h"
-#include "engine/foundation/files/FileManagerClient.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/types/CompID.h"
 #include "platform/error/Exception.h"
 
 namespace {
-
-// Flags of the trash move of a play-by-play file.
-constexpr uint16_t kDeleteFlags = 16;
 
 bool IsOpenGame(const TCompID& competition) {
   return GTavrixActiveCompClient::IsCompOpen() && GTavrixActiveCompClient::GetOpenCompIDValue() == competition.GetValue();
@@ -37,12 +33,11 @@ void DeletePlaybyPlayRows(const TCompID& competition) {
 // Moves the game's play-by-play file to the trash when the open game's
 // season folder holds one.
 void DeletePlaybyPlayFile(const TCompID& competition) {
-  CTavrixFileManager ownManager;
-  CTavrixFileManager* manager = GTavrixFileManagerClient::GetFileManager();
-  if (!manager) manager = &ownManager;
+  const CTavrixFileManager files;
   const auto folder = GTavrixNameGenerator::GetSeasonPath(GTavrixActiveCompClient::GetOpenSeason());
-  if (manager->CheckPbpFileExists(folder, competition.GetValue()))
-    manager->QelDeleteFile(GTavrixNameGenerator::GetPbpFilePath(competition.GetValue()), kDeleteFlags);
+  if (files.CheckPbpFileExists(folder, competition.GetValue()))
+    files.QelDeleteFile(GTavrixNameGenerator::GetPbpFilePath(competition.GetValue()),
+                        CTavrixFileManager::FOF_NOCONFIRMATION);
 }
 
 }  // namespace

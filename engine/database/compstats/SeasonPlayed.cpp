@@ -77,15 +77,21 @@ int GTavrixSeasonDBClient::UpdateSeasonPlayedTable() {
   try {
     CTavrixSeasonTransaction transaction;
     GetSeasonDB()->Execute(platform::Format("DELETE * FROM %s;", "SEASONPLAYED"), platform::dbFailOnError);
-    std::string selected;
+    // The selection is read as numbers and written anew, so that no text of
+    // the settings file reaches the SQL.
+    CVxRegistry::IdArray selected;
     CVxRegistry().PoGetSelCompIdArray(selected, "");
+    platform::StringArray ids;
+    for (const uint32_t id : selected) {
+      if (id != 0) ids.push_back(platform::Format("%u", id));
+    }
     // No game is selected: no row would get flags, and the IN clause of an
     // empty list is not valid SQL.
-    if (platform::Trim(selected).empty()) {
+    if (ids.empty()) {
       transaction.Commit();
       return 1;
     }
-    const std::string where = platform::Format("WHERE %s in (%s)", "COMPID", selected.c_str());
+    const std::string where = platform::Format("WHERE %s in (%s)", "COMPID", platform::Join(ids, ",").c_str());
     GetSeasonDB()->Execute(platform::Format("INSERT INTO %s SELECT %s AS %s, %s AS %s, %s AS %s FROM %s;",
                                             "SEASONPLAYED", "COMPID", "COMPID", "PLRID", "PLRID", "PERIODNUM",
                                             "PERIODNUM", "SEASON"),

@@ -4,6 +4,7 @@
 #include "engine/database/query/RecordSet.h"
 #include "engine/foundation/app/TavrixApp.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/text/Text.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ bool IsFunction(int32_t aggregate) { return aggregate >= SQL_SUM && aggregate <=
 
 std::string Qualified(const SRSField& field) {
   return field.m_strTable.empty() ? field.m_strName : field.m_strTable + "." + field.m_strName;
-}
-
-std::string Joined(const std::vector<std::string>& items, const char* separator) {
-  std::string text;
-  for (size_t i = 0; i < items.size(); ++i) text += (i ? separator : "") + items[i];
-  return text;
 }
 
 }  // namespace
@@ -88,7 +83,7 @@ std::string CTavrixRecordSet::GetSQLString() {
     sql += " INTO " + m_strTargetTable;
     if (!m_strTargetDatabase.empty()) sql += " IN " + platform::QuoteSqlText(m_strTargetDatabase);
   }
-  sql += " FROM " + Joined(m_aTables, ", ");
+  sql += " FROM " + platform::Join(m_aTables, ", ");
 
   // The first table's join condition is never used.
   const bool joined = m_aJoins.size() > 1;
@@ -102,7 +97,7 @@ std::string CTavrixRecordSet::GetSQLString() {
   }
 
   if (!m_aGroupBy.empty() || !m_aHaving.empty()) {
-    sql += " GROUP BY " + Joined(m_aGroupBy, ", ");
+    sql += " GROUP BY " + platform::Join(m_aGroupBy, ", ");
     if (!m_aHaving.empty()) sql += " HAVING " + LinkCriteria(m_aHaving, m_aHavingLinks);
   }
 

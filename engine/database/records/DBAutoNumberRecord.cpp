@@ -18,10 +18,7 @@ int ITavrixDBAutoNumberRecord::DeleteRecord() {
   const std::string field = GetAutoNumberField();
   if (field.empty()) return 0;
   try {
-    CTavrixDBRecordset& recordset = GetRS();
-    recordset.m_strFilter = "[" + field + "]=" + GetAutoNumberString();
-    if (recordset.IsOpen()) recordset.Close();
-    recordset.Open(platform::dbOpenDynaset, GetFormatString(), 0);
+    CTavrixDBRecordset& recordset = Reopen("[" + field + "]=" + GetAutoNumberString());
     if (recordset.IsEmpty()) return 0;
     recordset.Delete();
     PostChange();

@@ -46,14 +46,16 @@ void ITavrixDBRecord::TakeNewKey(CTavrixDBRecordset&) {}
 std::string ITavrixDBRecord::GetDatabaseName(int nameOnly) { return GetRS().GetDatabaseName(nameOnly); }
 
 CTavrixDBRecordset& ITavrixDBRecord::Position() {
-  const std::string sql = GetFormatString();
   const std::string filter = GetFilterString();
   CTavrixDBRecordset& recordset = GetRS();
-  if (!recordset.IsOpen() || recordset.m_strFilter != filter) {
-    CloseIfOpen(recordset);
-    recordset.m_strFilter = filter;
-    recordset.Open(platform::dbOpenDynaset, sql, 0);
-  }
+  return recordset.IsOpen() && recordset.m_strFilter == filter ? recordset : Reopen(filter);
+}
+
+CTavrixDBRecordset& ITavrixDBRecord::Reopen(const std::string& filter) {
+  CTavrixDBRecordset& recordset = GetRS();
+  CloseIfOpen(recordset);
+  recordset.m_strFilter = filter;
+  recordset.Open(platform::dbOpenDynaset, GetFormatString(), 0);
   return recordset;
 }
 
@@ -101,12 +103,9 @@ void ITavrixDBRecord::SeasonLacksTable() {
 
 int ITavrixDBRecord::AddRecord() {
   try {
-    CTavrixDBRecordset& recordset = GetRS();
-    CloseIfOpen(recordset);
     // Only the new row is wanted: a dynaset that selects no stored row opens
     // at once however long the table is (the next load or write reopens it).
-    recordset.m_strFilter = kNoRows;
-    recordset.Open(platform::dbOpenDynaset, GetFormatString(), 0);
+    CTavrixDBRecordset& recordset = Reopen(kNoRows);
     recordset.AddNew();
     TakeNewKey(recordset);
     return Store(recordset);
@@ -148,10 +147,7 @@ int ITavrixDBRecord::Store(CTavrixDBRecordset& recordset) {
 
 int ITavrixDBRecord::DeleteRecord() {
   try {
-    CTavrixDBRecordset& recordset = GetRS();
-    CloseIfOpen(recordset);
-    recordset.m_strFilter = GetFilterString();
-    recordset.Open(platform::dbOpenDynaset, GetFormatString(), 0);
+    CTavrixDBRecordset& recordset = Reopen(GetFilterString());
     recordset.Delete();
     // The deleted row must not be read again by the next load on this filter.
     recordset.Close();

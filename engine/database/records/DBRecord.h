@@ -64,6 +64,8 @@ class ITavrixDBRecord : public ITavrixDBBase {
   virtual void TakeNewKey(CTavrixDBRecordset& recordset);
   // Opens the recordset on the filter unless it is open on that filter already.
   CTavrixDBRecordset& Position();
+  // Closes the recordset and opens it anew on the filter.
+  CTavrixDBRecordset& Reopen(const std::string& filter);
   // Shows a caught database error, drops the recordset and answers 0.
   int Failed(const platform::CException& error);
 

@@ -1,4 +1,4 @@
-// The engine's record factory: engine code asks it for every competition,
+// The record factory: engine code asks it for every competition,
 // team, player, period and tournament record, so a sport program can hand
 // out its own record classes by deriving from it. Constructing a factory
 // registers it; the last one constructed is used. Each operation returns a
@@ -23,8 +23,10 @@ class CTavrixDBRecordFactory {
   CTavrixDBRecordFactory& operator=(const CTavrixDBRecordFactory&) = delete;
   virtual ~CTavrixDBRecordFactory() = default;
 
-  // The engine's record classes and report catalogue come with the season
-  // records and the report engine; until then these give null.
+  // Null here: the record classes lie above this layer, so the engine's
+  // factory that makes them is CTavrixDBEngineRecordFactory
+  // (engine/database/factory). No report catalogue exists yet, so
+  // NewPOReportFactoryRecord gives null there too.
   virtual CTavrixDBCompRec* NewCompetitionRecord();
   virtual CTavrixDBCompTypeRec* NewCompetitionTypeRecord();
   virtual CTavrixDBPeriodRec* NewPeriodRecord();

@@ -41,8 +41,7 @@ void ITavrixDBPlrSingleStat::AddNewRecord(platform::CDaoRecordset& recordset) {
 
 void ITavrixDBPlrSingleStat::AddNewRecord(platform::CDaoRecordset& recordset, const TPlrID& player,
                                           TCompID competition, int period) {
-  AddKeyedRow(recordset, TPlrID::kDBField, player.GetValue(),
-              competition.GetValue(), period);
+  AddKeyedRow(recordset, TPlrID::kDBField, player.GetValue(), competition.GetValue(), period);
 }
 
 bool ITavrixDBPlrSingleStat::Begin(const TPlrID& player) {

@@ -35,7 +35,9 @@ int Append(Entries& entries, Entry&& entry) {
   }
 }
 
-bool IsNumeric(const COleVariant& value) {
+}  // namespace
+
+bool CTavrixStatRecord::IsNumeric(const COleVariant& value) {
   switch (value.vt) {
     case platform::VT_I2:
     case platform::VT_I4:
@@ -48,12 +50,10 @@ bool IsNumeric(const COleVariant& value) {
   }
 }
 
-double AsDouble(const COleVariant& value) {
+double CTavrixStatRecord::NumberOf(const COleVariant& value) {
   COleVariant number = value;
   return number.TryChangeType(platform::VT_R8) ? number.GetR8() : 0.0;
 }
-
-}  // namespace
 
 CTavrixStatRecord::CStatsField& CTavrixStatRecord::CStatsField::operator=(const CStatsField& other) {
   m_sName = other.m_sName;
@@ -235,7 +235,7 @@ void CTavrixStatRecord::ClearStats() {
 
 int CTavrixStatRecord::HasNonZeroNums() const {
   for (const CStatsField& field : m_aStats) {
-    if (IsNumeric(field.m_vValue) && AsDouble(field.m_vValue) != 0.0) return 1;
+    if (IsNumeric(field.m_vValue) && NumberOf(field.m_vValue) != 0.0) return 1;
   }
   return 0;
 }
@@ -303,14 +303,14 @@ bool CTavrixStatRecord::operator==(const CTavrixStatRecord& other) const { retur
 
 bool CTavrixStatRecord::operator<(int number) const {
   for (const CStatsField& field : m_aStats) {
-    if (IsNumeric(field.m_vValue) && AsDouble(field.m_vValue) >= number) return false;
+    if (IsNumeric(field.m_vValue) && NumberOf(field.m_vValue) >= number) return false;
   }
   return true;
 }
 
 bool CTavrixStatRecord::operator>(int number) const {
   for (const CStatsField& field : m_aStats) {
-    if (IsNumeric(field.m_vValue) && AsDouble(field.m_vValue) <= number) return false;
+    if (IsNumeric(field.m_vValue) && NumberOf(field.m_vValue) <= number) return false;
   }
   return true;
 }

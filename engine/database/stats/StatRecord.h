@@ -154,6 +154,10 @@ class CTavrixStatRecord : public ITavrixDBRecord {
   static COleVariant AddValues(const COleVariant& first, const COleVariant& second);
 
  private:
+  // True for a 16/32-bit integer, real or byte value.
+  static bool IsNumeric(const COleVariant& value);
+  // The value as a real number; 0 when it is none.
+  static double NumberOf(const COleVariant& value);
   CStatsField* FindStat(const std::string& name);
   int StoreStat(CStatsField* field, const COleVariant& value, bool add);
   // The filter conditions, with the prefix before each name.

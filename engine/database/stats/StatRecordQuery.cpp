@@ -41,28 +41,8 @@ std::string ValueText(const COleVariant& value) {
   }
 }
 
-// The value read as a number, 0 when it is none.
-double Number(const COleVariant& value) {
-  COleVariant number = value;
-  return number.TryChangeType(platform::VT_R8) ? number.GetR8() : 0.0;
-}
-
 // The value converted to the type of `model`; false when it cannot be.
 bool InTypeOf(const COleVariant& model, COleVariant& value) { return value.TryChangeType(model.vt); }
-
-bool IsComparable(const COleVariant& value) {
-  switch (value.vt) {
-    case platform::VT_I2:
-    case platform::VT_BOOL:
-    case platform::VT_I4:
-    case platform::VT_R4:
-    case platform::VT_R8:
-    case platform::VT_UI1:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // Steps through the rows of the criterion (every row without one).
 bool First(CTavrixDBRecordset& recordset, const std::string& criterion) {
@@ -179,7 +159,7 @@ int CTavrixStatRecord::GetStatFields(CTavrixDBRecordset& recordset) {
     for (size_t index = 0; index < m_aStats.size(); ++index) {
       CStatsField& field = m_aStats[index];
       COleVariant value = recordset.GetFieldValue(columns[index]);
-      const double number = Number(value);
+      const double number = NumberOf(value);
       if (static_cast<int64_t>(number) > 0) seen = true;
       switch (field.m_eKind) {
         case SQL_NONE:
@@ -189,10 +169,11 @@ int CTavrixStatRecord::GetStatFields(CTavrixDBRecordset& recordset) {
           field.m_vValue = AddValues(field.m_vValue, value);
           break;
         case SQL_MIN:
-          if ((rows == 1 || number < Number(field.m_vValue)) && InTypeOf(field.m_vValue, value)) field.m_vValue = value;
+          if ((rows == 1 || number < NumberOf(field.m_vValue)) && InTypeOf(field.m_vValue, value)) field.m_vValue = value;
           break;
         case SQL_MAX:
-          if (IsComparable(field.m_vValue) && number > Number(field.m_vValue) && InTypeOf(field.m_vValue, value)) {
+          if ((IsNumeric(field.m_vValue) || field.m_vValue.vt == platform::VT_BOOL) &&
+              number > NumberOf(field.m_vValue) && InTypeOf(field.m_vValue, value)) {
             field.m_vValue = value;
           }
           break;

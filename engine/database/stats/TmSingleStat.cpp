@@ -10,8 +10,7 @@ std::string ITavrixDBTmSingleStat::GetFilter() { return FormatFilter(GetBasicFil
 
 void ITavrixDBTmSingleStat::AddNewRecord(platform::CDaoRecordset& recordset, const TTmID& team, TCompID competition,
                                          int period) {
-  AddKeyedRow(recordset, TTmID::kDBField, team.GetValue(), competition.GetValue(),
-              period);
+  AddKeyedRow(recordset, TTmID::kDBField, team.GetValue(), competition.GetValue(), period);
 }
 
 bool ITavrixDBTmSingleStat::Begin(const TTmID& team) {

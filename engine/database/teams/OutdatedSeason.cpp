@@ -27,4 +27,12 @@ void Report(int runUpdate, int showUpdateMessages) {
                         {}, platform::MB_OK);
 }
 
+void ShowError(const platform::CException& error, int32_t code, int runUpdate, int showUpdateMessages) {
+  if (IsDaoError(error, code)) {
+    Report(runUpdate, showUpdateMessages);
+  } else {
+    ShowExceptionMessage(error);
+  }
+}
+
 }  // namespace outdated_season

@@ -16,4 +16,8 @@ bool IsDaoError(const platform::CException& error, int32_t code);
 // shown with `showUpdateMessages`); then the user is asked to restart.
 void Report(int runUpdate, int showUpdateMessages);
 
+// Shows a caught error: the database error of that number by Report, any
+// other through the engine's exception message.
+void ShowError(const platform::CException& error, int32_t code, int runUpdate, int showUpdateMessages);
+
 }  // namespace outdated_season

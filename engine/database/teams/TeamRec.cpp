@@ -50,11 +50,7 @@ int CTavrixDBTeamRec::GetFields(CTavrixDBRecordset& recordset) {
     m_sTmState = GetText(recordset, "TMSTATE");
     return 1;
   } catch (const platform::CException& error) {
-    if (outdated_season::IsDaoError(error, platform::kDaoItemNotFound)) {
-      outdated_season::Report(1, 0);
-    } else {
-      ShowExceptionMessage(error);
-    }
+    outdated_season::ShowError(error, platform::kDaoItemNotFound, 1, 0);
     return 0;
   }
 }
@@ -144,11 +140,7 @@ int CTavrixDBTeamRec::GetArray(std::vector<CTavrixDBTeamRec>& teams, int activeO
     }
     return 1;
   } catch (const platform::CException& error) {
-    if (outdated_season::IsDaoError(error, platform::kDaoTableNotFound)) {
-      outdated_season::Report(1, 1);
-    } else {
-      ShowExceptionMessage(error);
-    }
+    outdated_season::ShowError(error, platform::kDaoTableNotFound, 1, 1);
     return 0;
   }
 }

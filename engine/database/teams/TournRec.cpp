@@ -19,11 +19,7 @@ int CTavrixDBTournRec::GetFields(CTavrixDBRecordset& recordset) {
     m_lLeagueID = record_fields::GetLong(recordset, "LEAGUEID");
     return 1;
   } catch (const platform::CException& error) {
-    if (outdated_season::IsDaoError(error, platform::kDaoItemNotFound)) {
-      outdated_season::Report(1, 1);
-    } else {
-      ShowExceptionMessage(error);
-    }
+    outdated_season::ShowError(error, platform::kDaoItemNotFound, 1, 1);
     return 0;
   }
 }
@@ -42,7 +38,7 @@ int CTavrixDBTournRec::GetArray(std::vector<CTavrixDBTournRec>& tournaments, con
   try {
     CTavrixDBRecordset recordset(GTavrixSeasonDBClient::GetSeasonDB());
     if (filter) recordset.m_strFilter = *filter;
-    recordset.Open(platform::dbOpenForwardOnly, platform::Format("SELECT * FROM %s", "TOURNAMENTS"), 0);
+    recordset.Open(platform::dbOpenForwardOnly, "SELECT * FROM TOURNAMENTS", 0);
     for (; !recordset.IsEOF(); recordset.MoveNext()) {
       CTavrixDBTournRec tournament;
       if (!tournament.GetFields(recordset)) return 0;

@@ -88,7 +88,7 @@ void CTavrixDBUtilities::Reopen(const std::string& season) {
 }
 
 int CTavrixDBUtilities::CopyLiveFiles(const std::string& season, const fs::path& target) {
-  if (IsSystemData(season)) return CopyDataFiles({}, target, true);
+  if (IsSystemData(season)) return CopyDataFiles(LiveFolder(season), target, true);
   return CTavrixSeasonFileCopy::CopyFolder(LiveFolder(season), target);
 }
 
@@ -165,7 +165,7 @@ int CTavrixDBUtilities::MakeSafetyCopy(const std::string& season) {
   CTavrixFileManager files;
   if (!files.QelDeleteDirectoryFiles(safety, CTavrixFileManager::FOF_NOCONFIRMATION, 1)) return 0;
   CTavrixSeasonFileCopy::ClearAttributes(safety);
-  if (IsSystemData(season)) return CopyDataFiles({}, safety, false);
+  if (IsSystemData(season)) return CopyDataFiles(LiveFolder(season), safety, false);
   return CopyLiveFiles(season, safety);
 }
 

@@ -62,13 +62,12 @@ int CTavrixSeasonFileCopy::CopyFolder(const fs::path& source, const fs::path& ta
 
 int CTavrixSeasonFileCopy::CopyByPattern(const fs::path& source, const fs::path& target,
                                          const std::string& extension) {
-  std::error_code error;
-  const fs::path folder = source.empty() ? fs::current_path(error) : source;
-  for (const fs::path& file : FilesOf(folder)) {
+  for (const fs::path& file : FilesOf(source)) {
     if (!platform::EqualsNoCase(file.extension().string(), extension)) continue;
     if (IsDatabase(file)) {
       if (!CopyDatabase(file, target)) return 0;
     } else {
+      std::error_code error;
       fs::copy_file(file, target / file.filename(), fs::copy_options::overwrite_existing, error);
     }
   }

@@ -16,7 +16,7 @@ class CTavrixSeasonFileCopy {
   // The files of the source folder whose extension is `extension` (".mdb" or
   // ".ini", any case), overwriting. A plain file that cannot be copied is
   // passed over; a database that cannot be copied stops the copy with the
-  // backup error and 0. An empty source is the working folder.
+  // backup error and 0.
   static int CopyByPattern(const std::filesystem::path& source, const std::filesystem::path& target,
                            const std::string& extension);
   // Gives every file of the folder the owner's write permission.

@@ -6,6 +6,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/settings/IniFile.h"
+#include "platform/sys/FileSearch.h"
 #include "platform/ui/Prompt.h"
 
 namespace fs = std::filesystem;
@@ -160,11 +161,8 @@ void CTavrixApp::MoveSeasonDb() {
     if (database.empty() || !fs::exists(database, entryError)) continue;
     if (!fs::create_directory(common / season, entryError)) continue;  // left where it is
     const fs::path target = GTavrixNameGenerator::GetSeasonPath(season);
-    for (const fs::directory_entry& file : fs::directory_iterator(season, entryError)) {
-      std::error_code fileError;
-      if (file.is_directory(fileError)) continue;
-      tavrix_file_move::MoveOrCopy(file.path(), target / file.path().filename());
-    }
+    for (const fs::path& file : platform::FindFiles(season, "*"))
+      tavrix_file_move::MoveOrCopy(file, target / file.filename());
   }
 }
 

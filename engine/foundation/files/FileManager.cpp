@@ -9,6 +9,8 @@
 #include "engine/foundation/files/FileManagerClient.h"
 #include "engine/foundation/files/Trash.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "platform/sys/FileSearch.h"
+#include "platform/sys/SystemError.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 
@@ -72,10 +74,8 @@ int CTavrixFileManager::FindRulesFiles(std::vector<CTavrixRulesFileStruc>& files
                                        int currentFolderOnly) const {
   files.clear();
   int added = 0;
-  for (const fs::directory_entry& entry : SortedEntries(GetCurrentWorkingDirectory())) {
-    if (!IsFolder(entry) && platform::EqualsNoCase(entry.path().extension().string(), ".ini")) {
-      added += AddRulesFile(entry.path(), files, 0);
-    }
+  for (const fs::path& file : platform::FindFiles(GetCurrentWorkingDirectory(), "*.ini")) {
+    added += AddRulesFile(file, files, 0);
   }
   if (currentFolderOnly) return added;
 
@@ -106,10 +106,9 @@ int CTavrixFileManager::CheckPbpFileExists(const fs::path& folder, uint32_t comp
 }
 
 int CTavrixFileManager::QelCopyDirectory(const fs::path& source, const fs::path& target) const {
-  for (const fs::directory_entry& entry : SortedEntries(source)) {
-    if (IsFolder(entry)) continue;
-    const std::string name = entry.path().filename().string();
-    if (!CopyOne(entry.path(), target / name)) {
+  for (const fs::path& file : platform::FindFiles(source, "*")) {
+    const std::string name = file.filename().string();
+    if (!CopyOne(file, target / name)) {
       platform::ShowMessage("Unable to Copy File: " + name + ".\n" + QelGetLastError(), {},
                             platform::MB_OK | platform::MB_ICONERROR);
       return 0;
@@ -162,7 +161,7 @@ int CTavrixFileManager::QelDeleteDirectoryFiles(const fs::path& folder, uint16_t
 }
 
 std::string CTavrixFileManager::QelGetLastError() const {
-  return std::generic_category().message(errno);
+  return platform::GetSystemErrorText(errno);
 }
 
 int CTavrixFileManager::CreateDirectoryA(const fs::path& path) const {

@@ -29,6 +29,17 @@ bool IsKindOfClass(const platform::CObject* object, std::string_view className) 
   return runtimeClass && object->IsKindOf(runtimeClass);
 }
 
+// Applies the change to the node and, when recursive, to every engine node of
+// its subtree.
+template <class Change>
+void ForEachEngineNode(ITavrixEditableObject& top, int recursive, Change change) {
+  change(top);
+  if (!recursive) return;
+  for (IQelLibEditableObject* object = top.NextInSubtree(&top); object;
+       object = top.NextInSubtree(object))
+    if (auto* node = dynamic_cast<ITavrixEditableObject*>(object)) change(*node);
+}
+
 // The webcast's name of a period node in the running sport.
 std::string PeriodNodeName() {
   std::string sport = GTavrixNameGenerator::GetSportCode();
@@ -153,10 +164,7 @@ int ITavrixEditableObject::SetStats(int n) {
 }
 
 void ITavrixEditableObject::ResetIndex(int recursive) {
-  m_nIndex = 0;
-  if (!recursive) return;
-  for (IQelLibEditableObject* object = NextInSubtree(this); object; object = NextInSubtree(object))
-    if (auto* node = dynamic_cast<ITavrixEditableObject*>(object)) node->m_nIndex = 0;
+  ForEachEngineNode(*this, recursive, [](ITavrixEditableObject& node) { node.m_nIndex = 0; });
 }
 
 uint32_t ITavrixEditableObject::GetOrdinalIndex() const {
@@ -164,10 +172,7 @@ uint32_t ITavrixEditableObject::GetOrdinalIndex() const {
 }
 
 void ITavrixEditableObject::ResetStatsSetFlag(int recursive) {
-  m_bStatsSet = 0;
-  if (!recursive) return;
-  for (IQelLibEditableObject* object = NextInSubtree(this); object; object = NextInSubtree(object))
-    if (auto* node = dynamic_cast<ITavrixEditableObject*>(object)) node->m_bStatsSet = 0;
+  ForEachEngineNode(*this, recursive, [](ITavrixEditableObject& node) { node.m_bStatsSet = 0; });
 }
 
 void ITavrixEditableObject::UpdateObject() {

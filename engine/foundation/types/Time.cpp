@@ -1,7 +1,6 @@
 #include "engine/foundation/types/Time.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <limits>
 

@@ -1,20 +1,12 @@
 #include "engine/foundation/values/Fraction.h"
 
-#include <cmath>
-
+#include "engine/foundation/values/TruncateToInt32.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 
 namespace {
 
 constexpr int32_t kRealDenominator = 10000;  // four decimal digits
-
-int32_t ClampToInt32(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483647.0) return INT32_MAX;
-  if (value <= -2147483648.0) return INT32_MIN;
-  return static_cast<int32_t>(value);
-}
 
 template <typename T>
 T GreatestCommonDivisor(T a, T b) {
@@ -89,11 +81,11 @@ void TFraction::Assign(Wide unit, Wide numerator, Wide denominator) {
 }
 
 void TFraction::ConvertReal(double value) {
-  const int32_t unit = ClampToInt32(std::trunc(value));
+  const int32_t unit = TruncateToInt32(value);
   // Truncated, with a margin for the binary error of the real (2.3 - 2 is
   // 0.29999...), so a typed 2.3 gives 3/10 and not 2999/10000.
   const double scaled = (value - unit) * kRealDenominator;
-  const int32_t numerator = ClampToInt32(std::trunc(scaled + (scaled < 0 ? -1e-6 : 1e-6)));
+  const int32_t numerator = TruncateToInt32(scaled + (scaled < 0 ? -1e-6 : 1e-6));
   Assign(unit, numerator, kRealDenominator);
 }
 

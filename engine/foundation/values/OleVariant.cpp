@@ -1,9 +1,9 @@
 #include "engine/foundation/values/OleVariant.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
+#include "engine/foundation/values/TruncateToInt32.h"
 #include "platform/text/Text.h"
 #include "platform/variant/OleDateTime.h"
 
@@ -95,13 +95,6 @@ std::optional<CheckedFormat> CheckFormat(const std::string& format) {
     return CheckedFormat{text + spec, type};
   }
   return std::nullopt;
-}
-
-int32_t TruncateToInt32(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483647.0) return INT32_MAX;
-  if (value <= -2147483648.0) return INT32_MIN;
-  return static_cast<int32_t>(value);
 }
 
 }  // namespace

@@ -86,8 +86,7 @@ void CTavrixPbpTreeCtrl::AnnounceDeleted(ITavrixEditableObject* object, uint32_t
 // --- helpers ---
 
 CTavrixPbpDoc* CTavrixPbpTreeCtrl::Document() {
-  if (!m_pDocument) m_pDocument = dynamic_cast<CTavrixPbpDoc*>(GetDocument());
-  return m_pDocument;
+  return dynamic_cast<CTavrixPbpDoc*>(GetDocument());
 }
 
 ITavrixEditableObject* CTavrixPbpTreeCtrl::ObjectOf(uint32_t item) const {
@@ -178,6 +177,8 @@ int CTavrixPbpTreeCtrl::DeleteObject(uint32_t item, int selectNext) {
   AnnounceDeleted(object, item);
   IQelLibEditableObject* next = object->GetNext();
   IQelLibEditableObject* previous = object->GetPrev();
+  CTavrixPlaybyPlayMediator* mediator = Mediator();
+  if (mediator) mediator->ForgetStarters(object);
   object->PreDelete();
   m_items.DeleteItem(item);
   if (m_nSelectedItem == item) m_nSelectedItem = 0;
@@ -185,7 +186,7 @@ int CTavrixPbpTreeCtrl::DeleteObject(uint32_t item, int selectNext) {
   parent->DeleteObject(object);
   if (auto* earlier = dynamic_cast<CTavrixEvent*>(previous))
     HandOnGIP(earlier, next, earlier->GetNewGIPRec());
-  if (CTavrixPlaybyPlayMediator* mediator = Mediator()) mediator->OnObjectChanged(parent);
+  if (mediator) mediator->OnObjectChanged(parent);
   UpdateCurrents();
   if (!selectNext) {
     LeaveEditMode();
@@ -202,7 +203,7 @@ int CTavrixPbpTreeCtrl::DeleteObject(uint32_t item, int selectNext) {
     LeaveEditMode();
     return 0;
   }
-  if (CTavrixPlaybyPlayMediator* mediator = Mediator()) mediator->RestoreState();
+  if (mediator) mediator->RestoreState();
   ShowObject(play);
   SetSelectedItem(play->GetIndex());
   return 1;
@@ -224,15 +225,14 @@ int CTavrixPbpTreeCtrl::DeleteEvent(uint32_t item, int selectNext) {
   return 1;
 }
 
+// Both are DeleteObject, which refreshes the current items too; deleting a
+// play answers 1 whatever became of it.
 int CTavrixPbpTreeCtrl::DeletePeriod(uint32_t item, int selectNext) {
-  if (!DeleteObject(ObjectOf(item), selectNext)) return 0;
-  UpdateCurrents();
-  return 1;
+  return DeleteObject(item, selectNext);
 }
 
 int CTavrixPbpTreeCtrl::DeleteSegment(uint32_t item, int selectNext) {
-  DeleteObject(ObjectOf(item), selectNext);
-  UpdateCurrents();
+  DeleteObject(item, selectNext);
   return 1;
 }
 
@@ -360,12 +360,8 @@ void CTavrixPbpTreeCtrl::UpdateCurrents() {
 
 // --- keys and mouse ---
 
-bool CTavrixPbpTreeCtrl::IsNavigationKey(uint32_t key) {
-  return key >= CTavrixPlaybyPlayMediator::kKeyLeft && key <= CTavrixPlaybyPlayMediator::kKeyDown;
-}
-
 void CTavrixPbpTreeCtrl::OnKeyDown(uint32_t key, uint32_t repeatCount, uint32_t) {
-  if (!IsNavigationKey(key)) return;
+  if (!CTavrixPlaybyPlayMediator::IsArrowKey(key)) return;
   for (uint32_t i = 0; i < repeatCount; ++i) {
     ITavrixEditableObject* selected = GetSelectedObject();
     if (!selected) return;

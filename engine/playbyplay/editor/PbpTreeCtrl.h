@@ -72,8 +72,6 @@ class CTavrixPbpTreeCtrl : public ITavrixPbpEditor, public GTavrixPlayDialogClie
   void OnLeftButtonDown(uint32_t itemOnLabel);
   void OnLeftButtonDoubleClick();
   void OnMouseMove(uint32_t itemOnLabel);
-  // True for the keys OnKeyDown handles itself.
-  static bool IsNavigationKey(uint32_t key);
 
   uint32_t GetSelectedItem() const { return m_nSelectedItem; }
   uint32_t GetHoverItem() const { return m_nHoverItem; }
@@ -87,12 +85,12 @@ class CTavrixPbpTreeCtrl : public ITavrixPbpEditor, public GTavrixPlayDialogClie
   void AnnounceDeleted(ITavrixEditableObject* object, uint32_t item);
   static ITavrixWebCastPbpClient* WebCast();
   static ITavrixWebCastPbpClient* PdaWebCast();
+  // The document the editor base keeps, fetched once from the open game.
   CTavrixPbpDoc* Document();
   ITavrixEditableObject* ObjectOf(uint32_t item) const;
 
   ITavrixTreeItems& m_items;
   int m_bSuspend = 0;
-  CTavrixPbpDoc* m_pDocument = nullptr;  // fetched once from the open game
   uint32_t m_nLastSegmentItem = 0;
   uint32_t m_nLastEventItem = 0;
   uint32_t m_nLastPeriodItem = 0;

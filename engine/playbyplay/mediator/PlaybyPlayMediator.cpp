@@ -373,6 +373,12 @@ void CTavrixPlaybyPlayMediator::SetStartersEvent(CTavrixEvent* event) {
   (event->GetTeamid() == GActiveTeam::GetHomeTMID() ? m_pHomeStarters : m_pVisitorStarters) = event;
 }
 
+void CTavrixPlaybyPlayMediator::ForgetStarters(const IQelLibEditableObject* object) {
+  for (const IQelLibEditableObject* node = object; node; node = object->NextInSubtree(node))
+    for (CTavrixEvent** starters : {&m_pHomeStarters, &m_pVisitorStarters})
+      if (*starters == node) *starters = nullptr;
+}
+
 void CTavrixPlaybyPlayMediator::ResetStarterEvents() {
   m_pHomeStarters = nullptr;
   m_pVisitorStarters = nullptr;
@@ -395,6 +401,6 @@ void CTavrixPlaybyPlayMediator::SetSelectedObject(ITavrixEditableObject* object)
 }
 
 void CTavrixPlaybyPlayMediator::OnKeyDown(uint32_t key, uint32_t repeatCount, uint32_t flags) {
-  if (key < kKeyLeft || key > kKeyDown) return;
+  if (!IsArrowKey(key)) return;
   if (ITavrixPbpEditor* editor = GetEditor()) editor->OnKeyDown(key, repeatCount, flags);
 }

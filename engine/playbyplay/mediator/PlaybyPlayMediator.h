@@ -24,6 +24,7 @@
 class CTavrixPbpDoc;
 class CTavrixPeriod;
 class CTavrixSegment;
+class IQelLibEditableObject;
 class IQelLibUndoableObjectAction;
 class ITavrixEditableObject;
 class ITavrixGameInProgressBar;
@@ -37,6 +38,7 @@ class CTavrixPlaybyPlayMediator {
  public:
   // Virtual keys the editor moves with.
   enum : uint32_t { kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40 };
+  static bool IsArrowKey(uint32_t key) { return key >= kKeyLeft && key <= kKeyDown; }
 
   // Registers the mediator; no panes, nothing current, no snapshots.
   CTavrixPlaybyPlayMediator();
@@ -115,6 +117,9 @@ class CTavrixPlaybyPlayMediator {
   // Kept as the home or the visitor starters by the event's team.
   void SetStartersEvent(CTavrixEvent* event);
   void ResetStarterEvents();
+  // Drops a kept line-up that is the object or lies below it; the editor
+  // calls it before it deletes the object.
+  void ForgetStarters(const IQelLibEditableObject* object);
 
   void SetGIPDialog(ITavrixGameInProgressBar* bar) { m_pGIPBar = bar; }
   ITavrixGameInProgressBar* GetGIPDialog() const { return m_pGIPBar; }

@@ -15,10 +15,7 @@ int CTavrixStatsReplay::NumberOfSteps() const {
 }
 
 void CTavrixStatsReplay::Start() {
-  if (m_pMediator && !m_bTablesCleared) {
-    m_pMediator->ClearCompTables();
-    m_bTablesCleared = true;
-  }
+  if (m_pMediator) m_pMediator->ClearCompTables();
   m_iterator.SetToStart();
   m_pCurrent = m_iterator.GetCurrent();
   m_bStarted = true;

@@ -38,13 +38,13 @@ class CTavrixStatsReplay {
   static void SetRunner(Runner runner) { m_pfnRunner = runner; }
 
  private:
+  // Clears the tables and sets the walk to the root; runs once, on the first step.
   void Start();
 
   CTavrixPbpDoc* m_pDocument;              // not owned
   CTavrixPlaybyPlayMediator* m_pMediator;  // not owned, may be null
   UTavrixDocIterator m_iterator;
   IQelLibEditableObject* m_pCurrent = nullptr;
-  bool m_bTablesCleared = false;
   bool m_bStarted = false;
   std::string m_sCurrentText;
 

@@ -181,6 +181,14 @@ TEST_F(DatabaseTest, EnumeratesTablesFieldsAndIndexes) {
   ASSERT_EQ(rosters.size(), 1u);
   EXPECT_EQ(rosters[0].m_pFieldInfos[0].m_strName, "PLRID");
 
+  m_db.Execute("ALTER TABLE ROSTERS ADD CONSTRAINT ByNumber UNIQUE (TMID, NUMBER)");
+  const std::vector<CDaoIndexInfo> withKey = m_db.GetTableIndexes("ROSTERS");
+  ASSERT_EQ(withKey.size(), 2u);
+  EXPECT_EQ(withKey[1].m_strName, "ByNumber");
+  EXPECT_TRUE(withKey[1].m_bUnique);
+  ASSERT_EQ(withKey[1].m_pFieldInfos.size(), 2u);
+  EXPECT_EQ(withKey[1].m_pFieldInfos[1].m_strName, "NUMBER");
+
   m_db.Execute("ALTER TABLE ROSTERS ADD COLUMN NICKNAME TEXT(20)");
   const std::vector<CDaoFieldInfo> fields = m_db.GetTableFields("ROSTERS");
   EXPECT_EQ(fields.back().m_strName, "NICKNAME");

@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"Str(5), Space(2) & 'x', Chr(65), Asc('a')", " 5|  x|A|97"},
         FunctionCase{"2 ^ 3, 7 / 2, 1 / 0, 5 \\ 0", "8|3.5|NULL|NULL"},
         FunctionCase{"'a' Like '[a-c]', 'x' Like '[a-c]', '5' Like '#', 'ab' Like 'a?'", "-1|0|-1|-1"},
-        FunctionCase{"NULL + 1, NULL & NULL, 'a' & NULL", "NULL|NULL|a"}));
+        FunctionCase{"NULL + 1, NULL & NULL, 'a' & NULL", "NULL|NULL|a"},
+        FunctionCase{"Mid(NULL, 2), InStr('abc', NULL), Round(2.5, NULL), Format(NULL, 'Fixed')",
+                     "NULL|NULL|NULL|NULL"}));
 
 }  // namespace
 }  // namespace platform::testing

@@ -137,5 +137,11 @@ TEST_F(IniFileTest, TextThatIsNotUtf8IsReadAsWindows1252) {
   EXPECT_EQ(ini.GetString("S", "k"), "Caf\xc3\xa9");
 }
 
+TEST_F(IniFileTest, ALimitedReadCountsCharactersAndNeverSplitsOne) {
+  IniFile ini(Fixture("[S]\nk=Mu\xc3\xb1oz\n"));
+  EXPECT_EQ(ini.GetString("S", "k", "", 3), "Mu\xc3\xb1");
+  EXPECT_EQ(ini.GetString("S", "missing", "\xc3\xb1\xc3\xb1", 1), "\xc3\xb1");
+}
+
 }  // namespace
 }  // namespace platform

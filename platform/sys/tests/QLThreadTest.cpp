@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sys/QLThread.h"
+#include "platform/sys/tests/ThreadTestSupport.h"
 #include "platform/ui/PromptRecorder.h"
 #include "tests/support/TempFolder.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
-
-constexpr uint32_t kGenerousMs = 5000;
 
 // The owner whose member functions the thread calls; handlers run on the worker.
 class Owner {
@@ -71,17 +70,6 @@ class Owner {
   Handle messageSeen = CreateEvent(false, false);
   Handle asyncSeen = CreateEvent(false, false);
 };
-
-uint32_t ExitCode(const Handle& thread) {
-  return static_cast<ThreadObject*>(thread.get())->GetExitCode();
-}
-
-std::string KernelName(uint32_t threadId) {
-  std::string comm =
-      testing_support::ReadFile("/proc/self/task/" + std::to_string(threadId) + "/comm");
-  if (!comm.empty() && comm.back() == '\n') comm.pop_back();
-  return comm;
-}
 
 TEST(QLThreadTest, CallsTheHandlerOfEachFiredHandleUntilOneReturnsFalse) {
   Owner owner;

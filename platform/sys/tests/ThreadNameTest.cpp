@@ -6,22 +6,14 @@
 #include "platform/sys/ThreadName.h"
 #include "platform/sys/Wait.h"
 #include "platform/sys/WorkerThread.h"
-#include "tests/support/TempFolder.h"
+#include "platform/sys/tests/ThreadTestSupport.h"
 
 namespace platform {
 namespace {
 
 uint32_t WaitForRelease(void* release) {
-  WaitForSingleObject(*static_cast<Handle*>(release), 5000);
+  WaitForSingleObject(*static_cast<Handle*>(release), kGenerousMs);
   return 0;
-}
-
-// The name the kernel shows for the thread.
-std::string KernelName(uint32_t threadId) {
-  std::string comm =
-      testing_support::ReadFile("/proc/self/task/" + std::to_string(threadId) + "/comm");
-  if (!comm.empty() && comm.back() == '\n') comm.pop_back();
-  return comm;
 }
 
 TEST(ThreadNameTest, NamesAnotherThreadCuttingTheNameForTheKernel) {
@@ -50,7 +42,7 @@ TEST(ThreadNameTest, NamesAnotherThreadCuttingTheNameForTheKernel) {
   }
   EXPECT_EQ(SetDebuggerThreadName(static_cast<int32_t>(threadId), nullptr), E_POINTER);
   SetEvent(release);
-  EXPECT_EQ(EndWorkerThread(thread, nullptr, 0, 5000), S_OK);
+  EXPECT_EQ(EndWorkerThread(thread, nullptr, 0, kGenerousMs), S_OK);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/sys/ThreadMessageQueue.h"
 #include "platform/sys/Wait.h"
 #include "platform/sys/WaitableTimer.h"
+#include "platform/sys/tests/ThreadTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 namespace platform {
@@ -16,8 +17,6 @@ namespace {
 
 using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
-
-constexpr uint32_t kGenerousMs = 5000;
 
 TEST(WaitTest, ManualResetEventStaysSignalledAutoResetIsConsumed) {
   const Handle manual = CreateEvent(true, true);

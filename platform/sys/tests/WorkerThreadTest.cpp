@@ -11,14 +11,13 @@
 #include "platform/sys/ThreadMessageQueue.h"
 #include "platform/sys/Wait.h"
 #include "platform/sys/WorkerThread.h"
+#include "platform/sys/tests/ThreadTestSupport.h"
 
 namespace platform {
 namespace {
 
 using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
-
-constexpr uint32_t kGenerousMs = 5000;
 
 // What a worker shares with the test; the test keeps it alive past the worker.
 struct Worker {
@@ -47,10 +46,6 @@ uint32_t Stubborn(void* argument) {
 
 uint32_t ReturnsArgument(void* argument) {
   return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(argument));
-}
-
-uint32_t ExitCode(const Handle& thread) {
-  return static_cast<ThreadObject*>(thread.get())->GetExitCode();
 }
 
 // Waits until the worker's queue exists, so that a post reaches it.

@@ -21,16 +21,10 @@ constexpr SButtonAnswer kButtonAnswers[] = {
     {QMessageBox::No, IDNO},
 };
 
-// The buttons of each Windows box type, first (default) button first.
-std::vector<QMessageBox::StandardButton> ButtonsOf(uint32_t buttons) {
-  switch (buttons & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {QMessageBox::Ok, QMessageBox::Cancel};
-    case MB_ABORTRETRYIGNORE: return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
-    case MB_YESNOCANCEL: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
-    case MB_YESNO: return {QMessageBox::Yes, QMessageBox::No};
-    case MB_RETRYCANCEL: return {QMessageBox::Retry, QMessageBox::Cancel};
-    default: return {QMessageBox::Ok};
-  }
+QMessageBox::StandardButton ButtonOf(MessageAnswer answer) {
+  for (const SButtonAnswer& entry : kButtonAnswers)
+    if (entry.answer == answer) return entry.button;
+  return QMessageBox::Ok;
 }
 
 QMessageBox::Icon IconOf(uint32_t buttons) {
@@ -47,7 +41,7 @@ MessageAnswer AnswerOf(QMessageBox::StandardButton button, uint32_t buttons) {
   for (const SButtonAnswer& entry : kButtonAnswers)
     if (entry.button == button) return entry.answer;
   // Closed without a button: as Windows, Cancel when the box has one.
-  return (ButtonsOf(buttons).back() == QMessageBox::Cancel) ? IDCANCEL : DefaultAnswer(buttons);
+  return ButtonAnswers(buttons).back() == IDCANCEL ? IDCANCEL : DefaultAnswer(buttons);
 }
 
 }  // namespace
@@ -78,11 +72,10 @@ MessageAnswer QtPrompt::ShowOnUiThread(const std::string& text, const std::strin
                                      : QString::fromStdString(caption));
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(text));
-  const std::vector<QMessageBox::StandardButton> choices = ButtonsOf(buttons);
-  for (QMessageBox::StandardButton button : choices) box.addButton(button);
-  const size_t defaultIndex = (buttons & MB_DEFMASK) >> 8;
-  box.setDefaultButton(choices[defaultIndex < choices.size() ? defaultIndex : 0]);
-  if (choices.back() == QMessageBox::Cancel) box.setEscapeButton(QMessageBox::Cancel);
+  const std::vector<MessageAnswer> answers = ButtonAnswers(buttons);
+  for (MessageAnswer answer : answers) box.addButton(ButtonOf(answer));
+  box.setDefaultButton(ButtonOf(DefaultAnswer(buttons)));
+  if (answers.back() == IDCANCEL) box.setEscapeButton(QMessageBox::Cancel);
   box.exec();
   return AnswerOf(box.standardButton(box.clickedButton()), buttons);
 }

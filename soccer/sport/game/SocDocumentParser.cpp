@@ -20,17 +20,13 @@ namespace {
 // The marker kind of a play, 0 for a play that gives none.
 int32_t ShotKind(const CTavrixSegment& play) {
   switch (play.GetPlayType()) {
-    case SOC_PLAY_SHOT:
-      return SOC_SHOT;
     case SOC_PLAY_BLOCKED_SHOT:
       return SOC_SHOT_BLOCKED;
+    case SOC_PLAY_SHOT:
     case SOC_PLAY_CORNER_KICK:
-      return SOC_SHOT_CORNER_KICK;
     case SOC_PLAY_GOAL:
-      return SOC_SHOT_GOAL;
     case SOC_PLAY_PENALTY_KICK:
-      return play.GetSubPlayType() == SOC_SUB_PK_SCORED ? SOC_SHOT_PENALTY_KICK_SCORED
-                                                        : SOC_SHOT_PENALTY_KICK;
+      return CVXSocShot::KindOf(play);
   }
   return 0;
 }

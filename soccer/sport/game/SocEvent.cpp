@@ -141,8 +141,11 @@ GIPRec CVXSocEvent::SumOfGame(const CTavrixSegment* last) const {
   return CVXSocSegment::SumOfGame(this, last);
 }
 
-GIPRec CVXSocEvent::NextCounters() {
-  return IsLineupClass(GetEventType()) ? LineupStart() : SumOfGame(nullptr);
+GIPRec CVXSocEvent::NextCounters(std::optional<GIPRec>* gameTotal) {
+  if (IsLineupClass(GetEventType())) return LineupStart();
+  if (!gameTotal) return SumOfGame(nullptr);
+  if (!*gameTotal) *gameTotal = SumOfGame(nullptr);
+  return **gameTotal;
 }
 
 void CVXSocEvent::GetNextGIP(ITavrixGIPRec& gip) { Assign(gip, NextCounters()); }
@@ -155,9 +158,12 @@ void CVXSocEvent::GetGIPThrough(ITavrixGIPRec& gip, const CTavrixSegment* play) 
 
 void CVXSocEvent::SetGIPRec(const ITavrixGIPRec& gip) {
   if (const auto* counters = dynamic_cast<const GIPRec*>(&gip)) m_gip = *counters;
+  // Handing the counters on changes no play, so the game's sum that every
+  // event but a line-up ends at is made once.
+  std::optional<GIPRec> gameTotal;
   CVXSocEvent* event = this;
   while (auto* next = dynamic_cast<CTavrixEvent*>(event->GetNext())) {
-    const GIPRec after = event->NextCounters();
+    const GIPRec after = event->NextCounters(&gameTotal);
     auto* soccerNext = dynamic_cast<CVXSocEvent*>(next);
     if (!soccerNext) {
       GIPRec start;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/playbyplay/Event.h"
@@ -53,7 +54,6 @@ class CVXSocEvent : public CTavrixEvent {
   void PassGIPToNext();
 
   int32_t GetGroup() const { return m_nGroup; }
-  const GIPRec& GetStartCounters() const { return m_gip; }
 
  protected:
   // The engine event's class reference, then the engine event's part.
@@ -67,8 +67,9 @@ class CVXSocEvent : public CTavrixEvent {
   GIPRec LineupStart() const;
   // The flags of every play of the game summed, up to `last` when given.
   GIPRec SumOfGame(const CTavrixSegment* last) const;
-  // The counters after this event (GetNextGIP as a value).
-  GIPRec NextCounters();
+  // The counters after this event (GetNextGIP as a value); the game's sum is
+  // taken from `gameTotal` when it holds one, and kept there when made.
+  GIPRec NextCounters(std::optional<GIPRec>* gameTotal = nullptr);
 
   GIPRec m_gip;
   int32_t m_nGroup;

@@ -25,16 +25,14 @@ const SVXSocLineupEntry* FindPlayer(const CVXSocLineup& list, const TPlrID& play
   return found == list.end() ? nullptr : &*found;
 }
 
-// The team's starting line-up event of the period: its first event, or
-// else its second.
-const CTavrixEvent* TeamLineupEvent(const CTavrixPeriod& period, const TTmID& team) {
-  const CTavrixEvent* event = period.GetHeadEvent();
-  for (int i = 0; event && i < 2; ++i, event = dynamic_cast<const CTavrixEvent*>(event->GetNext()))
+}  // namespace
+
+CTavrixEvent* TeamLineupEvent(const CTavrixPeriod& period, const TTmID& team) {
+  CTavrixEvent* event = period.GetHeadEvent();
+  for (int i = 0; event && i < 2; ++i, event = dynamic_cast<CTavrixEvent*>(event->GetNext()))
     if (event->IsStartingLineup() && event->GetTeamid() == team) return event;
   return nullptr;
 }
-
-}  // namespace
 
 CVXSocLineup BuildLineupFromRows(const SVXSocLineupRows& rows) {
   CVXSocLineup lineup;

@@ -35,6 +35,9 @@ struct SVXSocLineupChanges {
   CVXSocLineup m_oldForm;   //  ... and the old list's entry, in the same order
 };
 
+// The team's starting line-up event of the period: its first event, or
+// else its second; null when neither is.
+CTavrixEvent* TeamLineupEvent(const CTavrixPeriod& period, const TTmID& team);
 // Rows 0 to 10 whose player id is valid, in order.
 CVXSocLineup BuildLineupFromRows(const SVXSocLineupRows& rows);
 // The team's list in the period up to, not including, `stop` (null: the

@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr int32_t kGroupSubstitutions = 2;
-constexpr int32_t kGroupLineup = 3;
-
 constexpr const char* kStartersEventError = "Cannot add starters event. Please contact Corvalen about this error.";
 constexpr const char* kStartersSegmentError =
     "Cannot add starters segment. Please contact Corvalen about this error.";
@@ -146,9 +143,8 @@ int CVXSocPlaybyPlayMediator::AddStartersEvent(const CVXSocLineup& lineup, const
 }
 
 int CVXSocPlaybyPlayMediator::EditStarters(const CVXSocLineup& lineup, const TTmID& team, CTavrixPeriod* period) {
-  CTavrixEvent* event = period ? period->GetHeadEvent() : nullptr;
-  if (event && event->GetTeamid() != team) event = dynamic_cast<CTavrixEvent*>(event->GetNext());
-  if (!event || !event->IsStartingLineup() || event->GetTeamid() != team || lineup.empty()) return 0;
+  CTavrixEvent* event = period ? TeamLineupEvent(*period, team) : nullptr;
+  if (!event || lineup.empty()) return 0;
   auto* kept = dynamic_cast<CVXSocSegment*>(event->GetHeadSegment());
   if (!kept) return 0;
 
@@ -258,7 +254,7 @@ int CVXSocPlaybyPlayMediator::MakeSubstitution(const SVXSocLineupEntry& incoming
   if (!after || !GetEditor()) return 0;
   CTavrixEvent* event = m_bSubEventMade ? dynamic_cast<CTavrixEvent*>(after->GetNext()) : nullptr;
   if (!m_bSubEventMade) {
-    event = new CVXSocEvent(kEventSubstitutions, kGroupSubstitutions, team);
+    event = NewSubsEvent(kEventSubstitutions, team);
     if (!AddEvent(event, after)) {
       platform::ShowMessage(kSubstitutionEventError);
       return 0;
@@ -338,7 +334,7 @@ void CVXSocPlaybyPlayMediator::InsertSubstitution(ITavrixEditableObject* selecte
   if (detached) UpdateEditor();
   IQelLibEditableObject* following = before->GetNext();
 
-  auto* placeholder = new CVXSocEvent(kEventSubstitutions, kGroupSubstitutions, TTmID());
+  CTavrixEvent* placeholder = NewSubsEvent(kEventSubstitutions, TTmID());
   AddEvent(placeholder, before);
   auto* placeholderPlay = new CVXSocSegment(GActiveTeam::GetActiveTMID(), SOC_PLAY_DUMMY, SOC_SUB_NONE, 0);
   GetEditor()->AddSegment(placeholderPlay, nullptr, placeholder);

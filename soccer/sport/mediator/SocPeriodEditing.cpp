@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int32_t kGroupPlays = 1;
-
 constexpr const char* kPeriodSelected = "Please select a play, not a period!\nInsert Period failed!";
 constexpr const char* kInvalidSelection = "Invalid object selected.\nInsert Period failed!";
 constexpr const char* kPlaysEventFailed = "Failed to add Plays event.\nInsert Period failed!";

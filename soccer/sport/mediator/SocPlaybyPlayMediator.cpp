@@ -1,7 +1,5 @@
 #include "soccer/sport/mediator/SocPlaybyPlayMediator.h"
 
-#include <utility>
-
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/activecomp/PlayWrites.h"
 #include "engine/database/records/DBBase.h"
@@ -30,9 +28,6 @@
 #include "soccer/sport/tables/SocCompRec.h"
 
 namespace {
-
-// Event groups of the soccer events the mediator opens.
-enum : int32_t { kGroupEnds = 0, kGroupPlays = 1, kGroupSubstitutions = 2, kGroupTimeouts = 4 };
 
 const char* const kSubstitutionAfterStarters = "There cannot be a substitution event \ndirectly after the starters event.";
 const char* const kRemoveEmptyPeriod = "There Is An Empty Period!  Should This Period Be Removed?";
@@ -299,7 +294,6 @@ void CVXSocPlaybyPlayMediator::RestoreState() {
       socBar->ShowPeriod(CVXSocPeriodNumbersNum(GetCurrentPeriod()->GetPeriodNum()));
     RefreshField();
     ShowEventCounters(event, true);
-    m_bRestoreLists = 1;
     return;
   }
   if (ITavrixPlayEntryBar* keypad = GetDialog()) keypad->SwitchState(TPlayTuple(kEventStartOfPlay, 0));
@@ -339,20 +333,22 @@ CTavrixEvent* CVXSocPlaybyPlayMediator::NewSubsEvent(eEventClass eventClass, con
 void CVXSocPlaybyPlayMediator::SetLists(IVXSocInGameList* homeInGame, IVXSocInGameList* visitorInGame,
                                         IVXSocPbpStatList* homeStats, IVXSocPbpStatList* visitorStats) {
   SetInGameLists(homeInGame, visitorInGame);
-  m_pHomeInGame = homeInGame;
-  m_pVisitorInGame = visitorInGame;
   m_pHomeStats = homeStats;
   m_pVisitorStats = visitorStats;
 }
 
-void CVXSocPlaybyPlayMediator::SetGIPBar(IVXSocGameInProgressBar* bar) {
-  m_pSocGIPBar = bar;
-  SetGIPDialog(bar);
+void CVXSocPlaybyPlayMediator::SetGIPBar(IVXSocGameInProgressBar* bar) { SetGIPDialog(bar); }
+
+void CVXSocPlaybyPlayMediator::SetSocView(IVXSocPbpView* view) { SetView(view); }
+
+IVXSocGameInProgressBar* CVXSocPlaybyPlayMediator::GetSocGIPBar() const {
+  return dynamic_cast<IVXSocGameInProgressBar*>(GetGIPDialog());
 }
 
-void CVXSocPlaybyPlayMediator::SetSocView(IVXSocPbpView* view) {
-  m_pSocView = view;
-  SetView(view);
+IVXSocPbpView* CVXSocPlaybyPlayMediator::GetSocView() { return dynamic_cast<IVXSocPbpView*>(GetView()); }
+
+IVXSocInGameList* CVXSocPlaybyPlayMediator::GetSocInGameList(const TTmID& team) const {
+  return dynamic_cast<IVXSocInGameList*>(GetInGameList(team));
 }
 
 bool CVXSocPlaybyPlayMediator::IsPeriodInProgress() const {
@@ -375,9 +371,7 @@ std::string CVXSocPlaybyPlayMediator::GetPlayerPosition(const TPlrID& player) co
   if (!player.IsValid() || !period) return {};
   const TTmID team = player.GetTeam();
   std::string position;
-  const CTavrixEvent* lineup = period->GetHeadEvent();
-  if (lineup && lineup->GetTeamid() != team) lineup = AsEvent(lineup->GetNext());
-  if (lineup && lineup->IsStartingLineup())
+  if (const CTavrixEvent* lineup = TeamLineupEvent(*period, team))
     for (IQelLibEditableObject* node = lineup->GetHeadChild(); node; node = node->GetNext())
       if (const CVXSocSegment* play = AsPlay(node); play && play->GetPlayer(0) == player)
         position = CVXSocSegment::GetPositionCode(play->GetSubPlayType());
@@ -408,17 +402,16 @@ void CVXSocPlaybyPlayMediator::DrawShot(const CVXSocShot& shot) {
 void CVXSocPlaybyPlayMediator::RefreshInGameLists(CTavrixEvent* event) {
   const auto* soccerEvent = dynamic_cast<const CVXSocEvent*>(event);
   if (!soccerEvent) return;
-  const std::pair<TTmID, IVXSocInGameList*> teams[] = {{GActiveTeam::GetHomeTMID(), m_pHomeInGame},
-                                                       {GActiveTeam::GetVisitorTMID(), m_pVisitorInGame}};
-  for (const auto& [team, list] : teams) {
+  for (const TTmID& team : {GActiveTeam::GetHomeTMID(), GActiveTeam::GetVisitorTMID()}) {
     CVXSocPlrIDArray players;
+    ITavrixInGameList* list = GetInGameList(team);
     if (list && soccerEvent->GetPlayersOnField(team, players)) list->ShowPlayers(players);
   }
 }
 
 void CVXSocPlaybyPlayMediator::RefreshListsForPlay(CVXSocSegment* play) {
-  for (IVXSocInGameList* list : {m_pHomeInGame, m_pVisitorInGame})
-    if (list) list->MarkGoalie(play);
+  for (const TTmID& team : {GActiveTeam::GetHomeTMID(), GActiveTeam::GetVisitorTMID()})
+    if (IVXSocInGameList* list = GetSocInGameList(team)) list->MarkGoalie(play);
   if (play) {
     UpdateStatsListsForPlay(*play);
   } else {
@@ -502,8 +495,8 @@ void CVXSocPlaybyPlayMediator::ShowClock(const TTime& time) {
 }
 
 void CVXSocPlaybyPlayMediator::ClearInGameLists() {
-  for (IVXSocInGameList* list : {m_pHomeInGame, m_pVisitorInGame})
-    if (list) list->ClearPlayers();
+  for (const TTmID& team : {GActiveTeam::GetHomeTMID(), GActiveTeam::GetVisitorTMID()})
+    if (ITavrixInGameList* list = GetInGameList(team)) list->ClearPlayers();
 }
 
 void CVXSocPlaybyPlayMediator::RefreshStatsLists() {

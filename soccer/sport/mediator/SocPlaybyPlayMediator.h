@@ -129,9 +129,13 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
     TTime m_clock{0};
   };
 
-  // The soccer panes.
-  IVXSocGameInProgressBar* GetSocGIPBar() const { return m_pSocGIPBar; }
-  static IVXSocPbpView* GetSocView() { return m_pSocView; }
+  // Event groups of the soccer events the mediator opens.
+  enum : int32_t { kGroupEnds = 0, kGroupPlays = 1, kGroupSubstitutions = 2, kGroupLineup = 3, kGroupTimeouts = 4 };
+
+  // The soccer forms of the panes the engine mediator holds.
+  IVXSocGameInProgressBar* GetSocGIPBar() const;
+  static IVXSocPbpView* GetSocView();
+  IVXSocInGameList* GetSocInGameList(const TTmID& team) const;
   void ClearInGameLists();
   void RefreshStatsLists();
   void UpdateStatsListsForPlay(const CVXSocSegment& play);
@@ -177,15 +181,9 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
   // The starting line-up class of the team: 8 home, 9 otherwise.
   static eEventClass LineupClassOf(const TTmID& team);
 
-  int32_t m_bRestoreLists = 1;
   int32_t m_bDialogOpen = 0;
   int32_t m_bSubEventMade = 0;
-  IVXSocInGameList* m_pHomeInGame = nullptr;
-  IVXSocInGameList* m_pVisitorInGame = nullptr;
   IVXSocPbpStatList* m_pHomeStats = nullptr;
   IVXSocPbpStatList* m_pVisitorStats = nullptr;
-  IVXSocGameInProgressBar* m_pSocGIPBar = nullptr;
   IVXSocLineupDialogs* m_pDialogs = nullptr;
-
-  static inline IVXSocPbpView* m_pSocView = nullptr;
 };

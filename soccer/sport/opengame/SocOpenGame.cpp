@@ -12,12 +12,12 @@ namespace {
 
 std::string PeriodCriterion(int period) { return platform::Format("[PERIODNUM]=%d", period); }
 
-// Reads the row with that key and deletes it; the delete's result.
+// Deletes the row with that key (the delete finds it by its key); 0 when
+// there is none.
 template <class Record>
 int DeleteKeyedRow(uint32_t key) {
   Record record;
   record.SetAutoNumber(key);
-  record.GetRecord();
   return record.DeleteRecord();
 }
 

@@ -29,7 +29,9 @@ bool IsInRectangle(const SBox& box, int32_t x, int32_t y) {
   return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
 }
 
-int32_t ShotKindOf(const CTavrixSegment& play) {
+}  // namespace
+
+int32_t CVXSocShot::KindOf(const CTavrixSegment& play) {
   switch (play.GetPlayType()) {
     case SOC_PLAY_GOAL:
       return SOC_SHOT_GOAL;
@@ -43,13 +45,11 @@ int32_t ShotKindOf(const CTavrixSegment& play) {
   }
 }
 
-}  // namespace
-
 CVXSocShot::CVXSocShot(uint32_t player, int32_t kind, int32_t x, int32_t y)
     : m_nPlayer(player), m_nKind(kind), m_nX(std::max(x, 0)), m_nY(std::max(y, 0)) {}
 
 void CVXSocShot::SetFromPlay(const CTavrixSegment& play) {
-  m_nKind = ShotKindOf(play);
+  m_nKind = KindOf(play);
   m_nPlayer = play.GetPlayer(0).GetValue();
   const TPlayTuple point = play.GetCoordinates();
   if (point.GetX() >= 0) m_nX = point.GetX();

@@ -29,6 +29,9 @@ class CVXSocShot : public platform::CObject {
   CVXSocShot(const CVXSocShot&) = default;
   CVXSocShot& operator=(const CVXSocShot&) = default;
 
+  // The kind of a play's marker by its play type: goal, corner kick, penalty
+  // kick (scored or not), a shot for any other.
+  static int32_t KindOf(const CTavrixSegment& play);
   // Kind from the play type, player 0, and each coordinate of the field
   // point that is 0 or more (a negative one keeps the old value).
   void SetFromPlay(const CTavrixSegment& play);

@@ -89,10 +89,7 @@ void CVXSocSegment::CreditPlayed(int sign) {
   SetStat(GetGoalkeeperInGoal(GActiveTeam::GetVisitorTMID()), "PLAYED_GL", 1);
 }
 
-TTmID CVXSocSegment::GetOtherTeam() const {
-  return GetPlayer0Team() == GActiveTeam::GetHomeTMID() ? GActiveTeam::GetVisitorTMID()
-                                                        : GActiveTeam::GetHomeTMID();
-}
+TTmID CVXSocSegment::GetOtherTeam() const { return GActiveTeam::GetCompetitor(GetPlayer0Team()); }
 
 int CVXSocSegment::AddToOtherKeeper(const std::string& column, int sign) {
   return AddToStat(GetGoalkeeperInGoal(GetOtherTeam()), column, sign);

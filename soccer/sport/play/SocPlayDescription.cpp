@@ -99,10 +99,8 @@ void AddPlayTypeText(const CVXSocSegment& play, const SPlayTexts& texts, std::st
 // The goalkeeper in goal of the team that is not player 0's, as "First Last".
 std::string SavingGoalkeeper(const CVXSocSegment& play) {
   const ITavrixPbpGameData& data = ITavrixPbpGameData::Get();
-  const TTmID team = data.GetPlayerTeam(play.GetPlayer(0));
-  const TTmID other = team == GActiveTeam::GetHomeTMID() ? GActiveTeam::GetVisitorTMID()
-                                                         : GActiveTeam::GetHomeTMID();
-  const TPlrID goalkeeper = play.GetGoalkeeperInGoal(other);
+  const TPlrID goalkeeper =
+      play.GetGoalkeeperInGoal(GActiveTeam::GetCompetitor(data.GetPlayerTeam(play.GetPlayer(0))));
   return data.GetFirstName(goalkeeper) + " " + data.GetLastName(goalkeeper);
 }
 

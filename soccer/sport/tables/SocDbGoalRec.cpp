@@ -13,14 +13,6 @@ namespace {
 
 constexpr char kGoalTime[] = "GOALTIME";
 
-// The trimmed clock right-aligned in `width` characters.
-std::string AlignClock(const std::string& clock, size_t width) {
-  std::string text = platform::Trim(clock);
-  if (text.size() > width) text.erase(0, text.size() - width);
-  text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
 // "05:03" as 5:03 and "00:45" as 0:45.
 std::string WithoutLeadingZeros(std::string clock) {
   const size_t first = clock.find_first_not_of('0');
@@ -69,7 +61,8 @@ int CVXSocDbGoalRec::SetFields(CTavrixDBRecordset& recordset) const {
     recordset.SetFieldValue("PERIOD", platform::COleVariant(m_nPeriod));
     recordset.SetFieldValue("ASST1ID", Long(m_Asst1ID.GetValue()));
     recordset.SetFieldValue("ASST2ID", Long(m_Asst2ID.GetValue()));
-    recordset.SetFieldValue(kGoalTime, AlignClock(m_sGoalTime, static_cast<size_t>(info.m_lSize)));
+    recordset.SetFieldValue(kGoalTime, platform::FitToWidth(platform::Trim(m_sGoalTime),
+                                                            static_cast<size_t>(info.m_lSize), false));
     recordset.SetFieldValue("GOALDESC", platform::Trim(m_sGoalDesc));
     return 1;
   } catch (const platform::CException& error) {

@@ -113,4 +113,31 @@ TEST_F(VXSocAppTest, FirstStartMovesTheSoccerConferenceReportSettings) {
             "ind");
 }
 
+TEST(VXSocAppForfeitTest, TheSideThatDidNotForfeitWinsOneNilInTheFirstPeriod) {
+  using Scores = std::vector<uint32_t>;
+  const struct {
+    const char* what;
+    int kind;
+    Scores home, visitor;
+    int result;
+    Scores homeAfter, visitorAfter;
+  } cases[] = {
+      {"no forfeit", 0, {2, 1}, {0, 3}, 0, {2, 1}, {0, 3}},
+      {"home forfeits while ahead", 1, {2, 1}, {0, 0}, 1, {0, 0}, {1, 0}},
+      {"home forfeits while level", 1, {1}, {1}, 1, {0}, {1}},
+      {"home forfeits while behind", 1, {1, 2}, {1, 3}, 0, {1, 0}, {1, 0}},
+      {"visitor forfeits, no periods", 2, {}, {}, 1, {1}, {0}},
+      {"visitor forfeits while ahead", 2, {0, 0, 1}, {3, 0, 0}, 1, {1, 0, 0}, {0, 0, 0}},
+      {"visitor forfeits while behind", 2, {4, 1}, {0, 2}, 0, {4, 0}, {0, 0}},
+      {"the visitor lacks a period", 2, {0, 2}, {1}, 0, {0, 0}, {1}},
+  };
+  CVXSocApp app;
+  for (const auto& c : cases) {
+    Scores home = c.home, visitor = c.visitor;
+    EXPECT_EQ(app.UpdateCompForfeitScores(c.kind, 0, home, visitor, "2026"), c.result) << c.what;
+    EXPECT_EQ(home, c.homeAfter) << c.what;
+    EXPECT_EQ(visitor, c.visitorAfter) << c.what;
+  }
+}
+
 }  // namespace

@@ -182,7 +182,8 @@ TEST_F(OpenCompTest, ABoxScoreGameWithAFileOffersItsRestore) {
     std::vector<std::string> texts = m_prompt->Texts();
     ASSERT_EQ(texts.size(), test.after.size() + 1);
     EXPECT_EQ(texts[0], kRestoreQuestion);
-    EXPECT_EQ(m_prompt->m_boxes[0].buttons, platform::MB_YESNO | platform::MB_ICONQUESTION | 0x100u);
+    EXPECT_EQ(m_prompt->m_boxes[0].buttons,
+              platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
     for (size_t i = 0; i < test.after.size(); ++i) {
       if (!test.after[i].empty()) {  // "" stands for the file error's own text
         EXPECT_EQ(texts[i + 1], test.after[i]);

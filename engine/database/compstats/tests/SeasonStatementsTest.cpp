@@ -52,6 +52,22 @@ TEST_F(SeasonStatementsTest, SeasonPlayedFlagsTheSelectedGames) {
   EXPECT_TRUE(m_prompt->Texts().empty());
 }
 
+TEST_F(SeasonStatementsTest, SeasonPlayedTakesOnlyTheNumbersOfTheStoredSelection) {
+  const uint32_t selected = AddGame().GetAutoNumber();
+  const uint32_t unselected = AddGame().GetAutoNumber();
+  AddStats(selected, m_homeKeeper.GetAutoNumber(), 1, "PLAYED", "1");
+  AddStats(unselected, m_homeKeeper.GetAutoNumber(), 1, "PLAYED", "1");
+  CVxRegistry registry;
+  ASSERT_NE(CVxRegistry::SetRegistryString(registry.POBuildSubKey(""), "Selected Competition IDs",
+                                           std::to_string(selected) + ") OR 1=1 OR COMPID IN (0"),
+            0);
+
+  ASSERT_EQ(GTavrixSeasonDBClient::UpdateSeasonPlayedTable(), 1);
+  const std::string k = std::to_string(m_homeKeeper.GetAutoNumber());
+  EXPECT_EQ(Flags(selected), (Strings{k + ":1:1:0:0:0:0"}));
+  EXPECT_EQ(Flags(unselected), (Strings{k + ":1:-:-:-:-:-"})) << "the text around the number is no SQL";
+}
+
 TEST_F(SeasonStatementsTest, SeasonPlayedWithoutASelectionKeepsNoFlags) {
   const uint32_t game = AddGame().GetAutoNumber();
   AddStats(game, m_homeKeeper.GetAutoNumber(), 1, "PLAYED", "1");

@@ -43,4 +43,14 @@ std::string QueryTest::SeasonPath() const {
   return (m_root.Path() / kSeason / (std::string(kSeason) + ".mdb")).string();
 }
 
+void QueryTest::BuildExample() {
+  m_query.AddField("PLRID", SQL_FIRST);
+  m_query.AddField("GOALS", SQL_SUM);
+  m_query.AddTable(SeasonPath(), "SEASON");
+  m_query.AddTableComp();
+  m_query.AddWhereCriteria("COMPETITIONS.COMPTYPEID", "=", 3u, 1);
+  m_query.AddGroupByField("PLRID", "SEASON");
+  m_query.AddOrderByField("GOALS", 0);
+}
+
 }  // namespace query_testing

@@ -24,6 +24,8 @@ class QueryTest : public ::testing::Test {
 
   // The season file, as the builder names it in its table references.
   std::string SeasonPath() const;
+  // The builder example: goals per player in the games of type 3, most first.
+  void BuildExample();
 
   testing_support::ScopedDataRoot m_root;
   platform::ScopedPromptRecorder m_prompts;

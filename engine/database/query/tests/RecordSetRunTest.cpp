@@ -17,17 +17,6 @@ using platform::dbOpenSnapshot;
 
 class RecordSetRunTest : public QueryTest {
  protected:
-  // The builder example: goals per player in the games of type 3, most first.
-  void BuildExample() {
-    m_query.AddField("PLRID", SQL_FIRST);
-    m_query.AddField("GOALS", SQL_SUM);
-    m_query.AddTable(SeasonPath(), "SEASON");
-    m_query.AddTableComp();
-    m_query.AddWhereCriteria("COMPETITIONS.COMPTYPEID", "=", 3u, 1);
-    m_query.AddGroupByField("PLRID", "SEASON");
-    m_query.AddOrderByField("GOALS", 0);
-  }
-
   // Each row of the open query as the values of the named select fields.
   std::vector<std::vector<int32_t>> Rows(const std::vector<std::string>& names) {
     std::vector<std::vector<int32_t>> rows;

@@ -24,13 +24,7 @@ std::string WithPath(std::string text, const std::string& path) {
 class RecordSetTextTest : public QueryTest {};
 
 TEST_F(RecordSetTextTest, ExampleGivesItsTextWithTwoBlanksAfterSelect) {
-  m_query.AddField("PLRID", SQL_FIRST);
-  m_query.AddField("GOALS", SQL_SUM);
-  m_query.AddTable(SeasonPath(), "SEASON");
-  m_query.AddTableComp();
-  m_query.AddWhereCriteria("COMPETITIONS.COMPTYPEID", "=", 3u, 1);
-  m_query.AddGroupByField("PLRID", "SEASON");
-  m_query.AddOrderByField("GOALS", 0);
+  BuildExample();
   EXPECT_EQ(m_query.DebugSQLString(),
             WithPath("SELECT  FIRST(PLRID) AS fstPLRID, SUM(GOALS) AS sumGOALS FROM [; database=P].SEASON, "
                      "[; database=P].COMPETITIONS WHERE COMPETITIONS.COMPID=SEASON.COMPID AND "

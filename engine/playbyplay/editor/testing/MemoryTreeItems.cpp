@@ -64,10 +64,7 @@ void CTavrixMemoryTreeItems::SelectItem(uint32_t item) {
 }
 
 void CTavrixMemoryTreeItems::EnsureVisible(uint32_t item) {
-  auto found = m_items.find(item);
-  if (found == m_items.end()) return;
-  found->second.visible = true;
-  m_nLastVisible = item;
+  if (Find(item)) m_nLastVisible = item;
 }
 
 ITavrixEditableObject* CTavrixMemoryTreeItems::GetItemObject(uint32_t item) const {

@@ -1,7 +1,7 @@
 // A tree control kept in memory, for the tests of the play-by-play editor
 // and of the modules built on it: handles count up from 1 and are never
-// reused; every item keeps its parent, place, text, node, bold, expanded,
-// selected and visible states, and the whole tree reads back as text.
+// reused; every item keeps its parent, place, text, node, bold and selected
+// states, and the whole tree reads back as text.
 #pragma once
 
 #include <cstdint>
@@ -19,9 +19,7 @@ class CTavrixMemoryTreeItems : public ITavrixTreeItems {
     ITavrixEditableObject* object = nullptr;
     std::vector<uint32_t> children;
     bool bold = false;
-    bool expanded = true;
     bool selected = false;
-    bool visible = false;  // scrolled into view since it was made
   };
 
   uint32_t InsertItem(uint32_t parent, uint32_t after, bool last, const std::string& text,

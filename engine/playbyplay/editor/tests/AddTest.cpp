@@ -16,12 +16,14 @@ TEST_F(EditorTest, UpdateTreeShowsAndAnnouncesEveryNodeWithoutSaving) {
   BuildGame();
   const std::string before = testing_support::ReadFile(PbpPath());
   const auto written = std::filesystem::last_write_time(PbpPath());
+  m_items.m_bScrolledHorizontally = true;
 
   m_editor.UpdateTree();
 
   EXPECT_EQ(m_items.Dump(), kGame);
   EXPECT_EQ(testing_support::ReadFile(PbpPath()), before);
   EXPECT_EQ(std::filesystem::last_write_time(PbpPath()), written);
+  EXPECT_EQ(m_items.m_nPageLeftScrolls, 0);  // only a node added to the game scrolls back
   // The old lines are withdrawn at once, then one line per node.
   EXPECT_EQ(m_webCast.m_deletedLines, std::vector<int32_t>{-2});
   EXPECT_EQ(m_pda.m_deletedLines, std::vector<int32_t>{-2});
@@ -47,12 +49,14 @@ TEST_F(EditorTest, UpdateTreeShowsAndAnnouncesEveryNodeWithoutSaving) {
 
 TEST_F(EditorTest, ANewPlayIsLinkedSavedAnnouncedAndBecomesTheLastPlay) {
   BuildGame();
+  m_items.m_bScrolledHorizontally = true;
   auto* play = new CEditorTestPlay(5, kVisitor);
   ASSERT_EQ(m_editor.AddSegment(play, 0u, 0u), 1);  // under the last event
 
   EXPECT_EQ(play->GetParent(), m_events[2]);
   EXPECT_EQ(m_items.Find(play->GetIndex())->parent, m_events[2]->GetIndex());
   EXPECT_EQ(m_items.m_nLastVisible, play->GetIndex());
+  EXPECT_EQ(m_items.m_nPageLeftScrolls, 1);  // scrolled one page back to the left
   EXPECT_EQ(SavedTree(), std::string(kGame) + "      Play 5\n");
   ASSERT_EQ(m_webCast.m_lines.size(), 1u);
   const Line& line = m_webCast.m_lines[0];

@@ -83,7 +83,13 @@ TEST_F(EditorTest, DeletingAPeriodTakesItsEventsAndPlaysAlong) {
   BuildGame();
   const uint32_t play = m_plays[3]->GetIndex();
   CTavrixPeriod* second = Root()->GetTailPeriod();
+  // The mediator keeps Event 3 as a line-up: it forgets it only with its period.
+  const TTmID team = m_events[2]->GetTeamid();
+  m_mediator->SetStartersEvent(m_events[2]);
+  ASSERT_EQ(m_editor.DeleteObject(m_plays[0], 0), 0);
+  EXPECT_EQ(m_mediator->GetStartersEvent(team), m_events[2]);
   ASSERT_EQ(m_editor.DeletePeriod(second, 1), 1);
+  EXPECT_EQ(m_mediator->GetStartersEvent(team), nullptr);
   EXPECT_EQ(Root()->NumberOfPeriods(), 1);
   EXPECT_EQ(m_items.Find(play), nullptr);
   // The last event is Event 2 again: a new play without a place goes there.

@@ -62,6 +62,27 @@ TEST_F(MediatorEditorTest, DeletingAPlaySelectsTheOneLeftAndMovesTheCurrentPlay)
   EXPECT_EQ(m_bar.m_pShown, m_play);
 }
 
+TEST_F(MediatorEditorTest, ADeletedLineupIsNoLongerItsTeamsStarters) {
+  const char* const kNewLineup = "Visitors at Home Town\n  A Period\n    HOM starters\n      A Play\n";
+  // The line-up alone, or the period that holds it; no play is left to select.
+  for (bool wholePeriod : {false, true}) {
+    SCOPED_TRACE(wholePeriod);
+    m_document.DeleteContents();
+    m_mediator.Initialize();
+    m_mediator.AddPeriod(new CTavrixPeriod(1));
+    ASSERT_EQ(m_mediator.AddStarter(new CTavrixSegment(TTmID(kHome), TPlayTuple(8, 1))), 1);
+    CTavrixEvent* starters = m_mediator.GetStartersEvent(TTmID(kHome));
+    ASSERT_NE(starters, nullptr);
+
+    auto* doomed = wholePeriod ? static_cast<ITavrixEditableObject*>(starters->GetParent()) : starters;
+    EXPECT_EQ(m_mediator.DeleteObject(doomed), 0);
+    EXPECT_EQ(m_mediator.GetStartersEvent(TTmID(kHome)), nullptr);
+    if (wholePeriod) m_mediator.AddPeriod(new CTavrixPeriod(1));
+    ASSERT_EQ(m_mediator.AddStarter(new CTavrixSegment(TTmID(kHome), TPlayTuple(8, 2))), 1);
+    EXPECT_EQ(m_items.Dump(), kNewLineup);
+  }
+}
+
 TEST_F(MediatorEditorTest, RebuildCompShowsTheSameTreeAgainWithOneChangeMessage) {
   EnterGame();
   m_prompt->Clear();

@@ -120,6 +120,27 @@ TEST_F(QtPromptTest, MessageBoxShowsTheWindowsButtonsAndIconAndAnswersWithTheBut
   InstallPrompt(nullptr);
 }
 
+TEST_F(QtPromptTest, TheDefaultButtonIsTheOneTheUnattendedAnswerGives) {
+  struct SDefaultCase {
+    uint32_t buttons;
+    QMessageBox::StandardButton expected;
+  };
+  const SDefaultCase cases[] = {{MB_YESNO | MB_DEFBUTTON2, QMessageBox::No},
+                                {MB_YESNOCANCEL | MB_DEFBUTTON3, QMessageBox::Cancel},
+                                {MB_OKCANCEL | MB_DEFBUTTON3, QMessageBox::Ok}};
+  for (const SDefaultCase& c : cases) {
+    SCOPED_TRACE(c.buttons);
+    QMessageBox::StandardButton shownDefault = QMessageBox::NoButton;
+    OnNextModal([&](QWidget* widget) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      shownDefault = box->standardButton(box->defaultButton());
+      box->defaultButton()->click();
+    });
+    EXPECT_EQ(m_prompt.ShowMessage("Replace?", "Caption", c.buttons), DefaultAnswer(c.buttons));
+    EXPECT_EQ(shownDefault, c.expected);
+  }
+}
+
 TEST_F(QtPromptTest, MessageBoxAskedOnAWorkerThreadIsShownOnTheUserInterfaceThread) {
   QThread* shownOn = nullptr;
   OnNextModal([&](QWidget* widget) {

@@ -126,6 +126,12 @@ GIPRec Next(CVXSocEvent& event) {
   return gip;
 }
 
+GIPRec Start(CVXSocEvent& event) {
+  GIPRec gip;
+  event.GetStartGIP(gip);
+  return gip;
+}
+
 TEST_F(CVXSocEventTreeTest, CountersRunOverTheWholeGame) {
   CVXSocPeriod* first = AddPeriod();
   CVXSocEvent* lineup = AddEvent(first, kEventHomeStarters, kHome);
@@ -156,25 +162,24 @@ TEST_F(CVXSocEventTreeTest, SetGIPRecHandsTheCountersOn) {
   CVXSocEvent* lineup = AddEvent(period, kEventHomeStarters, kHome);
   CVXSocEvent* plays = AddEvent(period, kEventStartOfPlay);
   CVXSocEvent* timeout = AddEvent(period, kEventTimeOut);
+  CVXSocEvent* later = AddEvent(period, kEventStartOfPlay);
   Add(plays, Play(SOC_PLAY_GOAL, SOC_SUB_GOAL_HEADED, {201}));
 
   const GIPRec start(5, 5, 5, 5, 5, 5, 5, 5);
   lineup->SetGIPRec(start);
-  EXPECT_TRUE(lineup->GetStartCounters() == start);
-  EXPECT_TRUE(plays->GetStartCounters() == GIPRec()) << "the line-up's counters after it";
-  EXPECT_TRUE(timeout->GetStartCounters() == GIPRec())
+  EXPECT_TRUE(Start(*lineup) == start);
+  EXPECT_TRUE(Start(*plays) == GIPRec()) << "the line-up's counters after it";
+  EXPECT_TRUE(Start(*timeout) == GIPRec())
       << "the hand-on stops at an event that already has its counters";
 
   plays->SetGIPRec(GIPRec());
-  EXPECT_TRUE(timeout->GetStartCounters() == GIPRec(0, 1, 0, 0, 0, 0, 0, 0));
-
-  GIPRec copy;
-  timeout->GetStartGIP(copy);
-  EXPECT_TRUE(copy == GIPRec(0, 1, 0, 0, 0, 0, 0, 0));
+  EXPECT_TRUE(Start(*timeout) == GIPRec(0, 1, 0, 0, 0, 0, 0, 0));
+  EXPECT_TRUE(Start(*later) == GIPRec(0, 1, 0, 0, 0, 0, 0, 0)) << "and on down the events";
 
   Add(plays, Play(SOC_PLAY_FOUL, SOC_SUB_NONE, {102}));
   plays->PassGIPToNext();
-  EXPECT_TRUE(timeout->GetStartCounters() == GIPRec(0, 1, 0, 0, 1, 0, 0, 0));
+  EXPECT_TRUE(Start(*timeout) == GIPRec(0, 1, 0, 0, 1, 0, 0, 0));
+  EXPECT_TRUE(Start(*later) == GIPRec(0, 1, 0, 0, 1, 0, 0, 0));
 }
 
 // --- archive ---

@@ -22,15 +22,6 @@ constexpr int kNewRow = -1, kSamePlayer = -1;
 
 class SocLineupsTest : public SocMediatorTest {
  protected:
-  // "H3" for the fourth home roster player, "V0" for the visitor's keeper,
-  // "-" for nobody.
-  std::string Name(const TPlrID& player) const {
-    for (size_t i = 0; i < m_homePlayers.size(); ++i)
-      if (m_homePlayers[i] == player.GetValue()) return "H" + std::to_string(i);
-    for (size_t i = 0; i < m_visitorPlayers.size(); ++i)
-      if (m_visitorPlayers[i] == player.GetValue()) return "V" + std::to_string(i);
-    return player.IsValid() ? player.GetString() : "-";
-  }
   // The plays of one type in document order: "in>out sub-type" (player 1
   // only for substitutions), with the clock when asked.
   std::string Plays(int32_t playType, bool withClock = false) {
@@ -38,8 +29,8 @@ class SocLineupsTest : public SocMediatorTest {
     for (IQelLibEditableObject* node = m_document.GetRoot(); node; node = node->GetNextObject()) {
       auto* play = dynamic_cast<CVXSocSegment*>(node);
       if (!play || play->GetPlayType() != playType) continue;
-      text += (text.empty() ? "" : ", ") + Name(play->GetPlayer(0));
-      if (playType == SOC_PLAY_SUBSTITUTION) text += ">" + Name(play->GetPlayer(1));
+      text += (text.empty() ? "" : ", ") + Who(play->GetPlayer(0).GetValue());
+      if (playType == SOC_PLAY_SUBSTITUTION) text += ">" + Who(play->GetPlayer(1).GetValue());
       text += " " + std::to_string(play->GetSubPlayType());
       if (withClock) text += " @" + std::to_string(play->GetTime().GetTotalSeconds());
     }
@@ -167,7 +158,7 @@ TEST_F(SocLineupsTest, EditedLineupKeepsItsFirstPlayAndListsTheRestInReverse) {
   EXPECT_EQ(m_dialogs.Count("substitution dialog"), 1);
   std::string lineup;
   for (auto* play = homeLineup->GetHeadSegment(); play; play = dynamic_cast<CTavrixSegment*>(play->GetNext()))
-    lineup += Name(play->GetPlayer(0)) + " " + std::to_string(play->GetSubPlayType()) + " ";
+    lineup += Who(play->GetPlayer(0).GetValue()) + " " + std::to_string(play->GetSubPlayType()) + " ";
   EXPECT_EQ(lineup, "H10 20 H2 22 H3 21 ");
   // Who left the line-up is no longer a starter; who joined it is, the
   // kept play's new player included.
@@ -188,7 +179,7 @@ TEST_F(SocLineupsTest, PreviousLineupsCopiedIntoTheNewPeriod) {
   for (CTavrixEvent* event = second->GetHeadEvent(); event; event = dynamic_cast<CTavrixEvent*>(event->GetNext()))
     for (auto* play = event->GetHeadSegment(); play; play = dynamic_cast<CTavrixSegment*>(play->GetNext())) {
       auto* soccer = dynamic_cast<CVXSocSegment*>(play);
-      copied += platform::Format("%d:%s:%d:%d ", event->GetEventType(), Name(play->GetPlayer(0)).c_str(),
+      copied += platform::Format("%d:%s:%d:%d ", event->GetEventType(), Who(play->GetPlayer(0).GetValue()).c_str(),
                                  play->GetSubPlayType(), soccer->GetTime().GetTotalSeconds());
     }
   std::string expected;

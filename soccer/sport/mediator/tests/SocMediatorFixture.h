@@ -171,6 +171,8 @@ class SocMediatorTest : public activecomp_testing::ActiveCompTest {
     MakeRoster(m_visitor, m_visitorKeeper.GetAutoNumber(), m_visitorPlayers);
     CVXSocOpenGame::Register();
     EXPECT_EQ(Game()->OpenComp(kSeason, m_comp, 1), 1);
+    m_homeTeamPlayer = Game()->GetTeamPlayer(TTmID(m_home)).GetValue();
+    m_visitorTeamPlayer = Game()->GetTeamPlayer(TTmID(m_visitor)).GetValue();
     GTavrixWebCast::SetPbpClients(&m_webcast, nullptr);
     m_mediator.SetLists(&m_homeInGame, &m_visitorInGame, &m_homeStats, &m_visitorStats);
     m_mediator.SetGIPBar(&m_gipBar);
@@ -224,6 +226,18 @@ class SocMediatorTest : public activecomp_testing::ActiveCompTest {
                            int32_t seconds = 0) {
     CVXSocSegment* play = Play(playType, subPlayType, players, seconds);
     return Enter(play) ? play : nullptr;
+  }
+
+  // "H0" to "H12" and "V0" to "V12" for the roster in line-up order, "HTM"
+  // and "VTM" for the team pseudo-players, "-" for nobody.
+  std::string Who(uint32_t player) const {
+    for (size_t i = 0; i < m_homePlayers.size(); ++i)
+      if (m_homePlayers[i] == player) return "H" + std::to_string(i);
+    for (size_t i = 0; i < m_visitorPlayers.size(); ++i)
+      if (m_visitorPlayers[i] == player) return "V" + std::to_string(i);
+    if (player == m_homeTeamPlayer) return "HTM";
+    if (player == m_visitorTeamPlayer) return "VTM";
+    return player == 0 || player == 0xFFFFFFFFu ? "-" : std::to_string(player);
   }
 
   // The position text and sub-type of a roster player ("G" for keepers).
@@ -324,6 +338,8 @@ class SocMediatorTest : public activecomp_testing::ActiveCompTest {
   std::vector<uint32_t> m_homePlayers;
   std::vector<uint32_t> m_visitorPlayers;
   std::map<uint32_t, std::string> m_positions;
+  uint32_t m_homeTeamPlayer = 0;  // the teams' pseudo-players
+  uint32_t m_visitorTeamPlayer = 0;
 
   CTavrixMemoryTreeItems m_items;
   CTavrixPbpTreeCtrl m_editor{m_items};

@@ -95,7 +95,7 @@ TEST_F(SocMediatorTest, AnEmptiedPeriodTakesBackItsOwnMarks) {
   ASSERT_EQ(m_mediator.AddPeriod(new CVXSocPeriod(0)), 1);
   CVXSocSegment* foul = EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homePlayers[2]}, 3000);
   ASSERT_TRUE(foul);
-  const uint32_t team = Game()->GetTeamPlayer(TTmID(m_home)).GetValue();
+  const uint32_t team = m_homeTeamPlayer;
   ASSERT_EQ(Cell(team, "PLAYED", 2) + Cell(team, "STARTED", 2), "11");
 
   ASSERT_EQ(m_mediator.ShowObject(foul), 1);  // the scorer selects the play

@@ -48,7 +48,7 @@ class SocPeriodEditingTest : public SocMediatorTest {
 
 TEST_F(SocPeriodEditingTest, PeriodInsertedBeforeTheSecondPlayOfAnEvent) {
   const std::vector<CVXSocSegment*> fouls = StartPeriod({600, 1200, 1500});
-  const std::string homeTeamPlayer = std::to_string(Game()->GetTeamPlayer(TTmID(m_home)).GetValue());
+  const std::string homeTeamPlayer = std::to_string(m_homeTeamPlayer);
   Select(fouls[1]);
   ClearLogs();
 

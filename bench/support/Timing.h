@@ -1,0 +1,26 @@
+// The timings the benchmarks report: milliseconds since a start, and the
+// value at a fraction of the timings (the median, the 90th percentile).
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <vector>
+
+namespace bench_support {
+
+inline double MillisSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The value at `fraction` of the sorted values (0.5: the median, 0.9: the
+// 90th percentile); reorders the values.
+inline double Percentile(std::vector<double>& values, double fraction) {
+  const auto index = std::min(values.size() - 1, static_cast<size_t>(static_cast<double>(values.size()) * fraction));
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
+  return values[index];
+}
+
+inline double Median(std::vector<double>& values) { return Percentile(values, 0.5); }
+
+}  // namespace bench_support
