@@ -113,6 +113,11 @@ void ThrowDaoError(int32_t code, const std::string& item) {
   throw CDaoException(code, DaoErrorText(code, item));
 }
 
+bool IsDaoError(const CException& error, int32_t code) {
+  return error.GetKind() == CException::Kind::Dao &&
+         static_cast<const CDaoException&>(error).m_pErrorInfo.m_lErrorCode == code;
+}
+
 void ThrowSqliteError(sqlite3* db, int rc, const std::string& file) {
   const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   const int extended = db ? sqlite3_extended_errcode(db) : rc;

@@ -56,6 +56,9 @@ std::string DaoErrorText(int32_t code, const std::string& item = {});
 
 [[noreturn]] void ThrowDaoError(int32_t code, const std::string& item = {});
 
+// True when `error` is the database error of that number.
+bool IsDaoError(const CException& error, int32_t code);
+
 // Raises the error that fits a failed SQLite call on the connection. `file`
 // names the database file for the errors that name it.
 [[noreturn]] void ThrowSqliteError(sqlite3* db, int rc, const std::string& file = {});

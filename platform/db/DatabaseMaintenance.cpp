@@ -40,13 +40,18 @@ void RequireFile(const std::string& path) {
   if (std::filesystem::file_size(path, error) == 0) ThrowDaoError(kDaoUnrecognizedFormat, path);
 }
 
-void RemoveSideFiles(const std::string& path) {
-  std::error_code error;
-  std::filesystem::remove(path + "-wal", error);
-  std::filesystem::remove(path + "-shm", error);
+}  // namespace
+
+void DatabaseMaintenance::RemoveSideFiles(const std::filesystem::path& path) {
+  std::error_code ignored;
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) std::filesystem::remove(path.string() + suffix, ignored);
 }
 
-}  // namespace
+void DatabaseMaintenance::RemoveDatabaseFile(const std::filesystem::path& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  RemoveSideFiles(path);
+}
 
 void DatabaseMaintenance::CompactDatabase(const std::string& source, const std::string& target) {
   RequireFile(source);
@@ -76,13 +81,12 @@ void DatabaseMaintenance::CompactDatabase(const std::string& source, const std::
 void DatabaseMaintenance::CompactInPlace(const std::string& path) {
   if (SqliteConnection::IsOpenInProcess(path)) ThrowDaoError(kDaoFileInUse, path);
   const std::string work = path + ".compact";
-  std::error_code error;
-  std::filesystem::remove(work, error);
-  RemoveSideFiles(work);
+  RemoveDatabaseFile(work);
   CompactDatabase(path, work);
   // No connection is left on either file, so neither has a log to keep.
   RemoveSideFiles(path);
   RemoveSideFiles(work);
+  std::error_code error;
   std::filesystem::rename(work, path, error);
   if (error) ThrowDaoError(kDaoDiskError);
 }
@@ -110,9 +114,8 @@ bool DatabaseMaintenance::CheckIntegrity(const std::string& path, StringArray& p
 void DatabaseMaintenance::BackupDatabase(const std::string& source, const std::string& target) {
   RequireFile(source);
   const std::string work = target + ".backup";
+  RemoveDatabaseFile(work);
   std::error_code error;
-  std::filesystem::remove(work, error);
-  RemoveSideFiles(work);
   {
     FileConnection from(source, SQLITE_OPEN_READONLY);
     FileConnection to(work, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);

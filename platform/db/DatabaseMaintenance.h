@@ -1,7 +1,8 @@
 // File-level work on database files for the database utilities: compaction,
-// the integrity check and the online backup.
+// the integrity check, the online backup and removing a file with its logs.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/text/Text.h"
@@ -22,6 +23,12 @@ class DatabaseMaintenance {
   // Copies the database, also while others have it open and write to it,
   // to `target`, which is replaced as a whole.
   static void BackupDatabase(const std::string& source, const std::string& target);
+  // Removes the SQLite side files ("-wal", "-shm", "-journal") beside `path`,
+  // so that no log is replayed into a file that takes its name later.
+  // Failures are ignored: a file that cannot be removed stays.
+  static void RemoveSideFiles(const std::filesystem::path& path);
+  // Removes the database file and its side files, ignoring failures.
+  static void RemoveDatabaseFile(const std::filesystem::path& path);
 };
 
 }  // namespace platform

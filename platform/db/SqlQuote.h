@@ -1,5 +1,6 @@
-// The one place that writes a text into SQL as a literal, for the rare SQL
-// that must carry a value rather than bind it: 'O''Neil'.
+// The one place that writes texts into SQL, for the rare SQL that must carry
+// a value rather than bind it: a literal 'O''Neil', a table of another
+// database file [; database=path].TABLE.
 #pragma once
 
 #include <string>
@@ -9,5 +10,10 @@ namespace platform {
 
 // The text in single quotes with each single quote doubled.
 std::string QuoteSqlText(std::string_view text);
+
+// "[; database=path].table". The path is written as it is, since the bracket
+// ends only at "]"; a path holding "]" raises 3131, as it would end the
+// reference early.
+std::string JetExternalTable(const std::string& databasePath, const std::string& table);
 
 }  // namespace platform

@@ -13,16 +13,6 @@ namespace {
 
 constexpr size_t kKernelNameBytes = 15;
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// At most `maxBytes` bytes of the text, cut before a character that would not fit whole.
-std::string LimitBytes(std::string_view text, size_t maxBytes) {
-  if (text.size() <= maxBytes) return std::string(text);
-  size_t end = maxBytes;
-  while (end > 0 && IsContinuationByte(text[end])) --end;
-  return std::string(text.substr(0, end));
-}
-
 }  // namespace
 
 HRESULT CheckThreadName(const char* name) {
@@ -36,7 +26,7 @@ HRESULT SetDebuggerThreadName(int32_t threadId, const char* name) {
   if (check != S_OK) return check;
   const uint32_t id = threadId == -1 ? GetCurrentThreadId() : static_cast<uint32_t>(threadId);
   const std::string comm = "/proc/self/task/" + std::to_string(id) + "/comm";
-  const std::string shortName = LimitBytes(name, kKernelNameBytes);
+  const std::string shortName = FirstBytes(name, kKernelNameBytes);
   // Like the debugger's naming, this is advisory: a thread that is gone stays unnamed.
   const int fd = open(comm.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd >= 0) {

@@ -74,9 +74,12 @@ std::string TrimRight(std::string_view text) {
   return std::string(text.substr(0, end));
 }
 
+// A byte that continues a UTF-8 sequence rather than starting a character.
+static bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 size_t CharacterCount(std::string_view text) {
   size_t count = 0;
-  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  for (char c : text) count += !IsContinuationByte(c);
   return count;
 }
 
@@ -159,7 +162,7 @@ bool IsValidUtf8(std::string_view text) {
     if (extra < 0 || (extra == 1 && c < 0xC2)) return false;
     if (i + static_cast<size_t>(extra) >= text.size() && extra > 0) return false;
     for (int k = 1; k <= extra; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+      if (!IsContinuationByte(text[i + k])) return false;
     i += extra + 1;
   }
   return true;
@@ -198,8 +201,15 @@ std::string FirstCharacters(std::string_view text, size_t count) {
   size_t end = 0;
   for (size_t taken = 0; end < text.size() && taken < count; ++taken) {
     ++end;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    while (end < text.size() && IsContinuationByte(text[end])) ++end;
   }
+  return std::string(text.substr(0, end));
+}
+
+std::string FirstBytes(std::string_view text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  size_t end = maxBytes;
+  while (end > 0 && IsContinuationByte(text[end])) --end;
   return std::string(text.substr(0, end));
 }
 

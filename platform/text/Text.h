@@ -56,6 +56,9 @@ std::string EnsureUtf8(std::string_view text);
 // The first `count` characters of a UTF-8 text (a character is a code point,
 // as database column sizes count them); a shorter text whole.
 std::string FirstCharacters(std::string_view text, size_t count);
+// At most `maxBytes` bytes of a UTF-8 text, cut before a character that would
+// not fit whole; a shorter text whole.
+std::string FirstBytes(std::string_view text, size_t maxBytes);
 // The number of characters (code points) of a UTF-8 text.
 size_t CharacterCount(std::string_view text);
 // Cuts or pads a UTF-8 text to exactly `width` characters: right-aligned

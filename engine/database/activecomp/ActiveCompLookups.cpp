@@ -119,14 +119,22 @@ bool CTavrixDBActiveComp::GetCompetitionTeams(uint32_t compId, TTmID& visitor, T
   return true;
 }
 
-// The identifier look-ups below answer from the held records first.
+// The identifier look-ups below read the database; a player's team comes
+// from the held rosters when the player is on one.
 std::string CTavrixDBActiveComp::GetTeamShortName(const TTmID& team) const { return team.GetShortName(); }
 
 std::string CTavrixDBActiveComp::GetTeamAbbr(const TTmID& team) const { return team.GetAbbr(); }
 
 TPlrID CTavrixDBActiveComp::GetTeamPlayer(const TTmID& team) const { return team.GetTeamPlayer(); }
 
-TTmID CTavrixDBActiveComp::GetPlayerTeam(const TPlrID& player) const { return player.GetTeam(); }
+// Asked for every play's counters and descriptions.
+TTmID CTavrixDBActiveComp::GetPlayerTeam(const TPlrID& player) const {
+  if (player.IsValid())
+    for (const std::vector<CTavrixDBPlayerRec>* roster : {&m_homeRoster, &m_visitorRoster})
+      if (const CTavrixDBPlayerRec* held = FindIn(*roster, player.GetValue()))
+        return TTmID(static_cast<uint32_t>(held->m_lTmID));
+  return player.GetTeam();
+}
 
 CTavrixDBPlayerRec CTavrixDBActiveComp::ReadPlayer(const TPlrID& player) const {
   CTavrixDBPlayerRec record(player.GetValue());

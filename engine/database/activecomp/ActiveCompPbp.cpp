@@ -10,7 +10,7 @@
 #include "engine/foundation/files/FileManager.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/error/Exception.h"
-#include "platform/sys/TextLimits.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 
 namespace fs = std::filesystem;
@@ -71,7 +71,7 @@ int CTavrixDBActiveComp::LoadPlaybyPlay() {
           Tell("Play By Play File Not Found! Will Open In Box Game By Game Mode.");
           SaveEntryMode(EM_BOX_BY_PERIOD);
         }
-        Tell(platform::LimitCharacters(failure.GetErrorMessage(), kMaxErrorText));
+        Tell(platform::FirstCharacters(failure.GetErrorMessage(), kMaxErrorText));
         return 0;
       }
       m_pDocument->RefreshVolatileData();

@@ -141,7 +141,7 @@ int CTavrixDBCompRec::GetFields(CTavrixDBRecordset& recordset) {
     m_nOFT = GetLong(recordset, "OFT");
     return 1;
   } catch (const platform::CException& error) {
-    if (outdated_season::IsDaoError(error, platform::kDaoItemNotFound)) {
+    if (platform::IsDaoError(error, platform::kDaoItemNotFound)) {
       SeasonLacksColumn();
     } else {
       ShowExceptionMessage(error);

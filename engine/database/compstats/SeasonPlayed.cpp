@@ -105,15 +105,12 @@ int GTavrixSeasonDBClient::UpdateSeasonPlayedTable() {
     }
     transaction.Commit();
     return 1;
-  } catch (const platform::CDaoException& error) {
-    if (error.m_pErrorInfo.m_lErrorCode == platform::kDaoItemNotFound) {
+  } catch (const platform::CException& error) {
+    if (platform::IsDaoError(error, platform::kDaoItemNotFound)) {
       platform::ShowMessage(kOutdatedSeason, "", platform::MB_OK);
     } else {
       ShowExceptionMessage(error);
     }
-    return 0;
-  } catch (const platform::CException& error) {
-    ShowExceptionMessage(error);
     return 0;
   }
 }

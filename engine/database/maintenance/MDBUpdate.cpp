@@ -21,15 +21,10 @@ namespace {
 constexpr const char* kTables[] = {"COMPTYPE", "PLAYDESC", "SYSTEM", "ROSTERS", "TEAMS"};
 constexpr char kWorkCopy[] = "tavrixrefresh.mdb";
 
-void RemoveDatabaseFile(const std::string& path) {
-  std::error_code error;
-  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix, error);
-}
-
 }  // namespace
 
 CTavrixApp::CTavrixMDBUpdate::~CTavrixMDBUpdate() {
-  if (m_bWorkCopy) RemoveDatabaseFile(WorkCopyPath());
+  if (m_bWorkCopy) platform::DatabaseMaintenance::RemoveDatabaseFile(WorkCopyPath());
 }
 
 std::string CTavrixApp::CTavrixMDBUpdate::WorkCopyPath() const { return m_sAppPath + kWorkCopy; }
@@ -62,7 +57,7 @@ int CTavrixApp::CTavrixMDBUpdate::PreviousFileExists() {
 }
 
 int CTavrixApp::CTavrixMDBUpdate::ClearAllTables() {
-  RemoveDatabaseFile(WorkCopyPath());
+  platform::DatabaseMaintenance::RemoveDatabaseFile(WorkCopyPath());
   platform::DatabaseMaintenance::BackupDatabase(m_sAppPath + m_sSystemMDB, WorkCopyPath());
   m_bWorkCopy = true;
   platform::CDaoDatabase database;
@@ -98,8 +93,8 @@ int CTavrixApp::CTavrixMDBUpdate::InsertTableInfo() {
   // A connection still open on the system database would go on writing the
   // file that is replaced.
   if (platform::SqliteConnection::IsOpenInProcess(system)) platform::ThrowDaoError(platform::kDaoFileInUse, system);
+  platform::DatabaseMaintenance::RemoveSideFiles(system);
   std::error_code error;
-  for (const char* suffix : {"-wal", "-shm"}) fs::remove(system + suffix, error);
   fs::rename(WorkCopyPath(), system, error);
   if (error) platform::ThrowDaoError(platform::kDaoDiskError, system);
   m_bWorkCopy = false;

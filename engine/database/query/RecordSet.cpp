@@ -4,6 +4,7 @@
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/values/OleVariant.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 
@@ -255,7 +256,7 @@ std::string CTavrixRecordSet::Format(const std::string& name, int32_t width, con
 }
 
 void CTavrixRecordSet::SummaryExecute(int cleanup, int options) {
-  const std::string target = ExternalTable(m_strTargetDatabase, m_strTargetTable);
+  const std::string target = platform::JetExternalTable(m_strTargetDatabase, m_strTargetTable);
   m_strTargetTable.clear();
   m_database.Execute("INSERT INTO " + target + " " + GetSQLString(), options);
   if (!cleanup) return;

@@ -183,9 +183,6 @@ class CTavrixRecordSet : public platform::CObject {
   std::string GetSQLString();
 
  private:
-  // "[; database=path].table"; raises 3131 for a path that the bracket
-  // cannot hold, since a "]" in it would end the reference early.
-  static std::string ExternalTable(const std::string& database, const std::string& table);
   // The select item; with `withAlias` followed by " AS " and its result name.
   static std::string SelectItem(const SRSField& field, bool withAlias);
   // Joins criteria by their own links: AND for a non-zero link, OR for 0.

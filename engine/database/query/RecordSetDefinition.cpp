@@ -8,7 +8,7 @@
 
 #include "engine/database/query/RecordSet.h"
 #include "engine/foundation/app/ExceptionMessage.h"
-#include "platform/db/DaoError.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 
@@ -49,11 +49,6 @@ std::string IdList(const std::string& ids) {
 }
 
 }  // namespace
-
-std::string CTavrixRecordSet::ExternalTable(const std::string& database, const std::string& table) {
-  if (database.find(']') != std::string::npos) platform::ThrowDaoError(platform::kDaoSyntaxInFrom, database);
-  return "[; database=" + database + "]." + table;
-}
 
 int CTavrixRecordSet::AddField(const std::string& name, int32_t aggregate, const std::string& expression,
                                const std::string& format, uint32_t formatOption, const std::string& table) {
@@ -97,7 +92,7 @@ int CTavrixRecordSet::RemoveField(const std::string& name, const std::string& ta
 int CTavrixRecordSet::AddTable(const std::string& database, const std::string& table, const std::string& joinField1,
                                const std::string& joinTable, const std::string& joinField2, const std::string& alias) {
   return Guarded([&] {
-    std::string entry = ExternalTable(database, table);
+    std::string entry = platform::JetExternalTable(database, table);
     if (!alias.empty()) entry += " AS " + alias;
     if (Contains(m_aTables, entry)) return 1;
     if (!m_aTables.empty()) {

@@ -10,11 +10,6 @@ namespace {
 
 constexpr char kNoRows[] = "1=0";
 
-bool IsMissingTable(const platform::CException& error) {
-  return error.GetKind() == platform::CException::Kind::Dao &&
-         static_cast<const platform::CDaoException&>(error).m_pErrorInfo.m_lErrorCode == platform::kDaoTableNotFound;
-}
-
 void CloseIfOpen(CTavrixDBRecordset& recordset) {
   if (recordset.IsOpen()) recordset.Close();
 }
@@ -76,7 +71,7 @@ int ITavrixDBRecord::GetRecord() {
     recordset.Close();
     return 0;
   } catch (const platform::CException& error) {
-    if (!IsMissingTable(error)) return Failed(error);
+    if (!platform::IsDaoError(error, platform::kDaoTableNotFound)) return Failed(error);
     Abandon();
     SeasonLacksTable();
     return 0;
@@ -126,7 +121,7 @@ int ITavrixDBRecord::SetRecord() {
     }
     return Store(recordset);
   } catch (const platform::CException& error) {
-    if (!IsMissingTable(error)) return Failed(error);
+    if (!platform::IsDaoError(error, platform::kDaoTableNotFound)) return Failed(error);
     Abandon();
     return 0;
   }

@@ -13,6 +13,11 @@ CTavrixRules* GTavrixRulesClient::GetRules() {
   return m_pRules;
 }
 
+int GTavrixRulesClient::GetIntRule(const std::string& name, int defaultValue) {
+  const CTavrixRules* rules = GetRules();
+  return rules ? rules->GetIntRule(name, defaultValue) : defaultValue;
+}
+
 void GTavrixRulesClient::Refresh() {
   if (m_sSeason.empty()) m_sSeason = OpenSeason();
   if (!m_sSeason.empty() && m_pRules) m_pRules->LoadRules(m_sSeason);

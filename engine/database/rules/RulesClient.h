@@ -16,6 +16,9 @@ class GTavrixRulesClient {
 
   // The rules of the open season (null until a rules object is installed).
   static CTavrixRules* GetRules();
+  // The open season's integer rule; the default without a rules object, or
+  // where the rule is missing or absent.
+  static int GetIntRule(const std::string& name, int defaultValue);
   // Reloads the rules of the remembered season, the open one when none is.
   static void Refresh();
   // Installs the process's rules object (not owned), and gives the naming

@@ -6,6 +6,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/db/DaoError.h"
 #include "platform/db/Database.h"
+#include "platform/db/SqlQuote.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +27,7 @@ fs::path CTavrixSchoolsDatabase::GetPath() {
 }
 
 std::string CTavrixSchoolsDatabase::GetTableSource() {
-  return "[; database=" + GetPath().string() + "]." + kTableName;
+  return platform::JetExternalTable(GetPath().string(), kTableName);
 }
 
 void CTavrixSchoolsDatabase::EnsureExists(const fs::path& path) {

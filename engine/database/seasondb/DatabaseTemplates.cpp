@@ -10,6 +10,7 @@
 #include "engine/database/schema/SchemaSql.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/db/DaoError.h"
+#include "platform/db/DatabaseMaintenance.h"
 #include "platform/error/Exception.h"
 
 namespace fs = std::filesystem;
@@ -36,15 +37,10 @@ int32_t FileStamp(const fs::path& file) {
                               header[63]);
 }
 
-void RemoveDatabaseFiles(const fs::path& file) {
-  std::error_code ignored;
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(fs::path(file.string() + suffix), ignored);
-}
-
 // Writes a database from the script under a work name and moves it into place.
 void WriteDatabase(const fs::path& target, const char* script, int32_t stamp) {
   const fs::path work = target.string() + ".new";
-  RemoveDatabaseFiles(work);
+  platform::DatabaseMaintenance::RemoveDatabaseFile(work);
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(work.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc == SQLITE_OK) {
@@ -57,7 +53,7 @@ void WriteDatabase(const fs::path& target, const char* script, int32_t stamp) {
   std::error_code error;
   if (rc == SQLITE_OK) fs::rename(work, target, error);
   if (rc != SQLITE_OK || error) {
-    RemoveDatabaseFiles(work);
+    platform::DatabaseMaintenance::RemoveDatabaseFile(work);
     throw platform::CDaoException(platform::kDaoDiskError, error ? error.message() : message);
   }
 }

@@ -8,6 +8,8 @@
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "engine/foundation/files/FileManager.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "platform/db/DatabaseMaintenance.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/db/SqliteConnection.h"
 #include "platform/ui/Prompt.h"
 
@@ -43,20 +45,13 @@ void MakeWritable(const fs::path& file) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ignored);
 }
 
-// A journal left beside a database file would be replayed into the file that
-// takes its name.
-void RemoveJournals(const fs::path& database) {
-  std::error_code ignored;
-  for (const char* suffix : {"-wal", "-shm", "-journal"}) fs::remove(fs::path(database.string() + suffix), ignored);
-}
-
 bool CopyTemplate(const fs::path& workCopy) {
   try {
     CTavrixDatabaseTemplates::EnsureSeasonTemplate();
   } catch (const platform::CException&) {
     return false;
   }
-  RemoveJournals(workCopy);
+  platform::DatabaseMaintenance::RemoveSideFiles(workCopy);
   std::error_code error;
   fs::copy_file(CTavrixDatabaseTemplates::GetSeasonTemplatePath(), workCopy, fs::copy_options::overwrite_existing,
                 error);
@@ -129,7 +124,7 @@ int CTavrixDlgSeasons::UpdateSeason(const std::string& season, int showMessages)
     Tell(showMessages, "Update Failed!!!\nCould not delete the old season.");
     return 0;
   }
-  RemoveJournals(seasonFile);
+  platform::DatabaseMaintenance::RemoveSideFiles(seasonFile);
   std::error_code error;
   fs::rename(workCopy, seasonFile, error);
   if (error) {
@@ -144,7 +139,7 @@ int CTavrixDlgSeasons::UpdateSeason(const std::string& season, int showMessages)
 
 int CTavrixDlgSeasons::InsertTableInfo(platform::CDaoDatabase* target, const std::string& sourcePath,
                                        const std::string& table, const platform::StringArray* sourceFields) {
-  const std::string source = "[; database=" + sourcePath + "]." + table;
+  const std::string source = platform::JetExternalTable(sourcePath, table);
   std::string sql;
   if (sourceFields) {
     platform::StringArray targetFields;

@@ -5,6 +5,7 @@
 #include "engine/database/records/ChangeCodes.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/app/ExceptionMessage.h"
+#include "platform/db/SqlQuote.h"
 #include "platform/ui/Prompt.h"
 
 using platform::COleVariant;
@@ -126,7 +127,7 @@ int CTavrixStatRecord::AddTable(const std::string& path, const std::string& tabl
                                 const std::string& joinTable, const std::string& joinField2,
                                 const std::string& alias) {
   try {
-    std::string item = "[; database=" + path + "]." + table;
+    std::string item = platform::JetExternalTable(path, table);
     if (!alias.empty()) item += " AS " + alias;
     for (const std::string& added : m_aTables) {
       if (added == item) return 1;

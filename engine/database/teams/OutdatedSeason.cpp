@@ -8,11 +8,6 @@
 
 namespace outdated_season {
 
-bool IsDaoError(const platform::CException& error, int32_t code) {
-  return error.GetKind() == platform::CException::Kind::Dao &&
-         static_cast<const platform::CDaoException&>(error).m_pErrorInfo.m_lErrorCode == code;
-}
-
 void Report(int runUpdate, int showUpdateMessages) {
   if (runUpdate) {
     try {

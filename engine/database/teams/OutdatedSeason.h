@@ -4,13 +4,10 @@
 
 #include <cstdint>
 
+#include "platform/db/DaoError.h"
 #include "platform/error/Exception.h"
 
 namespace outdated_season {
-
-// True for a database error of that number (a missing column is 3265, a
-// missing table 3078).
-bool IsDaoError(const platform::CException& error, int32_t code);
 
 // With `runUpdate` the open season's schema is updated first (its own messages
 // shown with `showUpdateMessages`); then the user is asked to restart.

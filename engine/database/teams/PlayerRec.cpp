@@ -89,7 +89,7 @@ int CTavrixDBPlayerRec::GetFields(CTavrixDBRecordset& recordset) {
     m_sMiscLine4 = GetText(recordset, "MISCLINE4");
     return 1;
   } catch (const platform::CException& error) {
-    if (outdated_season::IsDaoError(error, platform::kDaoItemNotFound)) {
+    if (platform::IsDaoError(error, platform::kDaoItemNotFound)) {
       platform::ShowMessage("how did we get to this line of code...player rec...item not found");
       outdated_season::Report(0, 0);
     } else {

@@ -48,11 +48,7 @@ std::string CauseLine(const std::array<const char*, N>& causes, int cause) {
 // 255 bytes, never cutting a UTF-8 sequence in two.
 std::string OwnMessage(const CException& exception) {
   constexpr size_t kLimit = 255;
-  std::string message = exception.GetErrorMessage();
-  if (message.size() <= kLimit) return message;
-  size_t end = kLimit;
-  while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
-  return message.substr(0, end);
+  return platform::FirstBytes(exception.GetErrorMessage(), kLimit);
 }
 
 struct SExplanation {

@@ -8,7 +8,6 @@
 #include "engine/foundation/tree/EditableObject.h"
 #include "platform/error/Exception.h"
 #include "platform/sys/FileSearch.h"
-#include "platform/sys/TextLimits.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 
@@ -96,7 +95,7 @@ int IQelLibEditableObjectDocument::WriteTo(const fs::path& file) {
     OnSaveDocument(file);
     return 1;
   } catch (const platform::CException& error) {
-    platform::ShowMessage(platform::LimitCharacters(error.GetErrorMessage(), kMaxErrorText), {},
+    platform::ShowMessage(platform::FirstCharacters(error.GetErrorMessage(), kMaxErrorText), {},
                           platform::MB_OK);
     return 0;
   }

@@ -18,6 +18,7 @@
 #include "engine/playbyplay/Segment.h"
 #include "platform/archive/AtomicFile.h"
 #include "platform/error/Exception.h"
+#include "tests/support/ArchiveBytes.h"
 #include "tests/support/SmallStack.h"
 #include "tests/support/TempFolder.h"
 
@@ -25,29 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::CArchiveException;
+using testing_support::ArchiveBytes;
 
 constexpr const char* kSeason = "Fall 2024";
-
-// Archive bytes written out by hand.
-class Bytes {
- public:
-  Bytes& W16(uint16_t v) { return Put(v, 2); }
-  Bytes& W32(uint32_t v) { return Put(v, 4); }
-  Bytes& NewClass(uint16_t schema, const std::string& name) {
-    W16(0xFFFF).W16(schema).W16(static_cast<uint16_t>(name.size()));
-    m_bytes.insert(m_bytes.end(), name.begin(), name.end());
-    return *this;
-  }
-  Bytes& Class(uint16_t index) { return W16(0x8000 | index); }
-  const std::vector<uint8_t>& Get() const { return m_bytes; }
-
- private:
-  Bytes& Put(uint32_t v, int size) {
-    for (int i = 0; i < size; ++i) m_bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    return *this;
-  }
-  std::vector<uint8_t> m_bytes;
-};
 
 class PbpFile : public ::testing::Test {
  protected:
@@ -117,19 +98,19 @@ CTavrixSegment* NewPlay(std::vector<uint32_t> players, TPlayTuple play, TPlayTup
 // period 1, a start of play of team 8, a saved shot by player 11 at (100,
 // 200) with its statistics applied, then a goal by player 12.
 std::vector<uint8_t> GoldenGame() {
-  Bytes b;
-  b.NewClass(120, "IQelLibEditableObjectDocument");          // 1
-  b.NewClass(60, "CTavrixCompetition");                      // 2, the root 3
-  b.NewClass(20, "ITavrixEditableObject");                   // 4
-  b.NewClass(110, "IQelLibEditableObject").W32(9);           // 5; children, no sibling
-  b.NewClass(50, "CTavrixPeriod").Class(4).Class(5).W32(9);  // 6, period 7
-  b.NewClass(40, "CTavrixEvent").Class(4).Class(5).W32(9);   // 8, event 9
-  b.NewClass(30, "CTavrixSegment").Class(4).Class(5);        // 10, shot 11
+  ArchiveBytes b;
+  b.NewClass("IQelLibEditableObjectDocument", 120);          // 1
+  b.NewClass("CTavrixCompetition", 60);                      // 2, the root 3
+  b.NewClass("ITavrixEditableObject", 20);                   // 4
+  b.NewClass("IQelLibEditableObject", 110).W32(9);           // 5; children, no sibling
+  b.NewClass("CTavrixPeriod", 50).Class(4).Class(5).W32(9);  // 6, period 7
+  b.NewClass("CTavrixEvent", 40).Class(4).Class(5).W32(9);   // 8, event 9
+  b.NewClass("CTavrixSegment", 30).Class(4).Class(5);        // 10, shot 11
   b.W32(6);                                                  // a leaf with a sibling
   b.Class(10).Class(4).Class(5).W32(10);                     // goal 12, the last leaf
   b.W32(0);                                                  // goal: no statistics
-  b.NewClass(8, "TPlrIDArray").W16(2).W32(12).W32(0);        // 13, 14
-  b.NewClass(5, "TPlayTuple").W32(7).W32(8);                 // 15, 16
+  b.NewClass("TPlrIDArray", 8).W16(2).W32(12).W32(0);        // 13, 14
+  b.NewClass("TPlayTuple", 5).W32(7).W32(8);                 // 15, 16
   b.Class(15).W32(0).W32(0);                                 // 17
   b.W32(1);                                                  // shot: statistics applied
   b.Class(13).W16(1).W32(11);                                // 18
@@ -238,17 +219,17 @@ TEST_F(PbpFile, OlderFormsLoad) {
   m_data.m_nOpenCompID = 412;
   struct Case {
     const char* what;
-    Bytes bytes;
+    ArchiveBytes bytes;
     std::function<CTavrixCompetition*()> expected;
   };
   std::vector<Case> cases;
 
   // Document schema 10: the root record follows without an object tag.
-  Bytes inPlace;
-  inPlace.NewClass(10, "IQelLibEditableObjectDocument");                          // 1
-  inPlace.NewClass(20, "ITavrixEditableObject");                                  // 2
-  inPlace.NewClass(110, "IQelLibEditableObject").W32(9);                          // 3
-  inPlace.NewClass(50, "CTavrixPeriod").Class(2).Class(3).W32(10).W32(0).W32(1);  // 4, 5
+  ArchiveBytes inPlace;
+  inPlace.NewClass("IQelLibEditableObjectDocument", 10);                          // 1
+  inPlace.NewClass("ITavrixEditableObject", 20);                                  // 2
+  inPlace.NewClass("IQelLibEditableObject", 110).W32(9);                          // 3
+  inPlace.NewClass("CTavrixPeriod", 50).Class(2).Class(3).W32(10).W32(0).W32(1);  // 4, 5
   inPlace.W32(0).W32(33);
   cases.push_back({"document schema 10", inPlace, [] {
                      auto* game = new CTavrixCompetition(33);
@@ -259,17 +240,17 @@ TEST_F(PbpFile, OlderFormsLoad) {
   // Competition schema 1: the tree node's reference whatever the engine
   // node's schema; periods and plays carry both references whatever it is;
   // an event of schema 1 carries neither; any statistics word but 0 is 1.
-  Bytes older;
-  older.NewClass(120, "IQelLibEditableObjectDocument");                   // 1
-  older.NewClass(1, "CTavrixCompetition");                                // 2, 3
-  older.NewClass(0, "ITavrixEditableObject");                             // 4
-  older.NewClass(1, "IQelLibEditableObject").W32(9);                      // 5
-  older.NewClass(50, "CTavrixPeriod").Class(4).Class(5).W32(9);           // 6, 7
-  older.NewClass(1, "CTavrixEvent").W32(9);                               // 8, 9
-  older.NewClass(30, "CTavrixSegment").Class(4).Class(5).W32(10);         // 10, 11
+  ArchiveBytes older;
+  older.NewClass("IQelLibEditableObjectDocument", 120);                   // 1
+  older.NewClass("CTavrixCompetition", 1);                                // 2, 3
+  older.NewClass("ITavrixEditableObject", 0);                             // 4
+  older.NewClass("IQelLibEditableObject", 1).W32(9);                      // 5
+  older.NewClass("CTavrixPeriod", 50).Class(4).Class(5).W32(9);           // 6, 7
+  older.NewClass("CTavrixEvent", 1).W32(9);                               // 8, 9
+  older.NewClass("CTavrixSegment", 30).Class(4).Class(5).W32(10);         // 10, 11
   older.W32(5);                                                           // applied
-  older.NewClass(8, "TPlrIDArray").W16(1).W32(11);                        // 12, 13
-  older.NewClass(5, "TPlayTuple").W32(2).W32(1).Class(14).W32(3).W32(4);  // 14, 15, 16
+  older.NewClass("TPlrIDArray", 8).W16(1).W32(11);                        // 12, 13
+  older.NewClass("TPlayTuple", 5).W32(2).W32(1).Class(14).W32(3).W32(4);  // 14, 15, 16
   older.W32(0).W32(1).W32(8);                                             // event
   older.W32(0).W32(1);                                                    // period
   older.W32(0).W32(55);
@@ -287,12 +268,12 @@ TEST_F(PbpFile, OlderFormsLoad) {
 
   // A later competition after an engine-node reference of schema 0: no
   // tree-node reference follows it; a stored id of 0 is the open game's.
-  Bytes noTreeReference;
-  noTreeReference.NewClass(120, "IQelLibEditableObjectDocument");  // 1
-  noTreeReference.NewClass(60, "CTavrixCompetition");              // 2, 3
-  noTreeReference.NewClass(0, "ITavrixEditableObject").W32(9);     // 4
-  noTreeReference.NewClass(50, "CTavrixPeriod").Class(4);          // 5, 6
-  noTreeReference.NewClass(110, "IQelLibEditableObject").W32(10);  // 7
+  ArchiveBytes noTreeReference;
+  noTreeReference.NewClass("IQelLibEditableObjectDocument", 120);  // 1
+  noTreeReference.NewClass("CTavrixCompetition", 60);              // 2, 3
+  noTreeReference.NewClass("ITavrixEditableObject", 0).W32(9);     // 4
+  noTreeReference.NewClass("CTavrixPeriod", 50).Class(4);          // 5, 6
+  noTreeReference.NewClass("IQelLibEditableObject", 110).W32(10);  // 7
   noTreeReference.W32(0).W32(2).W32(0).W32(0);
   cases.push_back({"engine node schema 0", noTreeReference, [] {
                      auto* game = new CTavrixCompetition(412);
@@ -348,34 +329,34 @@ TEST_F(PbpFile, ChainOfFiveThousandPlaysRoundTripsWithoutDeepRecursion) {
 
 TEST_F(PbpFile, DamagedFilesRaiseArchiveErrorsAndLeaveTheDocumentEmpty) {
   auto head = [] {
-    Bytes b;
-    b.NewClass(120, "IQelLibEditableObjectDocument").NewClass(60, "CTavrixCompetition");
-    b.NewClass(20, "ITavrixEditableObject").NewClass(110, "IQelLibEditableObject").W32(9);
-    b.NewClass(30, "CTavrixSegment").Class(4).Class(5).W32(10).W32(0);  // 6, 7
+    ArchiveBytes b;
+    b.NewClass("IQelLibEditableObjectDocument", 120).NewClass("CTavrixCompetition", 60);
+    b.NewClass("ITavrixEditableObject", 20).NewClass("IQelLibEditableObject", 110).W32(9);
+    b.NewClass("CTavrixSegment", 30).Class(4).Class(5).W32(10).W32(0);  // 6, 7
     return b;
   };
-  Bytes period;
-  period.NewClass(120, "IQelLibEditableObjectDocument").NewClass(50, "CTavrixPeriod");
-  period.NewClass(20, "ITavrixEditableObject").NewClass(110, "IQelLibEditableObject");
+  ArchiveBytes period;
+  period.NewClass("IQelLibEditableObjectDocument", 120).NewClass("CTavrixPeriod", 50);
+  period.NewClass("ITavrixEditableObject", 20).NewClass("IQelLibEditableObject", 110);
   period.W32(10).W32(0).W32(1);
-  Bytes shared;
-  shared.NewClass(120, "IQelLibEditableObjectDocument").NewClass(60, "CTavrixCompetition");
-  shared.NewClass(20, "ITavrixEditableObject").NewClass(110, "IQelLibEditableObject").W32(9);
-  shared.NewClass(30, "CTavrixSegment").Class(4).Class(5).W32(6);          // 6, 7
+  ArchiveBytes shared;
+  shared.NewClass("IQelLibEditableObjectDocument", 120).NewClass("CTavrixCompetition", 60);
+  shared.NewClass("ITavrixEditableObject", 20).NewClass("IQelLibEditableObject", 110).W32(9);
+  shared.NewClass("CTavrixSegment", 30).Class(4).Class(5).W32(6);          // 6, 7
   shared.Class(6).Class(4).Class(5).W32(10).W32(0);                        // 8
-  shared.NewClass(8, "TPlrIDArray").W16(0);                                // 9, 10
-  shared.NewClass(5, "TPlayTuple").W32(0).W32(0).Class(11).W32(0).W32(0);  // 11, 12, 13
+  shared.NewClass("TPlrIDArray", 8).W16(0);                                // 9, 10
+  shared.NewClass("TPlayTuple", 5).W32(0).W32(0).Class(11).W32(0).W32(0);  // 11, 12, 13
   shared.W32(0).W16(10);  // the first play names the second play's players
   struct Case {
     const char* what;
-    Bytes bytes;
+    ArchiveBytes bytes;
     int cause;
   } cases[] = {
       {"a root that is not a competition", period, CArchiveException::badClass},
       {"a play without its players", head().W16(0), CArchiveException::badIndex},
       {"a play whose players are the play", head().W16(7), CArchiveException::badClass},
       {"players shared by two plays", shared, CArchiveException::badIndex},
-      {"players of another class", head().NewClass(5, "TPlayTuple"), CArchiveException::badClass},
+      {"players of another class", head().NewClass("TPlayTuple", 5), CArchiveException::badClass},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

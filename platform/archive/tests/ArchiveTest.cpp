@@ -7,30 +7,13 @@
 #include "TestClasses.h"
 #include "platform/archive/Archive.h"
 #include "platform/error/Exception.h"
+#include "tests/support/ArchiveBytes.h"
 
 namespace platform::testing {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
-// The new-class tag of a class: 0xFFFF, schema, name length, name.
-Bytes NewClass(const std::string& name, uint16_t schema) {
-  return Cat({{0xFF, 0xFF, uint8_t(schema), uint8_t(schema >> 8), uint8_t(name.size()), 0x00},
-              Text(name)});
-}
-
-Bytes Int32(int32_t value) {
-  auto u = static_cast<uint32_t>(value);
-  return {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
-}
+using testing_support::ArchiveBytes;
 
 int CauseOf(const std::function<void()>& action) {
   try {
@@ -88,7 +71,7 @@ TEST(Archive, StringLengthForms) {
     std::string text(c.length, 'x');
     CArchive out;
     out << text;
-    EXPECT_EQ(out.GetBytes(), Cat({c.prefix, Text(text)})) << c.length;
+    EXPECT_EQ(out.GetBytes(), ArchiveBytes().Raw(c.prefix).Chars(text).Get()) << c.length;
     CArchive in(out.GetBytes());
     std::string back;
     in >> back;
@@ -136,15 +119,17 @@ TEST(Archive, ObjectTags) {
   out.WriteObject(&first);
   out.WriteObject(nullptr);
   out.WriteClass(VX_RUNTIME_CLASS(CTestPoint));
-  const Bytes golden = Cat({NewClass("CTestPoint", 2),
-                            Int32(1),
-                            Int32(-1),
-                            {0x01, 0x80},
-                            Int32(2),
-                            Int32(3),
-                            {0x02, 0x00},
-                            {0x00, 0x00},
-                            {0x01, 0x80}});
+  const Bytes golden = ArchiveBytes()
+                           .NewClass("CTestPoint", 2)
+                           .W32(1)
+                           .W32(-1)
+                           .Raw({0x01, 0x80})
+                           .W32(2)
+                           .W32(3)
+                           .Raw({0x02, 0x00})
+                           .Raw({0x00, 0x00})
+                           .Raw({0x01, 0x80})
+                           .Get();
   EXPECT_EQ(out.GetBytes(), golden);
 
   CArchive in(golden);
@@ -176,12 +161,14 @@ TEST(Archive, LargeIndexes) {
   out.WriteObject(&fixedB);        // object 0x8003
   out.WriteObject(&many.back());   // object 0x8000
   out.WriteObject(&many[0x7FFC]);  // object 0x7FFE, still a word
-  const Bytes golden = Cat({NewClass("CTestFixed", 1),
-                            {0x00, 0x00},
-                            {0xFF, 0x7F, 0x01, 0x80, 0x00, 0x80},
-                            {0x07, 0x00},
-                            {0xFF, 0x7F, 0x00, 0x80, 0x00, 0x00},
-                            {0xFE, 0x7F}});
+  const Bytes golden = ArchiveBytes()
+                           .NewClass("CTestFixed", 1)
+                           .Raw({0x00, 0x00})
+                           .Raw({0xFF, 0x7F, 0x01, 0x80, 0x00, 0x80})
+                           .Raw({0x07, 0x00})
+                           .Raw({0xFF, 0x7F, 0x00, 0x80, 0x00, 0x00})
+                           .Raw({0xFE, 0x7F})
+                           .Get();
   EXPECT_EQ(Bytes(out.GetBytes().begin() + tail, out.GetBytes().end()), golden);
 
   CArchive in(out.GetBytes());
@@ -196,14 +183,16 @@ TEST(Archive, LargeIndexes) {
 
 TEST(Archive, VersionableSchemaReachesTheLoader) {
   // Stored with schema 1, loaded by a class now at schema 2.
-  Bytes stored = Cat({NewClass("CTestPoint", 1),
-                      Int32(4),
-                      Int32(5),
-                      {0x01, 0x80},
-                      Int32(6),
-                      Int32(7),
-                      NewClass("CTestNode", 9),
-                      {0x03, 0x00}});
+  Bytes stored = ArchiveBytes()
+                     .NewClass("CTestPoint", 1)
+                     .W32(4)
+                     .W32(5)
+                     .Raw({0x01, 0x80})
+                     .W32(6)
+                     .W32(7)
+                     .NewClass("CTestNode", 9)
+                     .Raw({0x03, 0x00})
+                     .Get();
   CArchive in(stored);
   std::unique_ptr<CObject> a(in.ReadObject(nullptr));
   std::unique_ptr<CObject> b(in.ReadObject(nullptr));
@@ -221,7 +210,9 @@ TEST(Archive, NestedObjectsRoundTrip) {
   root.m_child->m_child = std::make_unique<CTestNode>();
   CArchive out;
   out.WriteObject(&root);
-  EXPECT_EQ(out.GetBytes(), Cat({NewClass("CTestNode", 1), {0x01, 0x80, 0x01, 0x80, 0x00, 0x00}}));
+  EXPECT_EQ(
+      out.GetBytes(),
+      ArchiveBytes().NewClass("CTestNode", 1).Raw({0x01, 0x80, 0x01, 0x80, 0x00, 0x00}).Get());
   CArchive in(out.GetBytes());
   std::unique_ptr<CObject> back(in.ReadObject(VX_RUNTIME_CLASS(CTestNode)));
   auto* node = static_cast<CTestNode*>(back.get());
@@ -233,7 +224,7 @@ TEST(Archive, SerializeClassWritesAndChecksTheBase) {
   CArchive out;
   out.SerializeClass(VX_RUNTIME_CLASS(CTestPoint));
   out.SerializeClass(VX_RUNTIME_CLASS(CTestPoint));
-  EXPECT_EQ(out.GetBytes(), Cat({NewClass("CTestPoint", 2), {0x01, 0x80}}));
+  EXPECT_EQ(out.GetBytes(), ArchiveBytes().NewClass("CTestPoint", 2).Raw({0x01, 0x80}).Get());
   CArchive in(out.GetBytes());
   in.SerializeClass(VX_RUNTIME_CLASS(CTestPoint));
   EXPECT_EQ(CauseOf([&] { in.SerializeClass(VX_RUNTIME_CLASS(CTestNode)); }),
@@ -241,9 +232,10 @@ TEST(Archive, SerializeClassWritesAndChecksTheBase) {
 }
 
 TEST(Archive, CorruptOrTruncatedArchivesRaiseTheArchiveError) {
-  const Bytes point = Cat({NewClass("CTestPoint", 2), Int32(1), Int32(2)});
-  Bytes deep = NewClass("CTestNode", 1);
-  for (int i = 0; i < CArchive::kMaxObjectDepth + 5; ++i) deep.insert(deep.end(), {0x01, 0x80});
+  const Bytes point = ArchiveBytes().NewClass("CTestPoint", 2).W32(1).W32(2).Get();
+  ArchiveBytes deep;
+  deep.NewClass("CTestNode", 1);
+  for (int i = 0; i < CArchive::kMaxObjectDepth + 5; ++i) deep.Raw({0x01, 0x80});
   struct Case {
     const char* name;
     Bytes bytes;
@@ -256,14 +248,17 @@ TEST(Archive, CorruptOrTruncatedArchivesRaiseTheArchiveError) {
       {"class name cut",
        {0xFF, 0xFF, 0x02, 0x00, 0x0A, 0x00, 'C', 'T'},
        CArchiveException::endOfFile},
-      {"object fields cut", Cat({NewClass("CTestPoint", 2), {0x01, 0x00}}),
+      {"object fields cut", ArchiveBytes().NewClass("CTestPoint", 2).Raw({0x01, 0x00}).Get(),
        CArchiveException::endOfFile},
       {"big tag cut", {0xFF, 0x7F, 0x01}, CArchiveException::endOfFile},
       {"class name too long", {0xFF, 0xFF, 0x01, 0x00, 0x40, 0x00}, CArchiveException::badClass},
-      {"unknown class", NewClass("CNoSuchClass", 1), CArchiveException::badClass},
-      {"abstract class", NewClass("CTestAbstract", 1), CArchiveException::badClass},
-      {"not serialisable", NewClass("CObject", 0xFFFF), CArchiveException::badClass},
-      {"fixed schema differs", Cat({NewClass("CTestFixed", 2), {0, 0}}),
+      {"unknown class", ArchiveBytes().NewClass("CNoSuchClass", 1).Get(),
+       CArchiveException::badClass},
+      {"abstract class", ArchiveBytes().NewClass("CTestAbstract", 1).Get(),
+       CArchiveException::badClass},
+      {"not serialisable", ArchiveBytes().NewClass("CObject", 0xFFFF).Get(),
+       CArchiveException::badClass},
+      {"fixed schema differs", ArchiveBytes().NewClass("CTestFixed", 2).Raw({0, 0}).Get(),
        CArchiveException::badSchema},
       {"class index 0", {0x00, 0x80}, CArchiveException::badIndex},
       {"class index unknown", {0x05, 0x80}, CArchiveException::badIndex},
@@ -274,9 +269,11 @@ TEST(Archive, CorruptOrTruncatedArchivesRaiseTheArchiveError) {
       {"big object index unknown",
        {0xFF, 0x7F, 0x00, 0x00, 0x01, 0x00},
        CArchiveException::badIndex},
-      {"object index names a class", Cat({point, {0x01, 0x00}}), CArchiveException::badIndex},
-      {"class index names an object", Cat({point, {0x02, 0x80}}), CArchiveException::badIndex},
-      {"nested too deeply", deep, CArchiveException::genericException},
+      {"object index names a class", ArchiveBytes().Raw(point).Raw({0x01, 0x00}).Get(),
+       CArchiveException::badIndex},
+      {"class index names an object", ArchiveBytes().Raw(point).Raw({0x02, 0x80}).Get(),
+       CArchiveException::badIndex},
+      {"nested too deeply", deep.Get(), CArchiveException::genericException},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CauseOf([&] {
@@ -315,7 +312,7 @@ TEST(Archive, CorruptValuesRaiseTheArchiveError) {
        {0x01, 0x00},
        [](CArchive& in) { in.ReadClass(); },
        CArchiveException::badIndex},
-      {"wrong class for the caller", Cat({NewClass("CTestPoint", 2), Int32(0), Int32(0)}),
+      {"wrong class for the caller", ArchiveBytes().NewClass("CTestPoint", 2).W32(0).W32(0).Get(),
        [](CArchive& in) { in.ReadObject(VX_RUNTIME_CLASS(CTestNode)); },
        CArchiveException::badClass},
   };

@@ -137,7 +137,7 @@ TEST_F(DatabaseTest, ExternalDatabaseInAFolderWithAQuoteAndASemicolon) {
     db.Execute("CREATE TABLE LeagueSchools (College_ID LONG, TEAMCODE TEXT(10), College_name TEXT(80), LEAGUE TEXT(40))");
     db.Execute("INSERT INTO LeagueSchools VALUES (1718, 'ABC', 'North High', 'O''Neil League')");
   }
-  const std::string source = "[; database=" + schools + "].LeagueSchools";
+  const std::string source = JetExternalTable(schools, "LeagueSchools");
   EXPECT_EQ(Rows(m_db, "SELECT College_name FROM " + source + " WHERE [LEAGUE] = 'o''neil league'"),
             RowList{"North High"});
 
@@ -149,13 +149,20 @@ TEST_F(DatabaseTest, ExternalDatabaseInAFolderWithAQuoteAndASemicolon) {
   rs.SetFieldValue("TEAMCODE", COleVariant("JUC12"));
   rs.Update();
   m_db.Execute("SELECT TMID, TEAMSHORT INTO TEAMCOPY IN " + QuoteSqlText(schools) + " FROM TEAMS");
-  m_db.Execute("INSERT INTO [; database=" + schools + "].TEAMCOPY SELECT 3 AS TMID, 'Owls' AS TEAMSHORT");
+  m_db.Execute("INSERT INTO " + JetExternalTable(schools, "TEAMCOPY") + " SELECT 3 AS TMID, 'Owls' AS TEAMSHORT");
 
   CDatabase db;
   db.Open(schools);
   EXPECT_EQ(Rows(db, "SELECT TEAMCODE FROM LeagueSchools ORDER BY College_ID"), (RowList{"JUC12", "ABC"}));
   EXPECT_EQ(Rows(db, "SELECT TEAMSHORT FROM TEAMCOPY ORDER BY TMID"), (RowList{"Eagles", "Hawks", "Owls"}));
-  EXPECT_EQ(DaoError([&] { Rows(m_db, "SELECT * FROM [; database=" + Path("none.mdb") + "].T"); }), kDaoFileNotFound);
+  EXPECT_EQ(DaoError([&] { Rows(m_db, "SELECT * FROM " + JetExternalTable(Path("none.mdb"), "T")); }), kDaoFileNotFound);
+}
+
+TEST_F(DatabaseTest, ExternalTableRefusesAPathThatWouldEndItsBracket) {
+  EXPECT_EQ(JetExternalTable("/data/Fall 2024/Schools.mdb", "LeagueSchools"),
+            "[; database=/data/Fall 2024/Schools.mdb].LeagueSchools");
+  // Read up to the "]", the path would name another file.
+  EXPECT_EQ(DaoError([] { JetExternalTable("/data/Fall]24/Fall]24.mdb", "SEASON"); }), kDaoSyntaxInFrom);
 }
 
 TEST_F(DatabaseTest, EnumeratesTablesFieldsAndIndexes) {
@@ -194,6 +201,22 @@ TEST_F(DatabaseTest, EnumeratesTablesFieldsAndIndexes) {
   EXPECT_EQ(fields.back().m_strName, "NICKNAME");
   EXPECT_EQ(fields.back().m_lSize, 20);
   EXPECT_EQ(DaoError([&] { m_db.GetTableFields("NOTABLE"); }), kDaoTableNotFound);
+}
+
+TEST_F(DatabaseTest, RemovesADatabaseFileWithItsLogs) {
+  m_db.Close();
+  const StringArray logs = {Path() + "-wal", Path() + "-shm", Path() + "-journal"};
+  for (const std::string& log : logs) testing_support::WriteFile(log, "log");
+  DatabaseMaintenance::RemoveSideFiles(Path());
+  EXPECT_TRUE(std::filesystem::exists(Path()));
+  for (const std::string& log : logs) EXPECT_FALSE(std::filesystem::exists(log)) << log;
+
+  testing_support::WriteFile(logs[0], "log");
+  DatabaseMaintenance::RemoveDatabaseFile(Path());
+  EXPECT_FALSE(std::filesystem::exists(Path()));
+  EXPECT_FALSE(std::filesystem::exists(logs[0]));
+  // Nothing left to remove is no failure.
+  DatabaseMaintenance::RemoveDatabaseFile(Path());
 }
 
 TEST_F(DatabaseTest, CompactsChecksAndBacksUpFiles) {

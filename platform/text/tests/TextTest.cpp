@@ -38,6 +38,25 @@ TEST(Text, CutsAtWholeCharacters) {
   EXPECT_EQ(CharacterCount(""), 0u);
 }
 
+TEST(Text, CutsAtBytesBeforeAPartialCharacter) {
+  // "Mu" + n-tilde (2 bytes) + "oz", then a euro sign (3 bytes) at the end.
+  const std::string text = "Mu\xC3\xB1oz\xE2\x82\xAC";
+  const struct {
+    size_t maxBytes;
+    std::string expected;
+  } cases[] = {
+      {0, ""},
+      {2, "Mu"},
+      {3, "Mu"},  // the first byte of the n-tilde alone is dropped
+      {4, "Mu\xC3\xB1"},
+      {7, "Mu\xC3\xB1oz"},
+      {8, "Mu\xC3\xB1oz"},  // two of the euro sign's three bytes
+      {9, text},
+      {100, text},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FirstBytes(text, c.maxBytes), c.expected) << c.maxBytes;
+}
+
 TEST(Text, FitsToWidthByCharacters) {
   EXPECT_EQ(FitToWidth("Mu\xC3\xB1oz", 3, true), "Mu\xC3\xB1");
   EXPECT_EQ(FitToWidth("Mu\xC3\xB1oz", 3, false), "\xC3\xB1oz");

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/playbyplay/PbpGameData.h"
 #include "platform/text/Text.h"
@@ -16,8 +15,7 @@ CVXSocPeriodNumbersNum::CVXSocPeriodNumbersNum(int32_t period, const TCompID& co
 }
 
 int32_t CVXSocPeriodNumbersNum::RegularPeriods() {
-  const CTavrixRules* rules = GTavrixRulesClient::GetRules();
-  return rules ? rules->GetIntRule("NumberOfPeriods", 2) : 2;
+  return GTavrixRulesClient::GetIntRule("NumberOfPeriods", 2);
 }
 
 int32_t CVXSocPeriodNumbersNum::GetOvertimeNumber() const {

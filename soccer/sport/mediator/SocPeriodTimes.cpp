@@ -1,6 +1,5 @@
 #include "soccer/sport/mediator/SocPeriodTimes.h"
 
-#include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"
 
 namespace {
@@ -8,13 +7,10 @@ namespace {
 constexpr int32_t kDefaultPeriodLength = 45;
 constexpr int32_t kDefaultOvertimeLength = 10;
 
-int32_t IntRule(const char* name, int32_t defaultValue) {
-  const CTavrixRules* rules = GTavrixRulesClient::GetRules();
-  return rules ? rules->GetIntRule(name, defaultValue) : defaultValue;
+int32_t PeriodLength() { return GTavrixRulesClient::GetIntRule("PeriodLength", kDefaultPeriodLength); }
+int32_t OvertimeLength() {
+  return GTavrixRulesClient::GetIntRule("OvertimeLength", kDefaultOvertimeLength);
 }
-
-int32_t PeriodLength() { return IntRule("PeriodLength", kDefaultPeriodLength); }
-int32_t OvertimeLength() { return IntRule("OvertimeLength", kDefaultOvertimeLength); }
 
 }  // namespace
 

@@ -2,25 +2,15 @@
 
 #include <cstdlib>
 
-#include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"
 #include "soccer/sport/play/PlayGameData.h"
 
-namespace {
-
-int IntRule(const char* name, int defaultValue) {
-  const CTavrixRules* rules = GTavrixRulesClient::GetRules();
-  return rules ? rules->GetIntRule(name, defaultValue) : defaultValue;
-}
-
-}  // namespace
-
-bool UVXSocClock::CountsUp() { return IntRule("CountUpOrDown", 0) == 1; }
+bool UVXSocClock::CountsUp() { return GTavrixRulesClient::GetIntRule("CountUpOrDown", 0) == 1; }
 
 void UVXSocClock::ConvertClockTime(TTime& time, int direction, int period) {
   if (period < 1) period = IVXSocPlayGameData::Get().GetOpenPeriod();
-  ConvertClockTime(time, direction, period, IntRule("PeriodLength", 45) * 60,
-                   IntRule("OvertimeLength", 10) * 60);
+  ConvertClockTime(time, direction, period, GTavrixRulesClient::GetIntRule("PeriodLength", 45) * 60,
+                   GTavrixRulesClient::GetIntRule("OvertimeLength", 10) * 60);
 }
 
 void UVXSocClock::ConvertClockTime(TTime& time, int direction, int period, int32_t periodLength,

@@ -2,27 +2,11 @@
 
 #include "engine/database/teams/OutdatedSeason.h"
 #include "engine/database/teams/RecordFields.h"
-#include "engine/foundation/app/ExceptionMessage.h"
 #include "platform/db/DaoError.h"
 #include "platform/text/Text.h"
 #include "soccer/sport/tables/SocTableRows.h"
 
 using soc_tables::Long;
-
-namespace {
-
-// A column missing from an old season: its schema is updated and the user
-// asked to restart; any other error is shown.
-int ReportFieldError(const platform::CException& error) {
-  if (outdated_season::IsDaoError(error, platform::kDaoItemNotFound)) {
-    outdated_season::Report(1, 1);
-  } else {
-    ShowExceptionMessage(error);
-  }
-  return 0;
-}
-
-}  // namespace
 
 int CVXSocCompRec::GetFields(CTavrixDBRecordset& recordset) {
   using record_fields::GetLong;
@@ -41,7 +25,9 @@ int CVXSocCompRec::GetFields(CTavrixDBRecordset& recordset) {
     m_sGoalieDecision = GetText(recordset, "GOALIEDECISION");
     return 1;
   } catch (const platform::CException& error) {
-    return ReportFieldError(error);
+    // A column missing from an old season updates its schema and asks for a restart.
+    outdated_season::ShowError(error, platform::kDaoItemNotFound, 1, 1);
+    return 0;
   }
 }
 
@@ -60,7 +46,8 @@ int CVXSocCompRec::SetFields(CTavrixDBRecordset& recordset) const {
     recordset.SetFieldValue("GOALIEDECISION", m_sGoalieDecision);
     return 1;
   } catch (const platform::CException& error) {
-    return ReportFieldError(error);
+    outdated_season::ShowError(error, platform::kDaoItemNotFound, 1, 1);
+    return 0;
   }
 }
 

@@ -24,13 +24,13 @@ constexpr char kTeamPlayers[] = " AND PLRID IN (SELECT PLRID FROM ROSTERS WHERE 
 }  // namespace
 
 int32_t CVXSocCompRec::PeriodCount(int seasonRules) const {
-  int32_t regular = kDefaultPeriods;
+  int32_t regular;
   if (seasonRules && GTavrixSeasonDBClient::IsSeasonOpen()) {
     CTavrixRules rules;
     rules.LoadRules(GTavrixSeasonDBClient::GetOpenSeasonName());
     regular = rules.GetIntRule(kNumberOfPeriods, kDefaultPeriods);
-  } else if (const CTavrixRules* rules = GTavrixRulesClient::GetRules()) {
-    regular = rules->GetIntRule(kNumberOfPeriods, kDefaultPeriods);
+  } else {
+    regular = GTavrixRulesClient::GetIntRule(kNumberOfPeriods, kDefaultPeriods);
   }
   return regular + m_nNumPeriods;
 }

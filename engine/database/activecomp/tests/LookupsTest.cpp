@@ -142,6 +142,10 @@ TEST_F(LookupsTest, AnswersThePlayByPlayNodesFromTheGame) {
   EXPECT_EQ(data.GetTeamAbbr(TTmID(m_visitor)), "ABC");
   EXPECT_EQ(data.GetTeamPlayer(TTmID(m_home)), TPlrID(PseudoPlayer(m_home)));
   EXPECT_EQ(data.GetPlayerTeam(TPlrID(m_twelveB)), TTmID(m_visitor));
+  // A held player's team comes from the roster held, a newcomer's from the season.
+  Execute(platform::Format("UPDATE ROSTERS SET TMID=%u WHERE PLRID=%u", m_home, m_twelveB));
+  EXPECT_EQ(data.GetPlayerTeam(TPlrID(m_twelveB)), TTmID(m_visitor));
+  EXPECT_EQ(data.GetPlayerTeam(TPlrID(AddPlayer(m_home, "30", "Late").GetAutoNumber())), TTmID(m_home));
   EXPECT_EQ(data.GetLastName(TPlrID(m_seven)), "SEVEN");
   EXPECT_EQ(data.GetJerseyNumber(TPlrID(m_twelveB)), "12");
   EXPECT_EQ(data.GetFirstName(TPlrID()), "");

@@ -66,4 +66,14 @@ TEST_F(RulesClientTest, WithoutAnOpenSeasonReadsTheCommonFoldersFile) {
   EXPECT_EQ(Periods(), 0);
 }
 
+TEST_F(RulesClientTest, IntRuleFallsBackToTheDefault) {
+  WriteRules("Fall", "NumberOfPeriods=4\n");
+  g_openSeason = "Fall";
+  EXPECT_EQ(GTavrixRulesClient::GetIntRule("NumberOfPeriods", 2), 4);
+  EXPECT_EQ(GTavrixRulesClient::GetIntRule("PeriodLength", 45), 45) << "missing rule";
+
+  GTavrixRulesClient::SetRules(nullptr);
+  EXPECT_EQ(GTavrixRulesClient::GetIntRule("NumberOfPeriods", 2), 2) << "no rules object";
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/archive/AtomicFile.h"
 #include "platform/error/Exception.h"
+#include "tests/support/ArchiveBytes.h"
 #include "tests/support/SmallStack.h"
 #include "tests/support/TempFolder.h"
 
@@ -17,29 +18,7 @@ namespace {
 
 using platform::CArchive;
 using platform::CArchiveException;
-
-// Archive bytes written out by hand.
-class Bytes {
- public:
-  Bytes& W16(uint16_t v) { return Put(v, 2); }
-  Bytes& W32(uint32_t v) { return Put(v, 4); }
-  Bytes& NewClass(uint16_t schema, const std::string& name) {
-    W16(0xFFFF).W16(schema).W16(static_cast<uint16_t>(name.size()));
-    m_bytes.insert(m_bytes.end(), name.begin(), name.end());
-    return *this;
-  }
-  Bytes& Class(uint16_t index) { return W16(0x8000 | index); }
-  // The engine node's links and class references: tags 4 and 5 of the file.
-  Bytes& Node(uint32_t flags) { return Class(4).Class(5).W32(flags); }
-  const std::vector<uint8_t>& Get() const { return m_bytes; }
-
- private:
-  Bytes& Put(uint32_t v, int size) {
-    for (int i = 0; i < size; ++i) m_bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    return *this;
-  }
-  std::vector<uint8_t> m_bytes;
-};
+using testing_support::ArchiveBytes;
 
 class PbpFile : public ::testing::Test {
  protected:
@@ -88,32 +67,34 @@ void BuildGame(CTavrixCompetition* root) {
   s1->SetStats(1);
 }
 
+// The file of BuildGame's tree. Every node starts with the engine node's
+// class references (tags 4 and 5) and its link flags.
 std::vector<uint8_t> GoldenGame() {
-  Bytes b;
-  b.NewClass(120, "IQelLibEditableObjectDocument");  // 1
-  b.NewClass(60, "CTavrixCompetition");              // 2, object 3
-  b.NewClass(20, "ITavrixEditableObject");           // 4
-  b.NewClass(110, "IQelLibEditableObject");          // 5
-  b.W32(9);                                          // children, no sibling
-  b.NewClass(50, "CTavrixPeriod").Node(5);           // 6, period 1 = 7
-  b.NewClass(40, "CTavrixEvent").Node(5);            // 8, event 1 = 9
-  b.NewClass(30, "CTavrixSegment").Node(6);          // 10, play 1 = 11
-  b.Class(10).Node(10);                              // play 2 = 12, a leaf ending its chain
-  b.W32(0);                                          // play 2: statistics not applied
-  b.NewClass(8, "TPlrIDArray").W16(1).W32(12);       // 13, 14
-  b.NewClass(5, "TPlayTuple").W32(4).W32(2);         // 15, 16
-  b.Class(15).W32(40).W32(20);                       // 17
-  b.W32(1);                                          // play 1: statistics applied
-  b.Class(13).W16(1).W32(11);                        // 18
-  b.Class(15).W32(3).W32(1);                         // 19
-  b.Class(15).W32(30).W32(10);                       // 20
-  b.Class(8).Node(10).W32(0).W32(5).W32(0);          // event 2 = 21
-  b.W32(0).W32(1).W32(7);                            // event 1's fields
-  b.Class(6).Node(9);                                // period 2 = 22
-  b.Class(8).Node(10).W32(0).W32(6).W32(0);          // event 3 = 23
-  b.W32(0).W32(2);                                   // period 2's fields
-  b.W32(0).W32(1);                                   // period 1's fields
-  b.W32(0).W32(5);                                   // the competition's fields
+  ArchiveBytes b;
+  b.NewClass("IQelLibEditableObjectDocument", 120);           // 1
+  b.NewClass("CTavrixCompetition", 60);                       // 2, object 3
+  b.NewClass("ITavrixEditableObject", 20);                    // 4
+  b.NewClass("IQelLibEditableObject", 110);                   // 5
+  b.W32(9);                                                   // children, no sibling
+  b.NewClass("CTavrixPeriod", 50).Class(4).Class(5).W32(5);   // 6, period 1 = 7
+  b.NewClass("CTavrixEvent", 40).Class(4).Class(5).W32(5);    // 8, event 1 = 9
+  b.NewClass("CTavrixSegment", 30).Class(4).Class(5).W32(6);  // 10, play 1 = 11
+  b.Class(10).Class(4).Class(5).W32(10);                      // play 2 = 12, last of its chain
+  b.W32(0);                                                   // play 2: statistics not applied
+  b.NewClass("TPlrIDArray", 8).W16(1).W32(12);                // 13, 14
+  b.NewClass("TPlayTuple", 5).W32(4).W32(2);                  // 15, 16
+  b.Class(15).W32(40).W32(20);                                // 17
+  b.W32(1);                                                   // play 1: statistics applied
+  b.Class(13).W16(1).W32(11);                                 // 18
+  b.Class(15).W32(3).W32(1);                                  // 19
+  b.Class(15).W32(30).W32(10);                                // 20
+  b.Class(8).Class(4).Class(5).W32(10).W32(0).W32(5).W32(0);  // event 2 = 21
+  b.W32(0).W32(1).W32(7);                                     // event 1's fields
+  b.Class(6).Class(4).Class(5).W32(9);                        // period 2 = 22
+  b.Class(8).Class(4).Class(5).W32(10).W32(0).W32(6).W32(0);  // event 3 = 23
+  b.W32(0).W32(2);                                            // period 2's fields
+  b.W32(0).W32(1);                                            // period 1's fields
+  b.W32(0).W32(5);                                            // the competition's fields
   return b.Get();
 }
 
@@ -139,9 +120,9 @@ TEST_F(PbpFile, StoringClearsTheDirtyFlagAndAnyStatisticsWordSetsTheFlag) {
   out.WriteObject(&period);
   EXPECT_EQ(period.GetStatsDirty(), 0);
 
-  Bytes b;
-  b.NewClass(50, "CTavrixPeriod").NewClass(20, "ITavrixEditableObject");
-  b.NewClass(110, "IQelLibEditableObject").W32(10).W32(7).W32(3);
+  ArchiveBytes b;
+  b.NewClass("CTavrixPeriod", 50).NewClass("ITavrixEditableObject", 20);
+  b.NewClass("IQelLibEditableObject", 110).W32(10).W32(7).W32(3);
   CArchive in(b.Get());
   std::unique_ptr<CTavrixPeriod> read(
       static_cast<CTavrixPeriod*>(in.ReadObject(VX_RUNTIME_CLASS(CTavrixPeriod))));
@@ -152,10 +133,10 @@ TEST_F(PbpFile, StoringClearsTheDirtyFlagAndAnyStatisticsWordSetsTheFlag) {
 TEST_F(PbpFile, OldFormsLoad) {
   // Document schema 10: the root reads its part in place, without a tag; an
   // engine-node class reference of schema 0 has no tree-node reference after it.
-  Bytes inPlace;
-  inPlace.NewClass(10, "IQelLibEditableObjectDocument");                 // 1
-  inPlace.NewClass(0, "ITavrixEditableObject").W32(9);                   // 2
-  inPlace.NewClass(50, "CTavrixPeriod").Class(2).W32(10).W32(0).W32(1);  // 3, 4
+  ArchiveBytes inPlace;
+  inPlace.NewClass("IQelLibEditableObjectDocument", 10);                 // 1
+  inPlace.NewClass("ITavrixEditableObject", 0).W32(9);                   // 2
+  inPlace.NewClass("CTavrixPeriod", 50).Class(2).W32(10).W32(0).W32(1);  // 3, 4
   inPlace.W32(0).W32(9);
   CTavrixCompetition expectedInPlace(9);
   expectedInPlace.AddObject(new CTavrixPeriod(1), nullptr);
@@ -163,12 +144,12 @@ TEST_F(PbpFile, OldFormsLoad) {
   // A competition of schema 1 reads the older node form: the tree node's
   // class reference whatever the schema before it; an event of schema 1 has
   // no engine-node class reference; any statistics word but 0 counts as 1.
-  Bytes older;
-  older.NewClass(120, "IQelLibEditableObjectDocument");                     // 1
-  older.NewClass(1, "CTavrixCompetition");                                  // 2, 3
-  older.NewClass(0, "ITavrixEditableObject");                               // 4
-  older.NewClass(1, "IQelLibEditableObject").W32(9);                        // 5
-  older.NewClass(1, "CTavrixEvent").Class(5).W32(10).W32(7).W32(1).W32(7);  // 6, 7
+  ArchiveBytes older;
+  older.NewClass("IQelLibEditableObjectDocument", 120);                     // 1
+  older.NewClass("CTavrixCompetition", 1);                                  // 2, 3
+  older.NewClass("ITavrixEditableObject", 0);                               // 4
+  older.NewClass("IQelLibEditableObject", 1).W32(9);                        // 5
+  older.NewClass("CTavrixEvent", 1).Class(5).W32(10).W32(7).W32(1).W32(7);  // 6, 7
   older.W32(0).W32(9);
   CTavrixCompetition expectedOlder(9);
   auto* event = new CTavrixEvent(1, 7);
@@ -181,21 +162,21 @@ TEST_F(PbpFile, OldFormsLoad) {
 
 TEST_F(PbpFile, BadFilesRaiseArchiveErrorsAndLeaveTheDocumentEmpty) {
   auto head = [] {
-    Bytes b;
-    b.NewClass(120, "IQelLibEditableObjectDocument").NewClass(60, "CTavrixCompetition");
-    b.NewClass(20, "ITavrixEditableObject").NewClass(110, "IQelLibEditableObject").W32(9);
+    ArchiveBytes b;
+    b.NewClass("IQelLibEditableObjectDocument", 120).NewClass("CTavrixCompetition", 60);
+    b.NewClass("ITavrixEditableObject", 20).NewClass("IQelLibEditableObject", 110).W32(9);
     return b;
   };
   struct Case {
     const char* what;
-    Bytes bytes;
+    ArchiveBytes bytes;
     int cause;
   } cases[] = {
-      {"a child that is not an editable object", head().NewClass(5, "TPlayTuple"),
+      {"a child that is not an editable object", head().NewClass("TPlayTuple", 5),
        CArchiveException::badClass},
       {"the competition as its own child", head().W16(3), CArchiveException::badIndex},
-      {"a file that ends inside the tree", head().NewClass(50, "CTavrixPeriod").Node(6),
-       CArchiveException::endOfFile},
+      {"a file that ends inside the tree",
+       head().NewClass("CTavrixPeriod", 50).Class(4).Class(5).W32(6), CArchiveException::endOfFile},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

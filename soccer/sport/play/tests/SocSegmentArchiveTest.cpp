@@ -7,66 +7,44 @@
 #include "platform/archive/Archive.h"
 #include "soccer/sport/play/SocPlayCodes.h"
 #include "soccer/sport/play/SocSegment.h"
+#include "tests/support/ArchiveBytes.h"
 
 namespace {
 
-// Little-endian archive bytes written by hand.
-class CBytes {
- public:
-  CBytes& Word(uint16_t value) { return Put(value, 2); }
-  CBytes& Long(uint32_t value) { return Put(value, 4); }
-  CBytes& NewClass(const std::string& name, uint16_t schema) {
-    Word(0xFFFF).Word(schema).Word(static_cast<uint16_t>(name.size()));
-    m_bytes.insert(m_bytes.end(), name.begin(), name.end());
-    return *this;
-  }
-  CBytes& Text(const std::string& text) {
-    m_bytes.push_back(static_cast<uint8_t>(text.size()));
-    m_bytes.insert(m_bytes.end(), text.begin(), text.end());
-    return *this;
-  }
-  const std::vector<uint8_t>& Get() const { return m_bytes; }
-
- private:
-  CBytes& Put(uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) m_bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    return *this;
-  }
-  std::vector<uint8_t> m_bytes;
-};
+using testing_support::ArchiveBytes;
 
 // A detached goal (players 12, -, 13, 0; kicked in at (300, 1200)) up to the
 // soccer record version: the object's class, the engine classes, the link
 // word of a lone leaf, the applied flag and the engine fields.
-CBytes EnginePart() {
-  CBytes bytes;
+ArchiveBytes EnginePart() {
+  ArchiveBytes bytes;
   bytes
       .NewClass("CVXSocSegment", 2)            // index 1, the object 2
       .NewClass("CTavrixSegment", 30)          // 3
       .NewClass("ITavrixEditableObject", 20)   // 4
       .NewClass("IQelLibEditableObject", 110)  // 5
-      .Long(10)                                // no child, no sibling
-      .Long(1)                                 // statistics applied
+      .W32(10)                                 // no child, no sibling
+      .W32(1)                                  // statistics applied
       .NewClass("TPlrIDArray", 8)              // 6, the object 7
-      .Word(4)
-      .Long(12)
-      .Long(0)
-      .Long(13)
-      .Long(0)
+      .W16(4)
+      .W32(12)
+      .W32(0)
+      .W32(13)
+      .W32(0)
       .NewClass("TPlayTuple", 5)  // 8, the object 9
-      .Long(SOC_PLAY_GOAL)
-      .Long(SOC_SUB_GOAL_KICKED)
-      .Word(0x8008)  // TPlayTuple again
-      .Long(300)
-      .Long(1200);
+      .W32(SOC_PLAY_GOAL)
+      .W32(SOC_SUB_GOAL_KICKED)
+      .Class(8)  // TPlayTuple again
+      .W32(300)
+      .W32(1200);
   return bytes;
 }
 
 // The clock 1234, visitor goals and home fouls flagged, GOALID 9, a note.
-CBytes& SoccerFields(CBytes& bytes) {
-  bytes.Long(1234);
-  for (uint32_t value : {0, 1, 0, 0, 1, 0, 0, 0}) bytes.Long(value);
-  return bytes.Long(9).Text("Near post");
+ArchiveBytes& SoccerFields(ArchiveBytes& bytes) {
+  bytes.W32(1234);
+  for (uint32_t value : {0, 1, 0, 0, 1, 0, 0, 0}) bytes.W32(value);
+  return bytes.W32(9).Text("Near post");
 }
 
 std::unique_ptr<CVXSocSegment> Load(const std::vector<uint8_t>& bytes) {
@@ -92,8 +70,8 @@ void ExpectSoccerFields(const CVXSocSegment& play) {
 }
 
 TEST(CVXSocSegmentArchiveTest, Version2StoresAndLoadsTheEntryTime) {
-  CBytes bytes = EnginePart();
-  bytes.Long(2).Long(19).Long(5).Long(42);
+  ArchiveBytes bytes = EnginePart();
+  bytes.W32(2).W32(19).W32(5).W32(42);
   SoccerFields(bytes);
 
   std::unique_ptr<CVXSocSegment> play = Load(bytes.Get());
@@ -109,8 +87,8 @@ TEST(CVXSocSegmentArchiveTest, Version2StoresAndLoadsTheEntryTime) {
 }
 
 TEST(CVXSocSegmentArchiveTest, Version1HasNoEntryTime) {
-  CBytes bytes = EnginePart();
-  bytes.Long(1);
+  ArchiveBytes bytes = EnginePart();
+  bytes.W32(1);
   SoccerFields(bytes);
 
   std::unique_ptr<CVXSocSegment> play = Load(bytes.Get());
@@ -122,8 +100,8 @@ TEST(CVXSocSegmentArchiveTest, Version1HasNoEntryTime) {
 
 // Reading past the version int would run off the end of these bytes.
 TEST(CVXSocSegmentArchiveTest, AnUnknownVersionReadsNothingMore) {
-  CBytes bytes = EnginePart();
-  bytes.Long(3);
+  ArchiveBytes bytes = EnginePart();
+  bytes.W32(3);
 
   std::unique_ptr<CVXSocSegment> play = Load(bytes.Get());
   ExpectEngineFields(*play);
