@@ -3,10 +3,9 @@
 # Declares the module of the current folder: an object library of the folder's
 # *.cpp files. A module marked QT (a user-interface folder) links Qt Widgets.
 # A module's dependencies must be declared before it. The module's tests,
-# tests/*.cpp, become the executable <name>_tests, which links the objects of
-# the module and of every module it depends on, so a module's tests build
-# without the rest of the tree; TEST_DEPS are modules only the tests link
-# (test doubles shared between modules).
+# tests/*.cpp, become the executable <name>_tests, which links the module and
+# every module it depends on (vx_link_modules); TEST_DEPS are modules only the
+# tests link (test doubles shared between modules).
 function(vx_module name)
   cmake_parse_arguments(M "QT" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -53,11 +52,23 @@ function(vx_closure out)
   set(${out} ${closure} PARENT_SCOPE)
 endfunction()
 
-# Links the objects of the given modules and of everything they depend on
-# (object libraries linked directly contribute their object files).
+# Links the given modules and everything they depend on: the modules a shared
+# library holds through that library (one copy of its code and of its
+# singletons), the rest as object files.
 function(vx_link_modules target)
   vx_closure(closure ${ARGN})
-  target_link_libraries(${target} PRIVATE ${closure})
+  get_property(libraries GLOBAL PROPERTY VX_SHARED_LIBRARIES)
+  set(linked)
+  foreach(library IN LISTS libraries)
+    get_property(provided TARGET ${library} PROPERTY VX_PROVIDES)
+    set(rest ${closure})
+    list(REMOVE_ITEM rest ${provided})
+    if(NOT rest STREQUAL closure)
+      list(APPEND linked ${library})
+      set(closure ${rest})
+    endif()
+  endforeach()
+  target_link_libraries(${target} PRIVATE ${linked} ${closure})
 endfunction()
 
 # Adds the listed sub-folders that already hold a CMakeLists.txt.
@@ -86,18 +97,5 @@ function(vx_shared_library name)
   vx_closure(closure ${ARGN})
   target_link_libraries(${name} PUBLIC ${closure})
   set_property(TARGET ${name} PROPERTY VX_PROVIDES ${closure})
-endfunction()
-
-# vx_link_program(<target> LIBRARIES <shared library>... MODULES <module>...):
-# links the shared libraries and the objects of the modules they do not hold.
-function(vx_link_program target)
-  cmake_parse_arguments(P "" "" "LIBRARIES;MODULES" ${ARGN})
-  set(provided)
-  foreach(library IN LISTS P_LIBRARIES)
-    get_property(library_modules TARGET ${library} PROPERTY VX_PROVIDES)
-    list(APPEND provided ${library_modules})
-  endforeach()
-  vx_closure(closure ${P_MODULES})
-  list(REMOVE_ITEM closure ${provided})
-  target_link_libraries(${target} PRIVATE ${P_LIBRARIES} ${closure})
+  set_property(GLOBAL APPEND PROPERTY VX_SHARED_LIBRARIES ${name})
 endfunction()

@@ -8,6 +8,9 @@
 
 #include "engine/playbyplay/testing/GameDataDouble.h"
 #include "engine/foundation/tree/testing/MockEditor.h"
+#include "engine/foundation/tree/testing/RecordingWebCast.h"
+#include "engine/foundation/naming/NameGenerator.h"
+#include "tests/support/TempFolder.h"
 #include "SportNodes.h"
 #include "engine/foundation/types/ActiveTeam.h"
 #include "engine/playbyplay/Competition.h"
@@ -359,6 +362,58 @@ TEST_F(Nodes, CompetitionRoot) {
   std::unique_ptr<CTavrixCompetition> clone(game.Clone());
   EXPECT_EQ(clone->GetCOMPID(), 412u);
   EXPECT_EQ(clone->NumberOfPeriods(), 0);
+}
+
+// The webcast nodes of the game and its periods are named by the sport.
+TEST(WebCast, CompetitionAndPeriodsMakeNodesNamedByTheSport) {
+  testing_support::ScopedDataRoot root;
+  CTavrixCompetition competition;
+  auto* first = new CTavrixPeriod(1);
+  auto* second = new CTavrixPeriod(2);
+  auto* third = new CTavrixPeriod(3);
+  competition.AddObject(first, nullptr);
+  competition.AddObject(second, nullptr);
+  competition.AddObject(third, nullptr);
+  auto* event = new CTavrixEvent(kEventStartOfPlay, TTmID(7));
+  second->AddObject(event, nullptr);
+
+  struct Case {
+    const char* sport;
+    const char* name;
+  } cases[] = {{"FB", "qtr"}, {"VB", "game"}, {"SO", "period"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sport);
+    GTavrixNameGenerator::SetSportCode(c.sport);
+    CRecordingWebCast webCast;
+    third->GetWebCastStringXml(&webCast);
+    second->GetWebCastStringXml(&webCast);
+    ASSERT_EQ(webCast.m_xml.size(), 2u);
+    const CRecordingWebCast::AddedXml& added = webCast.m_xml[0];
+    EXPECT_EQ(added.root, "plays");
+    EXPECT_EQ(added.name, c.name);
+    EXPECT_EQ(added.attributes, "number=3;");
+    EXPECT_EQ(added.id, third->GetWebCastId());
+    EXPECT_EQ(added.parent, competition.GetWebCastId());
+    EXPECT_EQ(added.next, 0u);
+    EXPECT_EQ(webCast.m_xml[1].next, third->GetWebCastId());
+  }
+
+  CRecordingWebCast webCast;
+  competition.GetWebCastStringXml(&webCast);
+  event->GetWebCastStringXml(&webCast);  // adds nothing
+  ITavrixEditableObject plain;
+  plain.GetWebCastStringXml(&webCast);
+  competition.GetWebCastStringXml(nullptr);
+  ASSERT_EQ(webCast.m_xml.size(), 1u);
+  EXPECT_EQ(webCast.m_xml[0].name, "plays");
+  EXPECT_EQ(webCast.m_xml[0].attributes, "");
+  EXPECT_EQ(webCast.m_xml[0].parent, 0u);
+
+  event->DeleteWebCastCstvPbpNodes(&webCast);
+  plain.DeleteWebCastCstvPbpNodes(&webCast);
+  EXPECT_EQ(webCast.m_deleted,
+            std::vector<std::string>{"plays:" + std::to_string(event->GetWebCastId())});
+  GTavrixNameGenerator::SetSportCode("");
 }
 
 }  // namespace

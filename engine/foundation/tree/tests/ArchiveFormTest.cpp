@@ -48,15 +48,15 @@ class PbpFile : public ::testing::Test {
 // Competition 5; period 1 with a shot event (two plays, the first with its
 // statistics applied) and an end-of-period event; period 2 with the end of
 // the game.
-void BuildGame(CTavrixCompetition* root) {
+void BuildGame(CTestCompetition* root) {
   root->m_nCompID = 5;
-  auto* p1 = new CTavrixPeriod(1);
-  auto* p2 = new CTavrixPeriod(2);
-  auto* e1 = new CTavrixEvent(1, 7);
-  auto* e2 = new CTavrixEvent(5, 0);
-  auto* e3 = new CTavrixEvent(6, 0);
-  auto* s1 = new CTavrixSegment(3, 1, 11);
-  auto* s2 = new CTavrixSegment(4, 2, 12);
+  auto* p1 = new CTestPeriod(1);
+  auto* p2 = new CTestPeriod(2);
+  auto* e1 = new CTestEvent(1, 7);
+  auto* e2 = new CTestEvent(5, 0);
+  auto* e3 = new CTestEvent(6, 0);
+  auto* s1 = new CTestSegment(3, 1, 11);
+  auto* s2 = new CTestSegment(4, 2, 12);
   root->AddObject(p1, nullptr);
   root->AddObject(p2, p1);
   p1->AddObject(e1, nullptr);
@@ -72,13 +72,13 @@ void BuildGame(CTavrixCompetition* root) {
 std::vector<uint8_t> GoldenGame() {
   ArchiveBytes b;
   b.NewClass("IQelLibEditableObjectDocument", 120);           // 1
-  b.NewClass("CTavrixCompetition", 60);                       // 2, object 3
+  b.NewClass("CTestCompetition", 60);                       // 2, object 3
   b.NewClass("ITavrixEditableObject", 20);                    // 4
   b.NewClass("IQelLibEditableObject", 110);                   // 5
   b.W32(9);                                                   // children, no sibling
-  b.NewClass("CTavrixPeriod", 50).Class(4).Class(5).W32(5);   // 6, period 1 = 7
-  b.NewClass("CTavrixEvent", 40).Class(4).Class(5).W32(5);    // 8, event 1 = 9
-  b.NewClass("CTavrixSegment", 30).Class(4).Class(5).W32(6);  // 10, play 1 = 11
+  b.NewClass("CTestPeriod", 50).Class(4).Class(5).W32(5);   // 6, period 1 = 7
+  b.NewClass("CTestEvent", 40).Class(4).Class(5).W32(5);    // 8, event 1 = 9
+  b.NewClass("CTestSegment", 30).Class(4).Class(5).W32(6);  // 10, play 1 = 11
   b.Class(10).Class(4).Class(5).W32(10);                      // play 2 = 12, last of its chain
   b.W32(0);                                                   // play 2: statistics not applied
   b.NewClass("TPlrIDArray", 8).W16(1).W32(12);                // 13, 14
@@ -99,7 +99,7 @@ std::vector<uint8_t> GoldenGame() {
 }
 
 TEST_F(PbpFile, SaveWritesTheGoldenFormAndReloadsEqual) {
-  CTavrixCompetition* root = m_doc.Competition();
+  CTestCompetition* root = m_doc.Competition();
   BuildGame(root);
   ASSERT_FALSE(std::filesystem::exists(PbpPath(5)));  // the adds could not save yet
   testing_support::WriteFile(PbpPath(5), "");
@@ -112,7 +112,7 @@ TEST_F(PbpFile, SaveWritesTheGoldenFormAndReloadsEqual) {
 }
 
 TEST_F(PbpFile, StoringClearsTheDirtyFlagAndAnyStatisticsWordSetsTheFlag) {
-  struct CDirtyPeriod : CTavrixPeriod {
+  struct CDirtyPeriod : CTestPeriod {
     void MakeDirty() { SetStatsDirty(1); }
   } period;
   period.MakeDirty();
@@ -121,11 +121,11 @@ TEST_F(PbpFile, StoringClearsTheDirtyFlagAndAnyStatisticsWordSetsTheFlag) {
   EXPECT_EQ(period.GetStatsDirty(), 0);
 
   ArchiveBytes b;
-  b.NewClass("CTavrixPeriod", 50).NewClass("ITavrixEditableObject", 20);
+  b.NewClass("CTestPeriod", 50).NewClass("ITavrixEditableObject", 20);
   b.NewClass("IQelLibEditableObject", 110).W32(10).W32(7).W32(3);
   CArchive in(b.Get());
-  std::unique_ptr<CTavrixPeriod> read(
-      static_cast<CTavrixPeriod*>(in.ReadObject(VX_RUNTIME_CLASS(CTavrixPeriod))));
+  std::unique_ptr<CTestPeriod> read(
+      static_cast<CTestPeriod*>(in.ReadObject(VX_RUNTIME_CLASS(CTestPeriod))));
   EXPECT_EQ(read->GetStatsSet(), 1);
   EXPECT_EQ(read->m_nPeriod, 3);
 }
@@ -136,23 +136,23 @@ TEST_F(PbpFile, OldFormsLoad) {
   ArchiveBytes inPlace;
   inPlace.NewClass("IQelLibEditableObjectDocument", 10);                 // 1
   inPlace.NewClass("ITavrixEditableObject", 0).W32(9);                   // 2
-  inPlace.NewClass("CTavrixPeriod", 50).Class(2).W32(10).W32(0).W32(1);  // 3, 4
+  inPlace.NewClass("CTestPeriod", 50).Class(2).W32(10).W32(0).W32(1);  // 3, 4
   inPlace.W32(0).W32(9);
-  CTavrixCompetition expectedInPlace(9);
-  expectedInPlace.AddObject(new CTavrixPeriod(1), nullptr);
+  CTestCompetition expectedInPlace(9);
+  expectedInPlace.AddObject(new CTestPeriod(1), nullptr);
 
   // A competition of schema 1 reads the older node form: the tree node's
   // class reference whatever the schema before it; an event of schema 1 has
   // no engine-node class reference; any statistics word but 0 counts as 1.
   ArchiveBytes older;
   older.NewClass("IQelLibEditableObjectDocument", 120);                     // 1
-  older.NewClass("CTavrixCompetition", 1);                                  // 2, 3
+  older.NewClass("CTestCompetition", 1);                                  // 2, 3
   older.NewClass("ITavrixEditableObject", 0);                               // 4
   older.NewClass("IQelLibEditableObject", 1).W32(9);                        // 5
-  older.NewClass("CTavrixEvent", 1).Class(5).W32(10).W32(7).W32(1).W32(7);  // 6, 7
+  older.NewClass("CTestEvent", 1).Class(5).W32(10).W32(7).W32(1).W32(7);  // 6, 7
   older.W32(0).W32(9);
-  CTavrixCompetition expectedOlder(9);
-  auto* event = new CTavrixEvent(1, 7);
+  CTestCompetition expectedOlder(9);
+  auto* event = new CTestEvent(1, 7);
   event->SetStats(1);
   expectedOlder.AddObject(event, nullptr);
 
@@ -163,7 +163,7 @@ TEST_F(PbpFile, OldFormsLoad) {
 TEST_F(PbpFile, BadFilesRaiseArchiveErrorsAndLeaveTheDocumentEmpty) {
   auto head = [] {
     ArchiveBytes b;
-    b.NewClass("IQelLibEditableObjectDocument", 120).NewClass("CTavrixCompetition", 60);
+    b.NewClass("IQelLibEditableObjectDocument", 120).NewClass("CTestCompetition", 60);
     b.NewClass("ITavrixEditableObject", 20).NewClass("IQelLibEditableObject", 110).W32(9);
     return b;
   };
@@ -176,14 +176,14 @@ TEST_F(PbpFile, BadFilesRaiseArchiveErrorsAndLeaveTheDocumentEmpty) {
        CArchiveException::badClass},
       {"the competition as its own child", head().W16(3), CArchiveException::badIndex},
       {"a file that ends inside the tree",
-       head().NewClass("CTavrixPeriod", 50).Class(4).Class(5).W32(6), CArchiveException::endOfFile},
+       head().NewClass("CTestPeriod", 50).Class(4).Class(5).W32(6), CArchiveException::endOfFile},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::path file = m_root.Path() / "bad.pbp";
     platform::ReplaceFileBytes(file, c.bytes.Get());
     CTestPbpDoc doc;
-    doc.GetRoot()->AddObject(new CTavrixPeriod(4), nullptr);
+    doc.GetRoot()->AddObject(new CTestPeriod(4), nullptr);
     try {
       doc.OnOpenDocument(file);
       ADD_FAILURE() << "no error";
@@ -195,7 +195,7 @@ TEST_F(PbpFile, BadFilesRaiseArchiveErrorsAndLeaveTheDocumentEmpty) {
 }
 
 TEST_F(PbpFile, OlderNodeFormCannotBeWritten) {
-  CTavrixCompetition competition;
+  CTestCompetition competition;
   CArchive out;
   try {
     competition.DeSerializeNAIAFormat(out);
@@ -207,15 +207,15 @@ TEST_F(PbpFile, OlderNodeFormCannotBeWritten) {
 
 TEST_F(PbpFile, LongChainOfPlaysSavesLoadsAndDiesWithoutDeepRecursion) {
   testing_support::RunOnSmallStack([this] {
-    CTavrixCompetition* root = m_doc.Competition();
+    CTestCompetition* root = m_doc.Competition();
     root->m_nCompID = 8;
-    auto* period = new CTavrixPeriod(1);
+    auto* period = new CTestPeriod(1);
     root->AddObject(period, nullptr);
-    auto* event = new CTavrixEvent(1, 7);
+    auto* event = new CTestEvent(1, 7);
     period->AddObject(event, nullptr);
     IQelLibEditableObject* last = nullptr;
     for (int i = 0; i < 5000; ++i) {
-      auto* play = new CTavrixSegment(i % 9 + 1, i % 3, 100 + i);
+      auto* play = new CTestSegment(i % 9 + 1, i % 3, 100 + i);
       event->AddObject(play, last);
       last = play;
     }

@@ -91,7 +91,7 @@ TEST(FirstSave, StartsAgainAfterDeleteContents) {
 
 TEST(FirstSave, BasePathIsATemporaryNameInTheWorkingFolder) {
   IQelLibEditableObjectDocument doc;
-  doc.SetRoot(new CTavrixCompetition);
+  doc.SetRoot(new CTestCompetition);
   EXPECT_EQ(doc.SaveDocument(), 0);  // no such file exists
   struct CPathDoc : IQelLibEditableObjectDocument {
     fs::path Path() {
@@ -143,12 +143,12 @@ TEST_F(FailedSave, ShowsTheErrorAndIsPassedOnThroughTheTree) {
   EXPECT_EQ(m_prompt->m_boxes[0].text, expected);
   EXPECT_EQ(m_prompt->m_boxes[0].buttons, platform::MB_OK);
 
-  CTavrixCompetition* root = m_doc.Competition();
-  auto* period = new CTavrixPeriod(1);
+  CTestCompetition* root = m_doc.Competition();
+  auto* period = new CTestPeriod(1);
   EXPECT_EQ(root->Save(), 0);
   EXPECT_EQ(root->AddObject(period, nullptr), 0);
   EXPECT_EQ(root->GetHeadChild(), period);  // added, though not on disk
-  EXPECT_EQ(period->AcceptChanges(CTavrixPeriod(2)), 0);
+  EXPECT_EQ(period->AcceptChanges(CTestPeriod(2)), 0);
   EXPECT_EQ(root->DeleteObject(period), 0);
   EXPECT_EQ(m_prompt->m_boxes.size(), 5u);
 
@@ -174,7 +174,7 @@ TEST_F(FailedSave, LongErrorTextIsCutTo255Characters) {
 }
 
 TEST(Document, NoDocumentMeansNothingIsOnDisk) {
-  CTavrixPeriod period;
+  CTestPeriod period;
   EXPECT_EQ(period.Save(), 0);
 }
 

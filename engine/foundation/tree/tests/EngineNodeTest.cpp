@@ -13,12 +13,10 @@
 #include "engine/foundation/tree/EditorClient.h"
 #include "engine/foundation/tree/testing/MockEditor.h"
 #include "engine/foundation/tree/testing/RecordingEntryBar.h"
-#include "engine/foundation/tree/testing/RecordingWebCast.h"
 #include "engine/foundation/tree/FieldRegion.h"
 #include "engine/foundation/tree/PbpEditor.h"
 #include "engine/foundation/tree/PlayEntryBar.h"
 #include "engine/foundation/tree/WebCastPbpClient.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -38,15 +36,15 @@ TEST(EngineNode, SetStatsFollowsTheSignOfItsArgument) {
 }
 
 TEST(EngineNode, AcceptChangesAndPreDeleteTakeStatisticsBack) {
-  CTavrixSegment play(3, 1, 11);
+  CTestSegment play(3, 1, 11);
   play.SetStats(1);
   play.m_statsCalls.clear();
-  EXPECT_EQ(play.AcceptChanges(CTavrixSegment(3, 1, 11)), 1);  // the same: nothing to save
+  EXPECT_EQ(play.AcceptChanges(CTestSegment(3, 1, 11)), 1);  // the same: nothing to save
   EXPECT_EQ(play.m_statsCalls, (std::vector<int>{-1, 1}));
   EXPECT_EQ(play.GetStatsSet(), 1);
 
   play.m_statsCalls.clear();
-  EXPECT_EQ(play.AcceptChanges(CTavrixSegment(4, 2, 12)), 0);  // no document to save in
+  EXPECT_EQ(play.AcceptChanges(CTestSegment(4, 2, 12)), 0);  // no document to save in
   EXPECT_EQ(play.m_statsCalls, (std::vector<int>{-1, 1}));
   EXPECT_EQ(play.m_play, TPlayTuple(4, 2));
 
@@ -57,7 +55,7 @@ TEST(EngineNode, AcceptChangesAndPreDeleteTakeStatisticsBack) {
 }
 
 TEST(EngineNode, CopiesKeepHandleAndFlagsButAreNewToTheWebcast) {
-  CTavrixEvent event(1, 7);
+  CTestEvent event(1, 7);
   event.SetIndex(44);
   event.SetStats(1);
   std::unique_ptr<ITavrixEditableObject> clone(event.Clone());
@@ -67,7 +65,7 @@ TEST(EngineNode, CopiesKeepHandleAndFlagsButAreNewToTheWebcast) {
   EXPECT_NE(clone->GetWebCastId(), event.GetWebCastId());
   EXPECT_NE(event.GetWebCastId(), 0u);
 
-  CTavrixEvent assigned;
+  CTestEvent assigned;
   uint32_t id = assigned.GetWebCastId();
   assigned = event;  // content only
   EXPECT_EQ(assigned.m_nTeam, 7u);
@@ -77,12 +75,12 @@ TEST(EngineNode, CopiesKeepHandleAndFlagsButAreNewToTheWebcast) {
 }
 
 TEST(EngineNode, IndexesFlagsAndOrdinals) {
-  CTavrixPeriod period;
-  auto* event = new CTavrixEvent(1, 7);
-  auto* second = new CTavrixEvent(5, 0);
+  CTestPeriod period;
+  auto* event = new CTestEvent(1, 7);
+  auto* second = new CTestEvent(5, 0);
   period.AddObject(event, nullptr);
   period.AddObject(second, nullptr);
-  auto* play = new CTavrixSegment(1, 0, 0);
+  auto* play = new CTestSegment(1, 0, 0);
   event->AddObject(play, nullptr);
   for (ITavrixEditableObject* node : std::vector<ITavrixEditableObject*>{&period, event, play}) {
     node->SetIndex(9);
@@ -115,14 +113,14 @@ TEST_F(WithEditor, RegistersItselfWhileItLives) {
 }
 
 TEST_F(WithEditor, UpdateChildrenRefreshesShownItemsAndAddsTheOthers) {
-  CTavrixPeriod period;
+  CTestPeriod period;
   period.SetIndex(1);
-  auto* shown = new CTavrixEvent(1, 7);
-  auto* hidden = new CTavrixEvent(5, 0);
+  auto* shown = new CTestEvent(1, 7);
+  auto* hidden = new CTestEvent(5, 0);
   period.AddObject(shown, nullptr);
   period.AddObject(hidden, nullptr);
   shown->SetIndex(2);
-  auto* play = new CTavrixSegment(1, 0, 0);
+  auto* play = new CTestSegment(1, 0, 0);
   shown->AddObject(play, nullptr);
   play->SetIndex(3);
 
@@ -140,7 +138,7 @@ TEST_F(WithEditor, UpdateChildrenRefreshesShownItemsAndAddsTheOthers) {
 }
 
 TEST_F(WithEditor, UpdateAndRebuildObjectGoToTheEditor) {
-  CTavrixSegment play(1, 0, 0);
+  CTestSegment play(1, 0, 0);
   EXPECT_CALL(m_editor, SetItemText(_, _)).Times(0);
   play.UpdateObject();  // not shown
   play.SetIndex(6);
@@ -151,16 +149,16 @@ TEST_F(WithEditor, UpdateAndRebuildObjectGoToTheEditor) {
 }
 
 TEST_F(WithEditor, ObjectHelpersPassHandles) {
-  CTavrixCompetition root;
-  auto* period = new CTavrixPeriod(1);
+  CTestCompetition root;
+  auto* period = new CTestPeriod(1);
   root.AddObject(period, nullptr);
-  auto* event = new CTavrixEvent(1, 7);
+  auto* event = new CTestEvent(1, 7);
   period->AddObject(event, nullptr);
   root.SetIndex(10);
   period->SetIndex(11);
   event->SetIndex(12);
-  CTavrixEvent next;
-  CTavrixPeriod nextPeriod;
+  CTestEvent next;
+  CTestPeriod nextPeriod;
 
   EXPECT_CALL(m_editor, AddEvent(&next, 12u, 11u)).Times(2);
   m_editor.AddEvent(&next, event, period);
@@ -177,7 +175,7 @@ TEST_F(WithEditor, ObjectHelpersPassHandles) {
     IQelLibEditableObjectDocument* GetDocument() override { return &m_doc; }
     CTestPbpDoc m_doc;
   } game;
-  game.m_doc.SetRoot(new CTavrixCompetition);
+  game.m_doc.SetRoot(new CTestCompetition);
   static_cast<ITavrixEditableObject*>(game.m_doc.GetRoot())->SetIndex(20);
   ITavrixActiveCompDocument::SetActiveComp(&game);
   EXPECT_CALL(m_editor, AddObject(&nextPeriod, 20u, 11u));
@@ -185,57 +183,6 @@ TEST_F(WithEditor, ObjectHelpersPassHandles) {
   EXPECT_EQ(m_editor.GetDocument(), &game.m_doc);
   EXPECT_EQ(ITavrixEditableObject::GetDocument(), &game.m_doc);
   ITavrixActiveCompDocument::SetActiveComp(nullptr);
-}
-
-TEST(WebCast, CompetitionAndPeriodsMakeNodesNamedByTheSport) {
-  testing_support::ScopedDataRoot root;
-  CTavrixCompetition competition;
-  auto* first = new CTavrixPeriod(1);
-  auto* second = new CTavrixPeriod(2);
-  auto* third = new CTavrixPeriod(3);
-  competition.AddObject(first, nullptr);
-  competition.AddObject(second, nullptr);
-  competition.AddObject(third, nullptr);
-  auto* event = new CTavrixEvent(1, 7);
-  second->AddObject(event, nullptr);
-
-  struct Case {
-    const char* sport;
-    const char* name;
-  } cases[] = {{"FB", "qtr"}, {"VB", "game"}, {"SO", "period"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.sport);
-    GTavrixNameGenerator::SetSportCode(c.sport);
-    CRecordingWebCast webCast;
-    third->GetWebCastStringXml(&webCast);
-    second->GetWebCastStringXml(&webCast);
-    ASSERT_EQ(webCast.m_xml.size(), 2u);
-    const CRecordingWebCast::AddedXml& added = webCast.m_xml[0];
-    EXPECT_EQ(added.root, "plays");
-    EXPECT_EQ(added.name, c.name);
-    EXPECT_EQ(added.attributes, "number=3;");
-    EXPECT_EQ(added.id, third->GetWebCastId());
-    EXPECT_EQ(added.parent, competition.GetWebCastId());
-    EXPECT_EQ(added.next, 0u);
-    EXPECT_EQ(webCast.m_xml[1].next, third->GetWebCastId());
-  }
-
-  CRecordingWebCast webCast;
-  competition.GetWebCastStringXml(&webCast);
-  event->GetWebCastStringXml(&webCast);  // adds nothing
-  ITavrixEditableObject plain;
-  plain.GetWebCastStringXml(&webCast);
-  competition.GetWebCastStringXml(nullptr);
-  ASSERT_EQ(webCast.m_xml.size(), 1u);
-  EXPECT_EQ(webCast.m_xml[0].name, "plays");
-  EXPECT_EQ(webCast.m_xml[0].attributes, "");
-  EXPECT_EQ(webCast.m_xml[0].parent, 0u);
-
-  event->DeleteWebCastCstvPbpNodes(&webCast);
-  plain.DeleteWebCastCstvPbpNodes(&webCast);
-  EXPECT_EQ(webCast.m_deleted,
-            std::vector<std::string>{"plays:" + std::to_string(event->GetWebCastId())});
-  GTavrixNameGenerator::SetSportCode("");
 }
 
 using FakeBar = CRecordingEntryBar;

@@ -8,10 +8,10 @@
 
 using platform::CArchive;
 
-VX_IMPLEMENT_SERIAL(CTavrixCompetition, ITavrixEditableObject, platform::VERSIONABLE_SCHEMA | 60);
-VX_IMPLEMENT_SERIAL(CTavrixPeriod, ITavrixEditableObject, platform::VERSIONABLE_SCHEMA | 50);
-VX_IMPLEMENT_SERIAL(CTavrixEvent, ITavrixEditableObject, platform::VERSIONABLE_SCHEMA | 40);
-VX_IMPLEMENT_SERIAL(CTavrixSegment, ITavrixEditableObject, platform::VERSIONABLE_SCHEMA | 30);
+VX_IMPLEMENT_SERIAL(CTestCompetition, ITavrixEditableObject, platform::VERSIONABLE_SCHEMA | 60);
+VX_IMPLEMENT_SERIAL(CTestPeriod, ITavrixEditableObject, platform::VERSIONABLE_SCHEMA | 50);
+VX_IMPLEMENT_SERIAL(CTestEvent, ITavrixEditableObject, platform::VERSIONABLE_SCHEMA | 40);
+VX_IMPLEMENT_SERIAL(CTestSegment, ITavrixEditableObject, platform::VERSIONABLE_SCHEMA | 30);
 
 namespace {
 
@@ -37,7 +37,7 @@ void SerializeReference(CArchive& archive, T& value) {
 
 }  // namespace
 
-void CTavrixCompetition::SerializeHeader(CArchive& archive) {
+void CTestCompetition::SerializeHeader(CArchive& archive) {
   uint32_t schema = archive.IsLoading() ? archive.GetObjectSchema() : 60;
   archive.SerializeClass(VX_RUNTIME_CLASS(ITavrixEditableObject));
   if (schema <= 1)
@@ -46,54 +46,54 @@ void CTavrixCompetition::SerializeHeader(CArchive& archive) {
     ITavrixEditableObject::SerializeHeader(archive);
 }
 
-void CTavrixCompetition::SerializeFields(CArchive& archive) {
+void CTestCompetition::SerializeFields(CArchive& archive) {
   ITavrixEditableObject::SerializeFields(archive);
   SerializeValue(archive, m_nCompID);
 }
 
-void CTavrixPeriod::SerializeHeader(CArchive& archive) {
+void CTestPeriod::SerializeHeader(CArchive& archive) {
   archive.SerializeClass(VX_RUNTIME_CLASS(ITavrixEditableObject));
   ITavrixEditableObject::SerializeHeader(archive);
 }
 
-void CTavrixPeriod::SerializeFields(CArchive& archive) {
+void CTestPeriod::SerializeFields(CArchive& archive) {
   ITavrixEditableObject::SerializeFields(archive);
   SerializeValue(archive, m_nPeriod);
 }
 
-void CTavrixEvent::SerializeHeader(CArchive& archive) {
+void CTestEvent::SerializeHeader(CArchive& archive) {
   if (archive.IsStoring() || archive.GetObjectSchema() > 1)
     archive.SerializeClass(VX_RUNTIME_CLASS(ITavrixEditableObject));
   ITavrixEditableObject::SerializeHeader(archive);
 }
 
-void CTavrixEvent::SerializeFields(CArchive& archive) {
+void CTestEvent::SerializeFields(CArchive& archive) {
   ITavrixEditableObject::SerializeFields(archive);
   SerializeValue(archive, m_nClass);
   SerializeValue(archive, m_nTeam);
 }
 
-CTavrixSegment::CTavrixSegment(int32_t play, int32_t subPlay, uint32_t player)
+CTestSegment::CTestSegment(int32_t play, int32_t subPlay, uint32_t player)
     : m_play(play, subPlay), m_coords(play * 10, subPlay * 10) {
   m_players.Add(TPlrID(player));
 }
 
-void CTavrixSegment::CopyFrom(const CTavrixSegment& other) {
+void CTestSegment::CopyFrom(const CTestSegment& other) {
   m_players = other.m_players;
   m_play = other.m_play;
   m_coords = other.m_coords;
 }
 
-bool CTavrixSegment::SameAs(const CTavrixSegment& other) const {
+bool CTestSegment::SameAs(const CTestSegment& other) const {
   return m_players == other.m_players && m_play == other.m_play && m_coords == other.m_coords;
 }
 
-void CTavrixSegment::SerializeHeader(CArchive& archive) {
+void CTestSegment::SerializeHeader(CArchive& archive) {
   archive.SerializeClass(VX_RUNTIME_CLASS(ITavrixEditableObject));
   ITavrixEditableObject::SerializeHeader(archive);
 }
 
-void CTavrixSegment::SerializeFields(CArchive& archive) {
+void CTestSegment::SerializeFields(CArchive& archive) {
   ITavrixEditableObject::SerializeFields(archive);
   SerializeReference(archive, m_players);
   SerializeReference(archive, m_play);
@@ -101,7 +101,7 @@ void CTavrixSegment::SerializeFields(CArchive& archive) {
 }
 
 IQelLibEditableObject* CTestPbpDoc::GetRoot() {
-  if (!IQelLibEditableObjectDocument::GetRoot()) SetRoot(new CTavrixCompetition);
+  if (!IQelLibEditableObjectDocument::GetRoot()) SetRoot(new CTestCompetition);
   return IQelLibEditableObjectDocument::GetRoot();
 }
 

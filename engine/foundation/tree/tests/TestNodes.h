@@ -1,6 +1,6 @@
-// Small play-by-play node classes for the tree tests, with the class names,
-// schemas and archive fields of the real ones, and a document like the
-// play-by-play document.
+// Small play-by-play node classes for the tree tests, with the schemas and
+// archive fields of the real ones under names of their own, and a document
+// like the play-by-play document.
 #pragma once
 
 #include <cstdint>
@@ -37,13 +37,13 @@ class TTestNode : public ITavrixEditableObject {
   }
 };
 
-class CTavrixCompetition : public TTestNode<CTavrixCompetition> {
-  VX_DECLARE_SERIAL(CTavrixCompetition)
+class CTestCompetition : public TTestNode<CTestCompetition> {
+  VX_DECLARE_SERIAL(CTestCompetition)
  public:
-  CTavrixCompetition() = default;
-  explicit CTavrixCompetition(uint32_t id) : m_nCompID(id) {}
-  void CopyFrom(const CTavrixCompetition& other) { m_nCompID = other.m_nCompID; }
-  bool SameAs(const CTavrixCompetition& other) const { return m_nCompID == other.m_nCompID; }
+  CTestCompetition() = default;
+  explicit CTestCompetition(uint32_t id) : m_nCompID(id) {}
+  void CopyFrom(const CTestCompetition& other) { m_nCompID = other.m_nCompID; }
+  bool SameAs(const CTestCompetition& other) const { return m_nCompID == other.m_nCompID; }
   uint32_t m_nCompID = 0;
 
  protected:
@@ -51,13 +51,13 @@ class CTavrixCompetition : public TTestNode<CTavrixCompetition> {
   void SerializeFields(platform::CArchive& archive) override;
 };
 
-class CTavrixPeriod : public TTestNode<CTavrixPeriod> {
-  VX_DECLARE_SERIAL(CTavrixPeriod)
+class CTestPeriod : public TTestNode<CTestPeriod> {
+  VX_DECLARE_SERIAL(CTestPeriod)
  public:
-  CTavrixPeriod() = default;
-  explicit CTavrixPeriod(int32_t number) : m_nPeriod(number) {}
-  void CopyFrom(const CTavrixPeriod& other) { m_nPeriod = other.m_nPeriod; }
-  bool SameAs(const CTavrixPeriod& other) const { return m_nPeriod == other.m_nPeriod; }
+  CTestPeriod() = default;
+  explicit CTestPeriod(int32_t number) : m_nPeriod(number) {}
+  void CopyFrom(const CTestPeriod& other) { m_nPeriod = other.m_nPeriod; }
+  bool SameAs(const CTestPeriod& other) const { return m_nPeriod == other.m_nPeriod; }
   int32_t m_nPeriod = 0;
 
  protected:
@@ -65,13 +65,13 @@ class CTavrixPeriod : public TTestNode<CTavrixPeriod> {
   void SerializeFields(platform::CArchive& archive) override;
 };
 
-class CTavrixEvent : public TTestNode<CTavrixEvent> {
-  VX_DECLARE_SERIAL(CTavrixEvent)
+class CTestEvent : public TTestNode<CTestEvent> {
+  VX_DECLARE_SERIAL(CTestEvent)
  public:
-  CTavrixEvent() = default;
-  CTavrixEvent(int32_t eventClass, uint32_t team) : m_nClass(eventClass), m_nTeam(team) {}
-  void CopyFrom(const CTavrixEvent& other) { m_nClass = other.m_nClass, m_nTeam = other.m_nTeam; }
-  bool SameAs(const CTavrixEvent& other) const {
+  CTestEvent() = default;
+  CTestEvent(int32_t eventClass, uint32_t team) : m_nClass(eventClass), m_nTeam(team) {}
+  void CopyFrom(const CTestEvent& other) { m_nClass = other.m_nClass, m_nTeam = other.m_nTeam; }
+  bool SameAs(const CTestEvent& other) const {
     return m_nClass == other.m_nClass && m_nTeam == other.m_nTeam;
   }
   int32_t m_nClass = 0;
@@ -82,13 +82,13 @@ class CTavrixEvent : public TTestNode<CTavrixEvent> {
   void SerializeFields(platform::CArchive& archive) override;
 };
 
-class CTavrixSegment : public TTestNode<CTavrixSegment> {
-  VX_DECLARE_SERIAL(CTavrixSegment)
+class CTestSegment : public TTestNode<CTestSegment> {
+  VX_DECLARE_SERIAL(CTestSegment)
  public:
-  CTavrixSegment() = default;
-  CTavrixSegment(int32_t play, int32_t subPlay, uint32_t player);
-  void CopyFrom(const CTavrixSegment& other);
-  bool SameAs(const CTavrixSegment& other) const;
+  CTestSegment() = default;
+  CTestSegment(int32_t play, int32_t subPlay, uint32_t player);
+  void CopyFrom(const CTestSegment& other);
+  bool SameAs(const CTestSegment& other) const;
   TPlrIDArray m_players;
   TPlayTuple m_play;
   TPlayTuple m_coords;
@@ -106,7 +106,7 @@ class CTestPbpDoc : public IQelLibEditableObjectDocument {
   IQelLibEditableObject* GetRoot() override;
   void Serialize(platform::CArchive& archive) override;
   int GenerateFilePath() override;
-  CTavrixCompetition* Competition() { return static_cast<CTavrixCompetition*>(GetRoot()); }
+  CTestCompetition* Competition() { return static_cast<CTestCompetition*>(GetRoot()); }
   std::filesystem::path m_folder;
 };
 

@@ -14,7 +14,7 @@ namespace {
 using Objects = std::vector<const IQelLibEditableObject*>;
 
 // Counts the destructor runs of the instances.
-class CCountedNode : public CTavrixSegment {
+class CCountedNode : public CTestSegment {
  public:
   explicit CCountedNode(int* deaths) : m_pDeaths(deaths) {}
   ~CCountedNode() override { ++*m_pDeaths; }
@@ -22,11 +22,11 @@ class CCountedNode : public CTavrixSegment {
 };
 
 // A detached event with `count` plays numbered 1, 2, ...
-std::unique_ptr<CTavrixEvent> EventWithPlays(int count) {
-  auto event = std::make_unique<CTavrixEvent>(1, 7);
+std::unique_ptr<CTestEvent> EventWithPlays(int count) {
+  auto event = std::make_unique<CTestEvent>(1, 7);
   IQelLibEditableObject* last = nullptr;
   for (int i = 1; i <= count; ++i) {
-    auto* play = new CTavrixSegment(i, 0, 0);
+    auto* play = new CTestSegment(i, 0, 0);
     event->AddObject(play, last);
     last = play;
   }
@@ -41,19 +41,19 @@ Objects Children(const IQelLibEditableObject& parent) {
 }
 
 TEST(EditableTree, AddObjectLinksTheChildWhereAsked) {
-  CTavrixEvent event;
-  auto* first = new CTavrixSegment(1, 0, 0);
+  CTestEvent event;
+  auto* first = new CTestSegment(1, 0, 0);
   event.AddObject(first, nullptr);
   EXPECT_EQ(event.GetHeadChild(), first);
   EXPECT_EQ(first->GetPrev(), nullptr);
   EXPECT_EQ(first->GetNext(), nullptr);
   EXPECT_EQ(first->GetParent(), &event);
 
-  auto* last = new CTavrixSegment(3, 0, 0);
+  auto* last = new CTestSegment(3, 0, 0);
   event.AddObject(last, nullptr);  // no after: goes last
-  auto* middle = new CTavrixSegment(2, 0, 0);
+  auto* middle = new CTestSegment(2, 0, 0);
   event.AddObject(middle, first);
-  auto* tail = new CTavrixSegment(4, 0, 0);
+  auto* tail = new CTestSegment(4, 0, 0);
   event.AddObject(tail, last);  // after the last child stays last
   EXPECT_EQ(Children(event), (Objects{first, middle, last, tail}));
   EXPECT_EQ(last->GetPrev(), middle);
@@ -68,8 +68,8 @@ TEST(EditableTree, AddObjectAfterBringsTheFollowingSiblingsAlong) {
   auto event = EventWithPlays(2);
   IQelLibEditableObject* first = event->GetHeadChild();
   IQelLibEditableObject* second = first->GetNext();
-  auto* a = new CTavrixSegment(10, 0, 0);
-  auto* b = new CTavrixSegment(11, 0, 0);
+  auto* a = new CTestSegment(10, 0, 0);
+  auto* b = new CTestSegment(11, 0, 0);
   a->SetNext(b);
   b->SetPrev(a);
   event->AddObject(a, first);
@@ -78,9 +78,9 @@ TEST(EditableTree, AddObjectAfterBringsTheFollowingSiblingsAlong) {
   EXPECT_EQ(b->GetParent(), event.get());
 
   // Without an after-object only the child itself is added.
-  CTavrixEvent other;
-  auto* c = new CTavrixSegment(12, 0, 0);
-  auto* d = new CTavrixSegment(13, 0, 0);
+  CTestEvent other;
+  auto* c = new CTestSegment(12, 0, 0);
+  auto* d = new CTestSegment(13, 0, 0);
   c->SetNext(d);
   other.AddObject(c, nullptr);
   EXPECT_EQ(Children(other), (Objects{c}));
@@ -89,8 +89,8 @@ TEST(EditableTree, AddObjectAfterBringsTheFollowingSiblingsAlong) {
 
 TEST(EditableTree, DeleteAndRemoveTakeOnlyDirectChildren) {
   int deaths = 0;
-  CTavrixPeriod period;
-  auto* event = new CTavrixEvent(1, 7);
+  CTestPeriod period;
+  auto* event = new CTestEvent(1, 7);
   period.AddObject(event, nullptr);
   auto* play = new CCountedNode(&deaths);
   event->AddObject(play, nullptr);
@@ -122,7 +122,7 @@ TEST(EditableTree, DeleteAndRemoveTakeOnlyDirectChildren) {
 
 TEST(EditableTree, DeletingANodeDeletesItsSubtreeAndFollowingSiblings) {
   int deaths = 0;
-  auto event = std::make_unique<CTavrixEvent>(1, 7);
+  auto event = std::make_unique<CTestEvent>(1, 7);
   std::vector<CCountedNode*> plays;
   for (int i = 0; i < 4; ++i) {
     plays.push_back(new CCountedNode(&deaths));
@@ -146,11 +146,11 @@ TEST(EditableTree, AppendPrependAndRebuild) {
   IQelLibEditableObject* first = event->GetHeadChild();
   IQelLibEditableObject* second = first->GetNext();
 
-  auto* x = new CTavrixSegment(20, 0, 0);
-  auto* y = new CTavrixSegment(21, 0, 0);
+  auto* x = new CTestSegment(20, 0, 0);
+  auto* y = new CTestSegment(21, 0, 0);
   x->SetNext(y);
   event->Append(x);
-  auto* p = new CTavrixSegment(30, 0, 0);
+  auto* p = new CTestSegment(30, 0, 0);
   event->Prepend(p);
   EXPECT_EQ(Children(*event), (Objects{p, first, second, x, y}));
   for (const IQelLibEditableObject* child : Children(*event))
@@ -158,21 +158,21 @@ TEST(EditableTree, AppendPrependAndRebuild) {
   EXPECT_EQ(y->GetPrev(), x);
   EXPECT_EQ(first->GetPrev(), p);
 
-  CTavrixEvent empty;
-  auto* only = new CTavrixSegment(40, 0, 0);
+  CTestEvent empty;
+  auto* only = new CTestSegment(40, 0, 0);
   empty.Append(only);
   EXPECT_EQ(empty.GetHeadChild(), only);
   EXPECT_EQ(only->GetParent(), &empty);
 }
 
 TEST(EditableTree, CountsAndLeaves) {
-  CTavrixCompetition competition;
-  auto* period = new CTavrixPeriod(1);
+  CTestCompetition competition;
+  auto* period = new CTestPeriod(1);
   competition.AddObject(period, nullptr);
   auto event = EventWithPlays(3);
-  CTavrixEvent* e = event.release();
+  CTestEvent* e = event.release();
   period->AddObject(e, nullptr);
-  period->AddObject(new CTavrixEvent(5, 0), nullptr);
+  period->AddObject(new CTestEvent(5, 0), nullptr);
 
   EXPECT_EQ(competition.NumberOfObjects(0), 1);
   EXPECT_EQ(competition.NumberOfObjects(1), 6);
@@ -183,12 +183,12 @@ TEST(EditableTree, CountsAndLeaves) {
 }
 
 TEST(EditableTree, HasObjectUnderIdentityAndSimilarity) {
-  CTavrixPeriod period;
-  auto* event = new CTavrixEvent(1, 7);
+  CTestPeriod period;
+  auto* event = new CTestEvent(1, 7);
   period.AddObject(event, nullptr);
-  auto* play = new CTavrixSegment(3, 1, 11);
+  auto* play = new CTestSegment(3, 1, 11);
   event->AddObject(play, nullptr);
-  CTavrixSegment outsider(3, 1, 11);
+  CTestSegment outsider(3, 1, 11);
   UQelLibCriteriaSimilar similar;
 
   struct Case {
@@ -208,22 +208,22 @@ TEST(EditableTree, CriteriaCloneKeepsClassAndDirection) {
   UQelLibCriteriaSimilar similar(0);
   std::unique_ptr<IQelLibSearchCriteria> copy(similar.Clone());
   EXPECT_TRUE(copy->IsReverse());
-  CTavrixSegment a(1, 0, 0);
-  CTavrixEvent b;
+  CTestSegment a(1, 0, 0);
+  CTestEvent b;
   EXPECT_EQ(copy->Equals(&a, &b), 0);
   EXPECT_EQ(copy->Equals(&a, &a), 1);
   std::unique_ptr<IQelLibSearchCriteria> identity(UQelLibCriteriaIdentity().Clone());
-  CTavrixSegment twin(a);
+  CTestSegment twin(a);
   EXPECT_TRUE(identity->IsForward());
   EXPECT_EQ(identity->Equals(&a, &twin), 0);
 }
 
 TEST(EditableTree, DeepCloneCopiesTheSubtreeOnly) {
-  CTavrixPeriod period(2);
+  CTestPeriod period(2);
   auto event = EventWithPlays(3);
-  CTavrixEvent* e = event.release();
+  CTestEvent* e = event.release();
   period.AddObject(e, nullptr);
-  period.AddObject(new CTavrixEvent(5, 0), nullptr);
+  period.AddObject(new CTestEvent(5, 0), nullptr);
 
   std::unique_ptr<IQelLibEditableObject> clone(e->DeepClone());
   EXPECT_EQ(clone->GetNext(), nullptr);
@@ -233,7 +233,7 @@ TEST(EditableTree, DeepCloneCopiesTheSubtreeOnly) {
   EXPECT_NE(clone->GetHeadChild(), e->GetHeadChild());
 
   // A plain copy is detached and has no children.
-  CTavrixEvent copy(*e);
+  CTestEvent copy(*e);
   EXPECT_EQ(copy.GetHeadChild(), nullptr);
   EXPECT_TRUE(copy == *e);
 }
@@ -243,14 +243,14 @@ struct Game {
   CTestPbpDoc doc;
   Objects order;
   Game() {
-    CTavrixCompetition* root = doc.Competition();
-    auto* p1 = new CTavrixPeriod(1);
-    auto* e1 = new CTavrixEvent(1, 7);
-    auto* s1 = new CTavrixSegment(3, 1, 11);
-    auto* s2 = new CTavrixSegment(4, 2, 12);
-    auto* e2 = new CTavrixEvent(5, 0);
-    auto* p2 = new CTavrixPeriod(2);
-    auto* e3 = new CTavrixEvent(6, 0);
+    CTestCompetition* root = doc.Competition();
+    auto* p1 = new CTestPeriod(1);
+    auto* e1 = new CTestEvent(1, 7);
+    auto* s1 = new CTestSegment(3, 1, 11);
+    auto* s2 = new CTestSegment(4, 2, 12);
+    auto* e2 = new CTestEvent(5, 0);
+    auto* p2 = new CTestPeriod(2);
+    auto* e3 = new CTestEvent(6, 0);
     root->AddObject(p1, nullptr);
     root->AddObject(p2, nullptr);
     p1->AddObject(e1, nullptr);

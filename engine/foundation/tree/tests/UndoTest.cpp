@@ -20,10 +20,10 @@ std::vector<IQelLibEditableObject*> ChainObjects(const IQelLibUndoableObjectActi
 TEST(UndoChain, PushKeepsAtMostElevenRecordsDroppingTheOldest) {
   for (int pushes : {1, 10, 11, 12, 20}) {
     SCOPED_TRACE(pushes);
-    std::vector<std::unique_ptr<CTavrixSegment>> plays;
+    std::vector<std::unique_ptr<CTestSegment>> plays;
     IQelLibUndoableObjectAction* newest = nullptr;
     for (int i = 0; i < pushes; ++i) {
-      plays.push_back(std::make_unique<CTavrixSegment>(i + 1, 0, 0));
+      plays.push_back(std::make_unique<CTestSegment>(i + 1, 0, 0));
       newest = IQelLibUndoableObjectAction::PushAction(
           newest, new UQelLibUndoableEditObject(plays.back().get()));
     }
@@ -37,9 +37,9 @@ TEST(UndoChain, PushKeepsAtMostElevenRecordsDroppingTheOldest) {
 }
 
 TEST(UndoChain, DeleteOldestAndDetach) {
-  CTavrixSegment a(1, 0, 0), b(2, 0, 0), c(3, 0, 0);
+  CTestSegment a(1, 0, 0), b(2, 0, 0), c(3, 0, 0);
   IQelLibUndoableObjectAction* newest = nullptr;
-  for (CTavrixSegment* play : {&a, &b, &c})
+  for (CTestSegment* play : {&a, &b, &c})
     newest = IQelLibUndoableObjectAction::PushAction(newest, new UQelLibUndoableEditObject(play));
   std::unique_ptr<IQelLibUndoableObjectAction> chain(newest);
   EXPECT_EQ(chain->DeleteOldestAction(), 1);
@@ -53,11 +53,11 @@ TEST(UndoChain, DeleteOldestAndDetach) {
 }
 
 TEST(UndoableEdit, SnapshotIsTheStateBeforeTheEditAndUndoRedoSwap) {
-  CTavrixSegment play(3, 1, 11);
+  CTestSegment play(3, 1, 11);
   UQelLibUndoableEditObject record(&play);
   play.m_play.SetPlay(4);  // the edit
 
-  EXPECT_EQ(static_cast<CTavrixSegment*>(record.GetSnapshot())->m_play.GetPlay(), 3);
+  EXPECT_EQ(static_cast<CTestSegment*>(record.GetSnapshot())->m_play.GetPlay(), 3);
   EXPECT_EQ(record.Redo(), 0);  // nothing undone yet
   EXPECT_EQ(play.m_play.GetPlay(), 4);
 
@@ -80,10 +80,10 @@ class CUndoAdd : public UQelLibUndoableAddObject {
 };
 
 TEST(UndoableAdd, UndoActionTakesTheObjectOutAndTheRecordDeletesIt) {
-  CTavrixEvent event(1, 7);
-  auto* first = new CTavrixSegment(1, 0, 0);
-  auto* added = new CTavrixSegment(2, 0, 0);
-  auto* last = new CTavrixSegment(3, 0, 0);
+  CTestEvent event(1, 7);
+  auto* first = new CTestSegment(1, 0, 0);
+  auto* added = new CTestSegment(2, 0, 0);
+  auto* last = new CTestSegment(3, 0, 0);
   event.AddObject(first, nullptr);
   event.AddObject(added, first);
   event.AddObject(last, added);
