@@ -71,7 +71,7 @@ int ITavrixPbpEditor::DeleteSegment(ITavrixEditableObject* play, int flag) {
   return DeleteSegment(play->GetIndex(), flag);
 }
 
+// The open game's document: the editor outlives the games it edits.
 IQelLibEditableObjectDocument* ITavrixPbpEditor::GetDocument() {
-  if (!m_pDoc) m_pDoc = ITavrixActiveCompDocument::GetActiveDocument();
-  return m_pDoc;
+  return ITavrixActiveCompDocument::GetActiveDocument();
 }

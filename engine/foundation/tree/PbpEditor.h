@@ -66,9 +66,6 @@ class ITavrixPbpEditor {
   int DeleteEvent(ITavrixEditableObject* event, int flag);
   int DeletePeriod(ITavrixEditableObject* period, int flag);
   int DeleteSegment(ITavrixEditableObject* play, int flag);
-  // Cached; on first use the open game's document.
+  // The open game's document.
   IQelLibEditableObjectDocument* GetDocument();
-
- private:
-  IQelLibEditableObjectDocument* m_pDoc = nullptr;
 };

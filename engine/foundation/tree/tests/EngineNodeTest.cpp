@@ -183,6 +183,12 @@ TEST_F(WithEditor, ObjectHelpersPassHandles) {
   EXPECT_EQ(m_editor.GetDocument(), &game.m_doc);
   EXPECT_EQ(ITavrixEditableObject::GetDocument(), &game.m_doc);
   ITavrixActiveCompDocument::SetActiveComp(nullptr);
+  // The editor outlives the games it edits: it follows the open one.
+  EXPECT_EQ(m_editor.GetDocument(), nullptr);
+  CDocs nextGame;
+  ITavrixActiveCompDocument::SetActiveComp(&nextGame);
+  EXPECT_EQ(m_editor.GetDocument(), &nextGame.m_doc);
+  ITavrixActiveCompDocument::SetActiveComp(nullptr);
 }
 
 using FakeBar = CRecordingEntryBar;
