@@ -57,9 +57,28 @@ constexpr const char* kWinLossQuestion = "Do you wish to update the team win/los
 // Substitutions of each team, as minutes of the match.
 constexpr int32_t kSubstitutionMinutes[] = {30, 60, 72};
 
-// Kinds of ordinary plays and how often each comes in a hundred.
-enum PlayKind { kFoul, kWide, kHigh, kSaved, kBlocked, kPost, kCorner, kOffside, kGoal, kCard, kPenalty };
-constexpr int kKindWeights[] = {28, 10, 6, 14, 7, 2, 14, 9, 1, 2, 1};
+// Kinds of ordinary plays: how often each comes in a hundred and the play
+// entered, by one field player of the side (a blocked shot also names the
+// blocking opponent, a goal its assist; a penalty kick scores at odd clocks).
+struct PlayKind {
+  int weight;
+  int32_t playType;
+  int32_t subPlayType;
+};
+constexpr PlayKind kPlayKinds[] = {
+    {28, SOC_PLAY_FOUL, SOC_SUB_NONE},         {10, SOC_PLAY_SHOT, SOC_SUB_WIDE},
+    {6, SOC_PLAY_SHOT, SOC_SUB_HIGH},          {14, SOC_PLAY_SHOT, SOC_SUB_SAVED_BY_GOALKEEPER},
+    {7, SOC_PLAY_BLOCKED_SHOT, SOC_SUB_NONE},  {2, SOC_PLAY_SHOT, SOC_SUB_POST},
+    {14, SOC_PLAY_CORNER_KICK, SOC_SUB_NONE},  {9, SOC_PLAY_OFFSIDE, SOC_SUB_NONE},
+    {1, SOC_PLAY_GOAL, SOC_SUB_GOAL_KICKED},   {2, SOC_PLAY_CARD, SOC_SUB_YELLOW_CARD},
+    {1, SOC_PLAY_PENALTY_KICK, SOC_SUB_PK_SAVED},
+};
+
+std::discrete_distribution<size_t> PlayKindDistribution() {
+  std::vector<double> weights;
+  for (const PlayKind& kind : kPlayKinds) weights.push_back(kind.weight);
+  return std::discrete_distribution<size_t>(weights.begin(), weights.end());
+}
 
 struct Team {
   uint32_t m_tmid = 0;
@@ -153,42 +172,29 @@ class GameScript {
   }
 
   void OrdinaryPlay(int32_t clock) {
-    std::discrete_distribution<int> kinds(std::begin(kKindWeights), std::end(kKindWeights));
     const int side = std::uniform_int_distribution<int>(0, 1)(m_random);
     const Team& team = *m_teams[side];
     const Team& opponent = *m_teams[1 - side];
     const uint32_t player = FieldPlayer(team);
-    switch (kinds(m_random)) {
-      case kFoul:
-        return EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {player}, clock);
-      case kWide:
-        return EnterPlay(SOC_PLAY_SHOT, SOC_SUB_WIDE, {player}, clock);
-      case kHigh:
-        return EnterPlay(SOC_PLAY_SHOT, SOC_SUB_HIGH, {player}, clock);
-      case kSaved:
-        return EnterPlay(SOC_PLAY_SHOT, SOC_SUB_SAVED_BY_GOALKEEPER, {player}, clock);
-      case kBlocked:
-        return EnterPlay(SOC_PLAY_BLOCKED_SHOT, SOC_SUB_NONE, {player, 0, FieldPlayer(opponent)}, clock);
-      case kPost:
-        return EnterPlay(SOC_PLAY_SHOT, SOC_SUB_POST, {player}, clock);
-      case kCorner:
-        return EnterPlay(SOC_PLAY_CORNER_KICK, SOC_SUB_NONE, {player}, clock);
-      case kOffside:
-        return EnterPlay(SOC_PLAY_OFFSIDE, SOC_SUB_NONE, {player}, clock);
-      case kGoal: {
+    const PlayKind& kind = kPlayKinds[m_kinds(m_random)];
+    switch (kind.playType) {
+      case SOC_PLAY_BLOCKED_SHOT:
+        return EnterPlay(kind.playType, kind.subPlayType, {player, 0, FieldPlayer(opponent)}, clock);
+      case SOC_PLAY_GOAL: {
         uint32_t assist = FieldPlayer(team);
         while (assist == player) assist = FieldPlayer(team);
-        return EnterPlay(SOC_PLAY_GOAL, SOC_SUB_GOAL_KICKED, {player, 0, assist}, clock);
+        return EnterPlay(kind.playType, kind.subPlayType, {player, 0, assist}, clock);
       }
-      case kCard:
-        return EnterPlay(SOC_PLAY_CARD, SOC_SUB_YELLOW_CARD, {player}, clock);
+      case SOC_PLAY_PENALTY_KICK:
+        return EnterPlay(kind.playType, clock % 2 ? SOC_SUB_PK_SCORED : kind.subPlayType, {player}, clock);
       default:
-        return EnterPlay(SOC_PLAY_PENALTY_KICK, clock % 2 ? SOC_SUB_PK_SCORED : SOC_SUB_PK_SAVED, {player}, clock);
+        return EnterPlay(kind.playType, kind.subPlayType, {player}, clock);
     }
   }
 
   CVXSocPlaybyPlayMediator& m_mediator;
   std::mt19937 m_random;
+  std::discrete_distribution<size_t> m_kinds = PlayKindDistribution();
   std::function<void(const Entry&)> m_enter;
   Team* m_teams[2] = {};
 };

@@ -42,12 +42,7 @@ CTavrixPeriod* CTavrixCompetition::GetTailPeriod() const {
 // --- archive ---
 
 void CTavrixCompetition::SerializeHeader(CArchive& archive) {
-  const bool older = archive.IsLoading() && archive.GetObjectSchema() <= kLastOlderFormSchema;
-  archive.SerializeClass(VX_RUNTIME_CLASS(ITavrixEditableObject));
-  if (older)
-    DeSerializeNAIAFormat(archive);
-  else
-    ITavrixEditableObject::SerializeHeader(archive);
+  SerializeEngineHeader(archive, archive.IsLoading() && archive.GetObjectSchema() <= kLastOlderFormSchema);
 }
 
 void CTavrixCompetition::SerializeFields(CArchive& archive) {

@@ -130,12 +130,10 @@ CTavrixSegment* CTavrixEvent::GetTailSegment() const {
 // --- archive ---
 
 void CTavrixEvent::SerializeHeader(CArchive& archive) {
-  if (archive.IsStoring() || archive.GetObjectSchema() > kLastBareSchema) {
-    archive.SerializeClass(VX_RUNTIME_CLASS(ITavrixEditableObject));
-    ITavrixEditableObject::SerializeHeader(archive);
-  } else {
+  if (archive.IsStoring() || archive.GetObjectSchema() > kLastBareSchema)
+    SerializeEngineHeader(archive, false);
+  else
     IQelLibEditableObject::SerializeHeader(archive);
-  }
 }
 
 void CTavrixEvent::SerializeFields(CArchive& archive) {

@@ -55,13 +55,7 @@ CTavrixEvent* CTavrixPeriod::GetStartersEvent(const TTmID& team) const {
 
 // --- archive ---
 
-void CTavrixPeriod::SerializeHeader(CArchive& archive) {
-  archive.SerializeClass(VX_RUNTIME_CLASS(ITavrixEditableObject));
-  if (archive.IsLoading())
-    DeSerializeNAIAFormat(archive);
-  else
-    ITavrixEditableObject::SerializeHeader(archive);
-}
+void CTavrixPeriod::SerializeHeader(CArchive& archive) { SerializeEngineHeader(archive, true); }
 
 void CTavrixPeriod::SerializeFields(CArchive& archive) {
   ITavrixEditableObject::SerializeFields(archive);

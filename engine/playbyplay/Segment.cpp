@@ -211,13 +211,7 @@ int CTavrixSegment::SetStat(const TPlrID& player, const std::string& column, int
 
 // --- archive ---
 
-void CTavrixSegment::SerializeHeader(CArchive& archive) {
-  archive.SerializeClass(VX_RUNTIME_CLASS(ITavrixEditableObject));
-  if (archive.IsLoading())
-    DeSerializeNAIAFormat(archive);
-  else
-    ITavrixEditableObject::SerializeHeader(archive);
-}
+void CTavrixSegment::SerializeHeader(CArchive& archive) { SerializeEngineHeader(archive, true); }
 
 void CTavrixSegment::SerializeFields(CArchive& archive) {
   ITavrixEditableObject::SerializeFields(archive);

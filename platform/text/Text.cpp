@@ -62,6 +62,9 @@ static bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+// A byte that continues a UTF-8 sequence rather than starting a character.
+static bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 std::string TrimLeft(std::string_view text) {
   size_t start = 0;
   while (start < text.size() && IsBlank(text[start])) ++start;
@@ -72,15 +75,6 @@ std::string TrimRight(std::string_view text) {
   size_t end = text.size();
   while (end > 0 && IsBlank(text[end - 1])) --end;
   return std::string(text.substr(0, end));
-}
-
-// A byte that continues a UTF-8 sequence rather than starting a character.
-static bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-size_t CharacterCount(std::string_view text) {
-  size_t count = 0;
-  for (char c : text) count += !IsContinuationByte(c);
-  return count;
 }
 
 std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
@@ -195,6 +189,12 @@ std::string ToUtf8FromWindows1252(std::string_view text) {
 
 std::string EnsureUtf8(std::string_view text) {
   return IsValidUtf8(text) ? std::string(text) : ToUtf8FromWindows1252(text);
+}
+
+size_t CharacterCount(std::string_view text) {
+  size_t count = 0;
+  for (char c : text) count += !IsContinuationByte(c);
+  return count;
 }
 
 std::string FirstCharacters(std::string_view text, size_t count) {

@@ -46,8 +46,9 @@ int CTavrixDBActiveComp::OpenComp(const std::string& season, uint32_t compId, in
   if (period <= 0) return 0;
   try {
     const std::string previousSeason = m_open.GetOpenSeason();
-    if (!OpenSeason(season)) return 0;
-    if (!UpdateCompetition(TActiveComp(compId, season), previousSeason)) {
+    // A season that cannot be opened closed the game's connection and its
+    // recordsets: no game stays open.
+    if (!OpenSeason(season) || !UpdateCompetition(TActiveComp(compId, season), previousSeason)) {
       m_open.SetAutoNumber(0);
       return 0;
     }

@@ -2,7 +2,6 @@
 
 #include "engine/database/competitions/OpenCompID.h"
 #include "engine/database/records/ChangeCodes.h"
-#include "engine/database/seasondb/DlgSeasons.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/OutdatedSeason.h"
 #include "engine/database/teams/RecordFields.h"
@@ -12,7 +11,6 @@
 #include "platform/db/DaoError.h"
 #include "platform/settings/IniFile.h"
 #include "platform/text/Text.h"
-#include "platform/ui/Prompt.h"
 #include "platform/variant/Variant.h"
 
 namespace {
@@ -20,12 +18,6 @@ namespace {
 constexpr const char kTable[] = "COMPETITIONS";
 
 platform::COleVariant DateValue(const platform::COleDateTime& date) { return platform::COleVariant::Date(date.m_dt); }
-
-platform::COleVariant Long(uint32_t value) { return platform::COleVariant(static_cast<int32_t>(value)); }
-
-uint32_t GetULong(CTavrixDBRecordset& recordset, const char* column) {
-  return static_cast<uint32_t>(record_fields::GetLong(recordset, column));
-}
 
 // A Null keeps the date; a value that is no date makes it invalid.
 void ReadDate(CTavrixDBRecordset& recordset, const char* column, platform::COleDateTime& date) {
@@ -41,13 +33,7 @@ void ReadDate(CTavrixDBRecordset& recordset, const char* column, platform::COleD
 // A season made before a column of COMPETITIONS existed: the schema update
 // brings the column; only when it fails is the user told.
 void SeasonLacksColumn() {
-  int updated = 0;
-  try {
-    updated = CTavrixDlgSeasons::UpdateSeason(GTavrixSeasonDBClient::GetOpenSeasonName(), 0);
-  } catch (const platform::CException& error) {
-    ShowExceptionMessage(error);
-  }
-  if (!updated) outdated_season::Report(0, 0);
+  if (!outdated_season::Update(0)) outdated_season::Report(0, 0);
 }
 
 // Appends "key,league id" to the deleted games that the association's
@@ -108,6 +94,7 @@ std::string CTavrixDBCompRec::GetAutoNumberField() const { return TCompID::kDBFi
 int CTavrixDBCompRec::GetFields(CTavrixDBRecordset& recordset) {
   using record_fields::GetLong;
   using record_fields::GetText;
+  using record_fields::GetULong;
   try {
     m_dwCompID = GetULong(recordset, "COMPID");
     m_dwV_TMID = GetULong(recordset, "V_TMID");
@@ -151,11 +138,12 @@ int CTavrixDBCompRec::GetFields(CTavrixDBRecordset& recordset) {
 }
 
 int CTavrixDBCompRec::SetFields(CTavrixDBRecordset& recordset) const {
-  recordset.SetFieldValue("V_TMID", Long(m_dwV_TMID));
-  recordset.SetFieldValue("H_TMID", Long(m_dwH_TMID));
+  using record_fields::LongValue;
+  recordset.SetFieldValue("V_TMID", LongValue(m_dwV_TMID));
+  recordset.SetFieldValue("H_TMID", LongValue(m_dwH_TMID));
   recordset.SetFieldValue("DATE", DateValue(m_dtDate));
-  recordset.SetFieldValue("COMPTYPEID", Long(m_dwCompTypeID));
-  recordset.SetFieldValue("LEAGUEID", Long(m_dwLeagueID));
+  recordset.SetFieldValue("COMPTYPEID", LongValue(m_dwCompTypeID));
+  recordset.SetFieldValue("LEAGUEID", LongValue(m_dwLeagueID));
   recordset.SetFieldValue("NUMPERIODS", platform::COleVariant(m_nNumPeriods));
   recordset.SetFieldValue("STARTTIME", DateValue(m_dtStartTime));
   recordset.SetFieldValue("ENDTIME", DateValue(m_dtEndTime));
@@ -181,7 +169,7 @@ int CTavrixDBCompRec::SetFields(CTavrixDBRecordset& recordset) const {
 }
 
 uint32_t CTavrixDBCompRec::GetDupCompIDNumbers(CTavrixDBRecordset& recordset) {
-  m_dwLeagueID = GetULong(recordset, "LEAGUEID");
+  m_dwLeagueID = record_fields::GetULong(recordset, "LEAGUEID");
   return m_dwLeagueID;
 }
 

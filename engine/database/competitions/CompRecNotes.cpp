@@ -4,6 +4,7 @@
 
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/database/records/DBSeasonRecordset.h"
+#include "engine/database/teams/RecordFields.h"
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "engine/foundation/types/CompID.h"
 #include "engine/reports/StringGeneratorHTML.h"
@@ -68,7 +69,7 @@ int CTavrixDBCompRec::SetLeagueIdVentoraWebcast(const uint32_t& leagueId) {
   recordset.Open(platform::dbOpenDynaset, OwnRowStatement(m_dwCompID), 0);
   if (recordset.IsEmpty()) return 0;
   recordset.Edit();
-  recordset.SetFieldValue("LEAGUEID", platform::COleVariant(static_cast<int32_t>(leagueId)));
+  recordset.SetFieldValue("LEAGUEID", record_fields::LongValue(leagueId));
   recordset.Update();
   return 1;
 }

@@ -3,9 +3,9 @@
 #include <numeric>
 #include <vector>
 
-#include "engine/foundation/app/AppClient.h"
 #include "engine/database/query/RecordSet.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/types/CompID.h"
@@ -27,7 +27,6 @@ class CPeriodsQuery {
     m_query.AddTable(GTavrixNameGenerator::GetSeasonDBPath(m_season).string(), "PERIODS");
     m_query.AddWhereCriteria(TCompID::kDBField, "=", compId);
   }
-  CTavrixRecordSet& operator*() { return m_query; }
   CTavrixRecordSet* operator->() { return &m_query; }
   const std::string& Season() const { return m_season; }
 

@@ -28,7 +28,7 @@ std::string CTavrixDBCompTypeRec::GetAutoNumberField() const { return kKey; }
 
 int CTavrixDBCompTypeRec::GetFields(CTavrixDBRecordset& recordset) {
   try {
-    m_dwCompTypeID = static_cast<uint32_t>(record_fields::GetLong(recordset, kKey));
+    m_dwCompTypeID = record_fields::GetULong(recordset, kKey);
     m_strCompType = record_fields::GetText(recordset, kTable);
     return 1;
   } catch (const platform::CException& error) {

@@ -37,9 +37,9 @@ std::string CTavrixDBPeriodRec::GetFilterString() const {
 
 int CTavrixDBPeriodRec::GetFields(CTavrixDBRecordset& recordset) {
   try {
-    m_dwCompID = static_cast<uint32_t>(record_fields::GetLong(recordset, TCompID::kDBField));
+    m_dwCompID = record_fields::GetULong(recordset, TCompID::kDBField);
     m_nPeriodNum = record_fields::GetLong(recordset, kPeriodNum);
-    m_dwTeamID = static_cast<uint32_t>(record_fields::GetLong(recordset, TTmID::kDBField));
+    m_dwTeamID = record_fields::GetULong(recordset, TTmID::kDBField);
     m_byScore = static_cast<uint8_t>(record_fields::GetLong(recordset, kScore));
     return 1;
   } catch (const platform::CException& error) {
@@ -49,9 +49,9 @@ int CTavrixDBPeriodRec::GetFields(CTavrixDBRecordset& recordset) {
 }
 
 int CTavrixDBPeriodRec::SetFields(CTavrixDBRecordset& recordset) const {
-  recordset.SetFieldValue(TCompID::kDBField, platform::COleVariant(static_cast<int32_t>(m_dwCompID)));
+  recordset.SetFieldValue(TCompID::kDBField, record_fields::LongValue(m_dwCompID));
   recordset.SetFieldValue(kPeriodNum, platform::COleVariant(m_nPeriodNum));
-  recordset.SetFieldValue(TTmID::kDBField, platform::COleVariant(static_cast<int32_t>(m_dwTeamID)));
+  recordset.SetFieldValue(TTmID::kDBField, record_fields::LongValue(m_dwTeamID));
   recordset.SetFieldValue(kScore, platform::COleVariant(m_byScore));
   return 1;
 }

@@ -12,23 +12,17 @@ bool CTavrixDBPeriodScoreRec::MakeRows(CTavrixDBPeriodRec& home, CTavrixDBPeriod
   return true;
 }
 
-int CTavrixDBPeriodScoreRec::AddRecord() {
+int CTavrixDBPeriodScoreRec::OnBothRows(int (CTavrixDBPeriodRec::*operation)()) const {
   CTavrixDBPeriodRec home, visitor;
   if (!MakeRows(home, visitor)) return 0;
-  return home.AddRecord() ? visitor.AddRecord() : 0;
+  return (home.*operation)() ? (visitor.*operation)() : 0;
 }
 
-int CTavrixDBPeriodScoreRec::SetRecord() {
-  CTavrixDBPeriodRec home, visitor;
-  if (!MakeRows(home, visitor)) return 0;
-  return home.SetRecord() ? visitor.SetRecord() : 0;
-}
+int CTavrixDBPeriodScoreRec::AddRecord() { return OnBothRows(&CTavrixDBPeriodRec::AddRecord); }
 
-int CTavrixDBPeriodScoreRec::DeleteRecord() {
-  CTavrixDBPeriodRec home, visitor;
-  if (!MakeRows(home, visitor)) return 0;
-  return home.DeleteRecord() ? visitor.DeleteRecord() : 0;
-}
+int CTavrixDBPeriodScoreRec::SetRecord() { return OnBothRows(&CTavrixDBPeriodRec::SetRecord); }
+
+int CTavrixDBPeriodScoreRec::DeleteRecord() { return OnBothRows(&CTavrixDBPeriodRec::DeleteRecord); }
 
 int CTavrixDBPeriodScoreRec::GetRecord() {
   CTavrixDBPeriodRec home, visitor;

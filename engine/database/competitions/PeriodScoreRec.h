@@ -56,6 +56,9 @@ class CTavrixDBPeriodScoreRec {
   // The period's home and visiting rows; false for competition 0 or a
   // period below 1.
   bool MakeRows(CTavrixDBPeriodRec& home, CTavrixDBPeriodRec& visitor) const;
+  // The row operation on the home row and, when it succeeded, on the
+  // visiting row; the visiting row's result.
+  int OnBothRows(int (CTavrixDBPeriodRec::*operation)()) const;
 
   int32_t m_nCompID = 0;
   int32_t m_nPeriodNum = 0;

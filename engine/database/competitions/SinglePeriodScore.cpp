@@ -86,9 +86,9 @@ int CTavrixDBSinglePeriodScore::AddNewRecord(platform::CDaoRecordset& recordset,
     if (!competition.IsValid()) competition = open_game::OpenCompID();
     if (period == 0 && ITavrixOpenGamePeriods::Get()) period = ITavrixOpenGamePeriods::Get()->GetOpenPeriod();
     recordset.AddNew();
-    recordset.SetFieldValue(TCompID::kDBField, platform::COleVariant(static_cast<int32_t>(competition.GetValue())));
+    recordset.SetFieldValue(TCompID::kDBField, record_fields::LongValue(competition.GetValue()));
     recordset.SetFieldValue(kPeriodNum, platform::COleVariant(static_cast<int32_t>(period)));
-    recordset.SetFieldValue(TTmID::kDBField, platform::COleVariant(static_cast<int32_t>(team.GetValue())));
+    recordset.SetFieldValue(TTmID::kDBField, record_fields::LongValue(team.GetValue()));
     recordset.SetFieldValue(kScore, platform::COleVariant(static_cast<int32_t>(0)));
     return 1;
   } catch (const platform::CException& error) {

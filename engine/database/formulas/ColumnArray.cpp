@@ -76,27 +76,20 @@ int CTavrixColumnArray::GetColFromFormula(const std::string& formula) const {
   return FindColumn(m_aColumns, &COLUMNINFO::strFormula, formula);
 }
 
-std::string CTavrixColumnArray::GetHeader(int column) const {
-  const COLUMNINFO* info = Column(column);
-  return info ? info->strHeader : std::string();
-}
+std::string CTavrixColumnArray::GetHeader(int column) const { return Member(column, &COLUMNINFO::strHeader, {}); }
 
 std::string CTavrixColumnArray::GetHeader(const std::string& statsField) const {
   return GetHeader(GetColFromStat(statsField));
 }
 
-std::string CTavrixColumnArray::GetToolTip(int column) const {
-  const COLUMNINFO* info = Column(column);
-  return info ? info->strToolTip : std::string();
-}
+std::string CTavrixColumnArray::GetToolTip(int column) const { return Member(column, &COLUMNINFO::strToolTip, {}); }
 
 std::string CTavrixColumnArray::GetToolTip(const std::string& statsField) const {
   return GetToolTip(GetColFromStat(statsField));
 }
 
 std::string CTavrixColumnArray::GetStatsField(int column) const {
-  const COLUMNINFO* info = Column(column);
-  return info ? info->strStatsField : std::string();
+  return Member(column, &COLUMNINFO::strStatsField, {});
 }
 
 std::string CTavrixColumnArray::GetStatsField(const std::string& header) const {
@@ -104,33 +97,25 @@ std::string CTavrixColumnArray::GetStatsField(const std::string& header) const {
 }
 
 std::string CTavrixColumnArray::GetFormula(int column) const {
-  const COLUMNINFO* info = Column(column);
-  return info ? info->strFormula : std::string(1, '\xFF');
+  return Member(column, &COLUMNINFO::strFormula, std::string(1, '\xFF'));
 }
 
 std::string CTavrixColumnArray::GetFormula(const std::string& header) const {
   return GetFormula(GetColFromHeader(header));
 }
 
-int CTavrixColumnArray::GetWidth(int column) const {
-  const COLUMNINFO* info = Column(column);
-  return info ? info->nWidth : -1;
-}
+int CTavrixColumnArray::GetWidth(int column) const { return Member(column, &COLUMNINFO::nWidth, -1); }
 
 int CTavrixColumnArray::GetWidth(const std::string& header) const { return GetWidth(GetColFromHeader(header)); }
 
-int CTavrixColumnArray::GetDecimal(int column) const {
-  const COLUMNINFO* info = Column(column);
-  return info ? info->nDecimal : -1;
-}
+int CTavrixColumnArray::GetDecimal(int column) const { return Member(column, &COLUMNINFO::nDecimal, -1); }
 
 int CTavrixColumnArray::GetDecimal(const std::string& header) const {
   return GetDecimal(GetColFromHeader(header));
 }
 
 int CTavrixColumnArray::GetBitMask(int column) const {
-  const COLUMNINFO* info = Column(column);
-  return info ? static_cast<int>(info->dwBitMask) : -1;
+  return static_cast<int>(Member(column, &COLUMNINFO::dwBitMask, UINT32_MAX));
 }
 
 int CTavrixColumnArray::GetBitMask(const std::string& header) const {
@@ -169,18 +154,14 @@ int CTavrixColumnArray::GetColumnType(const std::string& header) const {
   return GetColumnType(GetColFromHeader(header));
 }
 
-ITavrixWindow* CTavrixColumnArray::GetCWnd(int column) const {
-  const COLUMNINFO* info = Column(column);
-  return info ? info->pWnd : nullptr;
-}
+ITavrixWindow* CTavrixColumnArray::GetCWnd(int column) const { return Member(column, &COLUMNINFO::pWnd, nullptr); }
 
 ITavrixWindow* CTavrixColumnArray::GetCWnd(const std::string& header) const {
   return GetCWnd(GetColFromHeader(header));
 }
 
 eSQLAggregate CTavrixColumnArray::GetSQLType(int column) const {
-  const COLUMNINFO* info = Column(column);
-  return info ? info->eSQLType : SQL_NONE;
+  return Member(column, &COLUMNINFO::eSQLType, SQL_NONE);
 }
 
 int CTavrixColumnArray::IsTimeColumn(int column) const { return Flag(column, kTimeColumn, -1); }

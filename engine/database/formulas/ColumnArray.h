@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/database/query/SQLAggregate.h"
@@ -136,6 +137,12 @@ class CTavrixColumnArray : public platform::CObject {
  private:
   const COLUMNINFO* Column(int column) const;
   COLUMNINFO* Column(int column);
+  // The member of the column, or `missing` for no such column.
+  template <typename T>
+  T Member(int column, T COLUMNINFO::*member, std::type_identity_t<T> missing) const {
+    const COLUMNINFO* info = Column(column);
+    return info ? info->*member : missing;
+  }
   // The bits of the mask as 0 or 1, or `missing` for no such column.
   int Flag(int column, uint32_t bits, int missing) const;
   std::string FormatValue(CTavrixStatRecord& record, int column, int width) const;

@@ -74,7 +74,7 @@ int CTavrixApp::CTavrixMDBUpdate::CompactDatabase() {
     return 1;
   } catch (const platform::CException& error) {
     platform::ShowMessage(platform::Format("Unable to Compact Season Database:\n %s",
-                                           error.GetErrorMessage().substr(0, 255).c_str()),
+                                           platform::FirstBytes(error.GetErrorMessage(), 255).c_str()),
                           {}, platform::MB_OK | platform::MB_ICONERROR);
     return 0;
   }

@@ -140,9 +140,12 @@ int ITavrixDBRecord::Store(CTavrixDBRecordset& recordset) {
   return result;
 }
 
-int ITavrixDBRecord::DeleteRecord() {
+int ITavrixDBRecord::DeleteRecord() { return DeleteRow(false); }
+
+int ITavrixDBRecord::DeleteRow(bool silentWithoutRow) {
   try {
     CTavrixDBRecordset& recordset = Reopen(GetFilterString());
+    if (silentWithoutRow && recordset.IsEmpty()) return 0;
     recordset.Delete();
     // The deleted row must not be read again by the next load on this filter.
     recordset.Close();

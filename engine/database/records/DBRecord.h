@@ -66,6 +66,9 @@ class ITavrixDBRecord : public ITavrixDBBase {
   CTavrixDBRecordset& Position();
   // Closes the recordset and opens it anew on the filter.
   CTavrixDBRecordset& Reopen(const std::string& filter);
+  // Deletes the first row the filter selects; without a row 0, silently with
+  // the flag, else with the database's no-current-row error shown.
+  int DeleteRow(bool silentWithoutRow);
   // Shows a caught database error, drops the recordset and answers 0.
   int Failed(const platform::CException& error);
 

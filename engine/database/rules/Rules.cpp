@@ -60,9 +60,7 @@ int CTavrixRules::SetIntRule(const std::string& name, int value) {
   return file.WriteString(kRulesSection, name, platform::Format("%d", value)) ? 1 : 0;
 }
 
-int CTavrixRules::SetBoolRule(const std::string& name, int value) {
-  return SetIntRule(name, value);
-}
+int CTavrixRules::SetBoolRule(const std::string& name, int value) { return SetIntRule(name, value); }
 
 SRulesType CTavrixRules::GetIndexRule(int index) const {
   if (index < 0 || index >= GetRuleSize()) return {};

@@ -30,6 +30,4 @@ void GTavrixRulesClient::SetRules(CTavrixRules* rules) {
 
 void GTavrixRulesClient::SetOpenSeasonSource(OpenSeasonSource source) { m_pfnOpenSeason = source; }
 
-std::string GTavrixRulesClient::OpenSeason() {
-  return m_pfnOpenSeason ? m_pfnOpenSeason() : std::string();
-}
+std::string GTavrixRulesClient::OpenSeason() { return m_pfnOpenSeason ? m_pfnOpenSeason() : std::string(); }

@@ -13,6 +13,26 @@ namespace {
 // The league of no row: the recordset that adds a row opens empty and fast.
 constexpr const char* kNoLeague = "NoWayLeague12YZ";
 
+// The operation on a new recordset of the database; a database error is
+// shown and gives 0.
+template <typename Operation>
+int OnNewRecordset(platform::CDaoDatabase* database, Operation operation) {
+  try {
+    CTavrixDBRecordset recordset(database);
+    return operation(recordset);
+  } catch (const platform::CException& error) {
+    ShowExceptionMessage(error);
+    return 0;
+  }
+}
+
+// Writes the school into the pending AddNew or Edit and stores the row.
+int Store(const CTavrixDBSchoolsMdbRec& school, CTavrixDBRecordset& recordset) {
+  const int result = school.SetFields(recordset);
+  recordset.Update();
+  return result;
+}
+
 }  // namespace
 
 CTavrixDBSchoolsMdbRec::CTavrixDBSchoolsMdbRec(uint32_t collegeId, const std::string& teamCode)
@@ -77,7 +97,7 @@ bool CTavrixDBSchoolsMdbRec::OpenOwnRow(CTavrixDBRecordset& recordset) const {
 
 int CTavrixDBSchoolsMdbRec::GetFields(CTavrixDBRecordset& recordset) {
   try {
-    m_ulCollegeID = static_cast<uint32_t>(record_fields::GetLong(recordset, "College_ID"));
+    m_ulCollegeID = record_fields::GetULong(recordset, "College_ID");
     m_sTeamCode = record_fields::GetText(recordset, "TEAMCODE");
     ValidateRequiredData();
     m_sCollegeShortName = record_fields::GetText(recordset, "College_short_Name");
@@ -94,7 +114,7 @@ int CTavrixDBSchoolsMdbRec::GetFields(CTavrixDBRecordset& recordset) {
 }
 
 int CTavrixDBSchoolsMdbRec::SetFields(CTavrixDBRecordset& recordset) const {
-  recordset.SetFieldValue("College_ID", COleVariant(static_cast<int32_t>(m_ulCollegeID)));
+  recordset.SetFieldValue("College_ID", record_fields::LongValue(m_ulCollegeID));
   record_fields::SetTextOrSpace(recordset, "TEAMCODE", m_sTeamCode);
   record_fields::SetTextOrSpace(recordset, "College_name", m_sCollegeName);
   record_fields::SetTextOrSpace(recordset, "College_short_Name", m_sCollegeShortName);
@@ -106,57 +126,37 @@ int CTavrixDBSchoolsMdbRec::SetFields(CTavrixDBRecordset& recordset) const {
 }
 
 int CTavrixDBSchoolsMdbRec::GetRecord() {
-  try {
-    CTavrixDBRecordset recordset(GetDatabaseObject());
+  return OnNewRecordset(GetDatabaseObject(), [&](CTavrixDBRecordset& recordset) {
     return OpenOwnRow(recordset) ? GetFields(recordset) : 0;
-  } catch (const platform::CException& error) {
-    ShowExceptionMessage(error);
-    return 0;
-  }
+  });
 }
 
 int CTavrixDBSchoolsMdbRec::AddRecord() {
-  try {
-    CTavrixDBRecordset recordset(GetDatabaseObject());
+  return OnNewRecordset(GetDatabaseObject(), [&](CTavrixDBRecordset& recordset) {
     OpenSchools(recordset, platform::dbOpenDynaset, kNoLeague);
     recordset.AddNew();
-    const int result = SetFields(recordset);
-    recordset.Update();
-    return result;
-  } catch (const platform::CException& error) {
-    ShowExceptionMessage(error);
-    return 0;
-  }
+    return Store(*this, recordset);
+  });
 }
 
 int CTavrixDBSchoolsMdbRec::SetRecord() {
-  try {
-    CTavrixDBRecordset recordset(GetDatabaseObject());
+  return OnNewRecordset(GetDatabaseObject(), [&](CTavrixDBRecordset& recordset) {
     if (OpenOwnRow(recordset)) {
       recordset.Edit();
     } else {
       recordset.AddNew();
     }
-    const int result = SetFields(recordset);
-    recordset.Update();
-    return result;
-  } catch (const platform::CException& error) {
-    ShowExceptionMessage(error);
-    return 0;
-  }
+    return Store(*this, recordset);
+  });
 }
 
 int CTavrixDBSchoolsMdbRec::DeleteRecord() {
   if (!HasRequiredData()) return 0;
-  try {
-    CTavrixDBRecordset recordset(GetDatabaseObject());
+  return OnNewRecordset(GetDatabaseObject(), [&](CTavrixDBRecordset& recordset) {
     if (!OpenOwnRow(recordset)) return 0;
     recordset.Delete();
     return 1;
-  } catch (const platform::CException& error) {
-    ShowExceptionMessage(error);
-    return 0;
-  }
+  });
 }
 
 void CTavrixDBSchoolsMdbRec::CreateAbbrev() {

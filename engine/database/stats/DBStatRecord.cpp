@@ -10,6 +10,9 @@ using platform::COleVariant;
 
 namespace {
 
+// The aggregate function of each kind from SUM to COUNT.
+constexpr const char* kFunctions[] = {"", "SUM", "MIN", "MAX", "AVG", "FIRST", "LAST", "COUNT"};
+
 // A value as a 32-bit integer; 0 when it is none.
 int32_t AsLong(const COleVariant& value) {
   COleVariant number = value;
@@ -66,7 +69,14 @@ platform::CDaoDatabase* ITavrixDBStatRecord::GetDatabaseObject() const { return 
 
 int ITavrixDBStatRecord::GetFields(CTavrixDBRecordset& recordset) {
   Reset();
-  for (SStatsField& field : m_aFields) field.m_vValue = recordset.GetFieldValue(field.m_sName);
+  // The grouped query gives its aggregates other names (a SUM none at all);
+  // its columns follow the fields in order, so a field without a column of
+  // its name reads the column at its place.
+  for (size_t index = 0; index < m_aFields.size(); ++index) {
+    SStatsField& field = m_aFields[index];
+    field.m_vValue = recordset.FieldExists(field.m_sName) ? recordset.GetFieldValue(field.m_sName)
+                                                          : recordset.GetFieldValue(static_cast<int>(index));
+  }
   return 1;
 }
 
@@ -80,22 +90,16 @@ std::string ITavrixDBStatRecord::SelectText(bool grouped) const {
   std::string text = "SELECT ";
   for (size_t index = 0; index < m_aFields.size(); ++index) {
     const SStatsField& field = m_aFields[index];
-    const std::string& f = field.m_sName;
+    const std::string column = "[" + field.m_sName + "]";
     if (index > 0) text += ", ";
-    if (!grouped) {
-      text += "[" + f + "]";
+    if (!grouped || field.m_eKind <= SQL_NONE || field.m_eKind > SQL_COUNT) {
+      text += column;
       continue;
     }
-    switch (field.m_eKind) {
-      case SQL_SUM: text += "SUM([" + f + "])"; break;
-      case SQL_MIN: text += "MIN([" + f + "]) as MIN" + f; break;
-      case SQL_MAX: text += "MAX([" + f + "]) as MAX" + f; break;
-      case SQL_AVG: text += "AVG([" + f + "]) as AVG" + f; break;
-      case SQL_FIRST: text += "FIRST([" + f + "]) as FIRST" + f; break;
-      case SQL_LAST: text += "LAST([" + f + "]) as LAST" + f; break;
-      case SQL_COUNT: text += "COUNT([" + f + "]) as COUNT" + f; break;
-      default: text += "[" + f + "]"; break;
-    }
+    const std::string function = kFunctions[field.m_eKind];
+    text += function + "(" + column + ")";
+    // The alias joins function and name; a SUM has none.
+    if (field.m_eKind != SQL_SUM) text += " as " + function + field.m_sName;
   }
   return text + " FROM " + GetTableName();
 }

@@ -41,7 +41,8 @@ class ITavrixDBStatRecord : public ITavrixDBSuperKeyRecord {
   // Every value becomes the 32-bit integer 0.
   void Reset() override;
   platform::CDaoDatabase* GetDatabaseObject() const override;
-  // Resets, then reads every field from the column of its name.
+  // Resets, then reads every field from the column of its name, or from the
+  // column at its place when there is none (the grouped query's aggregates).
   int GetFields(CTavrixDBRecordset& recordset) override;
   int SetFields(CTavrixDBRecordset& recordset) const override;
 

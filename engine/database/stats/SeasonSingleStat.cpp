@@ -27,7 +27,11 @@ uint32_t CTavrixDBSeasonSingleStat::GetChangeMessage() const { return kChangeSta
 std::string CTavrixDBSeasonSingleStat::GetBasicFilter() {
   if (HasKeys()) return BuildPrimaryKeyFilter();
   if (!m_bPerPeriod) return "PLRID = %lu";
-  return "[PERIODNUM]=" + std::to_string(GTavrixActiveCompClient::GetOpenPeriod()) + " and PLRID = %lu";
+  return PeriodFilter(GTavrixActiveCompClient::GetOpenPeriod());
+}
+
+std::string CTavrixDBSeasonSingleStat::PeriodFilter(int period) {
+  return "[PERIODNUM]=" + std::to_string(period) + " and PLRID = %lu";
 }
 
 CTavrixDBRecordset& CTavrixDBSeasonSingleStat::GetRecordset() {

@@ -24,6 +24,10 @@ class CTavrixDBSeasonSingleStat : public ITavrixDBPlrSingleStat {
   CTavrixDBRecordset& GetRecordset() override;
   CTavrixDBRecordset& GetSnapshot() override;
 
+ protected:
+  // "[PERIODNUM]=<period> and PLRID = %lu".
+  static std::string PeriodFilter(int period);
+
  private:
   int32_t m_bPerPeriod;
 };

@@ -6,6 +6,5 @@ CTavrixDBSeasonSingleStatPeriod::CTavrixDBSeasonSingleStatPeriod(std::string sta
     : CTavrixDBSeasonSingleStat(std::move(statName), perPeriod), m_nPeriod(period) {}
 
 std::string CTavrixDBSeasonSingleStatPeriod::GetBasicFilter() {
-  const int period = m_nPeriod == -1 ? GTavrixActiveCompClient::GetOpenPeriod() : m_nPeriod;
-  return "[PERIODNUM]=" + std::to_string(period) + " and PLRID = %lu";
+  return PeriodFilter(m_nPeriod == -1 ? GTavrixActiveCompClient::GetOpenPeriod() : m_nPeriod);
 }

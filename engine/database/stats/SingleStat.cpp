@@ -15,11 +15,6 @@ constexpr char kNewSeason[] =
     "New database installation detected.  Please restart Tavrix and go to \nConfigure | Season and System "
     "Preferences. \nChoose your current season then click the Update button.";
 
-int32_t DaoCode(const platform::CException& error) {
-  if (error.GetKind() != platform::CException::Kind::Dao) return 0;
-  return static_cast<const platform::CDaoException&>(error).m_pErrorInfo.m_lErrorCode;
-}
-
 // Leaves a pending AddNew or Edit, so a failed write stores nothing.
 void Abandon(CTavrixDBRecordset& recordset) {
   try {
@@ -89,13 +84,13 @@ int ITavrixDBSingleStat::Write(CTavrixDBRecordset& recordset, CTavrixDBRecordset
     return 1;
   } catch (const platform::CException& error) {
     Abandon(recordset);
-    const int32_t code = DaoCode(error);
-    if (write.eKind == SWrite::kAdd && newSeasonMessage && code == platform::kDaoItemNotFound) {
+    const bool conversion = platform::IsDaoError(error, platform::kDaoConversion);
+    if (write.eKind == SWrite::kAdd && newSeasonMessage && platform::IsDaoError(error, platform::kDaoItemNotFound)) {
       platform::ShowMessage(kNewSeason, {}, platform::MB_OK);
-    } else if (write.eKind == SWrite::kSet && code == platform::kDaoConversion) {
+    } else if (write.eKind == SWrite::kSet && conversion) {
       platform::ShowMessage(platform::Format("Cannot set the value '%d' to the database.", write.nNumber), {},
                             platform::MB_OK);
-    } else if (write.eKind == SWrite::kText && code == platform::kDaoConversion) {
+    } else if (write.eKind == SWrite::kText && conversion) {
       platform::ShowMessage(platform::Format("Cannot set the value '%s' to the database.", write.pText->c_str()), {},
                             platform::MB_OK);
     } else {

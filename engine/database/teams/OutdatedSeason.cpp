@@ -8,14 +8,17 @@
 
 namespace outdated_season {
 
-void Report(int runUpdate, int showUpdateMessages) {
-  if (runUpdate) {
-    try {
-      CTavrixDlgSeasons::UpdateSeason(GTavrixSeasonDBClient::GetOpenSeasonName(), showUpdateMessages);
-    } catch (const platform::CException& error) {
-      ShowExceptionMessage(error);
-    }
+int Update(int showUpdateMessages) {
+  try {
+    return CTavrixDlgSeasons::UpdateSeason(GTavrixSeasonDBClient::GetOpenSeasonName(), showUpdateMessages);
+  } catch (const platform::CException& error) {
+    ShowExceptionMessage(error);
+    return 0;
   }
+}
+
+void Report(int runUpdate, int showUpdateMessages) {
+  if (runUpdate) Update(showUpdateMessages);
   platform::ShowMessage("New database installation detected.  Please restart Tavrix and try again.\n\n"
                         "If this message persists, please write to " +
                             ITavrixDBRecord::m_sSupportAddress + ".",

@@ -9,8 +9,12 @@
 
 namespace outdated_season {
 
-// With `runUpdate` the open season's schema is updated first (its own messages
-// shown with `showUpdateMessages`); then the user is asked to restart.
+// Updates the open season's schema, its own messages shown with
+// `showUpdateMessages`; 1 when updated. An error of the update is shown.
+int Update(int showUpdateMessages);
+
+// With `runUpdate` the open season's schema is updated first (Update); then
+// the user is asked to restart.
 void Report(int runUpdate, int showUpdateMessages);
 
 // Shows a caught error: the database error of that number by Report, any

@@ -11,7 +11,7 @@ void CTavrixDBPlayDescRec::Reset() {
 
 int CTavrixDBPlayDescRec::GetFields(platform::CDaoRecordset& recordset) {
   try {
-    m_ulPlayDescID = static_cast<uint32_t>(record_fields::GetLong(recordset, "PLAYDESCID"));
+    m_ulPlayDescID = record_fields::GetULong(recordset, "PLAYDESCID");
     m_sPlayType = record_fields::GetText(recordset, "PLAYTYPE");
     m_sPlayDesc = record_fields::GetText(recordset, "PLAYDESC");
     return 1;

@@ -46,7 +46,7 @@ class CTavrixDBPlayerRec : public ITavrixDBAutoNumberRecord {
   virtual int HasRecords(std::vector<uint32_t>* compIds, const std::string& message, int playByPlayOnly) const;
   virtual int operator!=(const CTavrixDBPlayerRec& other) const { return !(*this == other); }
   // Copies every field but the straight-read flag.
-  virtual CTavrixDBPlayerRec& operator=(const CTavrixDBPlayerRec& other);
+  virtual CTavrixDBPlayerRec& operator=(const CTavrixDBPlayerRec& other) = default;
   // The texts (exactly), PLRACTIVE and LEAGUEID equal; ids not compared.
   virtual int operator==(const CTavrixDBPlayerRec& other) const;
   // Moves the other player's SEASON rows onto this player; 0 for an id 0.
@@ -71,8 +71,8 @@ class CTavrixDBPlayerRec : public ITavrixDBAutoNumberRecord {
   std::string GetCheckName() const;
   // The PLAYER element, closed ("/>") with the flag.
   std::string GetXmlString(int close) const;
-  int GetStraightDb() const { return m_bStraightDb; }
-  void SetStraightDb(int straight) { m_bStraightDb = straight; }
+  int GetStraightDb() const { return m_bStraightDb.m_bValue; }
+  void SetStraightDb(int straight) { m_bStraightDb.m_bValue = straight; }
 
   int m_bPlrActive = 1;
   std::string m_sNumber;
@@ -110,6 +110,14 @@ class CTavrixDBPlayerRec : public ITavrixDBAutoNumberRecord {
   // The statistics table: PARTICIPATION for baseball, else SEASON.
   static std::string StatsTable();
 
-  int m_bStraightDb = 0;
+  // The straight-read flag: a copy takes it, an assignment keeps its own.
+  struct SStraightRead {
+    int m_bValue = 0;
+    SStraightRead() = default;
+    SStraightRead(const SStraightRead&) = default;
+    SStraightRead& operator=(const SStraightRead&) { return *this; }
+  };
+
+  SStraightRead m_bStraightDb;
   uint32_t m_ulPlrID = 0;
 };

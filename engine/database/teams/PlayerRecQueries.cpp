@@ -24,7 +24,7 @@ std::unique_ptr<CTavrixDBPlayerRec> NewPlayerRecord() {
 
 int CTavrixDBPlayerRec::GetRecord() {
   ITavrixOpenGame* game = ITavrixOpenGame::Get();
-  if (!m_bStraightDb && game && GetDatabaseName(1) == game->GetOpenSeason() && game->GetPlayer(*this)) return 1;
+  if (!GetStraightDb() && game && GetDatabaseName(1) == game->GetOpenSeason() && game->GetPlayer(*this)) return 1;
   return ITavrixDBAutoNumberRecord::GetRecord();
 }
 

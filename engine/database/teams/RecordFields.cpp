@@ -29,6 +29,10 @@ int32_t GetLong(platform::CDaoRecordset& recordset, const std::string& column) {
   return Read(recordset, column, platform::VT_I4, value) ? value.GetI4() : 0;
 }
 
+uint32_t GetULong(platform::CDaoRecordset& recordset, const std::string& column) {
+  return static_cast<uint32_t>(GetLong(recordset, column));
+}
+
 int16_t GetShort(platform::CDaoRecordset& recordset, const std::string& column) {
   platform::COleVariant value;
   return Read(recordset, column, platform::VT_I2, value) ? value.GetI2() : 0;
@@ -37,6 +41,8 @@ int16_t GetShort(platform::CDaoRecordset& recordset, const std::string& column) 
 int GetFlag(platform::CDaoRecordset& recordset, const std::string& column) {
   return GetLong(recordset, column) != 0 ? 1 : 0;
 }
+
+platform::COleVariant LongValue(uint32_t value) { return platform::COleVariant(static_cast<int32_t>(value)); }
 
 void SetTextCut(CTavrixDBRecordset& recordset, const std::string& column, const std::string& text) {
   platform::CDaoFieldInfo info;

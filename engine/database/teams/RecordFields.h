@@ -11,9 +11,14 @@ namespace record_fields {
 
 std::string GetText(platform::CDaoRecordset& recordset, const std::string& column);
 int32_t GetLong(platform::CDaoRecordset& recordset, const std::string& column);
+// An id or another unsigned 32-bit value kept in a Long column.
+uint32_t GetULong(platform::CDaoRecordset& recordset, const std::string& column);
 int16_t GetShort(platform::CDaoRecordset& recordset, const std::string& column);
 // A Yes/No column: 1 for any non-zero value.
 int GetFlag(platform::CDaoRecordset& recordset, const std::string& column);
+
+// An id or another unsigned 32-bit value as a Long column stores it.
+platform::COleVariant LongValue(uint32_t value);
 
 // Writes the text cut to the column's declared size (an empty cut as one space).
 void SetTextCut(CTavrixDBRecordset& recordset, const std::string& column, const std::string& text);

@@ -1,5 +1,7 @@
 #include "engine/database/teams/TeamRec.h"
 
+#include <utility>
+
 #include "engine/database/records/ChangeCodes.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/OpenGame.h"
@@ -14,6 +16,22 @@
 
 using platform::Format;
 using namespace record_fields;
+
+namespace {
+
+// The text columns of TEAMS with their fields, in the order the row is read
+// and written.
+constexpr std::pair<const char*, std::string CTavrixDBTeamRec::*> kTexts[] = {
+    {"ABBREV", &CTavrixDBTeamRec::m_sAbbrev},         {"LOCATION", &CTavrixDBTeamRec::m_sLocation},
+    {"NICKNAME", &CTavrixDBTeamRec::m_sNickname},     {"TEAMSHORT", &CTavrixDBTeamRec::m_sTeamShort},
+    {"TEAMCODE", &CTavrixDBTeamRec::m_sTeamCode},     {"LEAGUE", &CTavrixDBTeamRec::m_sLeague},
+    {"DIVISION", &CTavrixDBTeamRec::m_sDivision},     {"CONFERENCE", &CTavrixDBTeamRec::m_sConference},
+    {"COACH", &CTavrixDBTeamRec::m_sCoach},           {"CSTV_TMID", &CTavrixDBTeamRec::m_sCstvTmID},
+    {"TMLOCATION", &CTavrixDBTeamRec::m_sTmLocation}, {"TMCITY", &CTavrixDBTeamRec::m_sTmCity},
+    {"TMSTATE", &CTavrixDBTeamRec::m_sTmState},
+};
+
+}  // namespace
 
 CTavrixDBTeamRec::CTavrixDBTeamRec(uint32_t tmid) : m_ulTmID(tmid) {}
 
@@ -30,24 +48,12 @@ void CTavrixDBTeamRec::Reset() {
 
 int CTavrixDBTeamRec::GetFields(CTavrixDBRecordset& recordset) {
   try {
-    m_ulTmID = static_cast<uint32_t>(GetLong(recordset, "TMID"));
+    m_ulTmID = GetULong(recordset, "TMID");
     m_bTmActive = GetFlag(recordset, "TMACTIVE");
-    m_sAbbrev = GetText(recordset, "ABBREV");
-    m_sLocation = GetText(recordset, "LOCATION");
-    m_sNickname = GetText(recordset, "NICKNAME");
-    m_sTeamShort = GetText(recordset, "TEAMSHORT");
-    m_sTeamCode = GetText(recordset, "TEAMCODE");
     m_lLeagueID = GetLong(recordset, "LEAGUEID");
     m_lCollegeID = GetLong(recordset, "COLLEGEID");
     m_bGender = GetFlag(recordset, "GENDER");
-    m_sLeague = GetText(recordset, "LEAGUE");
-    m_sDivision = GetText(recordset, "DIVISION");
-    m_sConference = GetText(recordset, "CONFERENCE");
-    m_sCoach = GetText(recordset, "COACH");
-    m_sCstvTmID = GetText(recordset, "CSTV_TMID");
-    m_sTmLocation = GetText(recordset, "TMLOCATION");
-    m_sTmCity = GetText(recordset, "TMCITY");
-    m_sTmState = GetText(recordset, "TMSTATE");
+    for (const auto& [column, field] : kTexts) this->*field = GetText(recordset, column);
     return 1;
   } catch (const platform::CException& error) {
     outdated_season::ShowError(error, platform::kDaoItemNotFound, 1, 0);
@@ -57,22 +63,13 @@ int CTavrixDBTeamRec::GetFields(CTavrixDBRecordset& recordset) {
 
 int CTavrixDBTeamRec::SetFields(CTavrixDBRecordset& recordset) const {
   recordset.SetFieldValue("TMACTIVE", platform::COleVariant(static_cast<int32_t>(m_bTmActive)));
-  SetTextOrSpace(recordset, "ABBREV", m_sAbbrev);
-  SetTextOrSpace(recordset, "LOCATION", m_sLocation);
-  SetTextOrSpace(recordset, "TMLOCATION", m_sTmLocation);
-  SetTextOrSpace(recordset, "TMCITY", m_sTmCity);
-  SetTextOrSpace(recordset, "TMSTATE", m_sTmState);
-  SetTextOrSpace(recordset, "NICKNAME", m_sNickname);
-  SetTextOrSpace(recordset, "TEAMSHORT", m_sTeamShort);
-  SetTextOrSpace(recordset, "TEAMCODE", platform::Trim(m_sTeamCode));
   recordset.SetFieldValue("LEAGUEID", platform::COleVariant(m_lLeagueID));
   recordset.SetFieldValue("COLLEGEID", platform::COleVariant(m_lCollegeID));
   recordset.SetFieldValue("GENDER", platform::COleVariant(static_cast<int32_t>(m_bGender)));
-  SetTextOrSpace(recordset, "LEAGUE", m_sLeague);
-  SetTextOrSpace(recordset, "DIVISION", m_sDivision);
-  SetTextOrSpace(recordset, "CONFERENCE", m_sConference);
-  SetTextOrSpace(recordset, "COACH", m_sCoach);
-  SetTextOrSpace(recordset, "CSTV_TMID", m_sCstvTmID);
+  for (const auto& [column, field] : kTexts) {
+    SetTextOrSpace(recordset, column,
+                   field == &CTavrixDBTeamRec::m_sTeamCode ? platform::Trim(m_sTeamCode) : this->*field);
+  }
   return 1;
 }
 

@@ -14,7 +14,7 @@ platform::CDaoDatabase* CTavrixDBTournRec::GetDatabaseObject() const { return GT
 
 int CTavrixDBTournRec::GetFields(CTavrixDBRecordset& recordset) {
   try {
-    m_ulTournID = static_cast<uint32_t>(record_fields::GetLong(recordset, "TOURNID"));
+    m_ulTournID = record_fields::GetULong(recordset, "TOURNID");
     m_sTournName = record_fields::GetText(recordset, "TOURNNAME");
     m_lLeagueID = record_fields::GetLong(recordset, "LEAGUEID");
     return 1;

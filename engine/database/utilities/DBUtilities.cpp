@@ -25,8 +25,8 @@ constexpr char kRestoreQuestion[] = "\nRestoring From Backup May Cause Problems?
 void EnsureFolder(const fs::path& folder) { CTavrixFileManager().CreateDirectoryA(folder); }
 
 void ShowCompactError(const std::string& reason) {
-  platform::ShowMessage(platform::Format("Unable to Compact Database:\n %s", reason.substr(0, 255).c_str()), {},
-                        platform::MB_OK | platform::MB_ICONERROR);
+  platform::ShowMessage(platform::Format("Unable to Compact Database:\n %s", platform::FirstBytes(reason, 255).c_str()),
+                        {}, platform::MB_OK | platform::MB_ICONERROR);
 }
 
 // Both copies run; 1 when both succeeded, or with `either` when one did.

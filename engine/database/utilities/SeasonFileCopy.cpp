@@ -1,29 +1,13 @@
 #include "engine/database/utilities/SeasonFileCopy.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/foundation/files/FileManager.h"
 #include "platform/db/DatabaseMaintenance.h"
 #include "platform/error/Exception.h"
+#include "platform/sys/FileSearch.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::vector<fs::path> FilesOf(const fs::path& folder) {
-  std::vector<fs::path> files;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (it->is_regular_file(error)) files.push_back(it->path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-}  // namespace
 
 bool CTavrixSeasonFileCopy::IsDatabase(const fs::path& file) {
   return platform::EqualsNoCase(file.extension().string(), ".mdb");
@@ -46,15 +30,19 @@ int CTavrixSeasonFileCopy::CopyDatabase(const fs::path& file, const fs::path& ta
 }
 
 int CTavrixSeasonFileCopy::CopyFolder(const fs::path& source, const fs::path& target) {
-  CTavrixFileManager files;
-  if (!files.QelCopyDirectory(source, target)) return 0;
-  // The plain copy of a database that is being written may be torn, and its
-  // journal side files belong to the source: the online copy replaces both.
-  for (const fs::path& file : FilesOf(source)) {
-    if (IsDatabase(file) && !CopyDatabase(file, target)) return 0;
-    if (IsSideFile(file)) {
-      std::error_code error;
-      fs::remove(target / file.filename(), error);
+  const CTavrixFileManager files;
+  // A plain copy of a database that is being written may be torn, and its
+  // journal side files belong to the source: databases take the online copy,
+  // side files none.
+  for (const fs::path& file : platform::FindFiles(source, "*")) {
+    if (IsSideFile(file)) continue;
+    if (IsDatabase(file)) {
+      if (!CopyDatabase(file, target)) return 0;
+    } else if (!files.QelCopyFile(file, target / file.filename())) {
+      // The file manager's words for a failed folder copy.
+      platform::ShowMessage("Unable to Copy File: " + file.filename().string() + ".\n" + files.QelGetLastError(), {},
+                            platform::MB_OK | platform::MB_ICONERROR);
+      return 0;
     }
   }
   return 1;
@@ -62,8 +50,7 @@ int CTavrixSeasonFileCopy::CopyFolder(const fs::path& source, const fs::path& ta
 
 int CTavrixSeasonFileCopy::CopyByPattern(const fs::path& source, const fs::path& target,
                                          const std::string& extension) {
-  for (const fs::path& file : FilesOf(source)) {
-    if (!platform::EqualsNoCase(file.extension().string(), extension)) continue;
+  for (const fs::path& file : platform::FindFiles(source, "*" + extension)) {
     if (IsDatabase(file)) {
       if (!CopyDatabase(file, target)) return 0;
     } else {
@@ -75,7 +62,7 @@ int CTavrixSeasonFileCopy::CopyByPattern(const fs::path& source, const fs::path&
 }
 
 void CTavrixSeasonFileCopy::ClearAttributes(const fs::path& folder) {
-  for (const fs::path& file : FilesOf(folder)) {
+  for (const fs::path& file : platform::FindFiles(folder, "*")) {
     std::error_code error;
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, error);
   }

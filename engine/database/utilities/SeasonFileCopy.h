@@ -10,8 +10,8 @@
 class CTavrixSeasonFileCopy {
  public:
   // Every file of the source folder (not its sub-folders) into the target,
-  // overwriting. Failures of the plain copies are shown by the file manager;
-  // a database that cannot be copied shows the backup error. 1 on success.
+  // overwriting, each once. The first failure stops the copy with 0: a plain
+  // file with the file manager's message, a database with the backup error.
   static int CopyFolder(const std::filesystem::path& source, const std::filesystem::path& target);
   // The files of the source folder whose extension is `extension` (".mdb" or
   // ".ini", any case), overwriting. A plain file that cannot be copied is

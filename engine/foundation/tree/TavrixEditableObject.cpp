@@ -200,6 +200,14 @@ void ITavrixEditableObject::SerializeFields(CArchive& archive) {
   }
 }
 
+void ITavrixEditableObject::SerializeEngineHeader(CArchive& archive, bool olderForm) {
+  archive.SerializeClass(VX_RUNTIME_CLASS(ITavrixEditableObject));
+  if (olderForm && archive.IsLoading())
+    DeSerializeNAIAFormat(archive);
+  else
+    ITavrixEditableObject::SerializeHeader(archive);
+}
+
 void ITavrixEditableObject::DeSerializeNAIAFormat(CArchive& archive) {
   if (archive.IsStoring())
     throw platform::CArchiveException(platform::CArchiveException::writeOnly, archive.GetFileName(),

@@ -72,6 +72,10 @@ class ITavrixEditableObject : public IQelLibEditableObject {
   // the links and the statistics word that follow are read as for every
   // node. Raises the archive's write-only error on a storing archive.
   void DeSerializeNAIAFormat(platform::CArchive& archive);
+  // The header of a class derived straight from this one: this class's
+  // reference, then on loading in the older form (`olderForm`) the tree
+  // node's reference whatever this class's schema, else this class's header.
+  void SerializeEngineHeader(platform::CArchive& archive, bool olderForm);
 
   // The document that Save writes; until set, the open game's document.
   static IQelLibEditableObjectDocument* GetDocument();

@@ -60,18 +60,19 @@ ITavrixWebCastPbpClient* CTavrixPbpTreeCtrl::PdaWebCast() {
   return GTavrixWebCast::GetPdaPbpClient();
 }
 
-void CTavrixPbpTreeCtrl::AnnounceItem(ITavrixEditableObject* object, int32_t parent,
-                                      int32_t index) {
-  const uint32_t item = object->GetIndex();
-  const uint32_t team = object->GetRawTeamID();
-  const std::string text = object->GetString();
-  const std::string extra = object->GetEnhWebCastString();
-  if (ITavrixWebCastPbpClient* webCast = WebCast()) {
-    if (webCast->NeedNativeOutput()) webCast->PbpAdd(parent, index, item, team, text, extra);
-    if (webCast->NeedCstvXmlOutput()) object->GetWebCastStringXml(webCast);
+void CTavrixPbpTreeCtrl::AnnounceItem(ITavrixEditableObject* object, uint32_t item,
+                                      const std::string& text, int32_t parent, int32_t index) {
+  ITavrixWebCastPbpClient* webCast = WebCast();
+  ITavrixWebCastPbpClient* pda = PdaWebCast();
+  const bool native = webCast && webCast->NeedNativeOutput();
+  // The team and the extra text are read only for a client that takes the line.
+  if (native || pda) {
+    const uint32_t team = object->GetRawTeamID();
+    const std::string extra = object->GetEnhWebCastString();
+    if (native) webCast->PbpAdd(parent, index, item, team, text, extra);
+    if (pda) pda->PbpAdd(parent, index, item, team, text, extra);
   }
-  if (ITavrixWebCastPbpClient* pda = PdaWebCast())
-    pda->PbpAdd(parent, index, item, team, text, extra);
+  if (webCast && webCast->NeedCstvXmlOutput()) object->GetWebCastStringXml(webCast);
 }
 
 void CTavrixPbpTreeCtrl::AnnounceDeleted(ITavrixEditableObject* object, uint32_t item) {
@@ -102,9 +103,10 @@ int CTavrixPbpTreeCtrl::ShowObject(ITavrixEditableObject* object) {
 
 void CTavrixPbpTreeCtrl::AddCompetition(ITavrixEditableObject* competition) {
   if (!competition) return;
-  m_nCompetitionItem = m_items.InsertItem(0, 0, true, competition->GetString(), competition);
+  const std::string text = competition->GetString();
+  m_nCompetitionItem = m_items.InsertItem(0, 0, true, text, competition);
   competition->SetIndex(m_nCompetitionItem);
-  AnnounceItem(competition, ITavrixWebCastPbpClient::kRootParent, 0);
+  AnnounceItem(competition, m_nCompetitionItem, text, ITavrixWebCastPbpClient::kRootParent, 0);
 }
 
 int CTavrixPbpTreeCtrl::AddEvent(ITavrixEditableObject* event, uint32_t after, uint32_t parent) {
@@ -121,11 +123,19 @@ int CTavrixPbpTreeCtrl::AddSegment(ITavrixEditableObject* play, uint32_t after, 
 
 int CTavrixPbpTreeCtrl::AddObject(ITavrixEditableObject* object, uint32_t parent, uint32_t after) {
   if (!object) return 0;
+  bool append = true;
   if (!m_bSuspend) {
     ITavrixEditableObject* parentObject = ObjectOf(parent);
-    if (!parentObject || !parentObject->AddObject(object, ObjectOf(after))) return 0;
+    if (!parentObject) return 0;
+    // A child the document holds already (a node's UpdateChildren shows such
+    // children) is only shown: linking it again would tie its sibling chain
+    // into a loop. Without a sibling before it, it is the first item.
+    if (object->GetParent() == parentObject)
+      append = object->GetPrev() != nullptr;
+    else if (!parentObject->AddObject(object, ObjectOf(after)))
+      return 0;
   }
-  AddToTree(object, parent, after, true);
+  AddToTree(object, parent, after, append);
   return 1;
 }
 
@@ -144,15 +154,20 @@ int CTavrixPbpTreeCtrl::InsertObject(ITavrixEditableObject* object, ITavrixEdita
 
 void CTavrixPbpTreeCtrl::AddToTree(ITavrixEditableObject* object, uint32_t parent, uint32_t after,
                                    bool append) {
-  const uint32_t item = m_items.InsertItem(parent, after, append, object->GetString(), object);
+  const std::string text = object->GetString();
+  const uint32_t item = m_items.InsertItem(parent, after, append, text, object);
   object->SetIndex(item);
   // An item that ends its parent's list is announced as appended; one that
-  // lands in front of siblings by its place among them.
-  const std::vector<uint32_t> siblings = m_items.GetChildItems(parent);
-  const bool atEnd = !siblings.empty() && siblings.back() == item;
-  const auto index = append && atEnd ? int32_t{ITavrixWebCastPbpClient::kAppended}
-                                     : static_cast<int32_t>(object->GetOrdinalIndex());
-  AnnounceItem(object, static_cast<int32_t>(parent), index);
+  // lands in front of siblings by its place among them. Appended without an
+  // item to follow (a new play), it is the last.
+  bool atEnd = append;
+  if (atEnd && after) {
+    const std::vector<uint32_t> siblings = m_items.GetChildItems(parent);
+    atEnd = !siblings.empty() && siblings.back() == item;
+  }
+  const auto index = atEnd ? int32_t{ITavrixWebCastPbpClient::kAppended}
+                           : static_cast<int32_t>(object->GetOrdinalIndex());
+  AnnounceItem(object, item, text, static_cast<int32_t>(parent), index);
   m_items.EnsureVisible(item);
   if (m_bSuspend) return;
   UpdateCurrents();
@@ -265,9 +280,10 @@ void CTavrixPbpTreeCtrl::RebuildObject(ITavrixEditableObject* object) {
     for (IQelLibEditableObject* link = object->GetHeadChild(); link; link = link->GetNext()) {
       ITavrixEditableObject* child = Node(link);
       if (!child) continue;
-      last = m_items.InsertItem(parent, 0, true, child->GetString(), child);
+      const std::string text = child->GetString();
+      last = m_items.InsertItem(parent, 0, true, text, child);
       child->SetIndex(last);
-      AnnounceItem(child, static_cast<int32_t>(parent), ITavrixWebCastPbpClient::kAppended);
+      AnnounceItem(child, last, text, static_cast<int32_t>(parent), ITavrixWebCastPbpClient::kAppended);
     }
     if (last) m_items.EnsureVisible(last);
   }
@@ -298,16 +314,9 @@ void CTavrixPbpTreeCtrl::MarkObject(ITavrixEditableObject* object, int mark) {
 
 void CTavrixPbpTreeCtrl::SetItemText(uint32_t item, const std::string& text) {
   m_items.SetItemText(item, text);
-  ITavrixEditableObject* object = ObjectOf(item);
-  if (!object) return;
-  const int32_t changed = ITavrixWebCastPbpClient::kTextChanged;
-  const uint32_t team = object->GetRawTeamID();
-  const std::string extra = object->GetEnhWebCastString();
-  if (ITavrixWebCastPbpClient* pda = PdaWebCast())
-    pda->PbpAdd(changed, changed, item, team, text, extra);
-  if (ITavrixWebCastPbpClient* webCast = WebCast()) {
-    if (webCast->NeedNativeOutput()) webCast->PbpAdd(changed, changed, item, team, text, extra);
-    if (webCast->NeedCstvXmlOutput()) object->GetWebCastStringXml(webCast);
+  if (ITavrixEditableObject* object = ObjectOf(item)) {
+    const int32_t changed = ITavrixWebCastPbpClient::kTextChanged;
+    AnnounceItem(object, item, text, changed, changed);
   }
 }
 

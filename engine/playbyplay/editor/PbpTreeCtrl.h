@@ -31,8 +31,9 @@ class CTavrixPbpTreeCtrl : public ITavrixPbpEditor, public GTavrixPlayDialogClie
 
   void AddCompetition(ITavrixEditableObject* competition) override;
   int AddEvent(ITavrixEditableObject* event, uint32_t after, uint32_t parent) override;
-  // Unless the tree is being rebuilt, links the object into the document
-  // (0 when that fails); then shows it.
+  // Unless the tree is being rebuilt or the object is already the parent's
+  // child, links the object into the document (0 when that fails); then
+  // shows it.
   int AddObject(ITavrixEditableObject* object, uint32_t parent, uint32_t after) override;
   int AddPeriod(ITavrixEditableObject* period, uint32_t after) override;
   int AddSegment(ITavrixEditableObject* play, uint32_t after, uint32_t parent) override;
@@ -80,12 +81,13 @@ class CTavrixPbpTreeCtrl : public ITavrixPbpEditor, public GTavrixPlayDialogClie
  private:
   // Inserts the item, announces it and refreshes the current items.
   void AddToTree(ITavrixEditableObject* object, uint32_t parent, uint32_t after, bool append);
-  // The native line and the CSTV element of a node that got an item.
-  void AnnounceItem(ITavrixEditableObject* object, int32_t parent, int32_t index);
+  // The native line of the node's item (its text given) and its CSTV element.
+  void AnnounceItem(ITavrixEditableObject* object, uint32_t item, const std::string& text,
+                    int32_t parent, int32_t index);
   void AnnounceDeleted(ITavrixEditableObject* object, uint32_t item);
   static ITavrixWebCastPbpClient* WebCast();
   static ITavrixWebCastPbpClient* PdaWebCast();
-  // The document the editor base keeps, fetched once from the open game.
+  // The open game's document.
   CTavrixPbpDoc* Document();
   ITavrixEditableObject* ObjectOf(uint32_t item) const;
 

@@ -16,7 +16,8 @@ class ITavrixTreeItems {
   virtual ~ITavrixTreeItems() = default;
 
   // A new expanded item under `parent` right after `after`; without
-  // `after` the last child (`last` set) or the first child.
+  // `after` (or when it is no child of `parent`) the last child (`last` set)
+  // or the first child.
   virtual uint32_t InsertItem(uint32_t parent, uint32_t after, bool last, const std::string& text,
                               ITavrixEditableObject* object) = 0;
   // Deletes the item with its children.
@@ -33,4 +34,10 @@ class ITavrixTreeItems {
   virtual std::vector<uint32_t> GetChildItems(uint32_t item) const = 0;
   virtual bool IsScrolledHorizontally() const = 0;
   virtual void ScrollPageLeft() = 0;
+
+  // Where InsertItem puts the new item among `count` siblings, given the
+  // place of `after` among them (-1 when it is none of them).
+  static int InsertPosition(int afterIndex, int count, bool last) {
+    return afterIndex >= 0 ? afterIndex + 1 : last ? count : 0;
+  }
 };

@@ -23,7 +23,6 @@
 #include "engine/playbyplay/Period.h"
 #include "engine/playbyplay/Segment.h"
 #include "engine/playbyplay/mediator/GameInProgressBar.h"
-#include "engine/playbyplay/mediator/InGameList.h"
 #include "engine/playbyplay/mediator/LineScore.h"
 #include "engine/playbyplay/mediator/PbpView.h"
 #include "engine/playbyplay/mediator/StatsReplay.h"

@@ -24,49 +24,43 @@ bool CGameDataDouble::GetCompetitionTeams(uint32_t compId, TTmID& visitor, TTmID
   return true;
 }
 
-const CGameDataDouble::STeam* CGameDataDouble::FindTeam(const TTmID& team) const {
-  auto found = m_teams.find(team.GetValue());
-  return found == m_teams.end() ? nullptr : &found->second;
+namespace {
+
+// The member of the row under the key; an empty value without a row.
+template <class Row, class Value>
+Value Field(const std::map<uint32_t, Row>& rows, uint32_t key, Value Row::*member) {
+  auto found = rows.find(key);
+  return found == rows.end() ? Value{} : found->second.*member;
 }
 
-const CGameDataDouble::SPlayer* CGameDataDouble::FindPlayer(const TPlrID& player) const {
-  auto found = m_players.find(player.GetValue());
-  return found == m_players.end() ? nullptr : &found->second;
-}
+}  // namespace
 
 std::string CGameDataDouble::GetTeamShortName(const TTmID& team) const {
-  const STeam* found = FindTeam(team);
-  return found ? found->m_sShortName : std::string();
+  return Field(m_teams, team.GetValue(), &STeam::m_sShortName);
 }
 
 std::string CGameDataDouble::GetTeamAbbr(const TTmID& team) const {
-  const STeam* found = FindTeam(team);
-  return found ? found->m_sAbbr : std::string();
+  return Field(m_teams, team.GetValue(), &STeam::m_sAbbr);
 }
 
 TPlrID CGameDataDouble::GetTeamPlayer(const TTmID& team) const {
-  const STeam* found = FindTeam(team);
-  return TPlrID(found ? found->m_nTeamPlayer : 0);
+  return TPlrID(Field(m_teams, team.GetValue(), &STeam::m_nTeamPlayer));
 }
 
 TTmID CGameDataDouble::GetPlayerTeam(const TPlrID& player) const {
-  const SPlayer* found = FindPlayer(player);
-  return TTmID(found ? found->m_nTeam : 0);
+  return TTmID(Field(m_players, player.GetValue(), &SPlayer::m_nTeam));
 }
 
 std::string CGameDataDouble::GetFirstName(const TPlrID& player) const {
-  const SPlayer* found = FindPlayer(player);
-  return found ? found->m_sFirst : std::string();
+  return Field(m_players, player.GetValue(), &SPlayer::m_sFirst);
 }
 
 std::string CGameDataDouble::GetLastName(const TPlrID& player) const {
-  const SPlayer* found = FindPlayer(player);
-  return found ? found->m_sLast : std::string();
+  return Field(m_players, player.GetValue(), &SPlayer::m_sLast);
 }
 
 std::string CGameDataDouble::GetJerseyNumber(const TPlrID& player) const {
-  const SPlayer* found = FindPlayer(player);
-  return found ? found->m_sJersey : std::string();
+  return Field(m_players, player.GetValue(), &SPlayer::m_sJersey);
 }
 
 int CGameDataDouble::AddToStat(const std::string& column, const TPlrID& player, int32_t n) {

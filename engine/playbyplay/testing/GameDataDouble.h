@@ -58,8 +58,4 @@ class CGameDataDouble : public ITavrixPbpGameData, public ITavrixActiveCompDocum
   std::map<uint32_t, STeam> m_teams;
   std::map<uint32_t, SPlayer> m_players;
   std::vector<SWrite> m_writes;
-
- private:
-  const SPlayer* FindPlayer(const TPlrID& player) const;
-  const STeam* FindTeam(const TTmID& team) const;
 };

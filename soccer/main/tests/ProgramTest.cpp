@@ -15,6 +15,7 @@
 #include "platform/settings/IniFile.h"
 #include "platform/ui/qt/tests/QtTestApp.h"
 #include "soccer/main/SoccerProgram.h"
+#include "soccer/sport/tables/SocCompRec.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -139,7 +140,8 @@ TEST(ProgramTest, MainWindowShowsTheProgramTitle) {
   {
     CVXSocApp app;
     ConnectSoccerApp(app);
-    EXPECT_NE(std::unique_ptr<CTavrixDBCompRec>(GTavrixDBRecordFactoryClient::NewCompetitionRecord()), nullptr);
+    const std::unique_ptr<CTavrixDBCompRec> game(GTavrixDBRecordFactoryClient::NewCompetitionRecord());
+    EXPECT_NE(dynamic_cast<CVXSocCompRec*>(game.get()), nullptr) << "the engine makes soccer competition records";
     ASSERT_EQ(app.InitInstance(), 1);
     auto* window = dynamic_cast<QMainWindow*>(app.GetMainWnd());
     ASSERT_NE(window, nullptr);

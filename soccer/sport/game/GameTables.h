@@ -12,24 +12,26 @@ class IVXSocGameTables {
  public:
   virtual ~IVXSocGameTables() = default;
 
+  // The bodies below answer while no game is open.
+
   // Sets the game's status (0 complete, 1 in progress) and saves its record.
-  virtual int SetStatusAndSaveRecord(int32_t status) = 0;
+  virtual int SetStatusAndSaveRecord(int32_t) { return 0; }
   // Clears "INGAME" of every player of the game.
-  virtual void ClearInGame() = 0;
+  virtual void ClearInGame() {}
   // The period the per-period statistics writes go to.
-  virtual void SetOpenPeriod(int period) = 0;
+  virtual void SetOpenPeriod(int) {}
 
   // The two teams' PERIODS rows of the period.
-  virtual bool HasPeriodScore(int period) = 0;
+  virtual bool HasPeriodScore(int) { return false; }
   // Adds both rows and requeries the game's period scores.
-  virtual void AddPeriodScore(int period) = 0;
-  virtual void DeletePeriodScore(int period) = 0;
+  virtual void AddPeriodScore(int) {}
+  virtual void DeletePeriodScore(int) {}
 
   // NUMPERIODS of the game's COMPETITIONS row, read and written each time.
-  virtual int32_t GetNumPeriods() = 0;
-  virtual void SetNumPeriods(int32_t overtimes) = 0;
+  virtual int32_t GetNumPeriods() { return 0; }
+  virtual void SetNumPeriods(int32_t) {}
 
-  // The registered implementation, or the stand-in for "no open game".
+  // The registered implementation, or this base as the stand-in for "no open game".
   static IVXSocGameTables& Get();
   static void SetGameTables(IVXSocGameTables* tables) { m_pTables = tables; }
 

@@ -3,16 +3,12 @@
 #include <cstdlib>
 
 #include "engine/database/rules/RulesClient.h"
-#include "engine/playbyplay/PbpGameData.h"
 #include "platform/text/Text.h"
 
 using platform::Format;
 
-CVXSocPeriodNumbersNum::CVXSocPeriodNumbersNum(int32_t period, const TCompID& competition)
-    : m_nPeriod(period), m_competition(competition), m_nRegularPeriods(RegularPeriods()) {
-  if (!m_competition.IsValid())
-    m_competition = TCompID(ITavrixPbpGameData::Get().GetOpenCompIDValue());
-}
+CVXSocPeriodNumbersNum::CVXSocPeriodNumbersNum(int32_t period)
+    : m_nPeriod(period), m_nRegularPeriods(RegularPeriods()) {}
 
 int32_t CVXSocPeriodNumbersNum::RegularPeriods() {
   return GTavrixRulesClient::GetIntRule("NumberOfPeriods", 2);

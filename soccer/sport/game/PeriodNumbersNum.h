@@ -5,13 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/foundation/types/CompID.h"
-
 class CVXSocPeriodNumbersNum {
  public:
-  // The season's "NumberOfPeriods" (default 2) is read once, here. A
-  // competition of 0 or -1 stands for the open game.
-  explicit CVXSocPeriodNumbersNum(int32_t period, const TCompID& competition = TCompID(0));
+  // The season's "NumberOfPeriods" (default 2) is read once, here.
+  explicit CVXSocPeriodNumbersNum(int32_t period);
 
   // The season's "NumberOfPeriods", 2 without rules.
   static int32_t RegularPeriods();
@@ -33,6 +30,5 @@ class CVXSocPeriodNumbersNum {
   std::string OvertimeName() const;
 
   int32_t m_nPeriod;
-  TCompID m_competition;
   int32_t m_nRegularPeriods;
 };

@@ -31,12 +31,6 @@ int32_t ShotKind(const CTavrixSegment& play) {
   return 0;
 }
 
-bool IsTimedEvent(const CTavrixEvent& event) {
-  const eEventClass eventClass = event.GetEventType();
-  return eventClass == kEventHomeStarters || eventClass == kEventVisitorStarters ||
-         eventClass == kEventSubstitutions;
-}
-
 // Adds the stint from its start to `time` to the seconds of its role.
 void CloseStint(CVXSocDocumentParser::Player& entry, int32_t time) {
   (entry.m_bGoalkeeper ? entry.m_nGoalkeeperSeconds : entry.m_nFieldSeconds) +=
@@ -137,7 +131,7 @@ bool CVXSocDocumentParser::CollectPeriodTimes(const CTavrixPeriod* period, TimeS
   for (const IQelLibEditableObject* child = period->GetHeadChild(); child;
        child = child->GetNext()) {
     const auto* event = dynamic_cast<const CTavrixEvent*>(child);
-    if (!event || !IsTimedEvent(*event)) continue;
+    if (!event || !CVXSocSegment::IsLineupOrSubstitution(*event)) continue;
     for (const IQelLibEditableObject* leaf = event->GetHeadChild(); leaf; leaf = leaf->GetNext()) {
       const auto* play = dynamic_cast<const CTavrixSegment*>(leaf);
       if (!play || !play->IsNormalSub()) continue;

@@ -14,10 +14,6 @@ using platform::CArchive;
 
 namespace {
 
-bool IsLineupClass(int32_t eventClass) {
-  return eventClass == kEventHomeStarters || eventClass == kEventVisitorStarters;
-}
-
 // A GIPRec takes the counters; any other record is assigned through its class.
 void Assign(ITavrixGIPRec& target, const GIPRec& counters) {
   if (auto* gip = dynamic_cast<GIPRec*>(&target))
@@ -50,7 +46,7 @@ CVXSocEvent* CVXSocEvent::Clone() const { return new CVXSocEvent(*this); }
 int CVXSocEvent::AddObject(IQelLibEditableObject* child, IQelLibEditableObject* after) {
   const auto* play = dynamic_cast<const CVXSocSegment*>(child);
   if (!play) return 0;
-  if (!IsLineupClass(GetEventType())) return CTavrixEvent::AddObject(child, after);
+  if (!IsStartingLineup()) return CTavrixEvent::AddObject(child, after);
 
   if (NumberOfSegments() >= kMaxStarters || play->GetTMID() != GetTeamid()) return 0;
   for (const IQelLibEditableObject* leaf = GetHeadChild(); leaf; leaf = leaf->GetNext()) {
@@ -79,12 +75,10 @@ std::string CVXSocEvent::GetString() const {
 }
 
 int CVXSocEvent::SetStats(int sign) {
-  const eEventClass eventClass = GetEventType();
-  const bool changesLineup = eventClass == kEventSubstitutions || IsLineupClass(eventClass);
-  if (!changesLineup && GetStatsSet() && sign > 0) return 1;
+  if (!CVXSocSegment::IsLineupOrSubstitution(*this) && GetStatsSet() && sign > 0) return 1;
 
   IVXSocGameTables& tables = IVXSocGameTables::Get();
-  if (eventClass == kEventEndOfCompetition) {
+  if (IsEndOfCompetition()) {
     if (sign > 0)
       tables.SetStatusAndSaveRecord(0);
     else if (sign < 0)
@@ -116,7 +110,7 @@ bool CVXSocEvent::GetPlayersOnField(const TTmID& team, CVXSocPlrIDArray& players
   for (const IQelLibEditableObject* event = period->GetHeadChild(); event && event != this;
        event = event->GetNext())
     ApplyLineupPlays(*event, team, players);
-  if (IsLineupClass(GetEventType()) || GetEventType() == kEventSubstitutions)
+  if (CVXSocSegment::IsLineupOrSubstitution(*this))
     ApplyLineupPlays(*this, team, players);
   return players.GetSize() >= 1 && players.GetSize() <= kMaxStarters;
 }
@@ -129,7 +123,7 @@ GIPRec CVXSocEvent::LineupStart() const {
     auto* last = dynamic_cast<CTavrixEvent*>(period->GetTailChild());
     if (!last) break;
     // A period of line-ups only starts where the period before it ended.
-    if (IsLineupClass(last->GetEventType())) continue;
+    if (last->IsStartingLineup()) continue;
     GIPRec counters;
     last->GetNextGIP(counters);
     return counters;
@@ -142,7 +136,7 @@ GIPRec CVXSocEvent::SumOfGame(const CTavrixSegment* last) const {
 }
 
 GIPRec CVXSocEvent::NextCounters(std::optional<GIPRec>* gameTotal) {
-  if (IsLineupClass(GetEventType())) return LineupStart();
+  if (IsStartingLineup()) return LineupStart();
   if (!gameTotal) return SumOfGame(nullptr);
   if (!*gameTotal) *gameTotal = SumOfGame(nullptr);
   return **gameTotal;
@@ -153,7 +147,7 @@ void CVXSocEvent::GetNextGIP(ITavrixGIPRec& gip) { Assign(gip, NextCounters()); 
 void CVXSocEvent::GetStartGIP(ITavrixGIPRec& gip) { Assign(gip, m_gip); }
 
 void CVXSocEvent::GetGIPThrough(ITavrixGIPRec& gip, const CTavrixSegment* play) {
-  Assign(gip, IsLineupClass(GetEventType()) ? LineupStart() : SumOfGame(play));
+  Assign(gip, IsStartingLineup() ? LineupStart() : SumOfGame(play));
 }
 
 void CVXSocEvent::SetGIPRec(const ITavrixGIPRec& gip) {

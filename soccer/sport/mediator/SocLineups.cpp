@@ -89,10 +89,7 @@ int CVXSocPlaybyPlayMediator::AddStarterPlay(CVXSocSegment* play) {
 }
 
 int CVXSocPlaybyPlayMediator::AddSubstitutionPlay(CVXSocSegment* play) {
-  if (!play || !GetEditor()) {
-    delete play;
-    return 0;
-  }
+  if (!play) return 0;
   bool joins = false;
   const CTavrixEvent* current = GetCurrentEvent();
   if (current && current->GetEventType() == kEventSubstitutions && GetCurrentPeriod()) {
@@ -100,20 +97,10 @@ int CVXSocPlaybyPlayMediator::AddSubstitutionPlay(CVXSocSegment* play) {
     const auto* lastPlay = last ? dynamic_cast<const CVXSocSegment*>(last->GetTailSegment()) : nullptr;
     joins = lastPlay && lastPlay->GetTime() == play->GetTime();
   }
-  if (!joins) AddEvent(NewSubsEvent(kEventSubstitutions, play->GetTMID()));
-
-  if (GetEditor()->AddSegment(play, nullptr, nullptr)) {
-    play->SetStats(1);
-    SetCurrentSegment(play);
-    return 1;
-  }
-  DeleteUnlinked(play);
-  CTavrixEvent* made = GetCurrentEvent();
-  if (!joins && made && made->CanAcceptSub() && made->NumberOfSegments() == 0) {
-    GetEditor()->DeleteObject(made, 0);
-    ResetPointers();
-  }
-  return 0;
+  // The engine opens a substitutions event when none is current, and takes
+  // it out again with the play when the play cannot be added.
+  if (!joins) SetCurrentEvent(nullptr);
+  return AddSub(play);
 }
 
 int CVXSocPlaybyPlayMediator::ApplyStartersFromDialog(const SVXSocLineupRows& first, const SVXSocLineupRows& second,
@@ -121,21 +108,22 @@ int CVXSocPlaybyPlayMediator::ApplyStartersFromDialog(const SVXSocLineupRows& fi
   const CVXSocLineup firstList = BuildLineupFromRows(first);
   const CVXSocLineup secondList = BuildLineupFromRows(second);
   CTavrixPlayWrites writes;
-  if (!edit) return AddStartersEvent(firstList, first.m_team) && AddStartersEvent(secondList, second.m_team);
+  if (!edit)
+    return AddStartersEvent(firstList, first.m_team, true) && AddStartersEvent(secondList, second.m_team, true);
   return EditStarters(secondList, second.m_team, period) && EditStarters(firstList, first.m_team, period);
 }
 
-int CVXSocPlaybyPlayMediator::AddStartersEvent(const CVXSocLineup& lineup, const TTmID& team) {
+int CVXSocPlaybyPlayMediator::AddStartersEvent(const CVXSocLineup& lineup, const TTmID& team, bool report) {
   // A period never refuses an event: on a failed save it stays in the document.
   if (!AddEvent(new CVXSocEvent(LineupClassOf(team), kGroupLineup, team))) {
-    platform::ShowMessage(kStartersEventError);
+    if (report) platform::ShowMessage(kStartersEventError);
     return 0;
   }
   const int32_t start = StartOfPeriod(GetCurrentPeriod());
   for (const SVXSocLineupEntry& entry : lineup) {
     const int32_t position = CVXSocSegment::GetPositionSubType(entry.m_sPosition);
     if (!AddStarterPlay(NewTeamPlay(team, SOC_PLAY_STARTER, position, start, entry.m_player))) {
-      platform::ShowMessage(kStartersSegmentError);
+      if (report) platform::ShowMessage(kStartersSegmentError);
       return 0;
     }
   }
@@ -182,21 +170,22 @@ int CVXSocPlaybyPlayMediator::ApplySubstitutionsFromDialog(const SVXSocLineupRow
                                                            const TTime& clock) {
   if (!period) return 0;
   CTavrixPlayWrites writes;
+  CTavrixEvent* stopEvent = EventOf(stop);
   if (insert) {
-    if (!InsertSubstitutions(first, second, period, stop, clock)) return 0;
+    if (!InsertSubstitutions(first, second, *period, stopEvent, clock)) return 0;
     RestoreState();
     return 1;
   }
-  const CTavrixEvent* stopEvent = EventOf(stop);
-  return ApplyTeamSubstitutions(BuildLineupFromRows(second), CollectOnFieldList(*period, second.m_team, stopEvent),
-                                nullptr) &&
-         ApplyTeamSubstitutions(BuildLineupFromRows(first), CollectOnFieldList(*period, first.m_team, stopEvent),
-                                nullptr);
+  return ApplyTeamSubstitutions(second, *period, stopEvent, nullptr) &&
+         ApplyTeamSubstitutions(first, *period, stopEvent, nullptr);
 }
 
-int CVXSocPlaybyPlayMediator::ApplyTeamSubstitutions(const CVXSocLineup& newList, const CVXSocLineup& oldList,
-                                                     const SInsertion* insertion) {
-  const SVXSocLineupChanges changes = ClassifyLineupChanges(newList, oldList);
+int CVXSocPlaybyPlayMediator::ApplyTeamSubstitutions(const SVXSocLineupRows& rows, const CTavrixPeriod& period,
+                                                     const CTavrixEvent* stop, const SInsertion* insertion) {
+  // Only plays of the team change its list, so the other team's
+  // substitutions made before do not matter.
+  const SVXSocLineupChanges changes =
+      ClassifyLineupChanges(BuildLineupFromRows(rows), CollectOnFieldList(period, rows.m_team, stop));
   for (size_t i = 0; i < changes.m_newForm.size(); ++i)
     if (!MakeSubstitution(changes.m_newForm[i], changes.m_oldForm[i], insertion)) return 0;
   return AddInOutSubstitutions(changes.m_comesIn, changes.m_goesOut, insertion);
@@ -271,18 +260,14 @@ int CVXSocPlaybyPlayMediator::MakeSubstitution(const SVXSocLineupEntry& incoming
 }
 
 int CVXSocPlaybyPlayMediator::InsertSubstitutions(const SVXSocLineupRows& first, const SVXSocLineupRows& second,
-                                                  CTavrixPeriod* period, ITavrixEditableObject* stop,
+                                                  const CTavrixPeriod& period, CTavrixEvent* placeholder,
                                                   const TTime& clock) {
-  CTavrixEvent* placeholder = EventOf(stop);
   const SInsertion insertion{placeholder ? dynamic_cast<CTavrixEvent*>(placeholder->GetPrev()) : nullptr, clock};
-  const CVXSocLineup secondOld = CollectOnFieldList(*period, second.m_team, placeholder);
-  const CVXSocLineup firstOld = CollectOnFieldList(*period, first.m_team, placeholder);
-
   // The placeholder goes once every substitution is in: while the dialog
   // stays open after a failure, it still marks the insertion point.
   m_bSubEventMade = 0;
-  const int made = ApplyTeamSubstitutions(BuildLineupFromRows(second), secondOld, &insertion) &&
-                   ApplyTeamSubstitutions(BuildLineupFromRows(first), firstOld, &insertion);
+  const int made = ApplyTeamSubstitutions(second, period, placeholder, &insertion) &&
+                   ApplyTeamSubstitutions(first, period, placeholder, &insertion);
   m_bSubEventMade = 0;
   if (made && placeholder) DeleteObject(placeholder);
   return made;
@@ -301,14 +286,10 @@ void CVXSocPlaybyPlayMediator::UsePreviousStarters() {
 
 void CVXSocPlaybyPlayMediator::CopyStartersEvent(CTavrixEvent* event) {
   if (!event || !event->IsStartingLineup()) return;
-  const TTmID team = event->GetTeamid();
-  if (!AddEvent(new CVXSocEvent(LineupClassOf(team), kGroupLineup, team))) return;
-  const int32_t start = StartOfPeriod(GetCurrentPeriod());
-  for (auto* old = event->GetHeadSegment(); old; old = dynamic_cast<CTavrixSegment*>(old->GetNext())) {
-    const int32_t position =
-        CVXSocSegment::GetPositionSubType(CVXSocSegment::GetPositionCode(old->GetSubPlayType()));
-    if (!AddStarterPlay(NewTeamPlay(team, SOC_PLAY_STARTER, position, start, old->GetPlayer(0)))) return;
-  }
+  CVXSocLineup lineup;
+  for (auto* old = event->GetHeadSegment(); old; old = dynamic_cast<CTavrixSegment*>(old->GetNext()))
+    lineup.push_back({old->GetPlayer(0), CVXSocSegment::GetPositionCode(old->GetSubPlayType()), 0});
+  AddStartersEvent(lineup, event->GetTeamid(), false);
 }
 
 void CVXSocPlaybyPlayMediator::InsertSubstitution(ITavrixEditableObject* selected) {

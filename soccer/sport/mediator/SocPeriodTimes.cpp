@@ -1,22 +1,14 @@
 #include "soccer/sport/mediator/SocPeriodTimes.h"
 
-#include "engine/database/rules/RulesClient.h"
+#include "soccer/sport/play/SocClock.h"
 
-namespace {
-
-constexpr int32_t kDefaultPeriodLength = 45;
-constexpr int32_t kDefaultOvertimeLength = 10;
-
-int32_t PeriodLength() { return GTavrixRulesClient::GetIntRule("PeriodLength", kDefaultPeriodLength); }
-int32_t OvertimeLength() {
-  return GTavrixRulesClient::GetIntRule("OvertimeLength", kDefaultOvertimeLength);
+int32_t UVXSocPeriodTimes::StartOf(int period) {
+  return StartOf(period, UVXSocClock::PeriodLength(), UVXSocClock::OvertimeLength());
 }
 
-}  // namespace
-
-int32_t UVXSocPeriodTimes::StartOf(int period) { return StartOf(period, PeriodLength(), OvertimeLength()); }
-
-int32_t UVXSocPeriodTimes::EndOf(int period) { return EndOf(period, PeriodLength(), OvertimeLength()); }
+int32_t UVXSocPeriodTimes::EndOf(int period) {
+  return EndOf(period, UVXSocClock::PeriodLength(), UVXSocClock::OvertimeLength());
+}
 
 int32_t UVXSocPeriodTimes::StartOf(int period, int32_t periodLength, int32_t overtimeLength) {
   int32_t minutes = 0;

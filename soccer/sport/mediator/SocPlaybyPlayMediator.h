@@ -19,8 +19,6 @@
 #include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
 #include "soccer/sport/mediator/SocLineup.h"
 
-class CVXSocEvent;
-class CVXSocPeriod;
 class CVXSocSegment;
 class CVXSocShot;
 class CVXSocShotArray;
@@ -150,17 +148,23 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
   void WriteGoalkeeperDecision();
 
   // SocLineups.cpp.
-  int AddStartersEvent(const CVXSocLineup& lineup, const TTmID& team);
+  // A new line-up event of the team with a play per entry; with `report` a
+  // failure is shown.
+  int AddStartersEvent(const CVXSocLineup& lineup, const TTmID& team, bool report);
   int EditStarters(const CVXSocLineup& lineup, const TTmID& team, CTavrixPeriod* period);
-  int ApplyTeamSubstitutions(const CVXSocLineup& newList, const CVXSocLineup& oldList,
+  // The substitutions that turn the team's list on the field in the period
+  // before `stop` (null: the whole period) into the dialog's rows.
+  int ApplyTeamSubstitutions(const SVXSocLineupRows& rows, const CTavrixPeriod& period, const CTavrixEvent* stop,
                              const SInsertion* insertion);
   int AddInOutSubstitutions(CVXSocLineup ins, CVXSocLineup outs, const SInsertion* insertion);
   // One substitution (a player for himself: a position change); live
   // without an insertion point.
   int MakeSubstitution(const SVXSocLineupEntry& incoming, const SVXSocLineupEntry& outgoing,
                        const SInsertion* insertion);
-  int InsertSubstitutions(const SVXSocLineupRows& first, const SVXSocLineupRows& second,
-                          CTavrixPeriod* period, ITavrixEditableObject* stop, const TTime& clock);
+  // Both teams' substitutions in one new event before the placeholder
+  // event, which then goes.
+  int InsertSubstitutions(const SVXSocLineupRows& first, const SVXSocLineupRows& second, const CTavrixPeriod& period,
+                          CTavrixEvent* placeholder, const TTime& clock);
   void CopyStartersEvent(CTavrixEvent* event);
 
   // SocPeriodEditing.cpp.

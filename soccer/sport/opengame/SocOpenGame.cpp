@@ -21,6 +21,13 @@ int DeleteKeyedRow(uint32_t key) {
   return record.DeleteRecord();
 }
 
+// Whether the open game's PERIODS dynaset holds the team's row of the period.
+bool HasTeamPeriodRow(const TTmID& team, int period) {
+  CTavrixDBRecordset& scores = GTavrixActiveCompClient::GetActivePeriodScore();
+  return scores.IsOpen() &&
+         scores.FindFirst(PeriodCriterion(period) + platform::Format(" and [TMID]=%u", team.GetValue()));
+}
+
 }  // namespace
 
 void CVXSocOpenGame::Register() {
@@ -73,12 +80,6 @@ int CVXSocOpenGame::SetStatusAndSaveRecord(int32_t status) {
 void CVXSocOpenGame::ClearInGame() { GTavrixActiveCompClient::GetActiveComp()->ClearInGame(TTmID()); }
 
 void CVXSocOpenGame::SetOpenPeriod(int period) { GTavrixActiveCompClient::SetOpenPeriod(period); }
-
-bool CVXSocOpenGame::HasTeamPeriodRow(const TTmID& team, int period) {
-  CTavrixDBRecordset& scores = GTavrixActiveCompClient::GetActivePeriodScore();
-  return scores.IsOpen() &&
-         scores.FindFirst(PeriodCriterion(period) + platform::Format(" and [TMID]=%u", team.GetValue()));
-}
 
 bool CVXSocOpenGame::HasPeriodScore(int period) {
   return HasTeamPeriodRow(GActiveTeam::GetHomeTMID(), period) &&

@@ -31,8 +31,4 @@ class CVXSocOpenGame : public IVXSocPlayGameData, public IVXSocGameTables {
   void DeletePeriodScore(int period) override;
   int32_t GetNumPeriods() override;
   void SetNumPeriods(int32_t overtimes) override;
-
- private:
-  // Whether the open game's PERIODS dynaset holds the team's row of the period.
-  static bool HasTeamPeriodRow(const TTmID& team, int period);
 };

@@ -37,12 +37,14 @@ class IVXSocPlayGameData {
  public:
   virtual ~IVXSocPlayGameData() = default;
 
+  // The bodies below answer while no game is open.
+
   // The open game's open period, 1 for the first; 0 when no game is open.
-  virtual int GetOpenPeriod() const = 0;
+  virtual int GetOpenPeriod() const { return 0; }
   // Adds the row: 1 and its CARDID in `cardId`, or 0 when it was not added.
-  virtual int AddCardRow(const SVXSocCardRow& row, uint32_t& cardId) = 0;
+  virtual int AddCardRow(const SVXSocCardRow&, uint32_t&) { return 0; }
   // Deletes the row with that CARDID: 1, or 0 when it could not be deleted.
-  virtual int DeleteCardRow(uint32_t cardId) = 0;
+  virtual int DeleteCardRow(uint32_t) { return 0; }
   // Writes the row: 1 and its GOALID in `goalId`, or 0 (`goalId` then holds
   // whatever the write left). Without an open game nothing is written.
   virtual int AddGoalRow(const SVXSocGoalRow&, uint32_t&) { return 0; }
@@ -54,7 +56,7 @@ class IVXSocPlayGameData {
   // 6 end of period, 2 game over) after the play.
   virtual void RequestTweet(CVXSocSegment&, int32_t) {}
 
-  // The registered implementation, or the stand-in for "no open game".
+  // The registered implementation, or this base as the stand-in for "no open game".
   static IVXSocPlayGameData& Get();
   static void SetGameData(IVXSocPlayGameData* gameData) { m_pGameData = gameData; }
 

@@ -7,10 +7,13 @@
 
 bool UVXSocClock::CountsUp() { return GTavrixRulesClient::GetIntRule("CountUpOrDown", 0) == 1; }
 
+int32_t UVXSocClock::PeriodLength() { return GTavrixRulesClient::GetIntRule("PeriodLength", 45); }
+
+int32_t UVXSocClock::OvertimeLength() { return GTavrixRulesClient::GetIntRule("OvertimeLength", 10); }
+
 void UVXSocClock::ConvertClockTime(TTime& time, int direction, int period) {
   if (period < 1) period = IVXSocPlayGameData::Get().GetOpenPeriod();
-  ConvertClockTime(time, direction, period, GTavrixRulesClient::GetIntRule("PeriodLength", 45) * 60,
-                   GTavrixRulesClient::GetIntRule("OvertimeLength", 10) * 60);
+  ConvertClockTime(time, direction, period, PeriodLength() * 60, OvertimeLength() * 60);
 }
 
 void UVXSocClock::ConvertClockTime(TTime& time, int direction, int period, int32_t periodLength,

@@ -14,6 +14,9 @@ class UVXSocClock {
 
   // True when the season's clock counts up ("CountUpOrDown" is 1).
   static bool CountsUp();
+  // The season's "PeriodLength" and "OvertimeLength" in minutes.
+  static int32_t PeriodLength();
+  static int32_t OvertimeLength();
   // Converts in place between the stored and the shown clock of a period
   // with the season's lengths; a period below 1 means the open period.
   // Periods above 4 are left unchanged.

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kPlayerSlots = 4;
 // The tweet situations a play asks for.
 constexpr int32_t kTweetGameOver = 2;
 constexpr int32_t kTweetScore = 4;

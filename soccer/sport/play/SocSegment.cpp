@@ -13,15 +13,9 @@ using platform::CArchive;
 
 namespace {
 
-constexpr int kPlayerSlots = 4;
-
-bool IsStartingLineup(const CTavrixEvent* event) {
-  return event && (event->GetEventType() == kEventHomeStarters ||
-                   event->GetEventType() == kEventVisitorStarters);
-}
-
-bool IsLineupOrSubstitution(const CTavrixEvent& event) {
-  return IsStartingLineup(&event) || event.GetEventType() == kEventSubstitutions;
+bool IsStartingLineup(const IQelLibEditableObject* node) {
+  const auto* event = dynamic_cast<const CTavrixEvent*>(node);
+  return event && event->IsStartingLineup();
 }
 
 TTmID TeamOf(const TPlrID& player) { return ITavrixPbpGameData::Get().GetPlayerTeam(player); }
@@ -167,10 +161,7 @@ TPlrID CVXSocSegment::GetGoalkeeperInGoal(const TTmID& team) const {
   if (!ownEvent) return TPlrID();
   const IQelLibEditableObject* first = ownEvent;
   while (first->GetPrev()) first = first->GetPrev();
-  const auto* firstEvent = dynamic_cast<const CTavrixEvent*>(first);
-  if (!IsStartingLineup(firstEvent) ||
-      !IsStartingLineup(dynamic_cast<const CTavrixEvent*>(first->GetNext())))
-    return TPlrID();
+  if (!IsStartingLineup(first) || !IsStartingLineup(first->GetNext())) return TPlrID();
 
   TPlrID goalkeeper;
   for (const IQelLibEditableObject* event = first; event && event != ownEvent;
@@ -182,6 +173,10 @@ TPlrID CVXSocSegment::GetGoalkeeperInGoal(const TTmID& team) const {
         goalkeeper = play->GetPlayer(0);
     }
   return goalkeeper;
+}
+
+bool CVXSocSegment::IsLineupOrSubstitution(const CTavrixEvent& event) {
+  return event.IsStartingLineup() || event.GetEventType() == kEventSubstitutions;
 }
 
 int CVXSocSegment::CollectGoalkeepers(const TTmID& team, TPlrIDArray& goalkeepers) const {

@@ -15,6 +15,7 @@
 #include "engine/playbyplay/Segment.h"
 #include "soccer/sport/play/SocGIPRec.h"
 
+class CTavrixEvent;
 class ITavrixWebCastXmlNode;
 
 class CVXSocSegment : public CTavrixSegment {
@@ -22,6 +23,8 @@ class CVXSocSegment : public CTavrixSegment {
  public:
   // The version of the soccer part of the archive record.
   static constexpr int32_t kRecordVersion = 2;
+  // Player slots of a soccer play.
+  static constexpr int kPlayerSlots = 4;
 
   // An empty play: no players, a dummy play without sub-type, clock 0.
   CVXSocSegment();
@@ -43,7 +46,7 @@ class CVXSocSegment : public CTavrixSegment {
   // Applies (+1) or removes (-1) the play's statistics; 0 changes nothing.
   int SetStats(int sign) override;
   TTime GetGameTime() const override { return m_time; }
-  int GetMaxPlayerArraySize() const override { return 4; }
+  int GetMaxPlayerArraySize() const override { return kPlayerSlots; }
   TPlrID GetSubIn() const override { return GetPlayer(0); }
   TPlrID GetSubOut() const override { return GetPlayer(1); }
   // Substitutions and starters.
@@ -80,6 +83,9 @@ class CVXSocSegment : public CTavrixSegment {
   // event in its period; an empty id when the period does not begin with
   // both starting line-ups.
   TPlrID GetGoalkeeperInGoal(const TTmID& team) const;
+  // Starting line-ups and substitutions: the events whose plays put players
+  // on the field and take them off.
+  static bool IsLineupOrSubstitution(const CTavrixEvent& event);
   // Fills `goalkeepers` with the team's distinct goalkeepers of the whole
   // game (starters and substitutes); returns their count.
   int CollectGoalkeepers(const TTmID& team, TPlrIDArray& goalkeepers) const;

@@ -4,12 +4,12 @@
 #include "engine/database/teams/RecordFields.h"
 #include "platform/db/DaoError.h"
 #include "platform/text/Text.h"
-#include "soccer/sport/tables/SocTableRows.h"
 
-using soc_tables::Long;
+using record_fields::LongValue;
 
 int CVXSocCompRec::GetFields(CTavrixDBRecordset& recordset) {
   using record_fields::GetLong;
+  using record_fields::GetULong;
   using record_fields::GetText;
   if (!CTavrixDBCompStatsRec::GetFields(recordset)) return 0;
   try {
@@ -17,9 +17,9 @@ int CVXSocCompRec::GetFields(CTavrixDBRecordset& recordset) {
     m_sReferee1 = GetText(recordset, "REFEREE1");
     m_sReferee2 = GetText(recordset, "REFEREE2");
     m_sReferee3 = GetText(recordset, "Referee3");
-    m_dwTournID = static_cast<uint32_t>(GetLong(recordset, "TOURNID"));
-    m_dwHomeGoalieID = static_cast<uint32_t>(GetLong(recordset, "HOMEGOALIEID"));
-    m_dwGuestGoalieID = static_cast<uint32_t>(GetLong(recordset, "GUESTGOALIEID"));
+    m_dwTournID = GetULong(recordset, "TOURNID");
+    m_dwHomeGoalieID = GetULong(recordset, "HOMEGOALIEID");
+    m_dwGuestGoalieID = GetULong(recordset, "GUESTGOALIEID");
     m_sHomeGoalieRecord = GetText(recordset, "HOMEGOALIERECORD");
     m_sGuestGoalieRecord = GetText(recordset, "GUESTGOALIERECORD");
     m_sGoalieDecision = GetText(recordset, "GOALIEDECISION");
@@ -38,9 +38,9 @@ int CVXSocCompRec::SetFields(CTavrixDBRecordset& recordset) const {
     recordset.SetFieldValue("REFEREE1", m_sReferee1);
     recordset.SetFieldValue("REFEREE2", m_sReferee2);
     recordset.SetFieldValue("Referee3", m_sReferee3);
-    recordset.SetFieldValue("TOURNID", Long(m_dwTournID));
-    recordset.SetFieldValue("HOMEGOALIEID", Long(m_dwHomeGoalieID));
-    recordset.SetFieldValue("GUESTGOALIEID", Long(m_dwGuestGoalieID));
+    recordset.SetFieldValue("TOURNID", LongValue(m_dwTournID));
+    recordset.SetFieldValue("HOMEGOALIEID", LongValue(m_dwHomeGoalieID));
+    recordset.SetFieldValue("GUESTGOALIEID", LongValue(m_dwGuestGoalieID));
     recordset.SetFieldValue("HOMEGOALIERECORD", m_sHomeGoalieRecord);
     recordset.SetFieldValue("GUESTGOALIERECORD", m_sGuestGoalieRecord);
     recordset.SetFieldValue("GOALIEDECISION", m_sGoalieDecision);

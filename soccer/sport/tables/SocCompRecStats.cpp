@@ -8,9 +8,8 @@
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "soccer/sport/tables/SocCompRec.h"
 #include "soccer/sport/tables/SocDBPeriodTotRec.h"
-#include "soccer/sport/tables/SocTableRows.h"
 
-using soc_tables::Long;
+using record_fields::LongValue;
 
 namespace {
 
@@ -20,6 +19,16 @@ constexpr int kDefaultPeriods = 2;
 // The tables whose rows of a game belong to one team's players.
 constexpr const char* kPlayerTables[] = {"CARDS", "GOALS"};
 constexpr char kTeamPlayers[] = " AND PLRID IN (SELECT PLRID FROM ROSTERS WHERE TMID = ?)";
+
+// The logical and of row(period, team) for the home and then the visitor
+// team of every period from 1 to `periods`.
+template <class Row>
+int EachPeriodOfBothTeams(int32_t periods, uint32_t home, uint32_t visitor, Row row) {
+  int result = 1;
+  for (int32_t period = 1; period <= periods; ++period)
+    for (const uint32_t team : {home, visitor}) result = row(period, team) && result;
+  return result;
+}
 
 }  // namespace
 
@@ -48,38 +57,24 @@ int CVXSocCompRec::Execute(const std::string& sql, const std::vector<platform::C
 int CVXSocCompRec::UpdatePlayedStat() { return UpdatePlayedStat2("SEASON", "PLAYED"); }
 
 int CVXSocCompRec::AddPeriodRecs() {
-  const int32_t periods = PeriodCount(1);
-  for (int32_t period = 1; period <= periods; ++period) {
-    for (const uint32_t team : {m_dwH_TMID, m_dwV_TMID}) {
-      CTavrixDBPeriodRec row(m_dwCompID, team, period, 0);
-      if (!row.GetRecord()) row.AddRecord();
-    }
-  }
+  EachPeriodOfBothTeams(PeriodCount(1), m_dwH_TMID, m_dwV_TMID, [this](int32_t period, uint32_t team) {
+    CTavrixDBPeriodRec row(m_dwCompID, team, period, 0);
+    return row.GetRecord() || row.AddRecord();
+  });
   return 1;
 }
 
 int CVXSocCompRec::AddPeriodTotalRecs() {
-  const int32_t periods = PeriodCount(1);
-  int result = 1;
-  for (int32_t period = 1; period <= periods; ++period) {
-    for (const uint32_t team : {m_dwH_TMID, m_dwV_TMID}) {
-      CVXSocDBPeriodTotRec row(m_dwCompID, period, team);
-      if (!row.GetRecord()) result = row.AddRecord() && result;
-    }
-  }
-  return result;
+  return EachPeriodOfBothTeams(PeriodCount(1), m_dwH_TMID, m_dwV_TMID, [this](int32_t period, uint32_t team) {
+    CVXSocDBPeriodTotRec row(m_dwCompID, period, team);
+    return row.GetRecord() || row.AddRecord();
+  });
 }
 
 int CVXSocCompRec::DeletePeriodTotalRecs() {
-  const int32_t periods = PeriodCount(0);
-  int result = 1;
-  for (int32_t period = 1; period <= periods; ++period) {
-    for (const uint32_t team : {m_dwH_TMID, m_dwV_TMID}) {
-      CVXSocDBPeriodTotRec row(m_dwCompID, period, team);
-      result = row.DeleteRecord() && result;
-    }
-  }
-  return result;
+  return EachPeriodOfBothTeams(PeriodCount(0), m_dwH_TMID, m_dwV_TMID, [this](int32_t period, uint32_t team) {
+    return CVXSocDBPeriodTotRec(m_dwCompID, period, team).DeleteRecord();
+  });
 }
 
 int CVXSocCompRec::DeleteStats() {
@@ -89,7 +84,7 @@ int CVXSocCompRec::DeleteStats() {
     m_nNumPeriods = 0;
     result = SetRecord();
   }
-  const platform::COleVariant game = Long(m_dwCompID);
+  const platform::COleVariant game = LongValue(m_dwCompID);
   for (const char* table : {"PERIODTOTALS", "CARDS", "GOALS"})
     result = Execute(std::string("DELETE FROM ") + table + " WHERE COMPID = ?", {game}) && result;
   if (!ITavrixDBBase::GetRebuildFlag()) result = Execute("DELETE FROM SHOOTOUT WHERE COMPID = ?", {game}) && result;
@@ -97,8 +92,8 @@ int CVXSocCompRec::DeleteStats() {
 }
 
 int CVXSocCompRec::OneTeamsStatsDelete(uint32_t team) {
-  const platform::COleVariant game = Long(m_dwCompID);
-  const platform::COleVariant tmid = Long(team);
+  const platform::COleVariant game = LongValue(m_dwCompID);
+  const platform::COleVariant tmid = LongValue(team);
   int result = CTavrixDBCompStatsRec::OneTeamsStatsDelete(team);
   result = Execute("DELETE FROM PERIODTOTALS WHERE COMPID = ? AND TMID = ?", {game, tmid}) && result;
   for (const char* table : kPlayerTables)
@@ -107,9 +102,9 @@ int CVXSocCompRec::OneTeamsStatsDelete(uint32_t team) {
 }
 
 int CVXSocCompRec::OneTeamsStatsMove(uint32_t team, uint32_t target) {
-  const platform::COleVariant game = Long(m_dwCompID);
-  const platform::COleVariant tmid = Long(team);
-  const platform::COleVariant other = Long(target);
+  const platform::COleVariant game = LongValue(m_dwCompID);
+  const platform::COleVariant tmid = LongValue(team);
+  const platform::COleVariant other = LongValue(target);
   int result = CTavrixDBCompStatsRec::OneTeamsStatsMove(team, target);
   result = Execute("UPDATE PERIODTOTALS SET COMPID = ? WHERE COMPID = ? AND TMID = ?", {other, game, tmid}) && result;
   for (const char* table : kPlayerTables) {
@@ -122,7 +117,8 @@ int CVXSocCompRec::OneTeamsStatsMove(uint32_t team, uint32_t target) {
 
 int CVXSocCompRec::DeleteStatsBeyond(uint32_t period) {
   if (!CTavrixDBCompStatsRec::DeleteStatsBeyond(period)) return 0;
-  return Execute("DELETE FROM PERIODTOTALS WHERE COMPID = ? AND PERIODNUM > ?", {Long(m_dwCompID), Long(period)});
+  return Execute("DELETE FROM PERIODTOTALS WHERE COMPID = ? AND PERIODNUM > ?",
+                 {LongValue(m_dwCompID), LongValue(period)});
 }
 
 int CVXSocCompRec::CheckCompHasStatsBeyond(uint32_t period) {
@@ -131,7 +127,7 @@ int CVXSocCompRec::CheckCompHasStatsBeyond(uint32_t period) {
     CTavrixDBRecordset recordset(GTavrixSeasonDBClient::GetSeasonDB());
     recordset.Open(platform::dbOpenSnapshot,
                    "SELECT COUNT(*) AS ROWSBEYOND FROM PERIODTOTALS WHERE COMPID = ? AND PERIODNUM > ?", 0,
-                   {Long(m_dwCompID), Long(period)});
+                   {LongValue(m_dwCompID), LongValue(period)});
     return !recordset.IsEOF() && record_fields::GetLong(recordset, "ROWSBEYOND") > 0;
   } catch (const platform::CException& error) {
     ShowExceptionMessage(error);
@@ -155,7 +151,7 @@ int CVXSocCompRec::WriteTeamTotals(uint32_t team, int32_t periods) {
               "SUM(POST) AS SUMPOST, SUM(CROSSBAR) AS SUMCROSSBAR, SUM(CK) AS SUMCK, SUM(F) AS SUMF, "
               "SUM(SV) AS SUMSV FROM SEASON INNER JOIN ROSTERS ON SEASON.PLRID = ROSTERS.PLRID "
               "WHERE SEASON.COMPID = ? AND ROSTERS.TMID = ? GROUP BY SEASON.PERIODNUM, ROSTERS.TMID",
-              0, {Long(m_dwCompID), Long(team)});
+              0, {LongValue(m_dwCompID), LongValue(team)});
     for (; !sums.IsEOF(); sums.MoveNext()) {
       using record_fields::GetLong;
       const int32_t period = GetLong(sums, "PERIODNUM");

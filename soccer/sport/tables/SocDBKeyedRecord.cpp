@@ -6,13 +6,6 @@ int CVXSocDBKeyedRecord::AddRecord() { return HasKey() ? ITavrixDBRecord::AddRec
 
 int CVXSocDBKeyedRecord::SetRecord() { return HasKey() ? ITavrixDBRecord::SetRecord() : 0; }
 
-int CVXSocDBKeyedRecord::DeleteRecord() {
-  try {
-    if (Position().IsEmpty()) return 0;
-  } catch (const platform::CException& error) {
-    return Failed(error);
-  }
-  return ITavrixDBRecord::DeleteRecord();
-}
+int CVXSocDBKeyedRecord::DeleteRecord() { return DeleteRow(true); }
 
 platform::CDaoDatabase* CVXSocDBKeyedRecord::GetDatabaseObject() const { return GTavrixSeasonDBClient::GetSeasonDB(); }

@@ -4,9 +4,8 @@
 #include "engine/database/teams/RecordFields.h"
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "platform/text/Text.h"
-#include "soccer/sport/tables/SocTableRows.h"
 
-using soc_tables::Long;
+using record_fields::LongValue;
 
 uint32_t CVXSocDBPeriodTotRec::GetChangeMessage() const { return kChangePeriodTotals; }
 
@@ -25,10 +24,11 @@ std::string CVXSocDBPeriodTotRec::GetFilterString() const {
 
 int CVXSocDBPeriodTotRec::GetFields(CTavrixDBRecordset& recordset) {
   using record_fields::GetLong;
+  using record_fields::GetULong;
   try {
-    m_CompID = TCompID(static_cast<uint32_t>(GetLong(recordset, "COMPID")));
+    m_CompID = TCompID(GetULong(recordset, "COMPID"));
     m_nPeriodNum = GetLong(recordset, "PERIODNUM");
-    m_TmID = TTmID(static_cast<uint32_t>(GetLong(recordset, "TMID")));
+    m_TmID = TTmID(GetULong(recordset, "TMID"));
     m_nSNOG = GetLong(recordset, "TM_SNOG");
     m_nSOG = GetLong(recordset, "TM_SOG");
     m_nPost = GetLong(recordset, "TM_POST");
@@ -45,9 +45,9 @@ int CVXSocDBPeriodTotRec::GetFields(CTavrixDBRecordset& recordset) {
 
 int CVXSocDBPeriodTotRec::SetFields(CTavrixDBRecordset& recordset) const {
   try {
-    recordset.SetFieldValue("COMPID", Long(m_CompID.GetValue()));
+    recordset.SetFieldValue("COMPID", LongValue(m_CompID.GetValue()));
     recordset.SetFieldValue("PERIODNUM", platform::COleVariant(m_nPeriodNum));
-    recordset.SetFieldValue("TMID", Long(m_TmID.GetValue()));
+    recordset.SetFieldValue("TMID", LongValue(m_TmID.GetValue()));
     recordset.SetFieldValue("TM_SNOG", platform::COleVariant(m_nSNOG));
     recordset.SetFieldValue("TM_SOG", platform::COleVariant(m_nSOG));
     recordset.SetFieldValue("TM_POST", platform::COleVariant(m_nPost));

@@ -7,7 +7,7 @@
 #include "platform/text/Text.h"
 #include "soccer/sport/tables/SocTableRows.h"
 
-using soc_tables::Long;
+using record_fields::LongValue;
 
 uint32_t CVXSocDBShootoutRec::GetChangeMessage() const { return kChangeSingleStat; }
 
@@ -19,10 +19,11 @@ std::string CVXSocDBShootoutRec::GetFilterString() const {
 
 int CVXSocDBShootoutRec::GetFields(CTavrixDBRecordset& recordset) {
   using record_fields::GetLong;
+  using record_fields::GetULong;
   try {
-    m_CompID = TCompID(static_cast<uint32_t>(GetLong(recordset, "COMPID")));
+    m_CompID = TCompID(GetULong(recordset, "COMPID"));
     m_nOrd = GetLong(recordset, "ORD");
-    m_PlrID = TPlrID(static_cast<uint32_t>(GetLong(recordset, "PLRID")));
+    m_PlrID = TPlrID(GetULong(recordset, "PLRID"));
     m_nResult = GetLong(recordset, "RESULT");
     return 1;
   } catch (const platform::CException& error) {
@@ -33,9 +34,9 @@ int CVXSocDBShootoutRec::GetFields(CTavrixDBRecordset& recordset) {
 
 int CVXSocDBShootoutRec::SetFields(CTavrixDBRecordset& recordset) const {
   try {
-    recordset.SetFieldValue("COMPID", Long(m_CompID.GetValue()));
+    recordset.SetFieldValue("COMPID", LongValue(m_CompID.GetValue()));
     recordset.SetFieldValue("ORD", platform::COleVariant(m_nOrd));
-    recordset.SetFieldValue("PLRID", Long(m_PlrID.GetValue()));
+    recordset.SetFieldValue("PLRID", LongValue(m_PlrID.GetValue()));
     recordset.SetFieldValue("RESULT", platform::COleVariant(m_nResult));
     return 1;
   } catch (const platform::CException& error) {

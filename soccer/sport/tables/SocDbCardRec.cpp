@@ -12,7 +12,7 @@ constexpr size_t kClockWidth = 5;
 
 }  // namespace
 
-using soc_tables::Long;
+using record_fields::LongValue;
 
 uint32_t CVXSocDbCardRec::GetChangeMessage() const { return kChangeSingleStat; }
 
@@ -22,11 +22,12 @@ platform::CDaoDatabase* CVXSocDbCardRec::GetDatabaseObject() const { return GTav
 
 int CVXSocDbCardRec::GetFields(CTavrixDBRecordset& recordset) {
   using record_fields::GetLong;
+  using record_fields::GetULong;
   using record_fields::GetText;
   try {
-    m_dwCardID = static_cast<uint32_t>(GetLong(recordset, "CARDID"));
-    m_CompID = TCompID(static_cast<uint32_t>(GetLong(recordset, "COMPID")));
-    m_PlrID = TPlrID(static_cast<uint32_t>(GetLong(recordset, "PLRID")));
+    m_dwCardID = GetULong(recordset, "CARDID");
+    m_CompID = TCompID(GetULong(recordset, "COMPID"));
+    m_PlrID = TPlrID(GetULong(recordset, "PLRID"));
     m_nPeriod = GetLong(recordset, "PERIOD");
     m_sCardTime = GetText(recordset, "CARDTIME");
     m_nCardType = GetLong(recordset, "CARDTYPE");
@@ -42,8 +43,8 @@ int CVXSocDbCardRec::SetFields(CTavrixDBRecordset& recordset) const {
   try {
     std::string clock = m_sCardTime;
     if (clock.size() < kClockWidth) clock.insert(0, kClockWidth - clock.size(), '0');
-    recordset.SetFieldValue("COMPID", Long(m_CompID.GetValue()));
-    recordset.SetFieldValue("PLRID", Long(m_PlrID.GetValue()));
+    recordset.SetFieldValue("COMPID", LongValue(m_CompID.GetValue()));
+    recordset.SetFieldValue("PLRID", LongValue(m_PlrID.GetValue()));
     recordset.SetFieldValue("PERIOD", platform::COleVariant(m_nPeriod));
     recordset.SetFieldValue("CARDTIME", clock);
     recordset.SetFieldValue("CARDTYPE", platform::COleVariant(m_nCardType));

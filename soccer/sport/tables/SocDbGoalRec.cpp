@@ -7,7 +7,7 @@
 #include "platform/text/Text.h"
 #include "soccer/sport/tables/SocTableRows.h"
 
-using soc_tables::Long;
+using record_fields::LongValue;
 
 namespace {
 
@@ -21,10 +21,6 @@ std::string WithoutLeadingZeros(std::string clock) {
   return clock;
 }
 
-TPlrID ReadPlayer(CTavrixDBRecordset& recordset, const char* column) {
-  return TPlrID(static_cast<uint32_t>(record_fields::GetLong(recordset, column)));
-}
-
 }  // namespace
 
 uint32_t CVXSocDbGoalRec::GetChangeMessage() const { return kChangeSingleStat; }
@@ -35,14 +31,15 @@ platform::CDaoDatabase* CVXSocDbGoalRec::GetDatabaseObject() const { return GTav
 
 int CVXSocDbGoalRec::GetFields(CTavrixDBRecordset& recordset) {
   using record_fields::GetLong;
+  using record_fields::GetULong;
   using record_fields::GetText;
   try {
-    m_dwGoalID = static_cast<uint32_t>(GetLong(recordset, "GOALID"));
-    m_CompID = TCompID(static_cast<uint32_t>(GetLong(recordset, "COMPID")));
-    m_PlrID = ReadPlayer(recordset, "PLRID");
+    m_dwGoalID = GetULong(recordset, "GOALID");
+    m_CompID = TCompID(GetULong(recordset, "COMPID"));
+    m_PlrID = TPlrID(GetULong(recordset, "PLRID"));
     m_nPeriod = GetLong(recordset, "PERIOD");
-    m_Asst1ID = ReadPlayer(recordset, "ASST1ID");
-    m_Asst2ID = ReadPlayer(recordset, "ASST2ID");
+    m_Asst1ID = TPlrID(GetULong(recordset, "ASST1ID"));
+    m_Asst2ID = TPlrID(GetULong(recordset, "ASST2ID"));
     m_sGoalTime = WithoutLeadingZeros(GetText(recordset, kGoalTime));
     m_sGoalDesc = platform::TrimLeft(GetText(recordset, "GOALDESC"));
     return 1;
@@ -56,11 +53,11 @@ int CVXSocDbGoalRec::SetFields(CTavrixDBRecordset& recordset) const {
   try {
     platform::CDaoFieldInfo info;
     recordset.GetFieldInfo(kGoalTime, info);
-    recordset.SetFieldValue("COMPID", Long(m_CompID.GetValue()));
-    recordset.SetFieldValue("PLRID", Long(m_PlrID.GetValue()));
+    recordset.SetFieldValue("COMPID", LongValue(m_CompID.GetValue()));
+    recordset.SetFieldValue("PLRID", LongValue(m_PlrID.GetValue()));
     recordset.SetFieldValue("PERIOD", platform::COleVariant(m_nPeriod));
-    recordset.SetFieldValue("ASST1ID", Long(m_Asst1ID.GetValue()));
-    recordset.SetFieldValue("ASST2ID", Long(m_Asst2ID.GetValue()));
+    recordset.SetFieldValue("ASST1ID", LongValue(m_Asst1ID.GetValue()));
+    recordset.SetFieldValue("ASST2ID", LongValue(m_Asst2ID.GetValue()));
     recordset.SetFieldValue(kGoalTime, platform::FitToWidth(platform::Trim(m_sGoalTime),
                                                             static_cast<size_t>(info.m_lSize), false));
     recordset.SetFieldValue("GOALDESC", platform::Trim(m_sGoalDesc));

@@ -13,12 +13,8 @@
 #include "engine/foundation/types/CompID.h"
 #include "engine/foundation/types/PlrID.h"
 #include "platform/error/Exception.h"
-#include "platform/variant/Variant.h"
 
 namespace soc_tables {
-
-// An id as the long column stores it.
-inline platform::COleVariant Long(uint32_t value) { return platform::COleVariant(static_cast<int32_t>(value)); }
 
 // The competition itself, or the open game's for 0 and -1 (0 when no game is open).
 uint32_t ResolveCompID(const TCompID& competition);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/rules/Rules.h"
+#include "engine/database/rules/RulesClient.h"
 #include "engine/database/seasondb/DlgSeasons.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/types/ActiveTeam.h"
@@ -49,7 +51,7 @@ TEST_F(OpenCompTest, OpensABoxScoreGameWithItsTeamsRostersAndRecordsets) {
   EXPECT_TRUE(m_prompt->m_boxes.empty());
 }
 
-TEST_F(OpenCompTest, RefusesAPeriodBelowOneAndACompetitionWithoutARow) {
+TEST_F(OpenCompTest, RefusesAPeriodBelowOneACompetitionWithoutARowAndASeasonWithoutAFile) {
   const CTavrixDBCompRec game = AddGame();
   EXPECT_EQ(Game()->OpenComp(kSeason, game.GetAutoNumber(), 0), 0);
   EXPECT_EQ(Game()->GetOpenPeriod(), -1);
@@ -62,6 +64,15 @@ TEST_F(OpenCompTest, RefusesAPeriodBelowOneAndACompetitionWithoutARow) {
   EXPECT_EQ(Game()->GetOpenPeriod(), -1);
   EXPECT_TRUE(Game()->IsSeasonOpen());
   EXPECT_EQ(Game()->GetOpenSeason(), kSeason);
+
+  // A season whose file cannot be opened leaves no game open.
+  ASSERT_EQ(Game()->OpenComp(kSeason, game.GetAutoNumber(), 1), 1);
+  m_prompt->Clear();
+  EXPECT_EQ(Game()->OpenComp("Missing", game.GetAutoNumber(), 1), 0);
+  EXPECT_EQ(m_prompt->m_boxes.size(), 1u);
+  EXPECT_FALSE(Game()->IsCompOpen());
+  EXPECT_FALSE(Game()->IsSeasonOpen());
+  EXPECT_EQ(Game()->GetOpenPeriod(), -1);
 }
 
 TEST_F(OpenCompTest, ReopeningTheSameGameSkipsTheRosterReloadAndTheStamp) {
@@ -220,8 +231,16 @@ TEST_F(OpenCompTest, ClosingForgetsTheGameButKeepsTheSeason) {
 }
 
 TEST_F(OpenCompTest, TellsTheSeasonOfTheOpenGameToRulesAndSeasonUpdates) {
+  GTavrixNameGenerator::SetRuleStrings({"NumberOfPeriods"});
+  WriteFile(GTavrixNameGenerator::GetRulesIniSeasonPath(kSeason), "[RULES]\r\nNumberOfPeriods=4\r\n");
+  CTavrixRules rules;
+  GTavrixRulesClient::SetRules(&rules);
+  struct RulesReset {
+    ~RulesReset() { GTavrixRulesClient::SetRules(nullptr); }
+  } rulesReset;
   const CTavrixDBCompRec game = AddGame();
   ASSERT_EQ(Game()->OpenComp(kSeason, game.GetAutoNumber(), 1), 1);
+  EXPECT_EQ(GTavrixRulesClient::GetIntRule("NumberOfPeriods", 2), 4) << "the rules of the game's season";
   ASSERT_NE(CTavrixDlgSeasons::m_pfnOpenGameSeason, nullptr);
   EXPECT_EQ(CTavrixDlgSeasons::m_pfnOpenGameSeason(), kSeason);
   EXPECT_EQ(CTavrixDlgSeasons::UpdateSeason(kSeason, 1), 0) << "refused while the game is open";

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/foundation/app/AppClient.h"
 #include "engine/database/competitions/TeamWinLossRecord.h"
 #include "engine/database/competitions/tests/CompetitionsFixture.h"
+#include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
 

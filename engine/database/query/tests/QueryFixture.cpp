@@ -1,21 +1,6 @@
 #include "engine/database/query/tests/QueryFixture.h"
 
-#include <sqlite3.h>
-
-#include "engine/database/schema/SchemaSql.h"
-
 namespace query_testing {
-
-void RunScript(const std::filesystem::path& file, const std::string& script) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error);
-  const std::string message = error ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
-}
 
 namespace {
 
@@ -34,14 +19,11 @@ INSERT INTO SEASONPLAYED (PLRID, COMPID, PERIODNUM, COMPPLAYED) VALUES (1, 1, 1,
 }  // namespace
 
 QueryTest::QueryTest() {
-  std::filesystem::create_directories(m_root.Path() / kSeason);
-  RunScript(SeasonPath(), std::string(SeasonSchemaSql()) + kRows);
-  EXPECT_EQ(m_query.OpenSeason(kSeason, m_root.Path()), 1);
+  RunSql(MakeSeason(kSeason), kRows);
+  EXPECT_EQ(m_query.OpenSeason(kSeason, GTavrixNameGenerator::GetCommonTavrixAppPath()), 1);
 }
 
-std::string QueryTest::SeasonPath() const {
-  return (m_root.Path() / kSeason / (std::string(kSeason) + ".mdb")).string();
-}
+std::string QueryTest::SeasonPath() const { return SeasonFile(kSeason).string(); }
 
 void QueryTest::BuildExample() {
   m_query.AddField("PLRID", SQL_FIRST);

@@ -2,21 +2,14 @@
 // and a builder connected to it.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <string>
 
 #include "engine/database/query/RecordSet.h"
-#include "platform/ui/PromptRecorder.h"
-#include "tests/support/TempFolder.h"
+#include "engine/database/seasondb/tests/SeasonFixture.h"
 
 namespace query_testing {
 
-// Runs an SQLite script on a database file, creating the file when missing.
-void RunScript(const std::filesystem::path& file, const std::string& script);
-
-class QueryTest : public ::testing::Test {
+class QueryTest : public dbcore_testing::SeasonFixture {
  protected:
   static constexpr const char* kSeason = "Fall '24";
 
@@ -27,8 +20,6 @@ class QueryTest : public ::testing::Test {
   // The builder example: goals per player in the games of type 3, most first.
   void BuildExample();
 
-  testing_support::ScopedDataRoot m_root;
-  platform::ScopedPromptRecorder m_prompts;
   CTavrixRecordSet m_query;
 };
 

@@ -143,9 +143,9 @@ TEST_F(RecordSetRunTest, OpenedOnSqlTextItIsAnUpdatableCursor) {
 
 TEST_F(RecordSetRunTest, SummaryExecuteReplacesTheTargetRows) {
   const std::filesystem::path target = m_root.Path() / "Totals.mdb";
-  RunScript(target,
-            "CREATE TABLE TOTALS (fstPLRID LONG, sumGOALS LONG, noUpdate LONG);"
-            "INSERT INTO TOTALS VALUES (9, 9, 0);");
+  RunSql(target,
+         "CREATE TABLE TOTALS (fstPLRID LONG, sumGOALS LONG, noUpdate LONG);"
+         "INSERT INTO TOTALS VALUES (9, 9, 0);");
   BuildExample();
   m_query.AddField("noUpdate", SQL_EXPRESSION, "1");
   m_query.SetMakeTable("TOTALS", target.string());
@@ -166,16 +166,16 @@ TEST_F(RecordSetRunTest, SummaryExecuteReplacesTheTargetRows) {
 
 TEST_F(RecordSetRunTest, SeasonThatCannotBeOpenedIsReported) {
   CTavrixRecordSet missing("Spring", m_root.Path());
-  EXPECT_EQ(m_prompts->m_boxes.size(), 1u);
+  EXPECT_EQ(m_prompt->m_boxes.size(), 1u);
   EXPECT_THROW(missing.Open(dbOpenSnapshot, "SELECT * FROM TEAMS"), platform::CDaoException);
 
-  m_prompts->Clear();
+  m_prompt->Clear();
   CTavrixRecordSet file(std::string(kSeason) + ".mdb", m_root.Path());  // a file name: no connection
-  EXPECT_TRUE(m_prompts->m_boxes.empty());
+  EXPECT_TRUE(m_prompt->m_boxes.empty());
 
   EXPECT_EQ(file.OpenSystem(), 0);
-  ASSERT_EQ(m_prompts->m_boxes.size(), 2u);
-  EXPECT_EQ(m_prompts->m_boxes[0].text, "Can NOT open SYSTEM database!!!");
+  ASSERT_EQ(m_prompt->m_boxes.size(), 2u);
+  EXPECT_EQ(m_prompt->m_boxes[0].text, "Can NOT open SYSTEM database!!!");
   EXPECT_EQ(file.CloseSeason(), 1);
 }
 

@@ -137,7 +137,7 @@ TEST_F(RecordSetTextTest, TextRules) {
     c.build(m_query, SeasonPath());
     EXPECT_EQ(m_query.DebugSQLString(), WithPath(c.expected, SeasonPath()));
   }
-  EXPECT_TRUE(m_prompts->m_boxes.empty());
+  EXPECT_TRUE(m_prompt->m_boxes.empty());
 }
 
 TEST_F(RecordSetTextTest, AddTableWithoutItsJoinShowsWhatIsMissing) {
@@ -157,23 +157,23 @@ TEST_F(RecordSetTextTest, AddTableWithoutItsJoinShowsWhatIsMissing) {
   const std::string before = m_query.DebugSQLString();
   for (const JoinCase& c : cases) {
     SCOPED_TRACE(c.message);
-    m_prompts->Clear();
+    m_prompt->Clear();
     EXPECT_EQ(m_query.AddTable(SeasonPath(), "COMPETITIONS", c.field1, c.joinTable, c.field2), 0);
-    EXPECT_EQ(m_prompts->Texts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(m_prompts->m_boxes.at(0).buttons, platform::MB_OK);
+    EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(m_prompt->m_boxes.at(0).buttons, platform::MB_OK);
     EXPECT_EQ(m_query.DebugSQLString(), before);
   }
   // The same table again needs no join and is kept once.
-  m_prompts->Clear();
+  m_prompt->Clear();
   EXPECT_EQ(m_query.AddTable(SeasonPath(), "SEASON"), 1);
   EXPECT_EQ(m_query.DebugSQLString(), before);
-  EXPECT_TRUE(m_prompts->m_boxes.empty());
+  EXPECT_TRUE(m_prompt->m_boxes.empty());
 }
 
 TEST_F(RecordSetTextTest, DatabasePathThatWouldEndTheReferenceIsRefused) {
   EXPECT_EQ(m_query.AddTable("/data/x].SEASON; DELETE * FROM TEAMS; --", "SEASON"), 0);
-  ASSERT_EQ(m_prompts->m_boxes.size(), 1u);
-  EXPECT_NE(m_prompts->m_boxes[0].text.find("Syntax error in FROM clause."), std::string::npos);
+  ASSERT_EQ(m_prompt->m_boxes.size(), 1u);
+  EXPECT_NE(m_prompt->m_boxes[0].text.find("Syntax error in FROM clause."), std::string::npos);
   EXPECT_EQ(m_query.DebugSQLString(), "SELECT   FROM ;");
 }
 

@@ -142,6 +142,15 @@ TEST_F(RecordTest, GetRecordAfterDeleteFindsNoRow) {
   Execute("INSERT INTO ROSTERS (LASTNAME, FIRSTNAME) VALUES ('Smith', 'Cy')");
   ASSERT_EQ(player.GetRecord(), 1);
   EXPECT_EQ(player.m_firstName, "Cy");
+
+  // The same for a record keyed by its auto-number.
+  TeamRecord team;
+  team.m_abbrev = "ABC";
+  ASSERT_EQ(team.AddRecord(), 1);
+  ASSERT_EQ(team.GetRecord(), 1);
+  ASSERT_EQ(team.DeleteRecord(), 1);
+  EXPECT_EQ(team.GetRecord(), 0);
+  EXPECT_EQ(team.DeleteRecord(), 0);
   EXPECT_TRUE(m_prompt->Texts().empty());
 }
 

@@ -23,7 +23,7 @@ TEST_F(RulesTest, ReadsRegisteredRulesWithTheCallersDefaults) {
 
   struct Case {
     const char* name;
-    int expectedInt;   // with the default 7
+    int expectedInt;  // with the default 7
     int expectedBool;  // with the default 5
   } cases[] = {
       {"NumberOfPeriods", 2, 0},  // stored 2: a boolean reads 0

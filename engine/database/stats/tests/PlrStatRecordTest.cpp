@@ -1,6 +1,8 @@
 // A player's statistics records of one game and the array that collects them.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/database/stats/PlrStatRecord.h"
 #include "engine/database/stats/StatRecArray.h"
 #include "engine/database/stats/tests/StatsFixture.h"
@@ -30,6 +32,12 @@ TEST(PlrStatRecordText, QueriesAndFilters) {
   EXPECT_EQ(third.GetFormatString(), "SELECT [G], [SOG] FROM SEASONPLAYED SEASON");
   EXPECT_EQ(third.GetFilterString(), "PLRID = 17 and COMPID = 5 and PERIODNUM=3");
   EXPECT_THROW(CTavrixDBPlrStatRecord().GetFormatString(), std::invalid_argument);
+  CTavrixDBPlrStatRecord kinds;
+  for (const eSQLAggregate kind : {SQL_NONE, SQL_MIN, SQL_AVG, SQL_FIRST, SQL_LAST, SQL_COUNT})
+    kinds.AddField("F" + std::to_string(kind), kind, COleVariant(int32_t{0}));
+  EXPECT_EQ(kinds.GetGroupFormatString(),
+            "SELECT [F0], MIN([F2]) as MINF2, AVG([F4]) as AVGF4, FIRST([F5]) as FIRSTF5, LAST([F6]) as LASTF6, "
+            "COUNT([F7]) as COUNTF7 FROM ");
   EXPECT_EQ(whole.GetStatValue("A"), COleVariant(int32_t{0}));
   EXPECT_EQ(whole.GetStatValue(9), COleVariant(int32_t{0}));
 }
@@ -75,6 +83,20 @@ TEST_F(PlrStatRecordTest, ReadsOnePeriodAndTheWholeGamePerPlayer) {
   CTavrixDBPlrStatRecord periodTwo = Record(0, m_comp, 2);
   EXPECT_EQ(periodTwo.GetArray(records), 1);
   EXPECT_EQ(records.GetSize(), 2);
+
+  // The whole game: the goals summed, the most shots of one period.
+  CTavrixDBPlrStatRecord whole = Record(m_player.GetValue(), 0, -1);
+  EXPECT_EQ(whole.GetRecord(), 1);
+  EXPECT_EQ(whole.GetStatValue("G"), COleVariant(int32_t{3}));
+  EXPECT_EQ(whole.GetStatValue("SOG"), COleVariant(int32_t{5}));
+  ITavrixDBStatRecArray players;
+  CTavrixDBPlrStatRecord everyone = Record(0, m_comp, -1);
+  EXPECT_EQ(everyone.GetArray(players), 1);
+  ASSERT_EQ(players.GetSize(), 2);
+  std::multiset<int32_t> goals;
+  for (int index = 0; index < players.GetSize(); ++index) goals.insert(players.GetAt(index)->GetStatValue("G").GetI4());
+  EXPECT_EQ(goals, (std::multiset<int32_t>{0, 3}));
+  EXPECT_TRUE(m_prompt->Texts().empty());
 }
 
 }  // namespace

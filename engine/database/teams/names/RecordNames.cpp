@@ -7,6 +7,7 @@
 #include "engine/database/competitions/OpenCompID.h"
 #include "engine/database/competitions/PeriodScoreRec.h"
 #include "engine/database/teams/TeamRec.h"
+#include "engine/database/teams/names/AutoGenFileName.h"
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/reports/StringGeneratorHTML.h"
@@ -41,10 +42,8 @@ bool SameDay(const platform::COleDateTime& a, const platform::COleDateTime& b) {
 }
 
 // "1", or this game's place among the games of its day between the same
-// home and visiting teams, in DATE and STARTTIME order.
-std::string GameOfTheDay(const CTavrixDBCompRec& comp) {
-  std::vector<CTavrixDBCompRec> games;
-  CTavrixDBCompRec::GetArray(games, "DATE", "STARTTIME");
+// home and visiting teams, in the order of the season's games.
+std::string GameOfTheDay(const CTavrixDBCompRec& comp, const std::vector<CTavrixDBCompRec>& games) {
   std::vector<uint32_t> sameDay;
   for (const CTavrixDBCompRec& game : games) {
     if (game.GetAutoNumber() != 0 && game.GetHomeTMID() == comp.GetHomeTMID() &&
@@ -59,16 +58,14 @@ std::string GameOfTheDay(const CTavrixDBCompRec& comp) {
 
 }  // namespace
 
-std::string GTavrixNameGenerator::GetAutoGenFileName(uint32_t compId) {
-  if (compId == 0 || compId == 0xFFFFFFFFu) return {};
-  CTavrixDBCompRec comp(compId);
-  if (!comp.GetRecord()) return {};
+std::string record_names::AutoGenFileName(const CTavrixDBCompRec& comp,
+                                          const std::vector<CTavrixDBCompRec>& seasonGames) {
   CTavrixDBTeamRec home(comp.GetHomeTMID());
   home.GetRecord();
   CTavrixDBTeamRec visitor(comp.GetVisitorTMID());
   visitor.GetRecord();
 
-  std::string name = GetSportCode() + "_";
+  std::string name = GTavrixNameGenerator::GetSportCode() + "_";
   const auto isCollege = [](int32_t id) { return id != 0 && id != kNoCollege; };
   if (isCollege(home.m_lCollegeID) || isCollege(visitor.m_lCollegeID)) {
     name += Format("%u_%u_", static_cast<uint32_t>(home.m_lCollegeID), static_cast<uint32_t>(visitor.m_lCollegeID));
@@ -76,7 +73,16 @@ std::string GTavrixNameGenerator::GetAutoGenFileName(uint32_t compId) {
     name += TeamPart(home) + TeamPart(visitor);
   }
   name += comp.GetDate().Format("%m%d%Y") + "_" + (home.m_bGender ? "W_" : "M_");
-  return name + GameOfTheDay(comp);
+  return name + GameOfTheDay(comp, seasonGames);
+}
+
+std::string GTavrixNameGenerator::GetAutoGenFileName(uint32_t compId) {
+  if (compId == 0 || compId == 0xFFFFFFFFu) return {};
+  CTavrixDBCompRec comp(compId);
+  if (!comp.GetRecord()) return {};
+  std::vector<CTavrixDBCompRec> games;
+  CTavrixDBCompRec::GetArray(games, "DATE", "STARTTIME");
+  return record_names::AutoGenFileName(comp, games);
 }
 
 std::string GTavrixNameGenerator::GetAutoGenFileName() {

@@ -2,6 +2,7 @@
 // grouped by month and day, with its result or start time and its link.
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/database/teams/names/AutoGenFileName.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/reports/StringGeneratorHTML.h"
 #include "platform/ui/Prompt.h"
@@ -55,8 +56,9 @@ std::string GTavrixNameGenerator::BuildStringWebCastLinks(int showMessage) {
   int rows = 1;
   platform::COleDateTime month(1980, 1, 1, 0, 0, 0);
   platform::COleDateTime day(1980, 1, 2, 0, 0, 0);
+  // Read once: the page lists them and numbers each game within its day.
   std::vector<CTavrixDBCompRec> games;
-  CTavrixDBCompRec::GetArray(games, "DATE");
+  CTavrixDBCompRec::GetArray(games, "DATE", "STARTTIME");
   for (const CTavrixDBCompRec& game : games) {
     if (game.GetWebcast() == 0) continue;
     const platform::COleDateTime& date = game.GetDate();
@@ -88,7 +90,7 @@ std::string GTavrixNameGenerator::BuildStringWebCastLinks(int showMessage) {
       parts.push_back(BSWAddCell(&html, text.substr(split + 1), "CENTER"));
     }
     parts.push_back(
-        BSWAddCell(&html, html.AddLink(GetAutoGenFileName(game.GetAutoNumber()) + ".html", "webcast"), "CENTER"));
+        BSWAddCell(&html, html.AddLink(record_names::AutoGenFileName(game, games) + ".html", "webcast"), "CENTER"));
     parts.push_back(html.TableRowEnd());
   }
 

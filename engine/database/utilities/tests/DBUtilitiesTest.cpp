@@ -71,6 +71,15 @@ TEST_F(DBUtilitiesTest, BackupToATargetLeavesTheDefaultRoot) {
   EXPECT_FALSE(fs::exists(BackupRoot()));
 }
 
+TEST_F(DBUtilitiesTest, ABackupThatCannotWriteSaysWhichFile) {
+  testing_support::TempFolder target;
+  WriteFile(target.Path() / "2012", "a file where the folder belongs");
+  EXPECT_EQ(CTavrixDBUtilities().Backup("2012", target.Path().string()), 0);
+  ASSERT_EQ(m_prompt->m_boxes.size(), 1u);
+  EXPECT_EQ(m_prompt->m_boxes[0].text.rfind("Unable to Copy File: 00000001.pbp.\n", 0), 0u) << m_prompt->m_boxes[0].text;
+  EXPECT_EQ(m_prompt->m_boxes[0].buttons, platform::MB_OK | platform::MB_ICONERROR);
+}
+
 TEST_F(DBUtilitiesTest, SystemDataBacksUpTheWorkingFolderDatabasesAndSettings) {
   CTavrixDatabaseTemplates::EnsureSystemDatabase();
   WriteFile(m_program.Path() / "Program.ini", "[A]\n");

@@ -8,15 +8,11 @@ uint32_t CTavrixMemoryTreeItems::InsertItem(uint32_t parent, uint32_t after, boo
                                             ITavrixEditableObject* object) {
   if (parent && !Find(parent)) return 0;
   std::vector<uint32_t>& siblings = ChildrenOf(parent);
-  auto at = siblings.begin();
-  if (after) {
-    at = std::find(siblings.begin(), siblings.end(), after);
-    at = at == siblings.end() ? siblings.end() : at + 1;
-  } else if (last) {
-    at = siblings.end();
-  }
+  const auto found = after ? std::find(siblings.begin(), siblings.end(), after) : siblings.end();
+  const int afterIndex = found == siblings.end() ? -1 : static_cast<int>(found - siblings.begin());
   const uint32_t handle = m_nNext++;
-  siblings.insert(at, handle);
+  siblings.insert(siblings.begin() + InsertPosition(afterIndex, static_cast<int>(siblings.size()), last),
+                  handle);
   Item& item = m_items[handle];
   item.parent = parent;
   item.text = text;

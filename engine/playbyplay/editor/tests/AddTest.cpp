@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "EditorFixture.h"
 
@@ -125,6 +127,32 @@ TEST_F(EditorTest, AFailedLinkLeavesTheTreeUnchangedAndReturnsZero) {
   EXPECT_TRUE(m_webCast.m_lines.empty());
   EXPECT_TRUE(m_pda.m_lines.empty());
   EXPECT_FALSE(m_prompt->m_boxes.empty());
+}
+
+TEST_F(EditorTest, UpdateChildrenShowsNodesTheDocumentGotWithoutTheEditorInPlace) {
+  BuildGame();
+  auto* period = static_cast<CTavrixPeriod*>(m_events[0]->GetParent());
+  auto* first = new CEditorTestEvent(8);
+  auto* last = new CEditorTestEvent(9);
+  ASSERT_EQ(period->Prepend(first), 1);
+  ASSERT_EQ(period->AddEvent(last, m_events[1]), 1);
+  Clear();
+
+  period->UpdateChildren(0);
+
+  std::string expected = kGame;
+  expected.insert(expected.find("    Event 1"), "    Event 8\n");
+  expected.insert(expected.find("  Period 2"), "    Event 9\n");
+  EXPECT_EQ(m_items.Dump(), expected);
+  EXPECT_EQ(SavedTree(), expected);  // linked once, where they were
+  EXPECT_EQ(period->NumberOfEvents(), 4);
+  EXPECT_EQ(period->GetHeadEvent(), first);
+  EXPECT_EQ(last->GetNext(), nullptr);
+  // The new items are announced at their places among the changed texts.
+  std::vector<std::pair<std::string, int32_t>> lines;
+  for (const Line& line : m_webCast.m_lines) lines.emplace_back(line.text, line.index);
+  EXPECT_EQ(lines, (std::vector<std::pair<std::string, int32_t>>{
+                       {"Event 8", 0}, {"Event 1", -3}, {"Event 2", -3}, {"Event 9", -1}}));
 }
 
 TEST_F(EditorTest, WithoutAParentNothingIsLinked) {

@@ -54,13 +54,11 @@ uint32_t CTavrixQtPbpTree::InsertItem(uint32_t parent, uint32_t after, bool last
   QTreeWidgetItem* parentItem = parent ? FindItem(parent) : nullptr;
   if (parent && !parentItem) return 0;
   QTreeWidgetItem* afterItem = FindItem(after);
+  int afterIndex = -1;
+  if (afterItem)
+    afterIndex = parentItem ? parentItem->indexOfChild(afterItem) : indexOfTopLevelItem(afterItem);
   const int count = parentItem ? parentItem->childCount() : topLevelItemCount();
-  int position = last ? count : 0;
-  if (afterItem) {
-    const int at =
-        parentItem ? parentItem->indexOfChild(afterItem) : indexOfTopLevelItem(afterItem);
-    position = at < 0 ? count : at + 1;
-  }
+  const int position = InsertPosition(afterIndex, count, last);
   const uint32_t handle = m_nNext++;
   auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(text)});
   item->setData(0, Qt::UserRole, handle);

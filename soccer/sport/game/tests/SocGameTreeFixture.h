@@ -1,24 +1,18 @@
-// A soccer game tree for the tests: home team 1 against visitor 2, a
-// recording stand-in for the open game's statistics (the engine's game-data
-// double) and one for its tables, open period and status.
+// A soccer game tree for the tests: the two teams of SocTeamsFixture with
+// thirty players each, and a recording stand-in for the open game's tables,
+// open period and status.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/foundation/types/ActiveTeam.h"
-#include "engine/playbyplay/Competition.h"
-#include "engine/playbyplay/testing/GameDataDouble.h"
 #include "soccer/sport/game/GameTables.h"
 #include "soccer/sport/game/SocEvent.h"
 #include "soccer/sport/game/SocPeriod.h"
 #include "soccer/sport/play/PlayGameData.h"
-#include "soccer/sport/play/SocPlayCodes.h"
-#include "soccer/sport/play/SocSegment.h"
+#include "soccer/sport/play/tests/SocTeamsFixture.h"
 
 // Records every call as a line of text, e.g. "status 0", "numperiods 1".
 class CGameTablesDouble : public IVXSocGameTables, public IVXSocPlayGameData {
@@ -57,8 +51,6 @@ class CGameTablesDouble : public IVXSocGameTables, public IVXSocPlayGameData {
     Log("numperiods " + std::to_string(overtimes));
   }
   int GetOpenPeriod() const override { return m_nOpenPeriod; }
-  int AddCardRow(const SVXSocCardRow&, uint32_t&) override { return 0; }
-  int DeleteCardRow(uint32_t) override { return 0; }
 
   void Log(const std::string& line) { m_log.push_back(line); }
 
@@ -68,36 +60,16 @@ class CGameTablesDouble : public IVXSocGameTables, public IVXSocPlayGameData {
   std::vector<std::string> m_log;
 };
 
-class SocGameTreeFixture : public ::testing::Test {
+class SocGameTreeFixture : public SocTeamsFixture {
  protected:
-  enum : uint32_t { kHome = 1, kVisitor = 2, kHomeTeamPlayer = 19, kVisitorTeamPlayer = 29 };
-
   SocGameTreeFixture() {
-    m_data.m_nOpenCompID = 412;
-    m_data.m_teams = {{kHome, {"Home", "HOM", kHomeTeamPlayer}},
-                      {kVisitor, {"Visitor", "VIS", kVisitorTeamPlayer}}};
     // Players 101..130 play for the home team, 201..230 for the visitor.
     for (uint32_t n = 1; n <= 30; ++n) {
       m_data.m_players[100 + n] = {kHome, "H", "Player", std::to_string(n)};
       m_data.m_players[200 + n] = {kVisitor, "V", "Player", std::to_string(n)};
     }
-    m_data.m_players[kHomeTeamPlayer] = {kHome, "Home", "Team", "TM"};
-    m_data.m_players[kVisitorTeamPlayer] = {kVisitor, "Visitor", "Team", "TM"};
-    GActiveTeam::m_tmidH = TTmID(kHome);
-    GActiveTeam::m_tmidV = TTmID(kVisitor);
-  }
-  ~SocGameTreeFixture() override {
-    GActiveTeam::m_tmidH = TTmID();
-    GActiveTeam::m_tmidV = TTmID();
   }
 
-  // A new detached play with the given player slots.
-  static CVXSocSegment* Play(int32_t playType, int32_t subPlayType,
-                             std::initializer_list<uint32_t> players, int32_t seconds = 0) {
-    TPlrIDArray slots;
-    for (uint32_t player : players) slots.Add(TPlrID(player));
-    return new CVXSocSegment(&slots, playType, subPlayType, seconds);
-  }
   CVXSocPeriod* AddPeriod() {
     auto* period = new CVXSocPeriod(0);
     m_game.AddPeriod(period, nullptr);
@@ -120,7 +92,5 @@ class SocGameTreeFixture : public ::testing::Test {
     return writes;
   }
 
-  CGameDataDouble m_data;
   CGameTablesDouble m_tables;
-  CTavrixCompetition m_game{412};
 };

@@ -111,6 +111,21 @@ TEST_F(SocLineupsTest, LiveSubstitutionsShareOneEventAtTheKeypadClock) {
   EXPECT_EQ(FileTree(), LiveTree());
 }
 
+TEST_F(SocLineupsTest, KeypadSubstitutionsJoinTheLastOneOnlyAtItsClock) {
+  StartGame();
+  const struct {
+    int in, out;
+    int32_t seconds;
+  } substitutions[] = {{10, 1, 600}, {11, 2, 600}, {1, 10, 900}};
+  for (const auto& s : substitutions) {
+    const uint32_t in = m_homePlayers[s.in];
+    ASSERT_EQ(Enter(Play(SOC_PLAY_SUBSTITUTION, PositionSubType(in), {in, m_homePlayers[s.out]}, s.seconds)), 1);
+  }
+  EXPECT_EQ(Plays(SOC_PLAY_SUBSTITUTION, true), "H10>H1 23 @600, H11>H2 21 @600, H1>H10 21 @900");
+  EXPECT_EQ(Shape().substr(Shape().find("E1")), "E1 p5 E7 p6 p6 E7 p6");
+  EXPECT_EQ(FileTree(), LiveTree());
+}
+
 TEST_F(SocLineupsTest, StarterRefusedSilentlyWhenElevenAreOnTheField) {
   StartGame();
   // The line-up event holds ten plays, but a substitute made it eleven.

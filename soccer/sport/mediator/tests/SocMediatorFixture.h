@@ -12,7 +12,6 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,16 +47,8 @@ namespace soc_mediator_testing {
 struct PaneLog {
   std::vector<std::string> m_log;
   void Log(const std::string& line) { m_log.push_back(line); }
-  bool Logged(const std::string& line) const {
-    for (const std::string& entry : m_log)
-      if (entry == line) return true;
-    return false;
-  }
-  int Count(const std::string& line) const {
-    int count = 0;
-    for (const std::string& entry : m_log) count += entry == line;
-    return count;
-  }
+  bool Logged(const std::string& line) const { return Count(line) > 0; }
+  int Count(const std::string& line) const { return static_cast<int>(std::count(m_log.begin(), m_log.end(), line)); }
   void Clear() { m_log.clear(); }
 };
 

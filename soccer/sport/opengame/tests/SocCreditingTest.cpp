@@ -59,9 +59,9 @@ TEST_F(SocCreditingTest, EachPlayTypeCreditsItsCellsAndRemovalTakesThemBack) {
 
   for (const CreditCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TPlrIDArray slots;
-    for (Who who : c.slots) slots.Add(TPlrID(id(who)));
-    CVXSocSegment* play = Add(new CVXSocSegment(&slots, c.playType, c.subPlayType, 754));
+    std::vector<uint32_t> slots;
+    for (Who who : c.slots) slots.push_back(id(who));
+    CVXSocSegment* play = Add(Play(c.playType, c.subPlayType, slots));
     StatCells expected;
     for (const auto& [who, column] : c.credited) expected[{id(who), column}] += 1;
 

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/database/activecomp/tests/ActiveCompFixture.h"
 #include "engine/foundation/types/ActiveTeam.h"
@@ -62,7 +62,7 @@ class SocOpenGameTest : public activecomp_testing::ActiveCompTest {
     return event;
   }
   // A new detached play with the given player slots (0 for an empty slot).
-  static CVXSocSegment* Play(int32_t playType, int32_t subPlayType, std::initializer_list<uint32_t> players,
+  static CVXSocSegment* Play(int32_t playType, int32_t subPlayType, const std::vector<uint32_t>& players,
                              int32_t seconds = 754) {
     TPlrIDArray slots;
     for (uint32_t player : players) slots.Add(TPlrID(player));

@@ -40,8 +40,6 @@ TEST(UVXSocClockTest, ShownTimeOfAHalfIsTheDistanceToItsEnd) {
 class OpenPeriod : public IVXSocPlayGameData {
  public:
   int GetOpenPeriod() const override { return m_nPeriod; }
-  int AddCardRow(const SVXSocCardRow&, uint32_t&) override { return 0; }
-  int DeleteCardRow(uint32_t) override { return 0; }
   int m_nPeriod = 2;
 };
 

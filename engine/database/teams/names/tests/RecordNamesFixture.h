@@ -12,17 +12,27 @@
 
 namespace teams_testing {
 
+// Counts the competition records it makes: one per read of the season's games.
 class CompetitionFactory : public CTavrixDBRecordFactory {
  public:
-  CTavrixDBCompRec* NewCompetitionRecord() override { return new CTavrixDBCompRec; }
+  CTavrixDBCompRec* NewCompetitionRecord() override {
+    ++m_made;
+    return new CTavrixDBCompRec;
+  }
+  int m_made = 0;
 };
 
 class RecordNamesTest : public TeamsTest {
  protected:
   RecordNamesTest() {
-    // Registered once: the factory client keeps the last factory made.
-    static CompetitionFactory factory;
+    Factory().m_made = 0;
     GTavrixNameGenerator::SetSportCode("SO");
+  }
+
+  // Registered once: the factory client keeps the last factory made.
+  static CompetitionFactory& Factory() {
+    static CompetitionFactory factory;
+    return factory;
   }
 
   static uint32_t Team(const std::string& shortName, const std::string& code = {}, int32_t college = 0,

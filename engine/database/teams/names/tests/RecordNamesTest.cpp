@@ -62,6 +62,23 @@ TEST_F(RecordNamesTest, GamesOfOneDayAreNumbered) {
   EXPECT_EQ(GTavrixNameGenerator::GetAutoGenFileName(), "SO_E_H_09152012_M_2");
 }
 
+TEST_F(RecordNamesTest, TheLinksPageReadsTheSeasonOnceAndNumbersTheGamesOfADay) {
+  const uint32_t eagles = Team("Eagles", "E");
+  const uint32_t hawks = Team("Hawks", "H");
+  Game(eagles, hawks, 2012, 9, 15, 19);
+  Game(eagles, hawks, 2012, 9, 15, 11);
+  Game(hawks, eagles, 2012, 9, 16, 11);
+  const std::string page = GTavrixNameGenerator::BuildStringWebCastLinks(0);
+  EXPECT_EQ(Factory().m_made, 1);
+  // Each row shows the start time and then the link: the early game is the first of its day.
+  const size_t positions[] = {page.find("11:00 AM"), page.find("SO_E_H_09152012_M_1.html"), page.find("07:00 PM"),
+                              page.find("SO_E_H_09152012_M_2.html"), page.find("SO_H_E_09162012_M_1.html")};
+  for (size_t i = 1; i < std::size(positions); ++i) {
+    EXPECT_LT(positions[i - 1], positions[i]) << i;
+  }
+  EXPECT_NE(positions[4], std::string::npos);
+}
+
 TEST_F(RecordNamesTest, GameTexts) {
   const uint32_t home = Team("A&M");
   const uint32_t visitor = Team("O'Hare");

@@ -59,6 +59,23 @@ TEST_F(QtPbpTreeTest, ShowsTheGameExpandedWithMarksInBold) {
   EXPECT_EQ(tree.GetItemObject(m_second->GetIndex()), m_second);
 }
 
+TEST_F(QtPbpTreeTest, InsertedPlaysTakeTheirPlaceAmongTheItems) {
+  CTavrixQtPbpTree tree;
+  tree.GetEditor().UpdateTree();
+  auto* front = new CTavrixSegment();
+  auto* middle = new CTavrixSegment();
+  ASSERT_EQ(tree.GetEditor().InsertSegment(front, m_first), 1);
+  ASSERT_EQ(tree.GetEditor().InsertSegment(middle, m_second), 1);
+  auto* last = new CTavrixSegment();
+  ASSERT_EQ(tree.GetEditor().AddSegment(last, m_second, m_event), 1);
+
+  QTreeWidgetItem* event = tree.FindItem(m_event->GetIndex());
+  std::vector<ITavrixEditableObject*> shown;
+  for (int i = 0; i < event->childCount(); ++i)
+    shown.push_back(tree.GetItemObject(event->child(i)->data(0, Qt::UserRole).toUInt()));
+  EXPECT_EQ(shown, (std::vector<ITavrixEditableObject*>{front, m_first, middle, m_second, last}));
+}
+
 TEST_F(QtPbpTreeTest, AClickOnALabelReachesTheEditorAndAClickBesideItDoesNot) {
   CTavrixQtPbpTree tree;
   tree.resize(320, 240);
