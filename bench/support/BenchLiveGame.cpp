@@ -23,20 +23,18 @@
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/types/EntryMode.h"
-#include "engine/foundation/types/PlrIDArray.h"
 #include "engine/playbyplay/Competition.h"
 #include "engine/playbyplay/PbpDoc.h"
 #include "engine/playbyplay/editor/PbpTreeCtrl.h"
 #include "engine/playbyplay/editor/testing/MemoryTreeItems.h"
 #include "platform/ui/PromptRecorder.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
-#include "soccer/sport/game/GameTables.h"
 #include "soccer/sport/game/SocPeriod.h"
 #include "soccer/sport/mediator/SocPlaybyPlayMediator.h"
 #include "soccer/sport/opengame/SocOpenGame.h"
-#include "soccer/sport/play/PlayGameData.h"
 #include "soccer/sport/play/SocPlayCodes.h"
 #include "soccer/sport/play/SocSegment.h"
+#include "soccer/sport/play/testing/NewSocPlay.h"
 
 namespace fs = std::filesystem;
 
@@ -92,13 +90,6 @@ void Fail(const std::string& what) {
   std::abort();
 }
 
-CVXSocSegment* NewPlay(int32_t playType, int32_t subPlayType, std::initializer_list<uint32_t> players,
-                       int32_t seconds) {
-  TPlrIDArray slots;
-  for (uint32_t player : players) slots.Add(TPlrID(player));
-  return new CVXSocSegment(&slots, playType, subPlayType, seconds);
-}
-
 // Enters one game's script into the open game; `enter` times and makes
 // each entry.
 class GameScript {
@@ -132,7 +123,7 @@ class GameScript {
  private:
   void Enter(const Entry& entry) { m_enter(entry); }
   void EnterPlay(int32_t playType, int32_t subPlayType, std::initializer_list<uint32_t> players, int32_t seconds) {
-    Enter([=, this] { return m_mediator.AddSegment(NewPlay(playType, subPlayType, players, seconds)); });
+    Enter([=, this] { return m_mediator.AddSegment(NewSocPlay(playType, subPlayType, players, seconds)); });
   }
 
   void Lineups(int32_t seconds) {
@@ -219,8 +210,7 @@ struct LiveSeason::Live {
   ~Live() {
     view.reset();
     GTavrixActiveCompClient::GetActiveComp()->CloseCompetition();
-    IVXSocPlayGameData::SetGameData(nullptr);
-    IVXSocGameTables::SetGameTables(nullptr);
+    CVXSocOpenGame::Unregister();
     GTavrixRulesClient::SetRules(nullptr);
     GTavrixAppClient::SetApp(nullptr);
   }

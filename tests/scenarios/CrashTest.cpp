@@ -2,18 +2,25 @@
 // scripted game and reports every step it finished on a pipe; the parent
 // kills it once a given number of steps is reported, while it goes on
 // entering, and then finds the season and the game as the program would on
-// its next start.
+// its next start. A rebuild of the game then gives the statistics that
+// the plays found in the file give when entered without a kill.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/DatabaseMaintenance.h"
+#include "platform/text/Text.h"
 #include "tests/scenarios/LiveGame.h"
+#include "tests/support/TempFolder.h"
 
 namespace scenario_testing {
 namespace {
@@ -22,15 +29,55 @@ struct SCrashCase {
   const char* name;
   size_t steps;      // steps of the script reported before the kill
   useconds_t delay;  // then the child goes on this long, into its next steps
+  // A webcast line the child stops at after those steps, reporting it:
+  // the kill comes while the program announces the item, which is in the
+  // file already, before the statistics of its step are committed.
+  const char* line = nullptr;
 };
 
 void PrintTo(const SCrashCase& crash, std::ostream* out) { *out << crash.name; }
+
+// The rows only one list holds, a line each: "+row" for the first list,
+// "-row" for the second.
+std::string RowDifferences(std::vector<std::string> actual, std::vector<std::string> expected) {
+  std::sort(actual.begin(), actual.end());
+  std::sort(expected.begin(), expected.end());
+  std::vector<std::string> extra, missing;
+  std::set_difference(actual.begin(), actual.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+  std::set_difference(expected.begin(), expected.end(), actual.begin(), actual.end(), std::back_inserter(missing));
+  std::string text;
+  for (const std::string& row : extra) text += "+" + row + "\n";
+  for (const std::string& row : missing) text += "-" + row + "\n";
+  return text;
+}
+
+// The child's webcast client: reports the line on the pipe when the program
+// announces it, and waits there for the kill.
+class StopAtLine : public CRecordingWebCast {
+ public:
+  StopAtLine(std::string line, int pipe) : m_line(std::move(line)), m_pipe(pipe) {}
+  void PbpAdd(int32_t parent, int32_t index, uint32_t item, uint32_t team, const std::string& text,
+              const std::string& extra) override {
+    if (text == m_line) {
+      const char announced = 1;
+      if (write(m_pipe, &announced, 1) != 1) _exit(3);
+      for (;;) pause();
+    }
+    CRecordingWebCast::PbpAdd(parent, index, item, team, text, extra);
+  }
+
+ private:
+  std::string m_line;
+  int m_pipe;
+};
 
 class CrashTest : public LiveGameTest, public ::testing::WithParamInterface<SCrashCase> {
  protected:
   // The child's part: enters the script, one byte on the pipe after each
   // step. It ends with _exit, never returning into the test framework.
   [[noreturn]] void EnterInChild(int pipe) {
+    StopAtLine stop(GetParam().line ? GetParam().line : "", pipe);
+    size_t reported = 0;
     int status = 0;
     try {
       for (const SGameStep& step : Script()) {
@@ -43,17 +90,64 @@ class CrashTest : public LiveGameTest, public ::testing::WithParamInterface<SCra
           status = 3;
           break;
         }
+        if (++reported == GetParam().steps && GetParam().line) GTavrixWebCast::SetPbpClients(&stop, nullptr);
       }
     } catch (...) {
       status = 4;
     }
     _exit(status);
   }
+
+  // Keeps the season and the game's file as they are before the game.
+  void SaveBeforeTheGame() {
+    platform::DatabaseMaintenance::BackupDatabase(SeasonFile(kSeason).string(), (m_saved / "season").string());
+    m_hadFile = std::filesystem::exists(PbpFile(m_comp));
+    if (m_hadFile) std::filesystem::copy_file(PbpFile(m_comp), m_saved / "game");
+  }
+  // Puts them back and opens the game for entry again.
+  void RestoreBeforeTheGame() {
+    Game()->CloseCompetition();
+    GTavrixSeasonDBClient::CloseSeason();
+    platform::DatabaseMaintenance::BackupDatabase((m_saved / "season").string(), SeasonFile(kSeason).string());
+    std::filesystem::remove(PbpFile(m_comp));
+    if (m_hadFile) std::filesystem::copy_file(m_saved / "game", PbpFile(m_comp));
+    OpenSeason(kSeason);
+    ASSERT_EQ(Game()->OpenComp(kSeason, m_comp, 1), 1);
+    m_mediator.Initialize();
+  }
+
+  // The steps that enter the first plays of the script: every step whose
+  // plays are all among them, then the rest one play at a time (a line-up
+  // that the kill cut short).
+  std::vector<SGameStep> StepsEntering(const std::vector<std::string>& plays) const {
+    const std::vector<SGameStep> script = Script();
+    const std::vector<std::vector<std::string>> made = ExpectedPlays(script);
+    std::vector<SGameStep> steps;
+    size_t entered = 0;
+    for (size_t i = 0; i < script.size() && entered < plays.size(); ++i) {
+      if (entered + made[i].size() <= plays.size()) {
+        steps.push_back(script[i]);
+        entered += made[i].size();
+        continue;
+      }
+      for (; entered < plays.size(); ++entered) {
+        // A signature is "type sub-type player clock".
+        const platform::StringArray fields = platform::Split(plays[entered], ' ');
+        steps.push_back(
+            {SGameStep::kPlay, std::stoi(fields[0]), std::stoi(fields[1]), {Id(fields[2])}, std::stoi(fields[3])});
+      }
+    }
+    return steps;
+  }
+
+  testing_support::TempFolder m_saved;
+  bool m_hadFile = false;
 };
 
 TEST_P(CrashTest, EveryEnteredPlaySurvivesAKill) {
   const std::vector<SGameStep> steps = Script();
   ASSERT_LE(GetParam().steps, steps.size());
+  SaveBeforeTheGame();
   int pipes[2];
   ASSERT_EQ(pipe(pipes), 0);
   const pid_t child = fork();
@@ -63,15 +157,16 @@ TEST_P(CrashTest, EveryEnteredPlaySurvivesAKill) {
     EnterInChild(pipes[1]);
   }
   close(pipes[1]);
+  const size_t reports = GetParam().steps + (GetParam().line ? 1 : 0);
   size_t reported = 0;
   char byte = 0;
-  while (reported < GetParam().steps && read(pipes[0], &byte, 1) == 1) ++reported;
+  while (reported < reports && read(pipes[0], &byte, 1) == 1) ++reported;
   usleep(GetParam().delay);
   kill(child, SIGKILL);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   close(pipes[0]);
-  ASSERT_EQ(reported, GetParam().steps) << "the child stopped with status " << status;
+  ASSERT_EQ(reported, reports) << "the child stopped with status " << status;
   EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
 
   platform::StringArray problems;
@@ -96,14 +191,30 @@ TEST_P(CrashTest, EveryEnteredPlaySurvivesAKill) {
   m_mediator.Initialize();
   EXPECT_EQ(m_mediator.GetCurrentPeriod(), Root()->GetTailPeriod());
   EXPECT_EQ(FileTree(), LiveTree());
+
+  // A rebuild gives the plays the kill left without statistics theirs: the
+  // same as entering those plays on the season as it was before the game.
+  m_mediator.RebuildComp(1);
+  const std::vector<std::string> rebuilt = StatisticsContents();
+  ASSERT_NO_FATAL_FAILURE(RestoreBeforeTheGame());
+  for (const SGameStep& step : StepsEntering(found)) ASSERT_EQ(EnterStep(step), 1);
+  ASSERT_EQ(PlaysOf(m_document), found);
+  EXPECT_EQ(RowDifferences(rebuilt, StatisticsContents()), "");
 }
 
 // Step numbers of the script: 22 starters, then the shots (23, 24), the goal
 // (25), the card, the foul and the substitution (28), the second half (29),
 // its line-ups (30), the corner kick (31) and the end of the game (32).
+// A play that opens an event is announced after the event.
 const SCrashCase kCrashCases[] = {
-    {"AfterTheFirstStarter", 1, 0}, {"AfterTheLineups", 22, 2000}, {"AfterTheGoal", 25, 5000},
-    {"AtHalfTime", 29, 20000},      {"InTheSecondHalf", 31, 3000},
+    {"AfterTheFirstStarter", 1, 0},
+    {"AfterTheLineups", 22, 2000},
+    {"AfterTheGoal", 25, 5000},
+    {"AtHalfTime", 29, 20000},
+    {"InTheSecondHalf", 31, 3000},
+    {"TheCornerKicksEventAlone", 30, 0, "Plays"},
+    {"TheCornerKickUncredited", 30, 0, "30:00 Corner Kick by   Player6 (ABC)"},
+    {"TheGamesEndEventAlone", 31, 0, "End of Competition"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kills, CrashTest, ::testing::ValuesIn(kCrashCases),

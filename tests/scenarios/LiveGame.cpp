@@ -1,13 +1,12 @@
 #include "tests/scenarios/LiveGame.h"
 
-#include <sqlite3.h>
-
 #include <memory>
 
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/foundation/tree/UndoableEditObject.h"
 #include "platform/text/Text.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
+#include "soccer/sport/play/testing/NewSocPlay.h"
 
 namespace scenario_testing {
 
@@ -64,9 +63,7 @@ int LiveGameTest::EnterStep(const SGameStep& step) {
     case SGameStep::kPlay:
       break;
   }
-  TPlrIDArray slots;
-  for (uint32_t player : step.m_players) slots.Add(TPlrID(player));
-  auto* play = new CVXSocSegment(&slots, step.m_playType, step.m_subPlayType, step.m_seconds);
+  CVXSocSegment* play = NewSocPlay(step.m_playType, step.m_subPlayType, step.m_players, step.m_seconds);
   if (step.m_x || step.m_y) play->SetCoordinates(step.m_x, step.m_y);
   return m_mediator.AddSegment(play);
 }
@@ -176,26 +173,7 @@ std::vector<std::string> LiveGameTest::StatisticsContents() const {
 }
 
 std::vector<std::string> LiveGameTest::Rows(const std::string& sql) const {
-  std::vector<std::string> rows;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(SeasonFile(kSeason).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
-      while (sqlite3_step(statement) == SQLITE_ROW) {
-        std::string row;
-        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-          const unsigned char* text = sqlite3_column_text(statement, column);
-          row += (column ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
-        }
-        rows.push_back(row);
-      }
-    } else {
-      ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return rows;
+  return dbcore_testing::SeasonFixture::Rows(SeasonFile(kSeason), sql);
 }
 
 void LiveGameTest::Select(ITavrixEditableObject* object) { m_editor.OnLeftButtonDown(object->GetIndex()); }

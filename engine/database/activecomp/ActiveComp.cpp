@@ -233,21 +233,12 @@ void CTavrixDBActiveComp::SaveEntryMode(uint8_t mode) {
   m_open.SetRecord();
 }
 
-int CTavrixDBActiveComp::BeginPlayWrites() {
-  if (!m_db.IsOpen()) return 0;
+std::optional<platform::CTransaction> CTavrixDBActiveComp::BeginPlayWrites() {
+  if (!m_db.IsOpen()) return std::nullopt;
   try {
-    m_db.BeginTrans();
-    return 1;
+    return std::optional<platform::CTransaction>(std::in_place, m_db);
   } catch (const platform::CException& e) {
     ShowExceptionMessage(e);
-    return 0;
-  }
-}
-
-void CTavrixDBActiveComp::EndPlayWrites() {
-  try {
-    m_db.CommitTrans();
-  } catch (const platform::CException& e) {
-    ShowExceptionMessage(e);
+    return std::nullopt;
   }
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "engine/playbyplay/PbpDoc.h"
 #include "engine/playbyplay/PbpGameData.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 
 class CTavrixDBActiveComp : public ITavrixOpenGame,
                             public ITavrixOpenGamePeriods,
@@ -110,12 +112,10 @@ class CTavrixDBActiveComp : public ITavrixOpenGame,
 
   static void SetStatWriter(StatWriter writer) { m_pfnStatWriter = writer; }
 
-  // Groups the database writes of one play (or one rebuild) into one
-  // transaction on the game's connection: quicker, and a crash leaves the
-  // play's statistics whole or absent. Scopes nest; what was written is
-  // kept however the play ends. 1 when a transaction was begun.
-  int BeginPlayWrites();
-  void EndPlayWrites();
+  // Begins the transaction on the game's connection that groups the
+  // database writes of one play or one rebuild (see CTavrixPlayWrites);
+  // none without a game database or when the begin fails (shown).
+  std::optional<platform::CTransaction> BeginPlayWrites();
 
  protected:
   int OpenSeason(const std::string& season);
@@ -140,8 +140,10 @@ class CTavrixDBActiveComp : public ITavrixOpenGame,
   void SaveEntryMode(uint8_t mode);
   // The held roster of the team: home, visiting (only when loaded), or null.
   const std::vector<CTavrixDBPlayerRec>* RosterOf(const TTmID& team) const;
-  // A player's record: the held one, else read from the database.
-  CTavrixDBPlayerRec ReadPlayer(const TPlrID& player) const;
+  // The held record of a player on either roster; null for anyone else.
+  const CTavrixDBPlayerRec* HeldPlayer(const TPlrID& player) const;
+  // A text field of the player: held, else read from the database.
+  std::string PlayerText(const TPlrID& player, std::string CTavrixDBPlayerRec::*field) const;
   // Reloads a team record from the database, with the key the competition gives it.
   static int LoadTeam(CTavrixDBTeamRec& team, uint32_t tmid);
 

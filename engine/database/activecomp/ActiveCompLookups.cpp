@@ -119,34 +119,46 @@ bool CTavrixDBActiveComp::GetCompetitionTeams(uint32_t compId, TTmID& visitor, T
   return true;
 }
 
-// The identifier look-ups below read the database; a player's team comes
-// from the held rosters when the player is on one.
+// The identifier look-ups below read the database; a player's team, names
+// and jersey come from the held rosters when the player is on one.
 std::string CTavrixDBActiveComp::GetTeamShortName(const TTmID& team) const { return team.GetShortName(); }
 
 std::string CTavrixDBActiveComp::GetTeamAbbr(const TTmID& team) const { return team.GetAbbr(); }
 
 TPlrID CTavrixDBActiveComp::GetTeamPlayer(const TTmID& team) const { return team.GetTeamPlayer(); }
 
+const CTavrixDBPlayerRec* CTavrixDBActiveComp::HeldPlayer(const TPlrID& player) const {
+  if (!player.IsValid()) return nullptr;
+  for (const std::vector<CTavrixDBPlayerRec>* roster : {&m_homeRoster, &m_visitorRoster})
+    if (const CTavrixDBPlayerRec* held = FindIn(*roster, player.GetValue())) return held;
+  return nullptr;
+}
+
 // Asked for every play's counters and descriptions.
 TTmID CTavrixDBActiveComp::GetPlayerTeam(const TPlrID& player) const {
-  if (player.IsValid())
-    for (const std::vector<CTavrixDBPlayerRec>* roster : {&m_homeRoster, &m_visitorRoster})
-      if (const CTavrixDBPlayerRec* held = FindIn(*roster, player.GetValue()))
-        return TTmID(static_cast<uint32_t>(held->m_lTmID));
-  return player.GetTeam();
+  const CTavrixDBPlayerRec* held = HeldPlayer(player);
+  return held ? TTmID(static_cast<uint32_t>(held->m_lTmID)) : player.GetTeam();
 }
 
-CTavrixDBPlayerRec CTavrixDBActiveComp::ReadPlayer(const TPlrID& player) const {
+std::string CTavrixDBActiveComp::PlayerText(const TPlrID& player, std::string CTavrixDBPlayerRec::*field) const {
+  if (const CTavrixDBPlayerRec* held = HeldPlayer(player)) return held->*field;
   CTavrixDBPlayerRec record(player.GetValue());
   if (player.IsValid()) record.GetRecord();
-  return record;
+  return record.*field;
 }
 
-std::string CTavrixDBActiveComp::GetFirstName(const TPlrID& player) const { return ReadPlayer(player).m_sFirstName; }
+// Asked whenever a play's text is built.
+std::string CTavrixDBActiveComp::GetFirstName(const TPlrID& player) const {
+  return PlayerText(player, &CTavrixDBPlayerRec::m_sFirstName);
+}
 
-std::string CTavrixDBActiveComp::GetLastName(const TPlrID& player) const { return ReadPlayer(player).m_sLastName; }
+std::string CTavrixDBActiveComp::GetLastName(const TPlrID& player) const {
+  return PlayerText(player, &CTavrixDBPlayerRec::m_sLastName);
+}
 
-std::string CTavrixDBActiveComp::GetJerseyNumber(const TPlrID& player) const { return ReadPlayer(player).m_sNumber; }
+std::string CTavrixDBActiveComp::GetJerseyNumber(const TPlrID& player) const {
+  return PlayerText(player, &CTavrixDBPlayerRec::m_sNumber);
+}
 
 int CTavrixDBActiveComp::AddToStat(const std::string& column, const TPlrID& player, int32_t n) {
   return m_pfnStatWriter ? m_pfnStatWriter(column, player, n, 0) : 0;

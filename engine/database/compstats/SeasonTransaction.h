@@ -3,15 +3,14 @@
 // when it ends, so a failure half-way leaves the season as it was.
 #pragma once
 
+#include "platform/db/Transaction.h"
+
 class CTavrixSeasonTransaction {
  public:
   CTavrixSeasonTransaction();
-  ~CTavrixSeasonTransaction();
-  CTavrixSeasonTransaction(const CTavrixSeasonTransaction&) = delete;
-  CTavrixSeasonTransaction& operator=(const CTavrixSeasonTransaction&) = delete;
 
-  void Commit();
+  void Commit() { m_transaction.Commit(); }
 
  private:
-  bool m_bOpen = true;
+  platform::CTransaction m_transaction;
 };

@@ -3,6 +3,7 @@
 #include "engine/database/query/RecordSet.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/error/Exception.h"
 #include "platform/text/Text.h"
 
@@ -87,17 +88,12 @@ std::vector<int32_t> CTavrixCleanTeamPlayers::FindSurplus(const std::string& sea
 void CTavrixCleanTeamPlayers::Remove(const std::string& season, const std::vector<int32_t>& players) {
   platform::CDaoDatabase database;
   database.Open(GTavrixNameGenerator::GetSeasonDBPath(season).string());
-  database.BeginTrans();
-  try {
-    const std::vector<std::string> tables = StatisticsTables();
-    for (int32_t player : players) {
-      const std::vector<platform::COleVariant> id{platform::COleVariant(player)};
-      for (const std::string& table : tables) database.Execute("DELETE * FROM " + table + " WHERE PLRID = ?", id);
-      database.Execute("DELETE * FROM ROSTERS WHERE PLRID = ?", id);
-    }
-    database.CommitTrans();
-  } catch (...) {
-    database.Rollback();
-    throw;
+  platform::CTransaction transaction(database);
+  const std::vector<std::string> tables = StatisticsTables();
+  for (int32_t player : players) {
+    const std::vector<platform::COleVariant> id{platform::COleVariant(player)};
+    for (const std::string& table : tables) database.Execute("DELETE * FROM " + table + " WHERE PLRID = ?", id);
+    database.Execute("DELETE * FROM ROSTERS WHERE PLRID = ?", id);
   }
+  transaction.Commit();
 }

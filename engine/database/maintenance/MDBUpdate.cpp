@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseMaintenance.h"
 #include "platform/db/SqliteConnection.h"
+#include "platform/db/Transaction.h"
 #include "platform/error/Exception.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
@@ -62,9 +63,9 @@ int CTavrixApp::CTavrixMDBUpdate::ClearAllTables() {
   m_bWorkCopy = true;
   platform::CDaoDatabase database;
   database.Open(WorkCopyPath());
-  database.BeginTrans();
+  platform::CTransaction transaction(database);
   for (const char* table : kTables) database.Execute(std::string("DELETE * FROM ") + table + ";");
-  database.CommitTrans();
+  transaction.Commit();
   return 1;
 }
 
@@ -84,10 +85,10 @@ int CTavrixApp::CTavrixMDBUpdate::InsertTableInfo() {
   {
     platform::CDaoDatabase database;
     database.Open(WorkCopyPath());
-    database.BeginTrans();
+    platform::CTransaction transaction(database);
     for (const char* table : kTables)
       CTavrixDlgSeasons::InsertTableInfo(&database, m_sAppPath + m_sSaveInstallMDB, table, nullptr);
-    database.CommitTrans();
+    transaction.Commit();
   }
   const std::string system = m_sAppPath + m_sSystemMDB;
   // A connection still open on the system database would go on writing the

@@ -9,6 +9,7 @@
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/db/DaoTypes.h"
+#include "platform/db/Transaction.h"
 #include "platform/settings/IniFile.h"
 
 using Schools = std::vector<CTavrixDBSchoolsMdbRec>;
@@ -115,13 +116,12 @@ int CTavrixDBSchoolsMdbRec::UpdateDatabaseFromArray(const std::string& league, c
   // Without the current rows the merge would add the whole list a second time.
   Schools current;
   if (!GetArray(current, league, nullptr)) return 0;
-  platform::CDaoDatabase* database = GTavrixSeasonDBClient::GetSeasonDB();
   try {
     // One transaction for speed; each step shows its own errors and the
     // steps that succeeded are kept.
-    database->BeginTrans();
+    platform::CTransaction transaction(*GTavrixSeasonDBClient::GetSeasonDB());
     MergeRows(std::move(current), schools);
-    database->CommitTrans();
+    transaction.Commit();
   } catch (const platform::CException& error) {
     ShowExceptionMessage(error);
     return 0;

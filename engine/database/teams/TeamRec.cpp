@@ -1,5 +1,6 @@
 #include "engine/database/teams/TeamRec.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/database/records/ChangeCodes.h"
@@ -13,6 +14,7 @@
 #include "engine/foundation/types/JerseyNumber.h"
 #include "engine/foundation/types/TmID.h"
 #include "platform/db/DaoError.h"
+#include "platform/db/Transaction.h"
 
 using platform::Format;
 using namespace record_fields;
@@ -76,9 +78,9 @@ int CTavrixDBTeamRec::SetFields(CTavrixDBRecordset& recordset) const {
 // The team row and its pseudo-player are one change: a team is never left
 // without the player that carries its statistics.
 int CTavrixDBTeamRec::AddRecord() {
-  platform::CDaoDatabase* database = GetDatabaseObject();
+  std::optional<platform::CTransaction> transaction;
   try {
-    database->BeginTrans();
+    transaction.emplace(*GetDatabaseObject());
   } catch (const platform::CException& error) {
     ShowExceptionMessage(error);
     return 0;
@@ -93,10 +95,10 @@ int CTavrixDBTeamRec::AddRecord() {
   }
   try {
     if (added) {
-      database->CommitTrans();
+      transaction->Commit();
       return 1;
     }
-    database->Rollback();
+    transaction->Rollback();
   } catch (const platform::CException& error) {
     ShowExceptionMessage(error);
   }

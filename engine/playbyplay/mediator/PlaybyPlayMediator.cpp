@@ -70,7 +70,8 @@ int CTavrixPlaybyPlayMediator::AddEvent(CTavrixEvent* event) {
   int result = 0;
   if (lineup) {
     (event->GetEventType() == kEventVisitorStarters ? m_pVisitorStarters : m_pHomeStarters) = event;
-    if (editor) result = AddLineupEvent(*editor, event);
+    auto* period = m_pCurrentEvent ? dynamic_cast<CTavrixPeriod*>(m_pCurrentEvent->GetParent()) : nullptr;
+    if (editor) result = AddLineupEvent(*editor, event, period ? period->GetHeadEvent() : nullptr, m_pCurrentPeriod);
   }
 
   // The new event starts from the state the game's last event leaves.
@@ -86,10 +87,9 @@ int CTavrixPlaybyPlayMediator::AddEvent(CTavrixEvent* event) {
   return result;
 }
 
-int CTavrixPlaybyPlayMediator::AddLineupEvent(ITavrixPbpEditor& editor, CTavrixEvent* event) {
-  auto* period = m_pCurrentEvent ? dynamic_cast<CTavrixPeriod*>(m_pCurrentEvent->GetParent()) : nullptr;
-  CTavrixEvent* first = period ? period->GetHeadEvent() : nullptr;
-  if (!first) return editor.AddEvent(event, nullptr, m_pCurrentPeriod);
+int CTavrixPlaybyPlayMediator::AddLineupEvent(ITavrixPbpEditor& editor, CTavrixEvent* event, CTavrixEvent* first,
+                                              CTavrixPeriod* period) {
+  if (!first) return editor.AddEvent(event, nullptr, period);
   if (first->IsStartingLineup()) return editor.AddEvent(event, first, nullptr);
   return editor.InsertObject(event, first);
 }
@@ -182,14 +182,24 @@ int CTavrixPlaybyPlayMediator::InsertSegment(CTavrixSegment* segment, CTavrixSeg
 }
 
 void CTavrixPlaybyPlayMediator::RebuildComp(int automatic) {
-  ITavrixDBBase::CRebuildingScope rebuilding;
+  int committed = 0;
   {
-    CTavrixPlayWrites writes;
-    CTavrixStatsReplay::Run(GetDocument(), automatic, this);
+    ITavrixDBBase::CRebuildingScope rebuilding;
+    {
+      CTavrixPlayWrites writes;
+      CTavrixStatsReplay::Run(GetDocument(), automatic, this);
+      committed = writes.Commit();
+    }
+    UpdateEditor();
+    RestoreState();
+    platform::PostToMainWindow(ITavrixDBBase::kChangeMessage, kChangeStatRecord, kChangeStatRecord);
   }
-  UpdateEditor();
-  RestoreState();
-  platform::PostToMainWindow(ITavrixDBBase::kChangeMessage, kChangeStatRecord, kChangeStatRecord);
+  if (committed) SaveRebuiltDocument();
+}
+
+void CTavrixPlaybyPlayMediator::SaveRebuiltDocument() {
+  if (ITavrixDBBase::GetRebuildFlag()) return;
+  if (CTavrixPbpDoc* document = GetDocument()) document->SaveDocument();
 }
 
 void CTavrixPlaybyPlayMediator::RestoreState() {

@@ -71,7 +71,9 @@ class CTavrixPlaybyPlayMediator {
   virtual int InsertSegment(CTavrixSegment* segment, CTavrixSegment* before);
   // The sport's reaction to an object that was edited or lost a child.
   virtual void OnObjectChanged(ITavrixEditableObject* object) = 0;
-  // Replays the game's statistics from the document; one change message.
+  // Replays the game's statistics from the document; one change message,
+  // then one save of the document once the writes are committed (none when
+  // the commit fails: the document would name rows rolled back).
   virtual void RebuildComp(int automatic);
   // Current positions, starters, open period and active team from the document.
   virtual void RestoreState();
@@ -151,11 +153,18 @@ class CTavrixPlaybyPlayMediator {
 
  protected:
   static ITavrixPbpEditor* GetEditor();
+  // Puts a line-up event in front of `first`, a period's first event (behind
+  // it when it is a line-up itself), or without one at the end of `period`
+  // (the last period when null): the editor's result.
+  static int AddLineupEvent(ITavrixPbpEditor& editor, CTavrixEvent* event, CTavrixEvent* first,
+                            CTavrixPeriod* period);
+  // Saves the document after a rebuild's writes are committed. The replayed
+  // plays do not save the ids of the rows they write: an id of a row that a
+  // rollback takes back could later name another row. Nothing inside an
+  // outer rebuild, which saves after its own commit.
+  static void SaveRebuiltDocument();
 
  private:
-  // Puts a line-up event at the front of the current period (behind a
-  // line-up already there), or into the current period when nothing is current.
-  int AddLineupEvent(ITavrixPbpEditor& editor, CTavrixEvent* event);
   // Deletes a play that could not be added, unlinking it first when needed.
   static void DiscardPlay(CTavrixSegment* segment);
 

@@ -3,6 +3,7 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/foundation/tree/TavrixEditableObject.h"
 #include "engine/playbyplay/Competition.h"
+#include "engine/playbyplay/Event.h"
 #include "engine/playbyplay/PbpDoc.h"
 #include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
 
@@ -29,7 +30,10 @@ bool CTavrixStatsReplay::Step() {
     // The game refuses period 0 (the root): its open period stays.
     GTavrixActiveCompClient::SetOpenPeriod(node->GetPeriodNum());
     m_sCurrentText = node->GetString();
-    node->SetStats(1);
+    // An event applies its statistics with its first play, so one without
+    // plays (a crash can leave it in the file before its play) applies none.
+    auto* event = dynamic_cast<CTavrixEvent*>(node);
+    if (!event || !event->NeedsSegments()) node->SetStats(1);
   }
   m_pCurrent = m_iterator.NextObject();
   return m_pCurrent != nullptr;

@@ -1,9 +1,9 @@
 // Replays a game's statistics from its play-by-play document: the
 // mediator's statistics tables are cleared once, then every node from the
 // root on, in document order, has its applied flag cleared, the open period
-// set to its period and its statistics applied. The rebuild dialog drives
-// it one step at a time or all at once; without a dialog the mediator runs
-// it at once.
+// set to its period and its statistics applied (an event's only when it
+// holds plays). The rebuild dialog drives it one step at a time or all at
+// once; without a dialog the mediator runs it at once.
 #pragma once
 
 #include <string>

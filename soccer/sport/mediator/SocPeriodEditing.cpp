@@ -129,13 +129,7 @@ void CVXSocPlaybyPlayMediator::AddStartersFromField(CTavrixEvent* oldEvent, CTav
   if (!event || !newPeriod || !event->GetPlayersOnField(team, players)) return;
 
   CTavrixEvent* lineup = NewSubsEvent(LineupClassOf(team), team);
-  CTavrixEvent* first = newPeriod->GetHeadEvent();
-  if (first && first->IsStartingLineup())
-    GetEditor()->AddEvent(lineup, first, newPeriod);
-  else if (first)
-    GetEditor()->InsertEvent(lineup, first);
-  else
-    GetEditor()->AddEvent(lineup, nullptr, newPeriod);
+  AddLineupEvent(*GetEditor(), lineup, newPeriod->GetHeadEvent(), newPeriod);
 
   const int32_t start = UVXSocPeriodTimes::StartOf(newPeriod->GetPeriodNum());
   bool firstPlayer = true;

@@ -42,6 +42,14 @@ bool HasEventBesidesStarters(const CTavrixPeriod* period) {
   return false;
 }
 
+// The period's last play; an event without plays (a crash can leave one in
+// the file before its first play) is passed over.
+const CVXSocSegment* LastPlayOf(const CTavrixPeriod& period) {
+  for (IQelLibEditableObject* event = period.GetTailChild(); event; event = event->GetPrev())
+    if (const CVXSocSegment* play = AsPlay(event->GetTailChild())) return play;
+  return nullptr;
+}
+
 // The clock of a play as the keypad shows it.
 TTime ShownClock(const CVXSocSegment& play) {
   TTime time = play.GetTime();
@@ -228,28 +236,33 @@ void CVXSocPlaybyPlayMediator::OnObjectChanged(ITavrixEditableObject* object) {
 }
 
 void CVXSocPlaybyPlayMediator::RebuildComp(int automatic) {
-  // The engine posts the one change message of the rebuild; the times on
-  // the field and the decisions written after it post none of their own.
-  ITavrixDBBase::CRebuildingScope rebuilding;
-  CTavrixPlayWrites writes;
-  CTavrixPlaybyPlayMediator::RebuildComp(automatic);
-  if (CTavrixPbpDoc* document = GetDocument()) {
-    CVXSocDocumentParser parser(document);
-    for (CTavrixPeriod* period = document->GetCompetition()->GetHeadPeriod(); period;) {
-      auto* next = dynamic_cast<CTavrixPeriod*>(period->GetNext());
-      const int number = period->GetPeriodNum();
-      if (next) {
-        parser.ComputeTimes(UVXSocPeriodTimes::EndOf(number), number);
-      } else {
-        const CVXSocSegment* last = AsPlay(period->GetLastChildLeaf());
-        parser.ComputeTimes(last ? last->GetTime().GetTotalSeconds() : 0, number);
+  int committed = 0;
+  {
+    // The engine posts the one change message of the rebuild; the times on
+    // the field and the decisions written after it post none of their own.
+    ITavrixDBBase::CRebuildingScope rebuilding;
+    CTavrixPlayWrites writes;
+    CTavrixPlaybyPlayMediator::RebuildComp(automatic);
+    if (CTavrixPbpDoc* document = GetDocument()) {
+      CVXSocDocumentParser parser(document);
+      for (CTavrixPeriod* period = document->GetCompetition()->GetHeadPeriod(); period;) {
+        auto* next = dynamic_cast<CTavrixPeriod*>(period->GetNext());
+        const int number = period->GetPeriodNum();
+        if (next) {
+          parser.ComputeTimes(UVXSocPeriodTimes::EndOf(number), number);
+        } else {
+          const CVXSocSegment* last = LastPlayOf(*period);
+          parser.ComputeTimes(last ? last->GetTime().GetTotalSeconds() : 0, number);
+        }
+        period = next;
       }
-      period = next;
     }
+    WriteGoalkeeperDecision();
+    RestoreState();
+    RefreshListsForPlay(nullptr);
+    committed = writes.Commit();
   }
-  WriteGoalkeeperDecision();
-  RestoreState();
-  RefreshListsForPlay(nullptr);
+  if (committed) SaveRebuiltDocument();
 }
 
 void CVXSocPlaybyPlayMediator::WriteGoalkeeperDecision() {

@@ -48,7 +48,9 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
   int DeleteObject(ITavrixEditableObject* object) override;
   void Initialize() override;
   void OnObjectChanged(ITavrixEditableObject* object) override;
-  // The engine's replay, time on the field and the goalkeepers' decisions.
+  // The engine's replay, time on the field (the last period's up to its
+  // last play) and the goalkeepers' decisions in one transaction, then one
+  // save of the document once it is committed.
   void RebuildComp(int automatic) override;
   void RestoreState() override;
   // Line-up and substitution plays open the substitution dialog.

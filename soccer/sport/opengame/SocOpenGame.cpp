@@ -36,6 +36,11 @@ void CVXSocOpenGame::Register() {
   IVXSocGameTables::SetGameTables(&openGame);
 }
 
+void CVXSocOpenGame::Unregister() {
+  IVXSocPlayGameData::SetGameData(nullptr);
+  IVXSocGameTables::SetGameTables(nullptr);
+}
+
 int CVXSocOpenGame::GetOpenPeriod() const { return GTavrixActiveCompClient::GetOpenPeriod(); }
 
 int CVXSocOpenGame::AddCardRow(const SVXSocCardRow& row, uint32_t& cardId) {

@@ -13,6 +13,8 @@ class CVXSocOpenGame : public IVXSocPlayGameData, public IVXSocGameTables {
  public:
   // Makes the one instance the open game of soccer plays, events and periods.
   static void Register();
+  // Takes it away again: plays, events and periods then see no open game.
+  static void Unregister();
 
   int GetOpenPeriod() const override;
   int AddCardRow(const SVXSocCardRow& row, uint32_t& cardId) override;

@@ -3,6 +3,7 @@
 // period, the period scores, and the play's GOALS and CARDS rows.
 #include <algorithm>
 
+#include "engine/database/records/DBBase.h"
 #include "engine/foundation/types/ActiveTeam.h"
 #include "engine/foundation/types/CompID.h"
 #include "engine/foundation/types/JerseyNumber.h"
@@ -21,6 +22,13 @@ constexpr int32_t kTweetEndOfPeriod = 6;
 constexpr int32_t kWholeShutout = 6;
 
 TPlrID TeamPlayer(const TTmID& team) { return ITavrixPbpGameData::Get().GetTeamPlayer(team); }
+
+// Stores the play's link to its new GOALS or CARDS row in the play-by-play
+// file. A rebuild saves the file itself once its writes are committed: a
+// link saved before then could name a row that a rollback takes back.
+void SaveLink(CVXSocSegment& play) {
+  if (!ITavrixDBBase::GetRebuildFlag()) play.Save();
+}
 
 }  // namespace
 
@@ -206,7 +214,7 @@ int CVXSocSegment::WriteGoalRow(int sign) {
   uint32_t goalId = m_nGoalID;
   tables.AddGoalRow(row, goalId);  // a failed write keeps what it left as the link
   m_nGoalID = goalId;
-  Save();
+  SaveLink(*this);
   return 1;
 }
 
@@ -226,7 +234,7 @@ int CVXSocSegment::WriteCardRow(int sign) {
   if (TCompID(row.m_nCompID).IsValid() && GetPlayer(0).IsValid() && !tables.AddCardRow(row, cardId))
     return 0;
   SetPlayer(1, TPlrID(cardId));
-  Save();
+  SaveLink(*this);
   return 1;
 }
 

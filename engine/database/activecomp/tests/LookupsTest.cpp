@@ -152,5 +152,33 @@ TEST_F(LookupsTest, AnswersThePlayByPlayNodesFromTheGame) {
   EXPECT_EQ(ITavrixActiveCompDocument::GetActiveDocument(), &m_document);
 }
 
+TEST_F(LookupsTest, PlayTextsTakeNamesAndJerseysFromTheHeldRosters) {
+  ITavrixPbpGameData& data = ITavrixPbpGameData::Get();
+  const TPlrID keeper(m_visitorKeeper.GetAutoNumber());
+  auto shown = [&data](const TPlrID& player) {
+    return data.GetJerseyNumber(player) + "|" + data.GetFirstName(player) + "|" + data.GetLastName(player);
+  };
+  EXPECT_EQ(shown(TPlrID(AddPlayer(m_visitor, "30", "Late", "Lee").GetAutoNumber())), "30|Lee|Late")
+      << "a player not held is read";
+
+  // The season database switched to another season beside the open game, as
+  // the roster editor does; its player of the same id is not the game's.
+  MakeSeason("Other");
+  RunSql(SeasonFile("Other"),
+         platform::Format("INSERT INTO ROSTERS (PLRID, TMID, NUMBER, FIRSTNAME, LASTNAME) "
+                          "VALUES (%u, 1, '99', 'Wrong', 'Player');",
+                          keeper.GetValue()));
+  OpenSeason("Other");
+  EXPECT_EQ(shown(keeper), " 1|Bea|Goalie");
+  EXPECT_EQ(shown(TPlrID(m_seven)), "07| |SEVEN") << "home last names are upper case";
+  OpenSeason(kSeason);
+
+  // An edited player is shown once the roster is reloaded.
+  Execute(platform::Format("UPDATE ROSTERS SET NUMBER='21', FIRSTNAME='Eve' WHERE PLRID=%u", keeper.GetValue()));
+  EXPECT_EQ(shown(keeper), " 1|Bea|Goalie");
+  ASSERT_EQ(Game()->UpdateRosters(m_visitor), 1);
+  EXPECT_EQ(shown(keeper), "21|Eve|Goalie");
+}
+
 }  // namespace
 }  // namespace activecomp_testing

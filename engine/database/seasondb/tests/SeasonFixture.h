@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/database/seasondb/DatabaseTemplates.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
@@ -67,22 +68,31 @@ class SeasonFixture : public ::testing::Test {
     ASSERT_EQ(rc, SQLITE_OK) << message;
   }
 
-  // The first column of every row of a query, as texts ("NULL" for null).
-  static std::vector<std::string> Column(const fs::path& file, const std::string& sql) {
-    std::vector<std::string> values;
+  // The rows of a query, their columns joined by "|" ("NULL" for null); a
+  // file that does not open or a query that does not compile fails the test.
+  static std::vector<std::string> Rows(const fs::path& file, const std::string& sql) {
+    std::vector<std::string> rows;
     sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql << " on " << file;
+    } else {
       while (sqlite3_step(statement) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(statement, 0);
-        values.emplace_back(text ? reinterpret_cast<const char*>(text) : "NULL");
+        std::string row;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+          const unsigned char* text = sqlite3_column_text(statement, column);
+          row += (column ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
+        }
+        rows.push_back(row);
       }
     }
     sqlite3_finalize(statement);
     sqlite3_close(db);
-    return values;
+    return rows;
   }
+  // The values of a one-column query.
+  static std::vector<std::string> Column(const fs::path& file, const std::string& sql) { return Rows(file, sql); }
 
   testing_support::ScopedDataRoot m_root;
   testing_support::TempFolder m_program;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FileSaves.h"
 #include "MediatorFixture.h"
 #include "engine/database/records/DBBase.h"
 #include "engine/playbyplay/mediator/StatsReplay.h"
@@ -85,6 +86,19 @@ TEST_F(StatsReplayTest, EachStepReplaysOneNodeInDocumentOrderAfterOneClearing) {
   EXPECT_EQ(m_mediator.m_nCleared, 1);
 }
 
+TEST_F(StatsReplayTest, AnEventWithoutPlaysIsSteppedOverWithoutItsStatistics) {
+  AddGame();
+  CTavrixEvent* empty = NewEvent(Root()->GetTailPeriod(), kEventStartOfPlay);
+  CTavrixStatsReplay replay(&m_document, &m_mediator);
+  EXPECT_EQ(replay.NumberOfSteps(), 8);
+  replay.Go();
+  EXPECT_EQ(replay.GetCurrentText(), "Start of a play");
+  EXPECT_EQ(empty->GetStatsSet(), 0);
+  EXPECT_EQ(m_log, (Strings{"period 1", "period 2"}));
+  empty->SetStats(1);
+  EXPECT_TRUE(AllApplied()) << "every other node is applied";
+}
+
 TEST_F(StatsReplayTest, AReplayWithoutMediatorClearsNothing) {
   AddGame();
   CTavrixStatsReplay replay(&m_document, nullptr);
@@ -126,6 +140,26 @@ TEST_F(StatsReplayTest, RebuildCompHandsTheReplayToTheInstalledRunner) {
   EXPECT_EQ(mediator, &m_mediator);
   EXPECT_TRUE(m_log.empty());  // the runner replayed nothing
   EXPECT_EQ(m_prompt->m_posted.size(), 1u);
+}
+
+TEST_F(StatsReplayTest, RebuildCompSavesTheDocumentOnceAfterTheReplay) {
+  AddGame();
+  // The replay changes a play in memory only, as crediting a new row's id
+  // during a rebuild does.
+  static CTavrixSegment* changed;
+  changed = UTavrixDocIterator(&m_document).GetLastSegment();
+  CTavrixStatsReplay::SetRunner([](CTavrixPbpDoc* document, int, CTavrixPlaybyPlayMediator* mediator) {
+    CTavrixStatsReplay(document, mediator).Go();
+    changed->SetPlayer(1, TPlrID(77));
+  });
+  CFileSaves saves(PbpPath());
+  m_mediator.RebuildComp(1);
+  EXPECT_EQ(saves.Count(), 1);
+  CTavrixPbpDoc saved(0);
+  saved.OnOpenDocument(PbpPath());
+  const CTavrixSegment* play = UTavrixDocIterator(&saved).GetLastSegment();
+  ASSERT_TRUE(play);
+  EXPECT_EQ(play->GetPlayer(1).GetValue(), 77u);
 }
 
 }  // namespace

@@ -25,7 +25,6 @@
 #include "engine/playbyplay/editor/PbpTreeCtrl.h"
 #include "engine/playbyplay/editor/testing/MemoryTreeItems.h"
 #include "engine/playbyplay/mediator/LineScore.h"
-#include "soccer/sport/game/GameTables.h"
 #include "soccer/sport/game/PeriodNumbersNum.h"
 #include "soccer/sport/game/SocEvent.h"
 #include "soccer/sport/game/SocPeriod.h"
@@ -33,10 +32,10 @@
 #include "soccer/sport/mediator/SocMediatorPanes.h"
 #include "soccer/sport/mediator/SocPlaybyPlayMediator.h"
 #include "soccer/sport/opengame/SocOpenGame.h"
-#include "soccer/sport/play/PlayGameData.h"
 #include "soccer/sport/play/SocGIPRec.h"
 #include "soccer/sport/play/SocPlayCodes.h"
 #include "soccer/sport/play/SocSegment.h"
+#include "soccer/sport/play/testing/NewSocPlay.h"
 #include "soccer/sport/tables/SocCompRec.h"
 #include "tests/support/TempFolder.h"
 
@@ -177,8 +176,7 @@ class SocMediatorTest : public activecomp_testing::ActiveCompTest {
     CVXSocPlaybyPlayMediator::SetSocView(nullptr);
     GTavrixWebCast::SetPbpClients(nullptr, nullptr);
     GTavrixRulesClient::SetRules(nullptr);
-    IVXSocPlayGameData::SetGameData(nullptr);
-    IVXSocGameTables::SetGameTables(nullptr);
+    CVXSocOpenGame::Unregister();
   }
 
   // The season's rules file with the given lines ("CountUpOrDown=1\r\n"),
@@ -203,9 +201,7 @@ class SocMediatorTest : public activecomp_testing::ActiveCompTest {
   // at the clock time in seconds of elapsed match time.
   static CVXSocSegment* Play(int32_t playType, int32_t subPlayType, std::initializer_list<uint32_t> players,
                              int32_t seconds = 0) {
-    TPlrIDArray slots;
-    for (uint32_t player : players) slots.Add(TPlrID(player));
-    return new CVXSocSegment(&slots, playType, subPlayType, seconds);
+    return NewSocPlay(playType, subPlayType, players, seconds);
   }
   // A play of the team itself (its pseudo-player in slot 0).
   static CVXSocSegment* TeamPlay(uint32_t team, int32_t playType, int32_t subPlayType, int32_t seconds = 0) {

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
 #include "engine/foundation/tree/PlayDialogClient.h"
+#include "engine/playbyplay/mediator/StatsReplay.h"
+#include "engine/playbyplay/mediator/tests/FileSaves.h"
+#include "platform/db/tests/FailingCommit.h"
 #include "soccer/sport/mediator/SocPeriodTimes.h"
 #include "soccer/sport/mediator/tests/SocMediatorFixture.h"
 
@@ -164,6 +171,127 @@ TEST_F(SocMediatorTest, TheRebuildWritesTimeOnTheField) {
   EXPECT_EQ(Cell(m_homePlayers[1], "MINUTES_NGL", 1), "45");
   EXPECT_EQ(Cell(m_homePlayers[0], "MINUTES", 2), "300") << "up to the last play of the last period";
   EXPECT_EQ(Cell(m_homePlayers[1], "F"), "1");
+}
+
+// A kill between the save of a new event and the save of its first play
+// leaves the event without plays in the file: the rebuild credits the
+// plays before it as if the event were not there.
+TEST_F(SocMediatorTest, AnEventWithoutPlaysTakesNoPartInTheRebuild) {
+  ASSERT_TRUE(EnterBothStarters(2));
+  ASSERT_TRUE(EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homePlayers[1]}, 600));
+  ASSERT_EQ(m_mediator.AddPeriod(new CVXSocPeriod(0)), 1);
+  ASSERT_TRUE(EnterStarters(Lineup(m_home, 2), 2700));
+  ASSERT_TRUE(EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homePlayers[1]}, 3000));
+  struct Case {
+    const char* name;
+    eEventClass eventClass;
+    int32_t group;  // the mediator's: 1 plays, 0 ends
+    uint32_t team;
+  } const cases[] = {{"plays", kEventStartOfPlay, 1, m_home}, {"end of the game", kEventEndOfCompetition, 0, 0}};
+  for (const Case& c : cases) {
+    auto* event = new CVXSocEvent(c.eventClass, c.group, TTmID(c.team));
+    ASSERT_EQ(m_mediator.AddEvent(event), 1) << c.name;
+    ClearLogs();
+    m_mediator.RebuildComp(1);
+    EXPECT_EQ(Cell(m_homePlayers[0], "MINUTES", 2), "300") << c.name << ": up to the last play";
+    EXPECT_EQ(Cell(m_homePlayers[1], "MINUTES_NGL", 2), "5") << c.name;
+    EXPECT_EQ(Stored(m_comp, "STATUS"), std::to_string(CS_INCOMPLETE)) << c.name;
+    EXPECT_TRUE(m_prompt->m_boxes.empty()) << c.name << ": no win/loss question";
+    EXPECT_EQ(FileTree(), LiveTree()) << c.name << ": the event stays";
+    ASSERT_EQ(m_mediator.DeleteObject(event), 1);
+  }
+}
+
+// A game with a goal and a card, rebuilt through a runner that looks at
+// the file as the replay leaves it and may then fail.
+class RebuildSaveTest : public SocMediatorTest {
+ protected:
+  RebuildSaveTest() { m_pTest = this; }
+  ~RebuildSaveTest() override {
+    CTavrixStatsReplay::SetRunner(nullptr);
+    m_pTest = nullptr;
+  }
+
+  void EnterGoalAndCard() {
+    ASSERT_TRUE(EnterBothStarters(2));
+    ASSERT_TRUE(EnterPlay(SOC_PLAY_GOAL, SOC_SUB_GOAL_KICKED, {m_homePlayers[1]}, 600));
+    ASSERT_TRUE(EnterPlay(SOC_PLAY_CARD, SOC_SUB_YELLOW_CARD, {m_visitorPlayers[1]}, 900));
+    ASSERT_EQ(FileLinks(), LiveLinks());
+    CTavrixStatsReplay::SetRunner(&ReplayAndLook);
+  }
+
+  // "goal <GOALID> card <CARDID>" of the game's goal and card plays.
+  static std::string Links(CTavrixPbpDoc& document) {
+    std::string text;
+    for (IQelLibEditableObject* node = document.GetRoot(); node; node = node->GetNextObject())
+      if (auto* play = dynamic_cast<CVXSocSegment*>(node)) {
+        if (play->GetPlayType() == SOC_PLAY_GOAL) text += " goal " + std::to_string(play->GetGoalID());
+        if (play->GetPlayType() == SOC_PLAY_CARD) text += " card " + std::to_string(play->GetPlayer(1).GetValue());
+      }
+    return text;
+  }
+  std::string LiveLinks() { return Links(m_document); }
+  std::string FileLinks() const {
+    CTavrixPbpDoc document(0);
+    document.OnOpenDocument(PbpFile(m_comp));
+    return Links(document);
+  }
+
+  static void ReplayAndLook(CTavrixPbpDoc* document, int, CTavrixPlaybyPlayMediator* mediator) {
+    CTavrixStatsReplay(document, mediator).Go();
+    m_pTest->m_sReplayedLinks = m_pTest->LiveLinks();
+    m_pTest->m_sFileAfterReplay = m_pTest->FileLinks();
+    if (m_pTest->m_bFail) throw std::runtime_error("the rebuild fails");
+  }
+
+  std::string m_sReplayedLinks;
+  std::string m_sFileAfterReplay;
+  bool m_bFail = false;
+  static inline RebuildSaveTest* m_pTest = nullptr;
+};
+
+TEST_F(RebuildSaveTest, TheFileTakesTheNewRowIdsInOneSaveAfterTheRebuild) {
+  ASSERT_NO_FATAL_FAILURE(EnterGoalAndCard());
+  const std::string entered = LiveLinks();
+  CFileSaves saves(PbpFile(m_comp));
+  m_mediator.RebuildComp(1);
+  EXPECT_NE(m_sReplayedLinks, entered) << "the replay writes new GOALS and CARDS rows";
+  EXPECT_EQ(m_sFileAfterReplay, entered) << "nothing saved while the rebuild's writes are open";
+  EXPECT_EQ(LiveLinks(), m_sReplayedLinks);
+  EXPECT_EQ(FileLinks(), m_sReplayedLinks);
+  EXPECT_EQ(saves.Count(), 1);
+  EXPECT_EQ(FileTree(), LiveTree());
+}
+
+TEST_F(RebuildSaveTest, AFailedRebuildLeavesTheFileAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(EnterGoalAndCard());
+  const std::string entered = LiveLinks();
+  m_bFail = true;
+  CFileSaves saves(PbpFile(m_comp));
+  EXPECT_THROW(m_mediator.RebuildComp(1), std::runtime_error);
+  EXPECT_NE(LiveLinks(), entered);
+  EXPECT_EQ(FileLinks(), entered);
+  EXPECT_EQ(saves.Count(), 0);
+}
+
+TEST_F(RebuildSaveTest, ARebuildWhoseCommitFailsLeavesTheFileAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(EnterGoalAndCard());
+  const std::string entered = LiveLinks();
+  // The replay adds GOALS rows, so its commit fails.
+  platform::testing::FailCommitsAdding(*GTavrixSeasonDBClient::GetSeasonDB(), SeasonFile(kSeason).string(), "GOALS");
+  const std::pair<const char*, std::function<void()>> rebuilds[] = {
+      {"soccer", [this] { m_mediator.RebuildComp(1); }},
+      {"engine", [this] { m_mediator.CTavrixPlaybyPlayMediator::RebuildComp(1); }},
+  };
+  for (const auto& [name, rebuild] : rebuilds) {
+    ClearLogs();
+    CFileSaves saves(PbpFile(m_comp));
+    rebuild();
+    EXPECT_NE(m_sReplayedLinks, entered) << name;
+    EXPECT_EQ(m_prompt->m_boxes.size(), 1u) << name << ": the failed commit is shown";
+    EXPECT_EQ(saves.Count(), 0) << name;
+    EXPECT_EQ(FileLinks(), entered) << name << ": no ids of rolled-back rows";
+  }
 }
 
 TEST_F(SocMediatorTest, ALineupOrSubstitutionPlayOpensTheDialogOnce) {

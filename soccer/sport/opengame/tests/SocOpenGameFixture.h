@@ -18,6 +18,7 @@
 #include "soccer/sport/opengame/SocOpenGame.h"
 #include "soccer/sport/play/SocPlayCodes.h"
 #include "soccer/sport/play/SocSegment.h"
+#include "soccer/sport/play/testing/NewSocPlay.h"
 
 namespace soc_opengame_testing {
 
@@ -46,10 +47,7 @@ class SocOpenGameTest : public activecomp_testing::ActiveCompTest {
         ->AddSegment(Play(SOC_PLAY_STARTER, SOC_SUB_POS_GOALKEEPER, {m_visitorGk}), nullptr);
     m_plays = AddEvent(m_period, kEventStartOfPlay, 0);
   }
-  ~SocOpenGameTest() override {
-    IVXSocPlayGameData::SetGameData(nullptr);
-    IVXSocGameTables::SetGameTables(nullptr);
-  }
+  ~SocOpenGameTest() override { CVXSocOpenGame::Unregister(); }
 
   CTavrixPeriod* AddTreePeriod(int number) {
     auto* period = new CTavrixPeriod(number);
@@ -64,9 +62,7 @@ class SocOpenGameTest : public activecomp_testing::ActiveCompTest {
   // A new detached play with the given player slots (0 for an empty slot).
   static CVXSocSegment* Play(int32_t playType, int32_t subPlayType, const std::vector<uint32_t>& players,
                              int32_t seconds = 754) {
-    TPlrIDArray slots;
-    for (uint32_t player : players) slots.Add(TPlrID(player));
-    return new CVXSocSegment(&slots, playType, subPlayType, seconds);
+    return NewSocPlay(playType, subPlayType, players, seconds);
   }
   // Links the play as the last play of the event (the plays event by default).
   CVXSocSegment* Add(CVXSocSegment* play, CTavrixEvent* event = nullptr) {

@@ -15,6 +15,7 @@
 #include "engine/playbyplay/testing/GameDataDouble.h"
 #include "soccer/sport/play/SocPlayCodes.h"
 #include "soccer/sport/play/SocSegment.h"
+#include "soccer/sport/play/testing/NewSocPlay.h"
 
 class SocTeamsFixture : public ::testing::Test {
  protected:
@@ -38,9 +39,7 @@ class SocTeamsFixture : public ::testing::Test {
   // by default at 10:00 of elapsed time.
   static CVXSocSegment* Play(int32_t playType, int32_t subPlayType,
                              std::initializer_list<uint32_t> players, int32_t seconds = 600) {
-    TPlrIDArray slots;
-    for (uint32_t player : players) slots.Add(TPlrID(player));
-    return new CVXSocSegment(&slots, playType, subPlayType, seconds);
+    return NewSocPlay(playType, subPlayType, players, seconds);
   }
 
   CGameDataDouble m_data;

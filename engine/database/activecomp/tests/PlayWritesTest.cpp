@@ -1,0 +1,74 @@
+// The transaction of one play: what it commits when the play ends early or
+// nests, what its commit answers, and what a failed commit leaves for the
+// plays after it.
+#include "engine/database/activecomp/PlayWrites.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "platform/db/tests/FailingCommit.h"
+
+namespace activecomp_testing {
+namespace {
+
+class PlayWritesTest : public ActiveCompTest {
+ protected:
+  PlayWritesTest() { EXPECT_EQ(Game()->OpenComp(kSeason, AddGame().GetAutoNumber(), 1), 1); }
+};
+
+TEST_F(PlayWritesTest, NestedScopesCommitWhenThePlayEndsEarly) {
+  try {
+    CTavrixPlayWrites play;
+    Execute("UPDATE TEAMS SET COACH = 'Lee'");
+    {
+      CTavrixPlayWrites nested;
+      Execute("UPDATE TEAMS SET NICKNAME = 'Owls'");
+    }
+    throw std::runtime_error("the play stops");
+  } catch (const std::runtime_error&) {
+  }
+  // Read outside the engine: only committed rows are seen.
+  EXPECT_EQ(Query("SELECT COACH || '/' || NICKNAME FROM TEAMS"), (std::vector<std::string>{"Lee/Owls", "Lee/Owls"}));
+  EXPECT_TRUE(m_prompt->m_boxes.empty());
+}
+
+TEST_F(PlayWritesTest, AFailedCommitIsShownAndTheNextPlayIsSaved) {
+  platform::testing::FailCommitsAdding(*GTavrixSeasonDBClient::GetSeasonDB(), SeasonFile(kSeason).string(), "TEAMS");
+  {
+    CTavrixPlayWrites play;
+    Execute("UPDATE TEAMS SET COACH = 'Lee'");
+    Execute("INSERT INTO TEAMS (ABBREV) VALUES ('NEW')");
+  }
+  EXPECT_EQ(m_prompt->m_boxes.size(), 1u);
+  {
+    CTavrixPlayWrites play;
+    Execute("UPDATE TEAMS SET NICKNAME = 'Owls'");
+  }
+  EXPECT_EQ(Query("SELECT COACH || '/' || NICKNAME FROM TEAMS"), (std::vector<std::string>{" /Owls", " /Owls"}));
+  EXPECT_EQ(m_prompt->m_boxes.size(), 1u);
+}
+
+TEST_F(PlayWritesTest, CommitTellsWhetherTheWritesAreKept) {
+  {
+    CTavrixPlayWrites play;
+    Execute("UPDATE TEAMS SET COACH = 'Lee'");
+    EXPECT_EQ(play.Commit(), 1);
+    EXPECT_EQ(Query("SELECT COACH FROM TEAMS"), (std::vector<std::string>{"Lee", "Lee"})) << "committed at once";
+  }
+  platform::testing::FailCommitsAdding(*GTavrixSeasonDBClient::GetSeasonDB(), SeasonFile(kSeason).string(), "TEAMS");
+  {
+    CTavrixPlayWrites play;
+    Execute("UPDATE TEAMS SET COACH = 'Kim'");
+    Execute("INSERT INTO TEAMS (ABBREV) VALUES ('NEW')");
+    EXPECT_EQ(play.Commit(), 0);
+    EXPECT_EQ(play.Commit(), 0);
+    EXPECT_EQ(m_prompt->m_boxes.size(), 1u);
+  }
+  EXPECT_EQ(m_prompt->m_boxes.size(), 1u) << "the scope's end commits nothing more";
+  EXPECT_EQ(Query("SELECT COACH FROM TEAMS"), (std::vector<std::string>{"Lee", "Lee"}));
+}
+
+}  // namespace
+}  // namespace activecomp_testing
