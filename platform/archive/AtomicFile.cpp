@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <string>
 
+#include "platform/archive/SaveLeftovers.h"
 #include "platform/error/Exception.h"
 
 namespace platform {
@@ -36,14 +36,6 @@ class Descriptor {
  private:
   int m_fd;
 };
-
-// A name beside the file that no other writer uses at the same time.
-std::filesystem::path TemporaryPath(const std::filesystem::path& file, int attempt) {
-  static std::atomic<unsigned> counter{0};
-  std::string name = "." + file.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                     std::to_string(counter++) + "-" + std::to_string(attempt);
-  return file.parent_path() / name;
-}
 
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
   size_t done = 0;
@@ -86,7 +78,7 @@ void ReplaceFileBytes(const std::filesystem::path& file, const std::vector<uint8
   std::filesystem::path temporary;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temporary = TemporaryPath(file, attempt);
+    temporary = TemporaryPathFor(file);
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }

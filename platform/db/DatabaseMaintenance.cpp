@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include "platform/archive/SaveLeftovers.h"
 #include "platform/db/DaoError.h"
 #include "platform/db/SqliteConnection.h"
+#include "platform/sys/FileLock.h"
 
 namespace platform {
 namespace {
@@ -40,6 +42,31 @@ void RequireFile(const std::string& path) {
   if (std::filesystem::file_size(path, error) == 0) ThrowDaoError(kDaoUnrecognizedFormat, path);
 }
 
+// Writes a compacted copy of `source` to `target`, a new or empty file, and
+// gives the copy the WAL journal; a failure removes the copy.
+void VacuumInto(const std::string& source, const std::string& target) {
+  {
+    FileConnection from(source, SQLITE_OPEN_READWRITE);
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(from.Handle(), "VACUUM INTO ?1", -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_bind_text(statement, 1, target.c_str(), -1, SQLITE_TRANSIENT);
+      rc = sqlite3_step(statement);
+      rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+    if (rc != SQLITE_OK) {
+      const int failed = rc;
+      sqlite3_finalize(statement);
+      std::error_code error;
+      std::filesystem::remove(target, error);
+      from.Fail(failed);
+    }
+    sqlite3_finalize(statement);
+  }
+  FileConnection copy(target, SQLITE_OPEN_READWRITE);
+  copy.Exec("PRAGMA journal_mode=WAL");
+}
+
 }  // namespace
 
 void DatabaseMaintenance::RemoveSideFiles(const std::filesystem::path& path) {
@@ -57,36 +84,25 @@ void DatabaseMaintenance::CompactDatabase(const std::string& source, const std::
   RequireFile(source);
   std::error_code error;
   if (std::filesystem::exists(target, error)) ThrowDaoError(kDaoDatabaseExists);
-  {
-    FileConnection from(source, SQLITE_OPEN_READWRITE);
-    sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(from.Handle(), "VACUUM INTO ?1", -1, &statement, nullptr);
-    if (rc == SQLITE_OK) {
-      sqlite3_bind_text(statement, 1, target.c_str(), -1, SQLITE_TRANSIENT);
-      rc = sqlite3_step(statement);
-      rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
-    }
-    if (rc != SQLITE_OK) {
-      const int failed = rc;
-      sqlite3_finalize(statement);
-      std::filesystem::remove(target, error);
-      from.Fail(failed);
-    }
-    sqlite3_finalize(statement);
-  }
-  FileConnection copy(target, SQLITE_OPEN_READWRITE);
-  copy.Exec("PRAGMA journal_mode=WAL");
+  VacuumInto(source, target);
 }
 
 void DatabaseMaintenance::CompactInPlace(const std::string& path) {
   if (SqliteConnection::IsOpenInProcess(path)) ThrowDaoError(kDaoFileInUse, path);
-  const std::string work = path + ".compact";
-  RemoveDatabaseFile(work);
-  CompactDatabase(path, work);
+  RequireFile(path);
+  const std::string work = CompactionPathFor(path).string();
+  // Held until the copy has replaced the file: a folder opened meanwhile
+  // leaves the copy alone, and a second compaction waits.
+  CFileLock lock;
+  if (lock.Acquire(work, true) != CFileLock::EResult::Acquired) ThrowDaoError(kDaoDiskError, work);
+  std::error_code error;
+  std::filesystem::resize_file(work, 0, error);  // what an interrupted compaction left
+  RemoveSideFiles(work);
+  if (error) ThrowDaoError(kDaoDiskError, work);
+  VacuumInto(path, work);
   // No connection is left on either file, so neither has a log to keep.
   RemoveSideFiles(path);
   RemoveSideFiles(work);
-  std::error_code error;
   std::filesystem::rename(work, path, error);
   if (error) ThrowDaoError(kDaoDiskError);
 }

@@ -14,8 +14,10 @@ class DatabaseMaintenance {
   // Writes a compacted copy of `source` to `target`, which must not exist
   // (3204); `source` stays as it was.
   static void CompactDatabase(const std::string& source, const std::string& target);
-  // Compacts the file in place: a compacted copy replaces it at once. The
-  // file must not be open in this process (3045).
+  // Compacts the file in place: a compacted copy, written beside it as
+  // CompactionPathFor names it and locked meanwhile, replaces it at once; a
+  // second compaction of the file waits. The file must not be open in this
+  // process (3045).
   static void CompactInPlace(const std::string& path);
   // True when the file passes the integrity check; otherwise `problems`
   // holds what the check found.

@@ -106,7 +106,9 @@ SqliteConnection::SqliteConnection(std::string path, bool readOnly) : m_path(std
     Run("SELECT count(*) FROM sqlite_master");
     if (!readOnly) {
       Run("PRAGMA journal_mode=WAL");
-      Run("PRAGMA synchronous=NORMAL");
+      // A commit is on the disk when it returns, like the play-by-play file
+      // saved before it: a power cut never leaves the file ahead of the season.
+      Run("PRAGMA synchronous=FULL");
     }
     Run("PRAGMA foreign_keys=OFF");
     JetFunctions::Register(m_db);

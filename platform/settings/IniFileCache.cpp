@@ -13,6 +13,7 @@
 
 #include "platform/archive/AtomicFile.h"
 #include "platform/error/Exception.h"
+#include "platform/sys/FileLock.h"
 
 namespace platform {
 
@@ -92,6 +93,12 @@ const std::shared_ptr<const IniDocument>& EmptyDocument() {
   return empty;
 }
 
+// The lock file of an INI file, beside it; it is never removed, since a
+// process may be waiting on it.
+std::filesystem::path LockPathFor(const std::filesystem::path& file) {
+  return file.parent_path() / ("." + file.filename().string() + ".lock");
+}
+
 std::mutex g_mutex;
 std::unordered_map<std::string, Entry> g_entries;
 
@@ -130,6 +137,11 @@ std::shared_ptr<const IniDocument> IniFileCache::Read(const std::filesystem::pat
 
 bool IniFileCache::Update(const std::filesystem::path& file,
                           const std::function<bool(IniDocument&)>& change) {
+  // Other processes write the same files (the registry lies in the shared
+  // data root): without the lock, two updates at once would both start from
+  // the old file and the later rename would drop the other's change.
+  CFileLock fileLock;
+  if (fileLock.Acquire(LockPathFor(file), true) != CFileLock::EResult::Acquired) return false;
   std::lock_guard lock(g_mutex);
   std::string bytes;
   struct stat status {};

@@ -22,8 +22,11 @@ class IniFileCache {
   static std::shared_ptr<const IniDocument> Read(const std::filesystem::path& file);
 
   // Reads the file afresh, lets `change` edit the document and, when it
-  // returns true, replaces the file atomically. False when the file exists
-  // but cannot be read (its content would be lost) or cannot be written.
+  // returns true, replaces the file atomically, all under an exclusive lock
+  // of the lock file ".<name>.lock" beside it, so that updates by several
+  // processes at once all take effect. False when the file exists but
+  // cannot be read (its content would be lost), or cannot be locked or
+  // written.
   static bool Update(const std::filesystem::path& file,
                      const std::function<bool(IniDocument&)>& change);
 };

@@ -1,6 +1,7 @@
 #include "engine/database/seasondb/SeasonDBClient.h"
 
 #include "engine/foundation/naming/NameGenerator.h"
+#include "platform/archive/SaveLeftovers.h"
 #include "platform/db/DaoError.h"
 #include "platform/db/SqliteConnection.h"
 
@@ -30,7 +31,9 @@ void GTavrixSeasonDBClient::OpenSeason(const std::string& season, const std::fil
   // A name that would lead out of the folder names no season file.
   const std::filesystem::path relative = GTavrixNameGenerator::GetSeasonDB(season);
   if (relative.empty()) platform::ThrowDaoError(platform::kDaoFileNotFound, season);
-  GetSeasonDB()->Open((folder / relative).string());
+  const std::filesystem::path file = folder / relative;
+  platform::RemoveSaveLeftovers(file.parent_path());
+  GetSeasonDB()->Open(file.string());
   m_sSeason = season;
 }
 

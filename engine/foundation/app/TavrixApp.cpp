@@ -5,6 +5,8 @@
 #include "engine/foundation/app/TavrixMainWindow.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
+#include "platform/archive/SaveLeftovers.h"
+#include "platform/settings/DataRoot.h"
 #include "platform/settings/IniFile.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/ui/Prompt.h"
@@ -40,10 +42,15 @@ int CTavrixApp::InitInstance() {
   try {
     const std::string title = GetAppTitle();
     fs::path lockFile = GTavrixNameGenerator::GetCommonTavrixAppPath() / (title + ".lock");
-    if (m_instanceLock.Acquire(lockFile) == platform::CInstanceLock::EResult::HeldElsewhere) {
+    if (m_instanceLock.Acquire(lockFile) == platform::CFileLock::EResult::HeldElsewhere) {
       platform::ShowMessage(title + " is already running!", {}, platform::MB_OK);
       return 0;
     }
+    // What saves interrupted by the last end of a program left in the
+    // program folder and the settings folders.
+    for (const fs::path& folder :
+         {fs::path(GetExePath()), platform::GetDataRoot(), GTavrixNameGenerator::GetCommonTavrixAppPath()})
+      platform::RemoveSaveLeftovers(folder);
 
     CVxRegistry registry;
     registry.SetAppPath(fs::path(GetModuleFileName()).parent_path().string());

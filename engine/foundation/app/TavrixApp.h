@@ -12,7 +12,7 @@
 #include "engine/foundation/types/CompID.h"
 #include "engine/foundation/types/TmID.h"
 #include "platform/app/WinApp.h"
-#include "platform/sys/Instance.h"
+#include "platform/sys/FileLock.h"
 #include "platform/text/Text.h"
 
 class CTavrixColumnArray;
@@ -112,7 +112,7 @@ class CTavrixApp : public platform::CWinApp {
  private:
   std::filesystem::path ProfileIniPath() const;
 
-  platform::CInstanceLock m_instanceLock;  // held for the life of the process
+  platform::CFileLock m_instanceLock;  // held for the life of the process
   static inline AboutBoxShower s_pfnAboutBoxShower = nullptr;
   static inline SystemDatabaseRefresh s_pfnSystemDatabaseRefresh = nullptr;
   static inline CareerStatsUpdater s_pfnCareerStatsUpdater = nullptr;

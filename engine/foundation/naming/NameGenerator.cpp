@@ -1,5 +1,6 @@
 #include "engine/foundation/naming/NameGenerator.h"
 
+#include <string_view>
 #include <system_error>
 
 #include "engine/foundation/settings/VxRegistry.h"
@@ -28,6 +29,12 @@ bool HasControlCharacter(const std::string& text) {
     if (c < 0x20 || c == 0x7F) return true;
   return false;
 }
+
+// The longest name of a file beside a season database: the rollback journal
+// of its compaction copy, "<season>.mdb.compact-journal". A file name holds
+// at most 255 bytes.
+constexpr size_t kMaxFileNameBytes = 255;
+constexpr size_t kLongestDatabaseSuffix = std::string_view(".mdb.compact-journal").size();
 
 bool IsGenderlessSport(const std::string& sport) {
   return sport == "Baseball" || sport == "Softball" || sport == "Football";
@@ -219,6 +226,8 @@ int GTavrixNameGenerator::IsValidSeasonName(const std::string& name, std::string
     reason = "A season name can not be \".\" or contain \"..\".";
   else if (name.find_first_of("[]") != std::string::npos)
     reason = "A season name can not contain \"[\" or \"]\".";
+  else if (name.size() + kLongestDatabaseSuffix > kMaxFileNameBytes)
+    reason = "The season name is too long; please choose a shorter name.";
   if (!reason) return 1;
   if (message) *message = reason;
   return 0;

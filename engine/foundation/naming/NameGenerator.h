@@ -121,7 +121,8 @@ class GTavrixNameGenerator {
   static std::string GetSportGenderShortISAPI();
 
   // 1 when a user may give a season this name; else 0 with the reason in
-  // *message (when not null).
+  // *message (when not null). A name must leave room for every file made
+  // from it: its database's companion files have up to 20 bytes more.
   static int IsValidSeasonName(const std::string& name, std::string* message);
 
   // Set directly by the command-line parser and the white-branding loader.

@@ -9,6 +9,7 @@
 #include "platform/db/DaoError.h"
 #include "platform/db/DatabaseMaintenance.h"
 #include "platform/db/SqlQuote.h"
+#include "platform/db/SqliteConnection.h"
 #include "platform/db/tests/DbFixture.h"
 
 namespace platform::testing {
@@ -86,6 +87,18 @@ TEST_F(DatabaseTest, ReadOnlyConnectionReadsWhileTheOtherWrites) {
     after = Rows(db, "SELECT COUNT(*) FROM TEAMS");
   }).join();
   EXPECT_EQ(after, RowList{"3"});
+}
+
+// A commit reaches the disk before it returns, as the play-by-play file does,
+// so a power cut never leaves the file ahead of the database.
+TEST_F(DatabaseTest, ReadWriteConnectionsCommitDurably) {
+  const auto pragma = [](CDatabase& db, const std::string& name) {
+    SqliteStatement statement = db.Connection()->Prepare("PRAGMA " + name);
+    statement.Step();
+    return statement.Column(0);
+  };
+  EXPECT_EQ(pragma(m_db, "journal_mode").text, "wal");
+  EXPECT_EQ(pragma(m_db, "synchronous").integer, 2);  // FULL
 }
 
 TEST_F(DatabaseTest, TransactionsNestAndRollBack) {
@@ -229,7 +242,10 @@ TEST_F(DatabaseTest, CompactsChecksAndBacksUpFiles) {
   CRecordset failed(&m_db);
   EXPECT_EQ(DaoError([&] { failed.Open(dbOpenDynaset, "SELECT * FROM NOTABLE"); }), kDaoTableNotFound);
   m_db.Close();
+  // A copy that an interrupted compaction left does not stop the next one.
+  testing_support::WriteFile(Path() + ".compact", "leftover");
   DatabaseMaintenance::CompactInPlace(Path());
+  EXPECT_FALSE(std::filesystem::exists(Path() + ".compact"));
   StringArray problems;
   EXPECT_TRUE(DatabaseMaintenance::CheckIntegrity(Path(), problems)) << Join(problems, "; ");
   for (const std::string& file : {Path(), Path("backup.mdb")}) {

@@ -3,8 +3,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/settings/IniFile.h"
+#include "platform/settings/RegistryKey.h"
 #include "tests/support/TempFolder.h"
 
 namespace platform {
@@ -87,12 +92,10 @@ TEST_F(IniFileTest, ReplacesTheFileAtomicallyWithoutLeavingATemporaryFile) {
   IniFile ini(m_folder / "new.ini");
   ASSERT_TRUE(ini.WriteString("S", "k", "v"));
   ASSERT_TRUE(ini.WriteString("S", "k", "w"));
-  int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path())) {
-    EXPECT_EQ(entry.path().filename(), "new.ini");
-    ++files;
-  }
-  EXPECT_EQ(files, 1);
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+    files.insert(entry.path().filename().string());
+  EXPECT_EQ(files, (std::set<std::string>{"new.ini", ".new.ini.lock"}));
   EXPECT_EQ(ReadFile(ini.Path()), "[S]\nk=w\n");
   EXPECT_FALSE(IniFile(m_folder / "missing" / "x.ini").WriteString("S", "k", "v"));
 }
@@ -117,6 +120,51 @@ TEST_F(IniFileTest, SeesWhatAnotherProcessWrote) {
   }
   std::filesystem::remove(ini.Path());
   EXPECT_EQ(ini.GetString("S", "k", "gone"), "gone");
+}
+
+// Two processes writing the same file at once, through the INI functions and
+// through the registry (a file of the shared data root), lose no write.
+TEST_F(IniFileTest, TwoProcessesWritingAtOnceKeepEveryWrite) {
+  testing_support::ScopedDataRoot root;
+  const auto iniWrite = [&](const std::string& key) {
+    return IniFile(m_folder / "shared.ini").WriteString("S", key, "v");
+  };
+  const auto registryWrite = [](const std::string& key) {
+    RegistryKey folder;
+    return RegistryKey::LocalMachine().Create("Software\\Shared", folder) == ERROR_SUCCESS &&
+           folder.SetValue(RegistryValue::String(key, "v")) == ERROR_SUCCESS;
+  };
+  const auto iniCount = [&] { return IniFile(m_folder / "shared.ini").GetSection("S").size(); };
+  const auto registryCount = [] {
+    RegistryKey folder;
+    std::vector<RegistryValue> values;
+    RegistryKey::LocalMachine().Open("Software\\Shared", folder);
+    folder.EnumValues(values);
+    return values.size();
+  };
+  struct Case {
+    const char* name;
+    std::function<bool(const std::string&)> write;
+    std::function<size_t()> count;
+  };
+  for (const Case& c : {Case{"ini", iniWrite, iniCount}, Case{"registry", registryWrite, registryCount}}) {
+    pid_t children[2];
+    for (int child = 0; child < 2; ++child) {
+      children[child] = fork();
+      if (children[child] == 0) {
+        bool written = true;
+        for (int i = 0; i < 100; ++i)
+          written = c.write("p" + std::to_string(child) + "k" + std::to_string(i)) && written;
+        _exit(written ? 0 : 1);
+      }
+    }
+    for (pid_t child : children) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name;
+    }
+    EXPECT_EQ(c.count(), 200u) << c.name;
+  }
 }
 
 TEST_F(IniFileTest, CorruptOrUnreadableFilesGiveTheDefaults) {

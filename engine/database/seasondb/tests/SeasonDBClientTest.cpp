@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <functional>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "engine/database/seasondb/tests/SeasonFixture.h"
 #include "platform/db/DaoError.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/EndedProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace dbcore_testing {
 namespace {
@@ -43,6 +49,20 @@ TEST_F(SeasonDBClientTest, OpensTheSeasonFileInItsFolderAndClosesIt) {
   GTavrixSeasonDBClient::CloseSeason();
   EXPECT_FALSE(GTavrixSeasonDBClient::IsSeasonOpen());
   EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), "");
+}
+
+TEST_F(SeasonDBClientTest, OpeningASeasonRemovesWhatInterruptedSavesLeftInItsFolder) {
+  const fs::path folder = MakeSeason("Fall '24").parent_path();
+  const std::string ended = std::to_string(testing_support::EndedProcessId());
+  const std::string living = std::to_string(getpid());
+  const std::vector<std::string> removed = {".SOC3.pbp.tmp" + ended + "-0", ".Conferences.ini.tmp" + ended + "-4",
+                                            "Fall '24.mdb.compact"};
+  const std::vector<std::string> kept = {".SOC4.pbp.tmp" + living + "-1", "SOC3.pbp"};
+  for (const std::vector<std::string>* names : {&removed, &kept})
+    for (const std::string& name : *names) testing_support::WriteFile(folder / name, "x");
+  GTavrixSeasonDBClient::OpenSeason("Fall '24", GTavrixNameGenerator::GetCommonTavrixAppPath());
+  for (const std::string& name : removed) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder / name)) << name;
 }
 
 TEST_F(SeasonDBClientTest, TheSameNameDoesNotTouchTheFileAnotherCaseReopens) {

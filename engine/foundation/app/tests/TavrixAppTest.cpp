@@ -10,6 +10,7 @@
 #include "platform/settings/DataRoot.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/PromptRecorder.h"
+#include "tests/support/EndedProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -52,6 +53,16 @@ TEST_F(TavrixAppTest, StartRecordsProgramFolderAndNoOpenGame) {
   EXPECT_EQ(Preference("Tavrix Soccer", "Is Game Open"), "0");
   EXPECT_EQ(window.m_calls, std::vector<std::string>{"interface check"});
   EXPECT_TRUE(m_prompt->m_boxes.empty());
+}
+
+TEST_F(TavrixAppTest, StartRemovesWhatInterruptedSettingsWritesLeft) {
+  auto app = MakeApp();
+  const std::string ended = std::to_string(testing_support::EndedProcessId());
+  const fs::path leftovers[] = {platform::GetDataRoot() / (".Registry.ini.tmp" + ended + "-0"),
+                                GTavrixNameGenerator::GetCommonTavrixAppPath() / (".Tavrix Soccer.ini.tmp" + ended + "-2")};
+  for (const fs::path& file : leftovers) testing_support::WriteFile(file, "x");
+  ASSERT_EQ(app->InitInstance(), 1);
+  for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file;
 }
 
 TEST_F(TavrixAppTest, SecondStartOfTheSameTitleIsRefused) {

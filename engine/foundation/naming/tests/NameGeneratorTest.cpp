@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
@@ -186,6 +189,17 @@ TEST_F(NameGeneratorTest, KeepsTheWhiteBrandingValues) {
   EXPECT_EQ(Names::m_bWhiteBranding, 0);
 }
 
+// The longest season name: its database's longest companion file,
+// "<season>.mdb.compact-journal", has 255 bytes.
+constexpr size_t kLongestName = 255 - std::string_view(".mdb.compact-journal").size();
+constexpr const char* kTooLong = "The season name is too long; please choose a shorter name.";
+
+std::string Repeat(const std::string& text, size_t times) {
+  std::string repeated;
+  for (size_t i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 TEST(SeasonName, RefusesNamesThatAreNotOneFolderName) {
   struct Case {
     std::string name;
@@ -206,6 +220,10 @@ TEST(SeasonName, RefusesNamesThatAreNotOneFolderName) {
       {"Boys [JV]", "A season name can not contain \"[\" or \"]\"."},
       {"Fall\t2024", "A season name can not contain control characters."},
       {std::string("Fall\0", 5), "A season name can not contain control characters."},
+      {std::string(kLongestName, 'a'), nullptr},
+      {std::string(kLongestName + 1, 'a'), kTooLong},
+      {Repeat("\xc3\xa9", kLongestName / 2) + "a", nullptr},  // bytes count, not characters
+      {Repeat("\xc3\xa9", kLongestName / 2 + 1), kTooLong},
   };
   for (const Case& c : cases) {
     std::string message = "untouched";
@@ -213,6 +231,20 @@ TEST(SeasonName, RefusesNamesThatAreNotOneFolderName) {
     EXPECT_EQ(message, c.message ? c.message : "untouched") << c.name;
     EXPECT_EQ(Names::IsValidSeasonName(c.name, nullptr), c.message ? 0 : 1);
   }
+}
+
+TEST(SeasonName, TheLongestNameMakesEveryFileOfItsDatabase) {
+  testing_support::TempFolder folder;
+  const std::string longest(kLongestName, 'a');
+  ASSERT_TRUE(fs::create_directory(folder / longest));
+  for (const char* suffix : {".mdb", ".mdb-journal", ".mdb.compact", ".mdb.compact-journal"}) {
+    testing_support::WriteFile(folder / longest / (longest + suffix), "x");
+    EXPECT_TRUE(fs::exists(folder / longest / (longest + suffix))) << suffix;
+  }
+  // One byte more is more than a file name can hold.
+  std::error_code error;
+  fs::create_directory(folder / (longest + "a.mdb.compact-journal"), error);
+  EXPECT_EQ(error, std::errc::filename_too_long);
 }
 
 TEST_F(NameGeneratorTest, PathsOfRefusedNamesStayInTheCommonFolder) {
