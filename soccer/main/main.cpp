@@ -1,8 +1,7 @@
-#include <QApplication>
-
 #include <filesystem>
 
 #include "platform/sys/ProgramFolder.h"
+#include "platform/ui/qt/GuardedApplication.h"
 #include "platform/ui/qt/QtPrompt.h"
 #include "soccer/main/SoccerProgram.h"
 
@@ -11,7 +10,7 @@ int main(int argc, char** argv) {
   // system database lie, whatever folder it was started from.
   std::error_code ignored;
   std::filesystem::current_path(platform::GetProgramFolder(), ignored);
-  QApplication application(argc, argv);
+  platform::CGuardedApplication application(argc, argv);
   QApplication::setApplicationDisplayName(CVXSocApp::kTitle);
   // Without a display nobody could answer a message box: messages then go to
   // standard error only and take their default answer.

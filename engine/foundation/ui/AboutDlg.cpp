@@ -11,6 +11,7 @@
 #include "engine/foundation/ui/DialogUnits.h"
 #include "engine/foundation/ui/StaticLink.h"
 #include "platform/text/Text.h"
+#include "platform/ui/qt/ModalDialog.h"
 
 namespace {
 
@@ -151,5 +152,5 @@ void CQelAboutDlg::InitDialog() {
 void CQelAboutDlg::ShowSystemInfo() {
   CQelAboutSystemDlg system(this);
   system.SetColors(GetBackgroundColor(), GetTextColor());
-  system.exec();
+  platform::RunModalDialog(system);
 }

@@ -1,9 +1,12 @@
 #include "platform/ui/qt/QtPrompt.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMessageBox>
 #include <QThread>
 #include <vector>
+
+#include "platform/sys/MessagePump.h"
 
 namespace platform {
 
@@ -44,6 +47,12 @@ MessageAnswer AnswerOf(QMessageBox::StandardButton button, uint32_t buttons) {
   return ButtonAnswers(buttons).back() == IDCANCEL ? IDCANCEL : DefaultAnswer(buttons);
 }
 
+// The message pump of the user-interface thread; nothing once Qt is gone.
+bool ProcessQtEvents() {
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  return dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
+}
+
 }  // namespace
 
 QtPrompt::QtPrompt() : m_uiThreadContext(std::make_unique<QObject>()) {}
@@ -76,38 +85,65 @@ MessageAnswer QtPrompt::ShowOnUiThread(const std::string& text, const std::strin
   for (MessageAnswer answer : answers) box.addButton(ButtonOf(answer));
   box.setDefaultButton(ButtonOf(DefaultAnswer(buttons)));
   if (answers.back() == IDCANCEL) box.setEscapeButton(QMessageBox::Cancel);
+  OpenBox();
   box.exec();
+  CloseBox();
   return AnswerOf(box.standardButton(box.clickedButton()), buttons);
 }
 
+void QtPrompt::OpenBox() {
+  std::lock_guard lock(m_mutex);
+  ++m_openBoxes;
+}
+
+void QtPrompt::CloseBox() {
+  std::lock_guard lock(m_mutex);
+  if (--m_openBoxes == 0 && !m_pending.empty()) ScheduleDelivery();
+}
+
 bool QtPrompt::PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  {
-    std::lock_guard lock(m_mutex);
-    if (!m_receiver) return false;
-  }
-  QMetaObject::invokeMethod(
-      m_uiThreadContext.get(), [this, message, wParam, lParam] { Deliver(message, wParam, lParam); },
-      Qt::QueuedConnection);
+  std::lock_guard lock(m_mutex);
+  if (!m_receiver) return false;
+  m_pending.push_back({message, wParam, lParam});
+  ScheduleDelivery();
   return true;
 }
 
-void QtPrompt::Deliver(uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  std::shared_ptr<const MainWindowReceiver> receiver;
-  {
-    std::lock_guard lock(m_mutex);
-    receiver = m_receiver;
+void QtPrompt::ScheduleDelivery() {
+  if (m_deliveryScheduled) return;
+  m_deliveryScheduled = true;
+  QMetaObject::invokeMethod(m_uiThreadContext.get(), [this] { DeliverPending(); },
+                            Qt::QueuedConnection);
+}
+
+void QtPrompt::DeliverPending() {
+  for (;;) {
+    SPosted next{};
+    std::shared_ptr<const MainWindowReceiver> receiver;
+    {
+      std::lock_guard lock(m_mutex);
+      if (m_openBoxes > 0 || m_pending.empty()) {
+        m_deliveryScheduled = false;
+        return;
+      }
+      next = m_pending.front();
+      m_pending.pop_front();
+      receiver = m_receiver;
+    }
+    if (receiver) (*receiver)(next.message, next.wParam, next.lParam);
   }
-  if (receiver) (*receiver)(message, wParam, lParam);
 }
 
 void QtPrompt::SetMainWindowReceiver(MainWindowReceiver receiver) {
   std::lock_guard lock(m_mutex);
   m_receiver = receiver ? std::make_shared<const MainWindowReceiver>(std::move(receiver)) : nullptr;
+  if (!m_receiver) m_pending.clear();
 }
 
 std::shared_ptr<QtPrompt> InstallQtPrompt() {
   auto prompt = std::make_shared<QtPrompt>();
   platform::InstallPrompt(prompt);
+  SetMessagePump(&ProcessQtEvents);
   return prompt;
 }
 
