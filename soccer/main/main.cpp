@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "platform/sys/MessagePump.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/qt/GuardedApplication.h"
 #include "platform/ui/qt/QtPrompt.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
       app.ExitInstance();
     }
   }
-  platform::InstallPrompt(nullptr);  // the Qt prompt goes before the QApplication
+  // The Qt prompt and the Qt message pump go before the QApplication.
+  platform::InstallPrompt(nullptr);
+  platform::SetMessagePump(nullptr);
   return exitCode;
 }
