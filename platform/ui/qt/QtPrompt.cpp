@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sys/MessagePump.h"
+#include "platform/ui/qt/SlotGuard.h"
 
 namespace platform {
 
@@ -55,11 +56,20 @@ bool ProcessQtEvents() {
 
 }  // namespace
 
-QtPrompt::QtPrompt() : m_uiThreadContext(std::make_unique<QObject>()) {}
+QtPrompt::QtPrompt()
+    : m_uiThreadContext(std::make_unique<QObject>()), m_delivery(std::make_shared<SDelivery>()) {
+  m_delivery->m_pContext = m_uiThreadContext.get();
+}
 
 QtPrompt::~QtPrompt() {
-  // Dropping the context discards the deliveries still queued for it.
-  m_uiThreadContext.reset();
+  SetMainWindowReceiver(nullptr);
+  // Dropping the context discards the deliveries still queued for it; off its
+  // thread it goes from its own event loop.
+  if (QThread::currentThread() == m_uiThreadContext->thread()) {
+    m_uiThreadContext.reset();
+  } else {
+    m_uiThreadContext.release()->deleteLater();
+  }
 }
 
 MessageAnswer QtPrompt::ShowMessage(const std::string& text, const std::string& caption,
@@ -92,52 +102,54 @@ MessageAnswer QtPrompt::ShowOnUiThread(const std::string& text, const std::strin
 }
 
 void QtPrompt::OpenBox() {
-  std::lock_guard lock(m_mutex);
-  ++m_openBoxes;
+  std::lock_guard lock(m_delivery->m_mutex);
+  ++m_delivery->m_nOpenBoxes;
 }
 
 void QtPrompt::CloseBox() {
-  std::lock_guard lock(m_mutex);
-  if (--m_openBoxes == 0 && !m_pending.empty()) ScheduleDelivery();
+  std::lock_guard lock(m_delivery->m_mutex);
+  if (--m_delivery->m_nOpenBoxes == 0 && !m_delivery->m_pending.empty())
+    m_delivery->Schedule(m_delivery);
 }
 
 bool QtPrompt::PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  std::lock_guard lock(m_mutex);
-  if (!m_receiver) return false;
-  m_pending.push_back({message, wParam, lParam});
-  ScheduleDelivery();
+  std::lock_guard lock(m_delivery->m_mutex);
+  if (!m_delivery->m_receiver) return false;
+  m_delivery->m_pending.push_back({message, wParam, lParam});
+  m_delivery->Schedule(m_delivery);
   return true;
 }
 
-void QtPrompt::ScheduleDelivery() {
-  if (m_deliveryScheduled) return;
-  m_deliveryScheduled = true;
-  QMetaObject::invokeMethod(m_uiThreadContext.get(), [this] { DeliverPending(); },
-                            Qt::QueuedConnection);
+void QtPrompt::SDelivery::Schedule(const std::shared_ptr<SDelivery>& self) {
+  if (m_bScheduled) return;
+  m_bScheduled = true;
+  QMetaObject::invokeMethod(m_pContext, [self] { self->DeliverPending(); }, Qt::QueuedConnection);
 }
 
-void QtPrompt::DeliverPending() {
+void QtPrompt::SDelivery::DeliverPending() {
   for (;;) {
     SPosted next{};
     std::shared_ptr<const MainWindowReceiver> receiver;
     {
       std::lock_guard lock(m_mutex);
-      if (m_openBoxes > 0 || m_pending.empty()) {
-        m_deliveryScheduled = false;
+      if (m_nOpenBoxes > 0 || m_pending.empty()) {
+        m_bScheduled = false;
         return;
       }
       next = m_pending.front();
       m_pending.pop_front();
       receiver = m_receiver;
     }
-    if (receiver) (*receiver)(next.message, next.wParam, next.lParam);
+    // An error in the handling of one message is shown; the next ones still arrive.
+    if (receiver) RunGuarded([&] { (*receiver)(next.message, next.wParam, next.lParam); });
   }
 }
 
 void QtPrompt::SetMainWindowReceiver(MainWindowReceiver receiver) {
-  std::lock_guard lock(m_mutex);
-  m_receiver = receiver ? std::make_shared<const MainWindowReceiver>(std::move(receiver)) : nullptr;
-  if (!m_receiver) m_pending.clear();
+  std::lock_guard lock(m_delivery->m_mutex);
+  m_delivery->m_receiver =
+      receiver ? std::make_shared<const MainWindowReceiver>(std::move(receiver)) : nullptr;
+  if (!m_delivery->m_receiver) m_delivery->m_pending.clear();
 }
 
 std::shared_ptr<QtPrompt> InstallQtPrompt() {

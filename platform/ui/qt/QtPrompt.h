@@ -38,27 +38,35 @@ class QtPrompt : public IPrompt {
   void SetMainWindowReceiver(MainWindowReceiver receiver);
 
  private:
-  struct SPosted {
-    uint32_t message;
-    uintptr_t wParam;
-    intptr_t lParam;
+  // The posted messages and their delivery, shared with the deliveries queued
+  // in the event loop: a prompt released last on a worker thread leaves them
+  // something valid to find.
+  struct SDelivery {
+    struct SPosted {
+      uint32_t message;
+      uintptr_t wParam;
+      intptr_t lParam;
+    };
+    // Queues a delivery unless one is queued or running; call with the lock held.
+    void Schedule(const std::shared_ptr<SDelivery>& self);
+    // Delivers the pending messages in order until a box opens.
+    void DeliverPending();
+
+    QObject* m_pContext = nullptr;  // the prompt's, on the user-interface thread
+    std::mutex m_mutex;
+    std::shared_ptr<const MainWindowReceiver> m_receiver;
+    std::deque<SPosted> m_pending;
+    bool m_bScheduled = false;
+    int m_nOpenBoxes = 0;
   };
 
   MessageAnswer ShowOnUiThread(const std::string& text, const std::string& caption,
                                uint32_t buttons);
   void OpenBox();
   void CloseBox();
-  // Queues a delivery unless one is queued or running; call with the lock held.
-  void ScheduleDelivery();
-  // Delivers the pending messages in order until a box opens.
-  void DeliverPending();
 
   std::unique_ptr<QObject> m_uiThreadContext;  // lives on the user-interface thread
-  std::mutex m_mutex;
-  std::shared_ptr<const MainWindowReceiver> m_receiver;
-  std::deque<SPosted> m_pending;
-  bool m_deliveryScheduled = false;
-  int m_openBoxes = 0;
+  const std::shared_ptr<SDelivery> m_delivery;
 };
 
 // Makes a QtPrompt the process-wide prompt and lets waits on the calling

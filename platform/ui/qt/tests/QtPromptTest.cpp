@@ -12,7 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/error/Exception.h"
 #include "platform/sys/WorkerThread.h"
+#include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/tests/QtTestApp.h"
 
 namespace platform {
@@ -203,6 +205,20 @@ TEST_F(QtPromptTest, MessagesPostedWhileABoxIsOpenArriveOnceInOrderAfterItCloses
   std::vector<uintptr_t> order;
   for (const SReceived& received : m_received) order.push_back(received.wParam);
   EXPECT_EQ(order, (std::vector<uintptr_t>{1, 2, 3, 4}));
+}
+
+TEST_F(QtPromptTest, AMessageWhoseHandlingRaisesIsShownAndTheNextOnesStillArrive) {
+  ScopedPromptRecorder recorder;
+  std::vector<uintptr_t> handled;
+  m_prompt.SetMainWindowReceiver([&](uint32_t, uintptr_t wParam, intptr_t) {
+    handled.push_back(wParam);
+    if (wParam == 1) throw CDaoException(3021, "No current record.");
+  });
+  for (uintptr_t i = 1; i <= 3; ++i) EXPECT_TRUE(m_prompt.PostToMainWindow(kChange, i, 0));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return handled.size() == 3; }));
+  EXPECT_EQ(recorder->Texts(), std::vector<std::string>{"No current record."});
+  EXPECT_TRUE(m_prompt.PostToMainWindow(kChange, 4, 0));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return handled.size() == 4; }));
 }
 
 }  // namespace
