@@ -308,6 +308,38 @@ TEST(QLThreadTest, PostThreadProcRunsWhileTheObjectLivesAndNeverAfterItWent) {
   }
 }
 
+// An owner whose handler stays busy outside any platform wait until released.
+class BusyOwner {
+ public:
+  bool OnEvent() {
+    busy.set_value();
+    while (!release) std::this_thread::sleep_for(milliseconds(1));
+    return true;
+  }
+  std::promise<void> busy;
+  std::atomic<bool> release{false};
+};
+
+class BusyOwnersThread : public CQLThread<BusyOwner> {
+ public:
+  ~BusyOwnersThread() override { ShutDownThread(BusyThread::kShutDownMs); }
+};
+
+TEST(QLThreadTest, ALoopWhoseHandlerIsBusyWhenTheObjectGoesEndsWithoutTouchingIt) {
+  BusyOwner owner;
+  std::future<void> busy = owner.busy.get_future();
+  auto thread = std::make_unique<BusyOwnersThread>();
+  const Handle event = thread->AddEvent(&owner, &BusyOwner::OnEvent, false, nullptr, true, false);
+  ASSERT_TRUE(thread->StartThread());
+  const uint32_t threadId = thread->GetThreadId();
+  ASSERT_EQ(busy.wait_for(milliseconds(kGenerousMs)), std::future_status::ready);
+  thread.reset();  // ended by force while the handler is busy
+  owner.release = true;
+  const auto end = Clock::now() + milliseconds(kGenerousMs);
+  while (TaskExists(threadId) && Clock::now() < end) std::this_thread::sleep_for(milliseconds(1));
+  EXPECT_FALSE(TaskExists(threadId)) << "the thread has finished";
+}
+
 TEST(QLThreadTest, StartTimerDropsTheImmediateSignalUnlessFiringAtOnce) {
   for (const bool fireAtOnce : {false, true}) {
     SCOPED_TRACE(fireAtOnce);
