@@ -113,6 +113,12 @@ void ThrowDaoError(int32_t code, const std::string& item) {
   throw CDaoException(code, DaoErrorText(code, item));
 }
 
+void ThrowWrongThreadError() {
+  throw CDaoException(
+      CDaoErrorInfo{kDaoObjectInvalid, "DAO.Database", DaoErrorText(kDaoObjectInvalid), {}, 0},
+      kRpcWrongThread);
+}
+
 bool IsDaoError(const CException& error, int32_t code) {
   return error.GetKind() == CException::Kind::Dao &&
          static_cast<const CDaoException&>(error).m_pErrorInfo.m_lErrorCode == code;

@@ -56,6 +56,12 @@ std::string DaoErrorText(int32_t code, const std::string& item = {});
 
 [[noreturn]] void ThrowDaoError(int32_t code, const std::string& item = {});
 
+// What COM answers for an object called from a thread other than its own.
+inline constexpr int32_t kRpcWrongThread = static_cast<int32_t>(0x8001010E);
+// A database used by a thread other than the one that opened it: 3420 with
+// the wrong-thread result as its SCODE.
+[[noreturn]] void ThrowWrongThreadError();
+
 // True when `error` is the database error of that number.
 bool IsDaoError(const CException& error, int32_t code);
 

@@ -1,7 +1,10 @@
 // A database in place of a DAO database over Jet: an SQLite file opened
 // shared for reading and writing (or read-only), on which Jet SQL runs
 // translated. Databases that one thread opens on the same file share one
-// connection, and with it their transactions, as in DAO's workspace.
+// connection, and with it their transactions, as in DAO's workspace. A
+// database serves only the thread that opened it: another thread's use raises
+// the wrong-thread error (3420, see ThrowWrongThreadError); a worker opens
+// its own.
 #pragma once
 
 #include <cstdint>

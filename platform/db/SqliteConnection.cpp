@@ -129,7 +129,12 @@ SqliteConnection::~SqliteConnection() {
   }
 }
 
+void SqliteConnection::CheckThread() const {
+  if (std::this_thread::get_id() != m_thread) ThrowWrongThreadError();
+}
+
 SqliteStatement SqliteConnection::Prepare(const std::string& sql) {
+  CheckThread();
   const auto found = m_statements.find(sql);
   if (found != m_statements.end() && !m_busy[found->second]) {
     m_busy[found->second] = true;
@@ -161,6 +166,7 @@ void SqliteConnection::Run(const std::string& sql) { Prepare(sql).Run(); }
 void SqliteConnection::Release(sqlite3_stmt* statement) { m_busy[statement] = false; }
 
 std::shared_ptr<JetTranslation> SqliteConnection::Translate(const std::string& jetSql, bool withRowid) {
+  CheckThread();
   const std::string key = (withRowid ? "R" : "S") + jetSql;
   const auto found = m_translations.find(key);
   if (found != m_translations.end()) return found->second;

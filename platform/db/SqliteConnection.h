@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -37,7 +38,8 @@ class RowChangeListener {
 class SqliteConnection {
  public:
   // The connection of this thread to the file in the mode, opened when there
-  // is none yet. Raises the DAO errors of a missing file (3024) and of a file
+  // is none yet. A connection serves only the thread that opened it: any
+  // other raises the wrong-thread error (ThrowWrongThreadError). Raises the DAO errors of a missing file (3024) and of a file
   // that is no database (3343).
   static std::shared_ptr<SqliteConnection> Acquire(const std::filesystem::path& path, bool readOnly);
   // A new, empty database file; 3204 when the file exists.
@@ -99,10 +101,12 @@ class SqliteConnection {
   std::optional<std::string> DeclaredType(const std::string& schema, const std::string& table,
                                           const std::string& column);
   void DetachAll();
+  void CheckThread() const;
 
   sqlite3* m_db = nullptr;
   std::string m_path;
   bool m_readOnly;
+  std::thread::id m_thread = std::this_thread::get_id();
   std::unordered_map<std::string, sqlite3_stmt*> m_statements;
   std::unordered_map<sqlite3_stmt*, bool> m_busy;
   std::unordered_map<std::string, std::shared_ptr<JetTranslation>> m_translations;

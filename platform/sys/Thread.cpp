@@ -37,8 +37,7 @@ bool NiceForPriority(int priority, int& nice) {
 
 struct ThreadStart {
   std::shared_ptr<ThreadObject> thread;
-  ThreadRoutine routine;
-  void* argument;
+  ThreadFunction routine;
   std::promise<uint32_t> started;
 };
 
@@ -46,15 +45,15 @@ struct ThreadStart {
 
 ThreadObject::ThreadObject(bool suspended) : m_resumed(!suspended) {}
 
-Handle ThreadObject::Start(ThreadRoutine routine, void* argument, uint32_t* threadId,
-                           uint32_t creationFlags, size_t stackSize) {
-  if (routine == nullptr) return nullptr;
+Handle ThreadObject::Start(ThreadFunction routine, uint32_t* threadId, uint32_t creationFlags,
+                           size_t stackSize) {
+  if (!routine) return nullptr;
   std::shared_ptr<ThreadObject> thread(new ThreadObject((creationFlags & CREATE_SUSPENDED) != 0));
   if (thread->m_ended.Fd() < 0 || thread->m_finished.Fd() < 0 || thread->m_resumed.Fd() < 0 ||
       thread->m_forced.Fd() < 0) {
     return nullptr;
   }
-  auto start = std::make_unique<ThreadStart>(ThreadStart{thread, routine, argument, {}});
+  auto start = std::make_unique<ThreadStart>(ThreadStart{thread, std::move(routine), {}});
   std::future<uint32_t> id = start->started.get_future();
 
   pthread_attr_t attributes;
@@ -83,7 +82,8 @@ void* ThreadObject::Run(void* argument) {
 
   self->m_resumed.Wait(-1);
   if (!self->IsForcedEnd()) {
-    const uint32_t exitCode = start->routine(start->argument);
+    const uint32_t exitCode = start->routine();
+    start->routine = nullptr;  // what it holds goes before the thread is seen as ended
     ThreadMessageQueue::ReleaseCurrent();
     self->Finish(exitCode);
   }

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "platform/sys/Handle.h"
 #include "platform/sys/SignalFd.h"
@@ -31,14 +32,17 @@ enum ThreadPriority : int {
 };
 
 using ThreadRoutine = uint32_t (*)(void* argument);
+// What a thread runs; its exit code is the result. The routine and what it
+// holds are released when the thread ends, even one that never ran.
+using ThreadFunction = std::function<uint32_t()>;
 
 class ThreadObject : public WaitObject {
  public:
-  // Starts routine(argument) on a new thread and stores its id; with
+  // Starts the routine on a new thread and stores its id; with
   // CREATE_SUSPENDED the routine waits for Resume. Null when the system
   // refuses. A stack size of 0 takes the default.
-  static Handle Start(ThreadRoutine routine, void* argument, uint32_t* threadId,
-                      uint32_t creationFlags, size_t stackSize);
+  static Handle Start(ThreadFunction routine, uint32_t* threadId, uint32_t creationFlags,
+                      size_t stackSize);
   // The calling thread's object; null for a thread not started by Start.
   static ThreadObject* Current();
 

@@ -17,7 +17,14 @@ constexpr uint32_t kPumpIntervalMs = 10;
 
 Handle BeginWorkerThread(ThreadRoutine routine, void* argument, uint32_t* threadId,
                          uint32_t creationFlags, size_t stackSize) {
-  return ThreadObject::Start(routine, argument, threadId, creationFlags, stackSize);
+  if (routine == nullptr) return nullptr;
+  return BeginWorkerThread([routine, argument] { return routine(argument); }, threadId,
+                           creationFlags, stackSize);
+}
+
+Handle BeginWorkerThread(ThreadFunction routine, uint32_t* threadId, uint32_t creationFlags,
+                         size_t stackSize) {
+  return ThreadObject::Start(std::move(routine), threadId, creationFlags, stackSize);
 }
 
 HRESULT EndWorkerThread(const Handle& thread, const Handle& stopEvent, uint32_t threadId,

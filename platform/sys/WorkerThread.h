@@ -14,6 +14,8 @@ namespace platform {
 // Null on failure.
 Handle BeginWorkerThread(ThreadRoutine routine, void* argument, uint32_t* threadId,
                          uint32_t creationFlags, size_t stackSize);
+Handle BeginWorkerThread(ThreadFunction routine, uint32_t* threadId, uint32_t creationFlags,
+                         size_t stackSize);
 
 // Posts WM_QUIT to the thread id (when not 0), sets the stop event (when
 // given) and waits for the thread with WaitWithMessageLoop. A thread that has

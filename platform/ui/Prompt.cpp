@@ -48,18 +48,22 @@ std::shared_ptr<IPrompt> InstallPrompt(std::shared_ptr<IPrompt> prompt) {
   return prompt;
 }
 
-IPrompt& Prompt() {
+std::shared_ptr<IPrompt> Prompt() {
   std::lock_guard lock(g_mutex);
-  return *Installed();
+  return Installed();
+}
+
+bool IsPromptUnattended() {
+  return dynamic_cast<const UnattendedPrompt*>(Prompt().get()) != nullptr;
 }
 
 MessageAnswer ShowMessage(const std::string& text, const std::string& caption, uint32_t buttons) {
   std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
-  return Prompt().ShowMessage(text, caption, buttons);
+  return Prompt()->ShowMessage(text, caption, buttons);
 }
 
 bool PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  return Prompt().PostToMainWindow(message, wParam, lParam);
+  return Prompt()->PostToMainWindow(message, wParam, lParam);
 }
 
 }  // namespace platform

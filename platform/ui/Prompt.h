@@ -56,9 +56,15 @@ class IPrompt {
   virtual bool PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
 };
 
-// Installs the process-wide prompt; returns the previous one.
+// Installs the process-wide prompt (null: the unattended one); returns the
+// previous one.
 std::shared_ptr<IPrompt> InstallPrompt(std::shared_ptr<IPrompt> prompt);
-IPrompt& Prompt();
+// The installed prompt, kept alive for the caller even when another prompt is
+// installed meanwhile.
+std::shared_ptr<IPrompt> Prompt();
+// True while no prompt is installed: every box takes its default answer and
+// nobody could answer a dialog.
+bool IsPromptUnattended();
 
 // Shows a message box. Every message is also written to standard error, so a
 // start without a display still tells what happened.

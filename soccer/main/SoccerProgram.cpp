@@ -5,9 +5,11 @@
 #include "engine/database/compstats/CareerStats.h"
 #include "engine/database/maintenance/MDBUpdate.h"
 #include "engine/database/rules/ui/DlgSelectRules.h"
+#include "engine/foundation/app/ExceptionMessage.h"
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/ui/AboutBox.h"
+#include "platform/ui/qt/SlotGuard.h"
 #include "soccer/main/PlaceholderMainFrame.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
 #include "soccer/sport/opengame/SocOpenGame.h"
@@ -15,6 +17,7 @@
 void ConnectSoccerApp(CVXSocApp& app) {
   std::string title = app.GetAppTitle();
   app.SetMainWindowFactory([title] { return std::make_unique<CPlaceholderMainFrame>(title); });
+  platform::SetExceptionReporter(ShowExceptionMessage);
   CTavrixApp::SetAboutBoxShower(TavrixShowAboutBox);
   CTavrixDlgSelectRules::Install();
   CTavrixApp::SetSystemDatabaseRefresh([] { CTavrixApp::CTavrixMDBUpdate().StartTransfer(); });

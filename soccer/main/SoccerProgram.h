@@ -1,6 +1,7 @@
 // Connects the soccer application to the Qt program: the main window its
-// start-up makes, the About box it shows, the rules-file selection it asks and
-// the record factory the engine uses.
+// start-up makes, the About box it shows, the rules-file selection it asks,
+// the explanation of the engine errors a window's handler catches and the
+// record factory the engine uses.
 #pragma once
 
 #include "soccer/sport/VXSocApp.h"

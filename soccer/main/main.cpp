@@ -1,8 +1,8 @@
-#include <QApplication>
-
 #include <filesystem>
 
+#include "platform/sys/MessagePump.h"
 #include "platform/sys/ProgramFolder.h"
+#include "platform/ui/qt/GuardedApplication.h"
 #include "platform/ui/qt/QtPrompt.h"
 #include "soccer/main/SoccerProgram.h"
 
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   // system database lie, whatever folder it was started from.
   std::error_code ignored;
   std::filesystem::current_path(platform::GetProgramFolder(), ignored);
-  QApplication application(argc, argv);
+  platform::CGuardedApplication application(argc, argv);
   QApplication::setApplicationDisplayName(CVXSocApp::kTitle);
   // Without a display nobody could answer a message box: messages then go to
   // standard error only and take their default answer.
@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
       app.ExitInstance();
     }
   }
-  platform::InstallPrompt(nullptr);  // the Qt prompt goes before the QApplication
+  // The Qt prompt and the Qt message pump go before the QApplication.
+  platform::InstallPrompt(nullptr);
+  platform::SetMessagePump(nullptr);
   return exitCode;
 }

@@ -4,9 +4,10 @@
 
 #include "engine/foundation/ui/AboutDlg.h"
 #include "engine/foundation/ui/ProgramVersion.h"
+#include "platform/ui/qt/ModalDialog.h"
 
 void TavrixShowAboutBox(const std::string& title) {
   CQelAboutDlg about(QApplication::activeWindow());
   about.FillForProgram(title, kTavrixProgramVersion);
-  about.exec();
+  platform::RunModalDialog(about);
 }

@@ -11,6 +11,8 @@
 #include "engine/foundation/ui/DialogUnits.h"
 #include "engine/foundation/ui/StaticLink.h"
 #include "platform/text/Text.h"
+#include "platform/ui/qt/ModalDialog.h"
+#include "platform/ui/qt/SlotGuard.h"
 
 namespace {
 
@@ -101,7 +103,8 @@ void CQelAboutDlg::CreateControls() {
   auto* system = new QPushButton("System", this);
   Named(system, IDC_SYSTEM)->setGeometry(units.Rect(78, 160, 50, 14));
   system->setAutoDefault(false);
-  connect(system, &QPushButton::clicked, this, [this] { ShowSystemInfo(); });
+  connect(system, &QPushButton::clicked, this,
+          [this] { platform::RunGuarded([this] { ShowSystemInfo(); }); });
 
   m_pAddress = AddReadOnlyEdit(IDC_ADDRESS, units.Rect(20, 61, 108, 40));
   m_pVersion = AddReadOnlyEdit(IDC_VERSION, units.Rect(158, 20, 165, 40));
@@ -151,5 +154,5 @@ void CQelAboutDlg::InitDialog() {
 void CQelAboutDlg::ShowSystemInfo() {
   CQelAboutSystemDlg system(this);
   system.SetColors(GetBackgroundColor(), GetTextColor());
-  system.exec();
+  platform::RunModalDialog(system);
 }

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/Prompt.h"
+#include "platform/ui/qt/ModalDialog.h"
+#include "platform/ui/qt/SlotGuard.h"
 
 namespace {
 
@@ -53,7 +55,8 @@ CFolderDialog::CFolderDialog(const std::string& title, const std::string& initia
   connect(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
             m_pOk->setEnabled(current.isValid());
-            if (current.isValid()) OnSelChanged(m_pModel->filePath(current).toStdString());
+            if (!current.isValid()) return;
+            platform::RunGuarded([&] { OnSelChanged(m_pModel->filePath(current).toStdString()); });
           });
   // Folders load in the background: keep the selection in view as they arrive.
   connect(m_pModel, &QFileSystemModel::directoryLoaded, this, [this] {
@@ -67,7 +70,7 @@ CFolderDialog::~CFolderDialog() { RestoreCurrentWorkingDirectory(); }
 int CFolderDialog::DoModal() {
   m_sFolderPath.clear();
   OnInitialized();
-  if (exec() != QDialog::Accepted) return platform::IDCANCEL;
+  if (platform::RunModalDialog(*this) != QDialog::Accepted) return platform::IDCANCEL;
   const std::string chosen = SelectedPath();
   std::error_code error;
   if (chosen.empty() || !std::filesystem::is_directory(chosen, error)) return -1;

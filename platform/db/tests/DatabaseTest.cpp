@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/db/DaoError.h"
@@ -99,6 +100,32 @@ TEST_F(DatabaseTest, ReadWriteConnectionsCommitDurably) {
   };
   EXPECT_EQ(pragma(m_db, "journal_mode").text, "wal");
   EXPECT_EQ(pragma(m_db, "synchronous").integer, 2);  // FULL
+}
+
+TEST_F(DatabaseTest, ADatabaseServesOnlyTheThreadThatOpenedIt) {
+  CRecordset teams(&m_db);
+  teams.Open(dbOpenDynaset, "SELECT * FROM TEAMS");
+  std::vector<std::function<void()>> uses = {
+      [&] { m_db.Execute("DELETE * FROM TEAMS"); },
+      [&] { Rows(m_db, "SELECT COUNT(*) FROM TEAMS"); },
+      [&] { m_db.BeginTrans(); },
+      [&] { teams.MoveLast(); },
+  };
+  std::vector<int32_t> scodes;
+  std::thread worker([&] {
+    for (const std::function<void()>& use : uses) {
+      try {
+        use();
+        scodes.push_back(0);
+      } catch (const CDaoException& error) {
+        EXPECT_EQ(error.m_pErrorInfo.m_lErrorCode, kDaoObjectInvalid);
+        scodes.push_back(error.m_scode);
+      }
+    }
+  });
+  worker.join();
+  EXPECT_EQ(scodes, std::vector<int32_t>(uses.size(), kRpcWrongThread));
+  EXPECT_EQ(Rows(m_db, "SELECT COUNT(*) FROM TEAMS"), RowList{"2"}) << "the opening thread goes on";
 }
 
 TEST_F(DatabaseTest, TransactionsNestAndRollBack) {

@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "platform/sys/QLThread.h"
@@ -249,6 +251,93 @@ TEST(QLThreadTest, StopThreadEndsAStubbornThreadByForceAfterTheTimeOut) {
   ASSERT_EQ(lastWait.wait_for(milliseconds(kGenerousMs)), std::future_status::ready);
   EXPECT_EQ(lastWait.get(), WAIT_FAILED);
   EXPECT_EQ(thread.StopThread(nullptr, 0), E_HANDLE);
+}
+
+// Busy outside any platform wait until released; counts its PostThreadProc
+// calls in a member, which is freed memory once the object has gone.
+class BusyThread : public CQLThread<Owner> {
+ public:
+  explicit BusyThread(std::shared_ptr<std::atomic<bool>> release) : m_release(std::move(release)) {}
+  ~BusyThread() override { ShutDownThread(kShutDownMs); }
+
+  static constexpr uint32_t kShutDownMs = 50;
+  std::promise<void> busy;
+  int postCalls = 0;
+
+ protected:
+  uint32_t ThreadProc() override {
+    const std::shared_ptr<std::atomic<bool>> release = m_release;
+    busy.set_value();
+    while (!release->load()) std::this_thread::sleep_for(milliseconds(1));
+    return 0;
+  }
+  bool PostThreadProc() override { return ++postCalls > 0; }
+
+ private:
+  std::shared_ptr<std::atomic<bool>> m_release;
+};
+
+bool TaskExists(uint32_t threadId) {
+  return std::filesystem::exists("/proc/self/task/" + std::to_string(threadId));
+}
+
+TEST(QLThreadTest, PostThreadProcRunsWhileTheObjectLivesAndNeverAfterItWent) {
+  for (const bool releaseFirst : {true, false}) {
+    SCOPED_TRACE(releaseFirst);
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto thread = std::make_unique<BusyThread>(release);
+    std::future<void> busy = thread->busy.get_future();
+    const Handle running = thread->StartThread();
+    ASSERT_TRUE(running);
+    const uint32_t threadId = thread->GetThreadId();
+    ASSERT_EQ(busy.wait_for(milliseconds(kGenerousMs)), std::future_status::ready);
+    if (releaseFirst) {
+      release->store(true);
+      ASSERT_EQ(WaitForSingleObject(running, kGenerousMs), WAIT_OBJECT_0);
+      EXPECT_EQ(thread->postCalls, 1);
+      thread.reset();
+    } else {
+      // Ended by force while busy: it goes on after the object is freed.
+      thread.reset();
+      EXPECT_EQ(ExitCode(running), 1u);
+      release->store(true);
+    }
+    const auto end = Clock::now() + milliseconds(kGenerousMs);
+    while (TaskExists(threadId) && Clock::now() < end) std::this_thread::sleep_for(milliseconds(1));
+    EXPECT_FALSE(TaskExists(threadId)) << "the thread has finished";
+  }
+}
+
+// An owner whose handler stays busy outside any platform wait until released.
+class BusyOwner {
+ public:
+  bool OnEvent() {
+    busy.set_value();
+    while (!release) std::this_thread::sleep_for(milliseconds(1));
+    return true;
+  }
+  std::promise<void> busy;
+  std::atomic<bool> release{false};
+};
+
+class BusyOwnersThread : public CQLThread<BusyOwner> {
+ public:
+  ~BusyOwnersThread() override { ShutDownThread(BusyThread::kShutDownMs); }
+};
+
+TEST(QLThreadTest, ALoopWhoseHandlerIsBusyWhenTheObjectGoesEndsWithoutTouchingIt) {
+  BusyOwner owner;
+  std::future<void> busy = owner.busy.get_future();
+  auto thread = std::make_unique<BusyOwnersThread>();
+  const Handle event = thread->AddEvent(&owner, &BusyOwner::OnEvent, false, nullptr, true, false);
+  ASSERT_TRUE(thread->StartThread());
+  const uint32_t threadId = thread->GetThreadId();
+  ASSERT_EQ(busy.wait_for(milliseconds(kGenerousMs)), std::future_status::ready);
+  thread.reset();  // ended by force while the handler is busy
+  owner.release = true;
+  const auto end = Clock::now() + milliseconds(kGenerousMs);
+  while (TaskExists(threadId) && Clock::now() < end) std::this_thread::sleep_for(milliseconds(1));
+  EXPECT_FALSE(TaskExists(threadId)) << "the thread has finished";
 }
 
 TEST(QLThreadTest, StartTimerDropsTheImmediateSignalUnlessFiringAtOnce) {

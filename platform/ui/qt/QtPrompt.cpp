@@ -1,9 +1,13 @@
 #include "platform/ui/qt/QtPrompt.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMessageBox>
 #include <QThread>
 #include <vector>
+
+#include "platform/sys/MessagePump.h"
+#include "platform/ui/qt/SlotGuard.h"
 
 namespace platform {
 
@@ -44,13 +48,28 @@ MessageAnswer AnswerOf(QMessageBox::StandardButton button, uint32_t buttons) {
   return ButtonAnswers(buttons).back() == IDCANCEL ? IDCANCEL : DefaultAnswer(buttons);
 }
 
+// The message pump of the user-interface thread; nothing once Qt is gone.
+bool ProcessQtEvents() {
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  return dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
+}
+
 }  // namespace
 
-QtPrompt::QtPrompt() : m_uiThreadContext(std::make_unique<QObject>()) {}
+QtPrompt::QtPrompt()
+    : m_uiThreadContext(std::make_unique<QObject>()), m_delivery(std::make_shared<SDelivery>()) {
+  m_delivery->m_pContext = m_uiThreadContext.get();
+}
 
 QtPrompt::~QtPrompt() {
-  // Dropping the context discards the deliveries still queued for it.
-  m_uiThreadContext.reset();
+  SetMainWindowReceiver(nullptr);
+  // Dropping the context discards the deliveries still queued for it; off its
+  // thread it goes from its own event loop.
+  if (QThread::currentThread() == m_uiThreadContext->thread()) {
+    m_uiThreadContext.reset();
+  } else {
+    m_uiThreadContext.release()->deleteLater();
+  }
 }
 
 MessageAnswer QtPrompt::ShowMessage(const std::string& text, const std::string& caption,
@@ -76,38 +95,67 @@ MessageAnswer QtPrompt::ShowOnUiThread(const std::string& text, const std::strin
   for (MessageAnswer answer : answers) box.addButton(ButtonOf(answer));
   box.setDefaultButton(ButtonOf(DefaultAnswer(buttons)));
   if (answers.back() == IDCANCEL) box.setEscapeButton(QMessageBox::Cancel);
+  OpenBox();
   box.exec();
+  CloseBox();
   return AnswerOf(box.standardButton(box.clickedButton()), buttons);
 }
 
+void QtPrompt::OpenBox() {
+  std::lock_guard lock(m_delivery->m_mutex);
+  ++m_delivery->m_nOpenBoxes;
+}
+
+void QtPrompt::CloseBox() {
+  std::lock_guard lock(m_delivery->m_mutex);
+  if (--m_delivery->m_nOpenBoxes == 0 && !m_delivery->m_pending.empty())
+    m_delivery->Schedule(m_delivery);
+}
+
 bool QtPrompt::PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  {
-    std::lock_guard lock(m_mutex);
-    if (!m_receiver) return false;
-  }
-  QMetaObject::invokeMethod(
-      m_uiThreadContext.get(), [this, message, wParam, lParam] { Deliver(message, wParam, lParam); },
-      Qt::QueuedConnection);
+  std::lock_guard lock(m_delivery->m_mutex);
+  if (!m_delivery->m_receiver) return false;
+  m_delivery->m_pending.push_back({message, wParam, lParam});
+  m_delivery->Schedule(m_delivery);
   return true;
 }
 
-void QtPrompt::Deliver(uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  std::shared_ptr<const MainWindowReceiver> receiver;
-  {
-    std::lock_guard lock(m_mutex);
-    receiver = m_receiver;
+void QtPrompt::SDelivery::Schedule(const std::shared_ptr<SDelivery>& self) {
+  if (m_bScheduled) return;
+  m_bScheduled = true;
+  QMetaObject::invokeMethod(m_pContext, [self] { self->DeliverPending(); }, Qt::QueuedConnection);
+}
+
+void QtPrompt::SDelivery::DeliverPending() {
+  for (;;) {
+    SPosted next{};
+    std::shared_ptr<const MainWindowReceiver> receiver;
+    {
+      std::lock_guard lock(m_mutex);
+      if (m_nOpenBoxes > 0 || m_pending.empty()) {
+        m_bScheduled = false;
+        return;
+      }
+      next = m_pending.front();
+      m_pending.pop_front();
+      receiver = m_receiver;
+    }
+    // An error in the handling of one message is shown; the next ones still arrive.
+    if (receiver) RunGuarded([&] { (*receiver)(next.message, next.wParam, next.lParam); });
   }
-  if (receiver) (*receiver)(message, wParam, lParam);
 }
 
 void QtPrompt::SetMainWindowReceiver(MainWindowReceiver receiver) {
-  std::lock_guard lock(m_mutex);
-  m_receiver = receiver ? std::make_shared<const MainWindowReceiver>(std::move(receiver)) : nullptr;
+  std::lock_guard lock(m_delivery->m_mutex);
+  m_delivery->m_receiver =
+      receiver ? std::make_shared<const MainWindowReceiver>(std::move(receiver)) : nullptr;
+  if (!m_delivery->m_receiver) m_delivery->m_pending.clear();
 }
 
 std::shared_ptr<QtPrompt> InstallQtPrompt() {
   auto prompt = std::make_shared<QtPrompt>();
   platform::InstallPrompt(prompt);
+  SetMessagePump(&ProcessQtEvents);
   return prompt;
 }
 

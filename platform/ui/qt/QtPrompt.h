@@ -1,9 +1,13 @@
 // The prompt of the running program: real message boxes, and messages posted
-// to the main window delivered on the user-interface thread.
+// to the main window delivered on the user-interface thread. While a box is
+// open, posted messages are held (a box may open in the middle of a play, and
+// a message delivered then would refresh what the play is changing); they are
+// delivered in order from the event loop once the last box has closed.
 #pragma once
 
 #include <QObject>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -27,23 +31,48 @@ class QtPrompt : public IPrompt {
   // the user-interface thread while the worker waits for the answer.
   MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                             uint32_t buttons) override;
-  // Callable from any thread; messages from one thread arrive in the order posted.
+  // Callable from any thread; messages arrive in the order posted.
   bool PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
 
   // An empty receiver unregisters; messages still pending are then dropped.
   void SetMainWindowReceiver(MainWindowReceiver receiver);
 
  private:
+  // The posted messages and their delivery, shared with the deliveries queued
+  // in the event loop: a prompt released last on a worker thread leaves them
+  // something valid to find.
+  struct SDelivery {
+    struct SPosted {
+      uint32_t message;
+      uintptr_t wParam;
+      intptr_t lParam;
+    };
+    // Queues a delivery unless one is queued or running; call with the lock held.
+    void Schedule(const std::shared_ptr<SDelivery>& self);
+    // Delivers the pending messages in order until a box opens.
+    void DeliverPending();
+
+    QObject* m_pContext = nullptr;  // the prompt's, on the user-interface thread
+    std::mutex m_mutex;
+    std::shared_ptr<const MainWindowReceiver> m_receiver;
+    std::deque<SPosted> m_pending;
+    bool m_bScheduled = false;
+    int m_nOpenBoxes = 0;
+  };
+
   MessageAnswer ShowOnUiThread(const std::string& text, const std::string& caption,
                                uint32_t buttons);
-  void Deliver(uint32_t message, uintptr_t wParam, intptr_t lParam);
+  void OpenBox();
+  void CloseBox();
 
   std::unique_ptr<QObject> m_uiThreadContext;  // lives on the user-interface thread
-  std::mutex m_mutex;
-  std::shared_ptr<const MainWindowReceiver> m_receiver;
+  const std::shared_ptr<SDelivery> m_delivery;
 };
 
-// Makes a QtPrompt the process-wide prompt; call after creating the QApplication.
+// Makes a QtPrompt the process-wide prompt and lets waits on the calling
+// (user-interface) thread process Qt's events (SetMessagePump), so that a
+// worker's box is shown while that thread waits for the worker. Call after
+// creating the QApplication.
 std::shared_ptr<QtPrompt> InstallQtPrompt();
 
 }  // namespace platform

@@ -12,7 +12,10 @@
 
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
+#include "platform/db/DaoError.h"
 #include "platform/settings/IniFile.h"
+#include "platform/ui/PromptRecorder.h"
+#include "platform/ui/qt/SlotGuard.h"
 #include "platform/ui/qt/tests/QtTestApp.h"
 #include "soccer/main/SoccerProgram.h"
 #include "soccer/sport/tables/SocCompRec.h"
@@ -153,6 +156,17 @@ TEST(ProgramTest, MainWindowShowsTheProgramTitle) {
     app.ExitInstance();
   }
   fs::current_path(previous);
+}
+
+TEST(ProgramTest, AnEngineErrorCaughtInAHandlerIsExplainedAsTheEngineDoes) {
+  testing_support::TestApplication();
+  platform::ScopedPromptRecorder prompt;
+  CVXSocApp app;
+  ConnectSoccerApp(app);
+  EXPECT_FALSE(platform::RunGuarded([] { platform::ThrowDaoError(platform::kDaoNoCurrentRecord); }));
+  ASSERT_EQ(prompt->m_boxes.size(), 1u);
+  EXPECT_EQ(prompt->m_boxes[0].text.substr(0, 36), "Dao Exception:\r\n\r\nNo current record.");
+  platform::SetExceptionReporter(nullptr);
 }
 
 }  // namespace

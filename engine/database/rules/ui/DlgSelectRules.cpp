@@ -11,6 +11,8 @@
 #include "engine/database/rules/Rules.h"
 #include "engine/foundation/files/FileManager.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/qt/ModalDialog.h"
+#include "platform/ui/qt/SlotGuard.h"
 
 CTavrixDlgSelectRules::CTavrixDlgSelectRules(std::filesystem::path target, QWidget* parent)
     : QDialog(parent), m_target(std::move(target)) {
@@ -37,7 +39,7 @@ CTavrixDlgSelectRules::CTavrixDlgSelectRules(std::filesystem::path target, QWidg
 }
 
 int CTavrixDlgSelectRules::DoModal() {
-  return exec() == QDialog::Accepted ? platform::IDOK : platform::IDCANCEL;
+  return platform::RunModalDialog(*this) == QDialog::Accepted ? platform::IDOK : platform::IDCANCEL;
 }
 
 void CTavrixDlgSelectRules::Install() {
@@ -48,17 +50,19 @@ void CTavrixDlgSelectRules::Install() {
 
 // An existing file at the target is kept; the rules then read it.
 void CTavrixDlgSelectRules::accept() {
-  const QList<QListWidgetItem*> chosen = m_pList->selectedItems();
-  if (chosen.isEmpty()) {
-    platform::ShowMessage("Rules File Must be Selected", {},
-                          platform::MB_OK | platform::MB_ICONWARNING);
-    return;
-  }
-  const auto row = static_cast<size_t>(m_pList->row(chosen.front()));
-  std::error_code ignored;
-  std::filesystem::copy_file(m_files[row].GetPathAndFile(), m_target,
-                             std::filesystem::copy_options::none, ignored);
-  QDialog::accept();
+  platform::RunGuarded([this] {
+    const QList<QListWidgetItem*> chosen = m_pList->selectedItems();
+    if (chosen.isEmpty()) {
+      platform::ShowMessage("Rules File Must be Selected", {},
+                            platform::MB_OK | platform::MB_ICONWARNING);
+      return;
+    }
+    const auto row = static_cast<size_t>(m_pList->row(chosen.front()));
+    std::error_code ignored;
+    std::filesystem::copy_file(m_files[row].GetPathAndFile(), m_target,
+                               std::filesystem::copy_options::none, ignored);
+    QDialog::accept();
+  });
 }
 
 void CTavrixDlgSelectRules::reject() {

@@ -13,6 +13,7 @@
 #include "engine/foundation/ui/AboutSystemDlg.h"
 #include "engine/foundation/ui/ProgramVersion.h"
 #include "engine/foundation/ui/StaticLink.h"
+#include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/tests/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
@@ -42,6 +43,7 @@ class AboutDlgTest : public ::testing::Test {
  protected:
   AboutDlgTest() { TestApplication(); }
   TempFolder m_folder;
+  platform::ScopedPromptRecorder m_prompt;  // an attended prompt: dialogs are shown
 };
 
 TEST_F(AboutDlgTest, ProgramAboutBoxShowsTitleVersionAndContactBlock) {

@@ -8,6 +8,7 @@
 #include <QTreeView>
 
 #include "platform/ui/Prompt.h"
+#include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/tests/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
@@ -32,6 +33,7 @@ class FolderDialogTest : public ::testing::Test {
   }
   std::string Path(const std::string& relative) const { return (m_folder / relative).string(); }
   TempFolder m_folder;
+  platform::ScopedPromptRecorder m_prompt;  // an attended prompt: dialogs are shown
 };
 
 TEST_F(FolderDialogTest, ReturnsTheChosenFolderAndNothingOnceCancelled) {

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
+#include "platform/ui/qt/SlotGuard.h"
 
 namespace {
 
@@ -156,22 +157,24 @@ void CTavrixQtPbpTree::keyPressEvent(QKeyEvent* event) {
     QTreeWidget::keyPressEvent(event);
     return;
   }
-  m_editor.OnKeyDown(key, 1, 0);
+  platform::RunGuarded([&] { m_editor.OnKeyDown(key, 1, 0); });
   event->accept();
 }
 
 void CTavrixQtPbpTree::mousePressEvent(QMouseEvent* event) {
   QTreeWidget::mousePressEvent(event);
-  if (event->button() == Qt::LeftButton)
-    m_editor.OnLeftButtonDown(ItemOnLabelAt(event->position().toPoint()));
+  if (event->button() != Qt::LeftButton) return;
+  const uint32_t item = ItemOnLabelAt(event->position().toPoint());
+  platform::RunGuarded([&] { m_editor.OnLeftButtonDown(item); });
 }
 
 void CTavrixQtPbpTree::mouseDoubleClickEvent(QMouseEvent* event) {
   QTreeWidget::mouseDoubleClickEvent(event);
-  if (event->button() == Qt::LeftButton) m_editor.OnLeftButtonDoubleClick();
+  if (event->button() == Qt::LeftButton) platform::RunGuarded([&] { m_editor.OnLeftButtonDoubleClick(); });
 }
 
 void CTavrixQtPbpTree::mouseMoveEvent(QMouseEvent* event) {
   QTreeWidget::mouseMoveEvent(event);
-  m_editor.OnMouseMove(ItemOnLabelAt(event->position().toPoint()));
+  const uint32_t item = ItemOnLabelAt(event->position().toPoint());
+  platform::RunGuarded([&] { m_editor.OnMouseMove(item); });
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -11,6 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/error/Exception.h"
+#include "platform/sys/WorkerThread.h"
+#include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/tests/QtTestApp.h"
 
 namespace platform {
@@ -19,6 +23,8 @@ namespace {
 using testing_support::OnNextModal;
 using testing_support::ProcessEventsUntil;
 using testing_support::TestApplication;
+
+constexpr uint32_t kChange = 0x87D0;  // the records' change message
 
 struct SReceived {
   uint32_t message;
@@ -157,6 +163,62 @@ TEST_F(QtPromptTest, MessageBoxAskedOnAWorkerThreadIsShownOnTheUserInterfaceThre
   worker.join();
   EXPECT_EQ(answer, IDYES);
   EXPECT_EQ(shownOn, TestApplication().thread());
+}
+
+TEST_F(QtPromptTest, AWorkerShowsABoxWhileTheUserInterfaceThreadWaitsForIt) {
+  std::shared_ptr<QtPrompt> prompt = InstallQtPrompt();
+  OnNextModal([](QWidget* widget) {
+    qobject_cast<QMessageBox*>(widget)->button(QMessageBox::No)->click();
+  });
+  auto answer = std::make_shared<std::atomic<MessageAnswer>>(IDCANCEL);
+  const Handle worker = BeginWorkerThread(
+      [answer]() -> uint32_t {
+        *answer = ShowMessage("Send the file?", "Worker", MB_YESNO);
+        return 0;
+      },
+      nullptr, 0, 0);
+  ASSERT_TRUE(worker);
+  EXPECT_EQ(WaitWithMessageLoop(worker, 5000), 1) << "the wait ran the box";
+  EXPECT_EQ(answer->load(), IDNO);
+  InstallPrompt(nullptr);
+}
+
+TEST_F(QtPromptTest, MessagesPostedWhileABoxIsOpenArriveOnceInOrderAfterItCloses) {
+  Receive();
+  EXPECT_TRUE(m_prompt.PostToMainWindow(kChange, 1, 0));  // pending when the box opens
+  size_t receivedWhileOpen = 99;
+  OnNextModal([&](QWidget* widget) {
+    EXPECT_TRUE(m_prompt.PostToMainWindow(kChange, 2, 0));
+    std::thread([this] { EXPECT_TRUE(m_prompt.PostToMainWindow(kChange, 3, 0)); }).join();
+    QElapsedTimer open;
+    open.start();
+    while (open.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    receivedWhileOpen = m_received.size();
+    qobject_cast<QMessageBox*>(widget)->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(m_prompt.ShowMessage("Substitution not allowed.", "Game", MB_OK), IDOK);
+  EXPECT_EQ(receivedWhileOpen, 0u);
+  EXPECT_TRUE(m_received.empty()) << "delivered from the event loop, not inside the caller";
+  EXPECT_TRUE(m_prompt.PostToMainWindow(kChange, 4, 0));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return m_received.size() >= 4; }));
+  QApplication::processEvents();
+  std::vector<uintptr_t> order;
+  for (const SReceived& received : m_received) order.push_back(received.wParam);
+  EXPECT_EQ(order, (std::vector<uintptr_t>{1, 2, 3, 4}));
+}
+
+TEST_F(QtPromptTest, AMessageWhoseHandlingRaisesIsShownAndTheNextOnesStillArrive) {
+  ScopedPromptRecorder recorder;
+  std::vector<uintptr_t> handled;
+  m_prompt.SetMainWindowReceiver([&](uint32_t, uintptr_t wParam, intptr_t) {
+    handled.push_back(wParam);
+    if (wParam == 1) throw CDaoException(3021, "No current record.");
+  });
+  for (uintptr_t i = 1; i <= 3; ++i) EXPECT_TRUE(m_prompt.PostToMainWindow(kChange, i, 0));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return handled.size() == 3; }));
+  EXPECT_EQ(recorder->Texts(), std::vector<std::string>{"No current record."});
+  EXPECT_TRUE(m_prompt.PostToMainWindow(kChange, 4, 0));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return handled.size() == 4; }));
 }
 
 }  // namespace

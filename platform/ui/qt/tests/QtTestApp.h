@@ -1,12 +1,17 @@
-// Qt helpers for widget tests: one offscreen QApplication per test program,
-// and a hook that acts on the next modal dialog once it is shown.
+// Qt helpers for widget tests: one offscreen application per test program
+// (the program's own class, which shows what a handler lets through), and a
+// hook that acts on the next modal dialog once it is shown.
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+
+#include "platform/ui/qt/GuardedApplication.h"
 
 namespace testing_support {
 
@@ -16,12 +21,13 @@ inline QApplication& TestApplication() {
   static char* argv[] = {name, nullptr};
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Never destroyed: at exit Qt's own statics may already be gone.
-  static QApplication* application = new QApplication(argc, argv);
+  static QApplication* application = new platform::CGuardedApplication(argc, argv);
   return *application;
 }
 
 // Runs `action` on the next modal widget as soon as it is showing; polls from
-// the event loop that the modal dialog runs.
+// the event loop that the modal dialog runs. A dialog the action left open is
+// then cancelled (a widget closed), so a test whose action failed ends.
 inline void OnNextModal(std::function<void(QWidget*)> action) {
   auto* timer = new QTimer(&TestApplication());
   QWidget* before = QApplication::activeModalWidget();
@@ -30,7 +36,14 @@ inline void OnNextModal(std::function<void(QWidget*)> action) {
     if (!modal || modal == before || !modal->isVisible()) return;
     timer->stop();
     timer->deleteLater();
+    QPointer<QWidget> shown(modal);
     action(modal);
+    if (!shown || !shown->isVisible()) return;
+    if (auto* dialog = qobject_cast<QDialog*>(shown.data())) {
+      dialog->reject();
+    } else {
+      shown->close();
+    }
   });
   timer->start(10);
 }

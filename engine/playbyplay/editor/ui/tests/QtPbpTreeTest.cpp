@@ -12,6 +12,8 @@
 #include "engine/playbyplay/editor/testing/RecordingMediator.h"
 #include "engine/playbyplay/editor/testing/RecordingOpenGame.h"
 #include "engine/playbyplay/editor/ui/QtPbpTree.h"
+#include "platform/db/DaoError.h"
+#include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/tests/QtTestApp.h"
 
 namespace {
@@ -98,6 +100,38 @@ TEST_F(QtPbpTreeTest, AClickOnALabelReachesTheEditorAndAClickBesideItDoesNot) {
   Click(tree, QPoint(cell.right() - 2, cell.center().y()));
   EXPECT_EQ(tree.GetEditor().GetSelectedItem(), 0u);
   EXPECT_EQ(m_mediator.m_shown.size(), 2u);
+}
+
+// Shows objects as the recording mediator does, after raising a record's
+// database error once.
+class CFailingMediator : public CRecordingMediator {
+ public:
+  int ShowObject(ITavrixEditableObject* object) override {
+    if (m_bRaise) {
+      m_bRaise = false;
+      platform::ThrowDaoError(platform::kDaoDiskError);
+    }
+    return CRecordingMediator::ShowObject(object);
+  }
+  bool m_bRaise = true;
+};
+
+TEST_F(QtPbpTreeTest, AnEngineErrorInAClickIsShownAndTheTreeGoesOn) {
+  platform::ScopedPromptRecorder prompt;
+  CFailingMediator failing;  // registered after the fixture's, so the one asked
+  CTavrixQtPbpTree tree;
+  tree.resize(320, 240);
+  tree.show();
+  tree.GetEditor().UpdateTree();
+  const QRect cell = tree.visualItemRect(tree.FindItem(m_second->GetIndex()));
+  const QPoint onLabel(cell.left() + 4, cell.center().y());
+
+  Click(tree, onLabel);
+  EXPECT_EQ(prompt->Texts(), std::vector<std::string>{"Disk or network error."});
+  EXPECT_TRUE(failing.m_shown.empty());
+  Click(tree, onLabel);
+  EXPECT_EQ(failing.m_shown, std::vector<ITavrixEditableObject*>{m_second});
+  EXPECT_EQ(tree.GetEditor().GetSelectedObject(), m_second);
 }
 
 }  // namespace
