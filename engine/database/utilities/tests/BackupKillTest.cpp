@@ -46,10 +46,16 @@ Contents ReadFolder(const fs::path& folder) {
   return contents;
 }
 
-std::string RandomBytes(size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  std::string bytes(size, '\0');
-  for (char& byte : bytes) byte = static_cast<char>(random());
+// Bytes of a play-by-play file, other for each number.
+std::string PlayBytes(unsigned number) {
+  static const std::string base = [] {
+    std::mt19937 random(16);
+    std::string bytes(kFileBytes, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+  }();
+  std::string bytes = base;
+  for (size_t i = 0; i < bytes.size(); i += 512) bytes[i] = static_cast<char>(bytes[i] ^ (number + 1));
   return bytes;
 }
 
@@ -66,7 +72,7 @@ class BackupKillTest : public SeasonFixture {
 
   // A new state of the season: other play-by-play bytes and one more team.
   static void ChangeSeason(unsigned round) {
-    for (const char* file : kPlayFiles) WriteFile(Folder() / file, RandomBytes(kFileBytes, round * 7 + file[7]));
+    for (const char* file : kPlayFiles) WriteFile(Folder() / file, PlayBytes(round * 7 + static_cast<unsigned>(file[7])));
     RunSql(SeasonFile("2012"), "INSERT INTO TEAMS (ABBREV) VALUES ('T" + std::to_string(round) + "')");
   }
 
@@ -132,6 +138,7 @@ TEST_F(BackupKillTest, AKilledBackupLeavesThePreviousBackupOrTheNewOne) {
   ChangeSeason(0);
   ASSERT_EQ(CTavrixDBUtilities().Backup("2012", ""), 1);
   const double whole = RunKilled(&BackUp, {});
+  RecordProperty("whole_ms", std::to_string(whole));
   int previous = 0, fresh = 0;
   for (int k = 0; k < kKills; ++k) {
     SCOPED_TRACE("kill " + std::to_string(k));
@@ -152,6 +159,8 @@ TEST_F(BackupKillTest, AKilledBackupLeavesThePreviousBackupOrTheNewOne) {
   // The kills came both before the new backup was in place and after.
   EXPECT_GT(previous, 0);
   EXPECT_GT(fresh, 0);
+  RecordProperty("previous", previous);
+  RecordProperty("new", fresh);
 }
 
 TEST_F(BackupKillTest, AKilledRestoreLeavesTheSeasonOrTheRestoredOne) {
@@ -163,6 +172,7 @@ TEST_F(BackupKillTest, AKilledRestoreLeavesTheSeasonOrTheRestoredOne) {
   restored["extra.txt"] = "stays";
   m_prompt->Answer(platform::IDYES);
   const double whole = RunKilled(&Restore, {});
+  RecordProperty("whole_ms", std::to_string(whole));
   ASSERT_TRUE(HoldsCopy(Folder(), restored, backupTeams));
   int previous = 0, fresh = 0;
   for (int k = 0; k < kKills; ++k) {
@@ -184,6 +194,8 @@ TEST_F(BackupKillTest, AKilledRestoreLeavesTheSeasonOrTheRestoredOne) {
   }
   EXPECT_GT(previous, 0);
   EXPECT_GT(fresh, 0);
+  RecordProperty("previous", previous);
+  RecordProperty("new", fresh);
 }
 
 }  // namespace
