@@ -24,6 +24,10 @@ fs::path WithoutSeparator(fs::path folder) {
   return folder;
 }
 
+fs::path ParentOf(const fs::path& folder) {
+  return folder.parent_path().empty() ? fs::path(".") : folder.parent_path();
+}
+
 fs::path Beside(const fs::path& target, const char* mark) {
   const fs::path folder = WithoutSeparator(target);
   return folder.parent_path() / ("." + folder.filename().string() + mark + std::to_string(::getpid()));
@@ -76,14 +80,18 @@ fs::path CTavrixFolderSwap::AsideFolderPath(const fs::path& target) { return Bes
 
 bool CTavrixFolderSwap::Commit() {
   if (!m_ready || !platform::SyncToDisk(m_new)) return false;
+  const fs::path aside = AsideFolderPath(m_target);
   std::error_code error;
+  // A folder that an earlier failure of this process left aside comes back
+  // before anything else is done.
+  if (!fs::exists(fs::symlink_status(m_target, error)) && fs::is_directory(fs::symlink_status(aside, error)))
+    Rename(aside, m_target);
   const fs::file_status status = fs::symlink_status(m_target, error);
   const bool hadTarget = fs::exists(status);
   if (hadTarget && !fs::is_directory(status)) {
     errno = ENOTDIR;
     return false;
   }
-  const fs::path aside = AsideFolderPath(m_target);
   RemoveAll(aside);
   if (hadTarget && !Rename(m_target, aside)) return false;
   if (!Rename(m_new, m_target)) {
@@ -94,7 +102,7 @@ bool CTavrixFolderSwap::Commit() {
   }
   m_committed = true;
   // The old folder goes only once the new name is on disk.
-  if (platform::SyncToDisk(m_target.parent_path().empty() ? fs::path(".") : m_target.parent_path())) RemoveAll(aside);
+  if (platform::SyncToDisk(ParentOf(m_target))) RemoveAll(aside);
   return true;
 }
 
@@ -103,9 +111,9 @@ void CTavrixFolderSwap::RecoverInterrupted(const fs::path& target) {
   std::error_code error;
   if (folder.empty() || fs::exists(fs::symlink_status(folder, error))) return;
   const std::string name = folder.filename().string();
-  for (fs::directory_iterator it(folder.parent_path(), error), end; !error && it != end; it.increment(error)) {
+  for (fs::directory_iterator it(ParentOf(folder), error), end; !error && it != end; it.increment(error)) {
     if (EndedAsideOf(it->path().filename().string()) != name || !it->is_directory(error)) continue;
-    if (Rename(it->path(), folder)) platform::SyncToDisk(folder.parent_path());
+    if (Rename(it->path(), folder)) platform::SyncToDisk(ParentOf(folder));
     return;
   }
 }
