@@ -65,7 +65,8 @@ CTavrixFolderSwap::CTavrixFolderSwap(fs::path target)
   // A new folder of this process that an earlier failure left is no one's.
   RemoveAll(m_new);
   std::error_code error;
-  fs::create_directory(m_new, error);
+  fs::create_directories(ParentOf(m_target), error);
+  if (!error) fs::create_directory(m_new, error);
   if (error) errno = error.value();
   m_ready = !error;
 }

@@ -11,7 +11,8 @@
 
 class CTavrixFolderSwap {
  public:
-  // Makes the empty new folder beside `target`; Ready() says whether it could.
+  // Makes the empty new folder beside `target`, and the folders on the way
+  // to it; Ready() says whether it could.
   explicit CTavrixFolderSwap(std::filesystem::path target);
   CTavrixFolderSwap(const CTavrixFolderSwap&) = delete;
   CTavrixFolderSwap& operator=(const CTavrixFolderSwap&) = delete;

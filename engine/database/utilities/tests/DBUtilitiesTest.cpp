@@ -72,6 +72,9 @@ TEST_F(DBUtilitiesTest, BackupToATargetLeavesTheDefaultRoot) {
   testing_support::TempFolder target;
   ASSERT_EQ(CTavrixDBUtilities().Backup("2012", target.Path().string()), 1);
   EXPECT_TRUE(fs::exists(target.Path() / "2012" / "2012.mdb"));
+  // A target that does not exist yet is made.
+  ASSERT_EQ(CTavrixDBUtilities().Backup("2012", (target.Path() / "USB" / "Backups").string()), 1);
+  EXPECT_TRUE(fs::exists(target.Path() / "USB" / "Backups" / "2012" / "2012.mdb"));
   EXPECT_FALSE(fs::exists(BackupRoot()));
 }
 

@@ -49,11 +49,12 @@ TEST(FolderSwapTest, TheNewFolderTakesThePlaceOfTheOldOne) {
   EXPECT_EQ(Names(parent.Path()), std::vector<std::string>{"Season"});
   EXPECT_EQ(Names(parent / "Season"), std::vector<std::string>{"new.pbp"});
 
-  // A missing folder is made; a folder path ending in a separator is the folder.
-  CTavrixFolderSwap fresh(parent.Path() / "Other" / "");
+  // A missing folder is made, with the folders on the way; a folder path
+  // ending in a separator is the folder.
+  CTavrixFolderSwap fresh(parent.Path() / "More" / "Other" / "");
   WriteFile(fresh.NewFolder() / "a", "a");
   ASSERT_TRUE(fresh.Commit());
-  EXPECT_EQ(ReadFile(parent / "Other" / "a"), "a");
+  EXPECT_EQ(ReadFile(parent / "More" / "Other" / "a"), "a");
 }
 
 TEST(FolderSwapTest, WhatIsNoFolderIsNotReplacedAndAnUncommittedFolderGoes) {
