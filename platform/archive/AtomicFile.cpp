@@ -37,10 +37,10 @@ class Descriptor {
   int m_fd;
 };
 
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
   size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+  while (done < size) {
+    ssize_t written = ::write(fd, bytes + done, size - done);
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -50,10 +50,46 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
   return true;
 }
 
+// Copies the rest of the source descriptor into the target one.
+bool CopyAll(int from, int to) {
+  uint8_t buffer[1 << 16];
+  for (;;) {
+    ssize_t got = ::read(from, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) return true;
+    if (!WriteAll(to, buffer, static_cast<size_t>(got))) return false;
+  }
+}
+
 // Makes the rename durable; a folder that cannot be synced is not an error.
 void SyncFolder(const std::filesystem::path& folder) {
   Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
   if (dir.Get() >= 0) ::fsync(dir.Get());
+}
+
+// Writes the file through a temporary file beside it: `write` fills the
+// temporary file's descriptor and answers false (errno set) when it failed.
+template <typename Writer>
+void ReplaceFile(const std::filesystem::path& file, const Writer& write) {
+  std::filesystem::path temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temporary = TemporaryPathFor(file);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) CFileException::ThrowErrno(errno, file.string());
+  Descriptor out(fd);
+  if (!write(fd) || ::fsync(fd) != 0 || !out.Close() ||
+      ::rename(temporary.c_str(), file.c_str()) != 0) {
+    int error = errno;
+    ::unlink(temporary.c_str());
+    CFileException::ThrowErrno(error, file.string());
+  }
+  SyncFolder(file.parent_path());
 }
 
 }  // namespace
@@ -75,22 +111,18 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& file) {
 }
 
 void ReplaceFileBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
-  std::filesystem::path temporary;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temporary = TemporaryPathFor(file);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) CFileException::ThrowErrno(errno, file.string());
-  Descriptor out(fd);
-  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0 || !out.Close() ||
-      ::rename(temporary.c_str(), file.c_str()) != 0) {
-    int error = errno;
-    ::unlink(temporary.c_str());
-    CFileException::ThrowErrno(error, file.string());
-  }
-  SyncFolder(file.parent_path());
+  ReplaceFile(file, [&bytes](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
+}
+
+void ReplaceFileWithCopy(const std::filesystem::path& source, const std::filesystem::path& file) {
+  Descriptor from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  if (from.Get() < 0) CFileException::ThrowErrno(errno, source.string());
+  ReplaceFile(file, [&from](int fd) { return CopyAll(from.Get(), fd); });
+}
+
+bool SyncToDisk(const std::filesystem::path& path) {
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  return fd.Get() >= 0 && ::fsync(fd.Get()) == 0;
 }
 
 }  // namespace platform

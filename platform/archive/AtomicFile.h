@@ -15,5 +15,10 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& file);
 // Raises CFileException when the file cannot be written; the old file is then
 // unchanged and no temporary file is left behind.
 void ReplaceFileBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
+// Replaces `file` the same way with a copy of `source`.
+void ReplaceFileWithCopy(const std::filesystem::path& source, const std::filesystem::path& file);
+// Flushes a file's contents, or a folder's entries, to disk; false, with
+// errno, when the path cannot be opened or flushed.
+bool SyncToDisk(const std::filesystem::path& path);
 
 }  // namespace platform

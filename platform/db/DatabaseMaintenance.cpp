@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/archive/SaveLeftovers.h"
+#include "platform/archive/AtomicFile.h"
 #include "platform/db/DaoError.h"
 #include "platform/db/SqliteConnection.h"
 #include "platform/sys/FileLock.h"
@@ -144,9 +145,15 @@ void DatabaseMaintenance::BackupDatabase(const std::string& source, const std::s
       to.Fail(rc);
     }
   }
+  // The copy is on disk before it takes the target's name, and the name
+  // with it.
+  if (!SyncToDisk(work)) {
+    RemoveDatabaseFile(work);
+    ThrowDaoError(kDaoDiskError);
+  }
   RemoveSideFiles(target);
   std::filesystem::rename(work, target, error);
-  if (error) ThrowDaoError(kDaoDiskError);
+  if (error || !SyncToDisk(std::filesystem::absolute(target).parent_path())) ThrowDaoError(kDaoDiskError);
 }
 
 }  // namespace platform

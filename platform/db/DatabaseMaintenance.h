@@ -23,7 +23,8 @@ class DatabaseMaintenance {
   // holds what the check found.
   static bool CheckIntegrity(const std::string& path, StringArray& problems);
   // Copies the database, also while others have it open and write to it,
-  // to `target`, which is replaced as a whole.
+  // to `target`, which is replaced as a whole; the copy is on disk when this
+  // returns.
   static void BackupDatabase(const std::string& source, const std::string& target);
   // Removes the SQLite side files ("-wal", "-shm", "-journal") beside `path`,
   // so that no log is replayed into a file that takes its name later.

@@ -1,5 +1,6 @@
 #include "engine/database/seasondb/SeasonDBClient.h"
 
+#include "engine/foundation/files/FolderSwap.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/archive/SaveLeftovers.h"
 #include "platform/db/DaoError.h"
@@ -31,6 +32,8 @@ void GTavrixSeasonDBClient::OpenSeason(const std::string& season, const std::fil
   // A name that would lead out of the folder names no season file.
   const std::filesystem::path relative = GTavrixNameGenerator::GetSeasonDB(season);
   if (relative.empty()) platform::ThrowDaoError(platform::kDaoFileNotFound, season);
+  // A restore that an ended process cut short may have left the folder aside.
+  CTavrixFolderSwap::RecoverInterrupted(folder / season);
   const std::filesystem::path file = folder / relative;
   platform::RemoveSaveLeftovers(file.parent_path());
   GetSeasonDB()->Open(file.string());

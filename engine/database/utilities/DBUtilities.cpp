@@ -2,15 +2,20 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/seasondb/DatabaseTemplates.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/seasondb/SystemDBClient.h"
 #include "engine/database/utilities/SeasonFileCopy.h"
 #include "engine/foundation/files/FileManager.h"
+#include "engine/foundation/files/FolderSwap.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/db/DatabaseMaintenance.h"
+#include "platform/archive/AtomicFile.h"
 #include "platform/error/Exception.h"
+#include "platform/sys/FileSearch.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 
@@ -34,6 +39,20 @@ int CopyDataFiles(const fs::path& source, const fs::path& target, bool either) {
   const int databases = CTavrixSeasonFileCopy::CopyByPattern(source, target, ".mdb");
   const int settings = CTavrixSeasonFileCopy::CopyByPattern(source, target, ".ini");
   return either ? (databases || settings) : (databases && settings);
+}
+
+// Replaces the folder at once by a new one that `fill` writes beside it; the
+// folder stays as it was when anything fails, which is shown.
+int ReplaceFolder(const fs::path& folder, const std::function<int(const fs::path&)>& fill) {
+  CTavrixFolderSwap swap(folder);
+  if (swap.Ready() && fill(swap.NewFolder())) {
+    CTavrixSeasonFileCopy::ClearAttributes(swap.NewFolder());
+    if (swap.Commit()) return 1;
+  } else if (swap.Ready()) {
+    return 0;  // the copy said why
+  }
+  CTavrixFileManager().ShowCopyError(folder.filename().string());
+  return 0;
 }
 
 }  // namespace
@@ -87,19 +106,37 @@ void CTavrixDBUtilities::Reopen(const std::string& season) {
     GTavrixSeasonDBClient::OpenSeason(season, GTavrixNameGenerator::GetCommonTavrixAppPath());
 }
 
-int CTavrixDBUtilities::CopyLiveFiles(const std::string& season, const fs::path& target) {
-  if (IsSystemData(season)) return CopyDataFiles(LiveFolder(season), target, true);
+int CTavrixDBUtilities::CopyLiveFiles(const std::string& season, const fs::path& target, bool whole) {
+  if (IsSystemData(season)) return CopyDataFiles(LiveFolder(season), target, !whole);
   return CTavrixSeasonFileCopy::CopyFolder(LiveFolder(season), target);
 }
 
+bool CTavrixDBUtilities::NamesNoSeason(const std::string& season) {
+  // The empty name would be the common data folder itself.
+  return season.empty() || (!IsSystemData(season) && LiveFolder(season).empty());
+}
+
+void CTavrixDBUtilities::RecoverFolders(const std::string& season, const std::string& target) {
+  if (!IsSystemData(season)) CTavrixFolderSwap::RecoverInterrupted(LiveFolder(season));
+  CTavrixFolderSwap::RecoverInterrupted(BackupFolder(season, target));
+  CTavrixFolderSwap::RecoverInterrupted(SafetyFolder());
+}
+
 int CTavrixDBUtilities::Backup(const std::string& season, const std::string& target) {
-  if (!IsSystemData(season) && LiveFolder(season).empty()) return 0;
+  if (NamesNoSeason(season)) return 0;
   if (target.empty()) EnsureFolder(DefaultRoot());
+  RecoverFolders(season, target);
   const fs::path destination = BackupFolder(season, target);
-  EnsureFolder(destination);
-  CTavrixSeasonFileCopy::ClearAttributes(destination);
-  // The database stays open: its online copy is consistent all the same.
-  return CopyLiveFiles(season, destination);
+  // What stands where the folder belongs is not replaced: the copy into it
+  // fails and says why.
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(destination, error)) && !fs::is_directory(fs::symlink_status(destination, error)))
+    return CopyLiveFiles(season, destination, false);
+  return ReplaceFolder(destination, [&](const fs::path& copy) {
+    // The database stays open: its online copy is consistent all the same.
+    // Files of the previous backup that the season no longer has stay in it.
+    return CopyLiveFiles(season, copy, false) && CTavrixSeasonFileCopy::CopyMissing(destination, copy);
+  });
 }
 
 int CTavrixDBUtilities::RepairCompact(const std::string& season) {
@@ -129,7 +166,7 @@ int CTavrixDBUtilities::RepairCompact(const std::string& season) {
 }
 
 int CTavrixDBUtilities::DeleteSeasonFolder(const std::string& season, uint16_t flags, const std::string& base) {
-  if (!IsSystemData(season) && LiveFolder(season).empty()) return 0;
+  if (NamesNoSeason(season)) return 0;
   const fs::path folder = BackupFolder(season, base);
   if (!CTavrixFileManager().QelDeleteDirectoryFiles(folder, flags, 1)) return 0;
   std::error_code error;
@@ -150,7 +187,8 @@ std::string CTavrixDBUtilities::FormatBackupDate(const std::tm& time) {
 }
 
 std::string CTavrixDBUtilities::GetBackupDate(const std::string& season, const std::string& target) {
-  if (!IsSystemData(season) && LiveFolder(season).empty()) return {};
+  if (NamesNoSeason(season)) return {};
+  RecoverFolders(season, target);
   struct stat status {};
   if (stat(BackupDatabase(season, target).c_str(), &status) != 0) return {};
   std::tm local{};
@@ -158,19 +196,60 @@ std::string CTavrixDBUtilities::GetBackupDate(const std::string& season, const s
   return FormatBackupDate(local);
 }
 
+fs::path CTavrixDBUtilities::SafetyFolder() { return DefaultRoot() / kSafetyFolder; }
+
 int CTavrixDBUtilities::MakeSafetyCopy(const std::string& season) {
-  const fs::path safety = DefaultRoot() / kSafetyFolder;
   EnsureFolder(DefaultRoot());
-  EnsureFolder(safety);
-  CTavrixFileManager files;
-  if (!files.QelDeleteDirectoryFiles(safety, CTavrixFileManager::FOF_NOCONFIRMATION, 1)) return 0;
-  CTavrixSeasonFileCopy::ClearAttributes(safety);
-  if (IsSystemData(season)) return CopyDataFiles(LiveFolder(season), safety, false);
-  return CopyLiveFiles(season, safety);
+  return ReplaceFolder(SafetyFolder(), [&](const fs::path& copy) { return CopyLiveFiles(season, copy, true); });
+}
+
+int CTavrixDBUtilities::RestoreSeason(const std::string& season, const std::string& target) {
+  // The backup's files with the season's files that the backup lacks.
+  const fs::path folder = LiveFolder(season);
+  if (ReplaceFolder(folder, [&](const fs::path& copy) {
+        return CTavrixSeasonFileCopy::CopyFolder(BackupFolder(season, target), copy) &&
+               CTavrixSeasonFileCopy::CopyMissing(folder, copy);
+      }))
+    return 1;
+  // A season folder that could not be put back is made again from the
+  // safety copy.
+  std::error_code error;
+  if (!fs::exists(folder, error)) {
+    ReplaceFolder(folder, [](const fs::path& copy) { return CTavrixSeasonFileCopy::CopyFolder(SafetyFolder(), copy); });
+  }
+  return 0;
+}
+
+int CTavrixDBUtilities::RestoreSystemData(const std::string& season, const std::string& target) {
+  // The working folder holds the program itself, so it is not replaced as a
+  // whole: the backup's files are copied into a folder inside it, then each
+  // is renamed over its working file.
+  const fs::path working = LiveFolder(season);
+  CTavrixSeasonFileCopy::ClearAttributes(working);
+  const CTavrixFolderSwap staging(working / kSystemFolder);
+  if (!staging.Ready() ||
+      !CopyDataFiles(BackupFolder(season, target), staging.NewFolder(), false))
+    return 0;
+  for (const fs::path& file : platform::FindFiles(staging.NewFolder(), "*")) {
+    const fs::path place = working / file.filename();
+    // A log left beside the old file would be replayed into the new one.
+    platform::DatabaseMaintenance::RemoveSideFiles(place);
+    std::error_code error;
+    fs::rename(file, place, error);
+    if (error) {
+      errno = error.value();
+      CTavrixFileManager().ShowCopyError(file.filename().string());
+      // The files renamed before it come back from the safety copy.
+      CopyDataFiles(SafetyFolder(), working, false);
+      return 0;
+    }
+  }
+  platform::SyncToDisk(working);
+  return 1;
 }
 
 int CTavrixDBUtilities::Restore(const std::string& season, const std::string& target) {
-  if (!IsSystemData(season) && LiveFolder(season).empty()) return 0;
+  if (NamesNoSeason(season)) return 0;
   const bool open = IsSystemData(season) || platform::EqualsNoCase(GTavrixSeasonDBClient::GetOpenSeasonName(), season);
   const std::string question = open ? std::string("The Database is Currently Open!") + kRestoreQuestion
                                     : "The Last Backup Occurred On " + GetBackupDate(season, target) + kRestoreQuestion;
@@ -178,20 +257,14 @@ int CTavrixDBUtilities::Restore(const std::string& season, const std::string& ta
       platform::IDYES) return 0;
 
   const bool reopen = CloseIfOpen(season);
+  RecoverFolders(season, target);
   int result = 0;
   // Without a copy of the current files a failed restore could lose them.
   if (!MakeSafetyCopy(season)) {
     platform::ShowMessage("Unable to save a copy of the current files in the folder \"" +
-                          (DefaultRoot() / kSafetyFolder).string() + "\".\nThe backup was not restored.");
-  } else if (IsSystemData(season)) {
-    const fs::path working = LiveFolder(season);
-    CTavrixSeasonFileCopy::ClearAttributes(working);
-    result = CopyDataFiles(BackupFolder(season, target), working, false);
+                          SafetyFolder().string() + "\".\nThe backup was not restored.");
   } else {
-    const fs::path folder = LiveFolder(season);
-    EnsureFolder(folder);
-    CTavrixSeasonFileCopy::ClearAttributes(folder);
-    result = CTavrixSeasonFileCopy::CopyFolder(BackupFolder(season, target), folder);
+    result = IsSystemData(season) ? RestoreSystemData(season, target) : RestoreSeason(season, target);
   }
   if (reopen) Reopen(season);
   return result;

@@ -6,7 +6,11 @@
 // in the folder "System".
 //
 // Backups live under the common data folder's "Backup" folder (or under the
-// target a caller gives), one folder per season named after it.
+// target a caller gives), one folder per season named after it. A backup, the
+// safety copy and a restored season are each written into a new folder beside
+// their place and take it at once (CTavrixFolderSwap), so a crash leaves the
+// previous folder or the new one, whole. The empty season name is refused
+// everywhere: it would name the common data folder.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +42,8 @@ class CTavrixDBUtilities {
   virtual std::string GetBackupDate(const std::string& season, const std::string& target);
   // After the user agreed and a safety copy of the current files was made in
   // the default root's "QelTemp" folder, copies the backup over the season's
-  // files. 1 when restored.
+  // files; the season's other files stay. A failed restore leaves the
+  // season's files as they were. 1 when restored.
   virtual int Restore(const std::string& season, const std::string& target);
 
   // The last-backup text of a local time.
@@ -57,7 +62,16 @@ class CTavrixDBUtilities {
   static void Reopen(const std::string& season);
   // The season's folder, or the working folder for the system data.
   static std::filesystem::path LiveFolder(const std::string& season);
-  // Copies the live files of the season into the folder.
-  static int CopyLiveFiles(const std::string& season, const std::filesystem::path& target);
+  // Copies the live files of the season into the folder; for the system
+  // data unless `whole`, databases or settings are enough.
+  static int CopyLiveFiles(const std::string& season, const std::filesystem::path& target, bool whole);
+  // True for a name that stands for no season.
+  static bool NamesNoSeason(const std::string& season);
+  // Puts back the season's, its backup's and the safety copy's folders when
+  // an ended process left them aside.
+  static void RecoverFolders(const std::string& season, const std::string& target);
+  static std::filesystem::path SafetyFolder();
   static int MakeSafetyCopy(const std::string& season);
+  static int RestoreSeason(const std::string& season, const std::string& target);
+  static int RestoreSystemData(const std::string& season, const std::string& target);
 };

@@ -9,6 +9,8 @@
 #include "engine/foundation/files/FileManagerClient.h"
 #include "engine/foundation/files/Trash.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "platform/archive/AtomicFile.h"
+#include "platform/error/Exception.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/sys/SystemError.h"
 #include "platform/text/Text.h"
@@ -48,11 +50,16 @@ bool Exists(const fs::path& path) {
   return fs::exists(path, ec);
 }
 
+// A crash leaves the old file or the whole copy, which is on disk when this
+// answers true.
 bool CopyOne(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  if (ec) errno = ec.value();
-  return !ec;
+  try {
+    platform::ReplaceFileWithCopy(from, to);
+    return true;
+  } catch (const platform::CFileException& error) {
+    errno = error.m_lOsError;
+    return false;
+  }
 }
 
 }  // namespace
@@ -109,8 +116,7 @@ int CTavrixFileManager::QelCopyDirectory(const fs::path& source, const fs::path&
   for (const fs::path& file : platform::FindFiles(source, "*")) {
     const std::string name = file.filename().string();
     if (!CopyOne(file, target / name)) {
-      platform::ShowMessage("Unable to Copy File: " + name + ".\n" + QelGetLastError(), {},
-                            platform::MB_OK | platform::MB_ICONERROR);
+      ShowCopyError(name);
       return 0;
     }
   }
@@ -162,6 +168,11 @@ int CTavrixFileManager::QelDeleteDirectoryFiles(const fs::path& folder, uint16_t
 
 std::string CTavrixFileManager::QelGetLastError() const {
   return platform::GetSystemErrorText(errno);
+}
+
+void CTavrixFileManager::ShowCopyError(const std::string& name) const {
+  platform::ShowMessage("Unable to Copy File: " + name + ".\n" + QelGetLastError(), {},
+                        platform::MB_OK | platform::MB_ICONERROR);
 }
 
 int CTavrixFileManager::CreateDirectoryA(const fs::path& path) const {

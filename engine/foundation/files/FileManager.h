@@ -17,6 +17,7 @@ class CTavrixFileManager {
  public:
   // Shell operation flags, with the Windows numbers. Copies overwrite and
   // deletes never ask, whatever the flags; every delete goes to the trash.
+  // Each copied file replaces its target at once, on disk, never in part.
   static constexpr uint16_t FOF_NOCONFIRMATION = 0x0010;
   static constexpr uint16_t FOF_ALLOWUNDO = 0x0040;
   static constexpr uint16_t FOF_FILESONLY = 0x0080;
@@ -57,6 +58,9 @@ class CTavrixFileManager {
                               int withSubFolders) const;
   // The system's text for the thread's last error (errno).
   std::string QelGetLastError() const;
+  // Tells that the file (or folder) of that name could not be copied, and
+  // why (errno).
+  void ShowCopyError(const std::string& name) const;
 
   // Creates one folder level when nothing of that name exists; always 1.
   int CreateDirectoryA(const std::filesystem::path& path) const;

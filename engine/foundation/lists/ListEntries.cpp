@@ -9,6 +9,7 @@
 #include "engine/database/conferences/Conference.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/database/teams/TeamRec.h"
+#include "engine/foundation/files/FolderSwap.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/ui/Prompt.h"
@@ -85,6 +86,8 @@ ListEntries GetTeamEntries(int addAll, int activeOnly) {
 
 platform::StringArray GetSeasonDBNames() {
   platform::StringArray seasons;
+  // A season folder that an interrupted restore left aside is listed again.
+  CTavrixFolderSwap::RecoverInterruptedIn(GTavrixNameGenerator::GetCommonTavrixAppPath());
   std::error_code error;
   for (const auto& folder : std::filesystem::directory_iterator(GTavrixNameGenerator::GetCommonTavrixAppPath(), error)) {
     if (!folder.is_directory(error)) continue;

@@ -77,5 +77,23 @@ TEST(ArchiveFile, ReplaceKeepsAllBytes) {
   EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
 
+TEST(ArchiveFile, ACopyReplacesItsTargetWholeOrNotAtAll) {
+  TempFolder folder;
+  std::vector<uint8_t> bytes(300000);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 13);
+  ReplaceFileBytes(folder / "source", bytes);
+  WriteFile(folder / "target", "old");
+  ReplaceFileWithCopy(folder / "source", folder / "target");
+  EXPECT_EQ(ReadFileBytes(folder / "target"), bytes);
+  EXPECT_THROW(ReplaceFileWithCopy(folder / "missing", folder / "target"), CFileException);
+  // A folder in the target's place is not replaced.
+  std::filesystem::create_directory(folder / "place");
+  EXPECT_THROW(ReplaceFileWithCopy(folder / "source", folder / "place"), CFileException);
+  EXPECT_EQ(ReadFileBytes(folder / "target"), bytes);
+  EXPECT_EQ(EntriesIn(folder.Path()), 3u);
+  EXPECT_TRUE(SyncToDisk(folder / "target"));
+  EXPECT_FALSE(SyncToDisk(folder / "missing"));
+}
+
 }  // namespace
 }  // namespace platform::testing

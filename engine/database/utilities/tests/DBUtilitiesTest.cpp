@@ -10,6 +10,7 @@
 
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/seasondb/tests/SeasonFixture.h"
+#include "engine/foundation/files/FileManager.h"
 #include "platform/ui/PromptRecorder.h"
 #include "tests/support/TempFolder.h"
 
@@ -34,6 +35,9 @@ class DBUtilitiesTest : public SeasonFixture {
   static fs::path BackupRoot() { return GTavrixNameGenerator::GetCommonTavrixAppPath() / "Backup"; }
   static std::vector<std::string> Teams(const fs::path& file) {
     return Column(file, "SELECT ABBREV FROM TEAMS ORDER BY TMID");
+  }
+  static void AddTeamTo(const fs::path& file, const std::string& abbrev) {
+    RunSql(file, "INSERT INTO TEAMS (ABBREV) VALUES ('" + abbrev + "')");
   }
   static void AddTeam(const std::string& abbrev) {
     GTavrixSeasonDBClient::GetSeasonDB()->Execute("INSERT INTO TEAMS (ABBREV) VALUES ('" + abbrev + "')");
@@ -68,6 +72,9 @@ TEST_F(DBUtilitiesTest, BackupToATargetLeavesTheDefaultRoot) {
   testing_support::TempFolder target;
   ASSERT_EQ(CTavrixDBUtilities().Backup("2012", target.Path().string()), 1);
   EXPECT_TRUE(fs::exists(target.Path() / "2012" / "2012.mdb"));
+  // A target that does not exist yet is made.
+  ASSERT_EQ(CTavrixDBUtilities().Backup("2012", (target.Path() / "USB" / "Backups").string()), 1);
+  EXPECT_TRUE(fs::exists(target.Path() / "USB" / "Backups" / "2012" / "2012.mdb"));
   EXPECT_FALSE(fs::exists(BackupRoot()));
 }
 
@@ -133,6 +140,7 @@ TEST_F(DBUtilitiesTest, RestoreKeepsASafetyCopyAndPutsTheBackupBack) {
   AddTeam("NEW");
   WriteFile(SeasonFolder() / "00000001.pbp", "changed");
   WriteFile(SeasonFolder() / "extra.txt", "stays");
+  WriteFile(SeasonFolder() / "Images" / "logo.png", "logo");
 
   m_prompt->Answer(platform::IDYES);
   EXPECT_EQ(CTavrixDBUtilities().Restore("2012", ""), 1);
@@ -144,6 +152,7 @@ TEST_F(DBUtilitiesTest, RestoreKeepsASafetyCopyAndPutsTheBackupBack) {
   EXPECT_EQ(Teams(SeasonFile("2012")), std::vector<std::string>{"OLD"});
   EXPECT_EQ(ReadFile(SeasonFolder() / "00000001.pbp"), "plays");
   EXPECT_EQ(ReadFile(SeasonFolder() / "extra.txt"), "stays");
+  EXPECT_EQ(ReadFile(SeasonFolder() / "Images" / "logo.png"), "logo");
   const fs::path safety = BackupRoot() / "QelTemp";
   EXPECT_EQ(Teams(safety / "2012.mdb"), (std::vector<std::string>{"OLD", "NEW"}));
   EXPECT_EQ(ReadFile(safety / "00000001.pbp"), "changed");
@@ -158,6 +167,54 @@ TEST_F(DBUtilitiesTest, RestoreStopsWithoutASafetyCopy) {
   ASSERT_FALSE(m_prompt->m_boxes.empty());
   EXPECT_NE(m_prompt->m_boxes.back().text.find("The backup was not restored."), std::string::npos);
   EXPECT_EQ(ReadFile(SeasonFolder() / "00000001.pbp"), "changed");
+}
+
+TEST_F(DBUtilitiesTest, AFailedRestoreLeavesTheSeasonAsItWas) {
+  ASSERT_EQ(CTavrixDBUtilities().Backup("2012", ""), 1);
+  WriteFile(BackupRoot() / "2012" / "2012.mdb", "");
+  WriteFile(SeasonFolder() / "00000001.pbp", "changed");
+  AddTeamTo(SeasonFile("2012"), "NEW");
+  const std::string database = ReadFile(SeasonFile("2012"));
+  m_prompt->Answer(platform::IDYES);
+  EXPECT_EQ(CTavrixDBUtilities().Restore("2012", ""), 0);
+  EXPECT_EQ(m_prompt->m_boxes.back().text, "Backup Error!  Unable To Copy File: 2012.mdb\n");
+  std::vector<std::string> names = Names(SeasonFolder());
+  names.erase(std::remove_if(names.begin(), names.end(), [](const std::string& name) { return name.find(".mdb-") != std::string::npos; }), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"00000001.pbp", "2012.mdb", "Rules.ini"}));
+  EXPECT_EQ(ReadFile(SeasonFolder() / "00000001.pbp"), "changed");
+  EXPECT_EQ(ReadFile(SeasonFile("2012")), database);
+  EXPECT_EQ(Names(GTavrixNameGenerator::GetCommonTavrixAppPath()), (std::vector<std::string>{"2012", "Backup"}));
+}
+
+TEST_F(DBUtilitiesTest, AFailedRestoreOfTheSystemDataPutsTheSafetyCopyBack) {
+  CTavrixDatabaseTemplates::EnsureSystemDatabase();
+  const fs::path system = m_program.Path() / "VXSOC.mdb";
+  WriteFile(m_program.Path() / "Zeta.ini", "[Old]\n");
+  ASSERT_EQ(CTavrixDBUtilities().Backup(kSystem, ""), 1);
+  AddTeamTo(system, "NEW");
+  // The last file of the backup can not take its place.
+  fs::remove(m_program.Path() / "Zeta.ini");
+  WriteFile(m_program.Path() / "Zeta.ini" / "in the way", "");
+  m_prompt->Answer(platform::IDYES);
+  EXPECT_EQ(CTavrixDBUtilities().Restore(kSystem, ""), 0);
+  const std::vector<std::string> texts = m_prompt->Texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Unable to Copy File: Zeta.ini.\nIs a directory"), texts.end());
+  // The system database was restored before and is put back.
+  EXPECT_EQ(Teams(system), std::vector<std::string>{"NEW"});
+  EXPECT_TRUE(fs::is_directory(m_program.Path() / "Zeta.ini"));
+}
+
+TEST_F(DBUtilitiesTest, NoOperationTakesTheEmptySeasonName) {
+  ASSERT_EQ(CTavrixDBUtilities().Backup("2012", ""), 1);
+  m_prompt->Answer(platform::IDYES);
+  CTavrixDBUtilities utilities;
+  EXPECT_EQ(utilities.DeleteSeasonFolder("", CTavrixFileManager::FOF_ALLOWUNDO, ""), 0);
+  EXPECT_EQ(utilities.Backup("", ""), 0);
+  EXPECT_EQ(utilities.Restore("", ""), 0);
+  EXPECT_EQ(utilities.GetBackupDate("", ""), "");
+  EXPECT_TRUE(m_prompt->m_boxes.empty());
+  EXPECT_EQ(Names(BackupRoot()), std::vector<std::string>{"2012"});
+  EXPECT_EQ(Names(BackupRoot() / "2012"), (std::vector<std::string>{"00000001.pbp", "2012.mdb", "Rules.ini"}));
 }
 
 TEST_F(DBUtilitiesTest, DeleteSeasonFolderRemovesTheBackup) {
