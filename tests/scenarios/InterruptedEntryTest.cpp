@@ -5,6 +5,7 @@
 // read is never rebuilt from, and the digest row goes with the game's play
 // by play.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -91,6 +92,26 @@ TEST_F(InterruptedEntryTest, ASeasonMadeWithoutDigestsRebuildsAGameOnceThenNever
   const std::shared_ptr<platform::SqliteConnection>& season = GTavrixSeasonDBClient::GetSeasonDB()->Connection();
   season->Run("DROP TABLE PBPDIGEST");
   season->SchemaChanged();
+  ExpectOneRebuildThenNone(statistics);
+}
+
+TEST_F(InterruptedEntryTest, ARebuildWhoseCommitFailsIsTriedAgainAtTheNextOpening) {
+  ASSERT_NO_FATAL_FAILURE(EnterSteps(0, 25));
+  const std::vector<std::string> statistics = StatisticsContents();
+  Game()->CloseCompetition();
+  Execute(platform::Format("DELETE * FROM PBPDIGEST WHERE COMPID=%u", m_comp));
+
+  ASSERT_EQ(Game()->OpenComp(kSeason, m_comp, 1), 1);
+  m_prompt->Clear();
+  sqlite3* season = GTavrixSeasonDBClient::GetSeasonDB()->Connection()->Handle();
+  sqlite3_commit_hook(season, [](void*) { return 1; }, nullptr);
+  m_mediator.Initialize();
+  sqlite3_commit_hook(season, nullptr, nullptr);
+  const std::vector<std::string> shown = m_prompt->Texts();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), kRebuiltOnOpening), 0);
+  EXPECT_EQ(shown.size(), 1u) << "the failed commit";
+  EXPECT_EQ(RecordedDigest(), std::vector<std::string>{});
+
   ExpectOneRebuildThenNone(statistics);
 }
 
