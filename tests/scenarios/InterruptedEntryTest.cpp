@@ -115,14 +115,15 @@ TEST_F(InterruptedEntryTest, ARebuildWhoseCommitFailsIsTriedAgainAtTheNextOpenin
   ExpectOneRebuildThenNone(statistics);
 }
 
-// A game's file that a rebuild would replay (its digest row is gone) and
-// statistics that a rebuild would change (a cell set by hand), then the
-// file spoilt: only a file that can be read is rebuilt from.
+// A game's file that a rebuild would replay (its digest row names another
+// file) and statistics that a rebuild would change (a cell set by hand),
+// then the file spoilt: only a file that can be read is rebuilt from.
 struct SSpoiltFile {
   const char* name;
   std::function<void(const std::filesystem::path&)> spoil;
   bool rebuilt;
   const char* shown;  // a message the opening shows, or null
+  bool keepsRow;      // the game keeps a digest row (a game opened in box mode has none)
 };
 
 void PrintTo(const SSpoiltFile& file, std::ostream* out) { *out << file.name; }
@@ -132,7 +133,7 @@ class SpoiltFileTest : public InterruptedEntryTest, public ::testing::WithParamI
 TEST_P(SpoiltFileTest, OnlyAReadableFileIsRebuiltFrom) {
   ASSERT_NO_FATAL_FAILURE(EnterGame());
   Game()->CloseCompetition();
-  Execute(platform::Format("DELETE * FROM PBPDIGEST WHERE COMPID=%u", m_comp));
+  Execute(platform::Format("UPDATE PBPDIGEST SET SHA256 = 'another file' WHERE COMPID=%u", m_comp));
   Execute(platform::Format("UPDATE SEASON SET USERDEF1 = 7 WHERE COMPID=%u", m_comp));
   const std::vector<std::string> statistics = StatisticsContents();
   GetParam().spoil(PbpFile(m_comp));
@@ -145,21 +146,22 @@ TEST_P(SpoiltFileTest, OnlyAReadableFileIsRebuiltFrom) {
     EXPECT_EQ(std::count(opening.messages.begin(), opening.messages.end(), GetParam().shown), 1);
   }
   EXPECT_EQ(StatisticsContents() == statistics, !GetParam().rebuilt);
+  EXPECT_EQ(RecordedDigest().size(), GetParam().keepsRow ? 1u : 0u);
 }
 
 const SSpoiltFile kSpoiltFiles[] = {
-    {"Readable", [](const std::filesystem::path&) {}, true, nullptr},
+    {"Readable", [](const std::filesystem::path&) {}, true, nullptr, true},
     {"Missing", [](const std::filesystem::path& file) { std::filesystem::remove(file); }, false,
-     "Play By Play File Not Found! Will Open In Box Mode."},
+     "Play By Play File Not Found! Will Open In Box Mode.", false},
     {"NotAGameFile", [](const std::filesystem::path& file) { testing_support::WriteFile(file, "not a game"); }, false,
-     nullptr},
+     nullptr, true},
     {"CutShort",
      [](const std::filesystem::path& file) {
        std::vector<uint8_t> bytes = platform::ReadFileBytes(file);
        bytes.resize(bytes.size() / 2);
        platform::ReplaceFileBytes(file, bytes);
      },
-     false, nullptr},
+     false, nullptr, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, SpoiltFileTest, ::testing::ValuesIn(kSpoiltFiles),
