@@ -5,7 +5,10 @@
 //   every entry of the season;
 // - the statistics rebuild of one game: target under 100 ms (median_ms);
 // - the rebuild of the whole season, each game opened as the program opens
-//   it and then rebuilt: target under 2 s (median_ms).
+//   it and then rebuilt: target under 2 s (median_ms);
+// - one game opened for entry as the program opens it, the check of its
+//   file against the digest recorded with its statistics included
+//   (median_ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -68,6 +71,20 @@ void RebuildSeason(benchmark::State& state) {
   state.counters["median_ms"] = bench_support::Median(millis);
 }
 BENCHMARK(RebuildSeason)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void OpenGame(benchmark::State& state) {
+  bench_support::LiveSeason& season = Season();
+  season.EnterAllGames();
+  std::vector<double> millis;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    season.OpenGame(0);
+    millis.push_back(bench_support::MillisSince(start));
+  }
+  state.counters["nodes"] = season.NodesOfOpenGame();
+  state.counters["median_ms"] = bench_support::Median(millis);
+}
+BENCHMARK(OpenGame)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -58,6 +58,11 @@ void CTavrixPbpDoc::RefreshVolatileData() {
 
 void CTavrixPbpDoc::ResetAllStatsSetFlags() { GetCompetition()->ResetAllStatsSetFlags(); }
 
+void CTavrixPbpDoc::OnSaveDocument(const std::filesystem::path& file) {
+  IQelLibEditableObjectDocument::OnSaveDocument(file);
+  if (ITavrixActiveCompDocument::GetActiveDocument() == this) ITavrixPbpGameData::Get().RecordFileDigest(GetFileDigest());
+}
+
 void CTavrixPbpDoc::Serialize(CArchive& archive) {
   archive.SerializeClass(VX_RUNTIME_CLASS(IQelLibEditableObjectDocument));
   IQelLibEditableObjectDocument::Serialize(archive);

@@ -30,6 +30,9 @@ class CTavrixPbpDoc : public IQelLibEditableObjectDocument {
   virtual void RefreshVolatileData();
   // Clears the statistics-applied flag of every node.
   void ResetAllStatsSetFlags();
+  // The base's save; the open game's document then has the digest of the
+  // bytes written recorded with the game's statistics.
+  void OnSaveDocument(const std::filesystem::path& file) override;
 
   // The document base's class reference, then the base's part. A root read
   // that is not a competition raises the archive's bad-class error.

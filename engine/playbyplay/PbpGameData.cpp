@@ -7,6 +7,7 @@ class CNoOpenGame : public ITavrixPbpGameData {
  public:
   uint32_t GetOpenCompIDValue() const override { return 0; }
   void SetDocument(CTavrixPbpDoc*) override {}
+  void RecordFileDigest(const std::string&) override {}
   bool GetCompetitionTeams(uint32_t, TTmID&, TTmID&) const override { return false; }
   std::string GetTeamShortName(const TTmID&) const override { return {}; }
   std::string GetTeamAbbr(const TTmID&) const override { return {}; }

@@ -21,6 +21,10 @@ class ITavrixPbpGameData {
   virtual uint32_t GetOpenCompIDValue() const = 0;
   // Makes the document the open game's play-by-play document.
   virtual void SetDocument(CTavrixPbpDoc* document) = 0;
+  // The digest of the bytes of the open game's file, just saved (or, for a
+  // rebuild, to be saved right after its commit): recorded with the game's
+  // statistics, in the transaction of the play or rebuild if one is open.
+  virtual void RecordFileDigest(const std::string& digest) = 0;
 
   // V_TMID and H_TMID of a COMPETITIONS row; false when it cannot be read.
   virtual bool GetCompetitionTeams(uint32_t compId, TTmID& visitor, TTmID& home) const = 0;

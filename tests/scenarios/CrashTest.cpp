@@ -2,10 +2,12 @@
 // scripted game and reports every step it finished on a pipe; the parent
 // kills it once a given number of steps is reported, while it goes on
 // entering, and then finds the season and the game as the program would on
-// its next start. A rebuild of the game then gives the statistics that
-// the plays found in the file give when entered without a kill.
+// its next start. Opening the game as the program does gives the statistics
+// that the plays found in the file give when entered without a kill: a file
+// ahead of its statistics has them rebuilt once, with one message.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +35,10 @@ struct SCrashCase {
   // the kill comes while the program announces the item, which is in the
   // file already, before the statistics of its step are committed.
   const char* line = nullptr;
+  // The child stops instead in the commit of its next step, reporting it:
+  // the kill comes after the step's file save, before its statistics are
+  // committed.
+  bool atCommit = false;
 };
 
 void PrintTo(const SCrashCase& crash, std::ostream* out) { *out << crash.name; }
@@ -71,6 +77,14 @@ class StopAtLine : public CRecordingWebCast {
   int m_pipe;
 };
 
+// The child's commit hook: reports the commit on the pipe and waits there
+// for the kill.
+int StopAtCommit(void* pipe) {
+  const char committing = 1;
+  if (write(*static_cast<int*>(pipe), &committing, 1) != 1) _exit(3);
+  for (;;) pause();
+}
+
 class CrashTest : public LiveGameTest, public ::testing::WithParamInterface<SCrashCase> {
  protected:
   // The child's part: enters the script, one byte on the pipe after each
@@ -90,7 +104,10 @@ class CrashTest : public LiveGameTest, public ::testing::WithParamInterface<SCra
           status = 3;
           break;
         }
-        if (++reported == GetParam().steps && GetParam().line) GTavrixWebCast::SetPbpClients(&stop, nullptr);
+        if (++reported != GetParam().steps) continue;
+        if (GetParam().line) GTavrixWebCast::SetPbpClients(&stop, nullptr);
+        if (GetParam().atCommit)
+          sqlite3_commit_hook(GTavrixSeasonDBClient::GetSeasonDB()->Connection()->Handle(), StopAtCommit, &pipe);
       }
     } catch (...) {
       status = 4;
@@ -157,7 +174,8 @@ TEST_P(CrashTest, EveryEnteredPlaySurvivesAKill) {
     EnterInChild(pipes[1]);
   }
   close(pipes[1]);
-  const size_t reports = GetParam().steps + (GetParam().line ? 1 : 0);
+  const bool stopsInAStep = GetParam().line || GetParam().atCommit;
+  const size_t reports = GetParam().steps + (stopsInAStep ? 1 : 0);
   size_t reported = 0;
   char byte = 0;
   while (reported < reports && read(pipes[0], &byte, 1) == 1) ++reported;
@@ -183,19 +201,34 @@ TEST_P(CrashTest, EveryEnteredPlaySurvivesAKill) {
   ASSERT_GE(found.size(), Flatten(expected, GetParam().steps).size());
   ASSERT_LE(found.size(), script.size());
   EXPECT_EQ(found, std::vector<std::string>(script.begin(), script.begin() + found.size()));
+  if (GetParam().atCommit) {
+    EXPECT_EQ(found.size(), Flatten(expected, GetParam().steps + 1).size());
+  }
 
-  // The next start opens the game from its file and takes up entry there.
-  Game()->CloseCompetition();
-  ASSERT_EQ(Game()->OpenComp(kSeason, m_comp, 1), 1);
-  EXPECT_EQ(LiveTree(), Dump(file));
-  m_mediator.Initialize();
+  // The next start opens the game from its file and takes up entry there;
+  // a kill inside a step left the file ahead of the statistics, which the
+  // opening rebuilds, saying so once.
+  const SOpening first = Reopen();
+  ASSERT_EQ(first.opened, 1);
+  // The plays of the file; a rebuild writes the card's CARDS row anew, and
+  // the play names the new row.
+  EXPECT_EQ(PlaysOf(m_document), found);
   EXPECT_EQ(m_mediator.GetCurrentPeriod(), Root()->GetTailPeriod());
   EXPECT_EQ(FileTree(), LiveTree());
-
-  // A rebuild gives the plays the kill left without statistics theirs: the
-  // same as entering those plays on the season as it was before the game.
-  m_mediator.RebuildComp(1);
+  if (stopsInAStep) {
+    EXPECT_TRUE(first.rebuilt);
+  }
+  EXPECT_EQ(first.messages, first.rebuilt ? std::vector<std::string>{kRebuiltOnOpening} : std::vector<std::string>{});
   const std::vector<std::string> rebuilt = StatisticsContents();
+
+  // The next opening finds file and statistics agreeing.
+  const SOpening second = Reopen();
+  EXPECT_FALSE(second.rebuilt);
+  EXPECT_EQ(second.messages, std::vector<std::string>{});
+  EXPECT_EQ(StatisticsContents(), rebuilt);
+
+  // The statistics are those of entering the plays found in the file on the
+  // season as it was before the game.
   ASSERT_NO_FATAL_FAILURE(RestoreBeforeTheGame());
   for (const SGameStep& step : StepsEntering(found)) ASSERT_EQ(EnterStep(step), 1);
   ASSERT_EQ(PlaysOf(m_document), found);
@@ -215,6 +248,7 @@ const SCrashCase kCrashCases[] = {
     {"TheCornerKicksEventAlone", 30, 0, "Plays"},
     {"TheCornerKickUncredited", 30, 0, "30:00 Corner Kick by   Player6 (ABC)"},
     {"TheGamesEndEventAlone", 31, 0, "End of Competition"},
+    {"TheGoalSavedNotCommitted", 24, 0, nullptr, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kills, CrashTest, ::testing::ValuesIn(kCrashCases),

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/database/records/ChangeCodes.h"
+#include "engine/database/records/DBBase.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/foundation/tree/UndoableEditObject.h"
 #include "platform/text/Text.h"
@@ -29,6 +31,18 @@ const char* const kCreditedColumns[] = {
 }  // namespace
 
 LiveGameTest::LiveGameTest() { SoccerRecords::Use(); }
+
+LiveGameTest::SOpening LiveGameTest::Reopen() {
+  Game()->CloseCompetition();
+  m_prompt->Clear();
+  SOpening opening;
+  opening.opened = Game()->OpenComp(kSeason, m_comp, 1);
+  m_mediator.Initialize();
+  opening.messages = m_prompt->Texts();
+  for (const platform::PromptRecorder::Posted& posted : m_prompt->m_posted)
+    if (posted.message == ITavrixDBBase::kChangeMessage && posted.wParam == kChangeStatRecord) opening.rebuilt = true;
+  return opening;
+}
 
 std::vector<SGameStep> LiveGameTest::Script() const {
   const std::vector<uint32_t>& h = m_homePlayers;

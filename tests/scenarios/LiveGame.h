@@ -34,9 +34,25 @@ struct SGameStep {
   int32_t m_y = 0;
 };
 
+// The message of an opening that rebuilt the statistics of a game whose
+// last entry was cut off.
+inline constexpr char kRebuiltOnOpening[] =
+    "The statistics of this game were rebuilt from its play-by-play file, because its last entry was interrupted.";
+
 class LiveGameTest : public soc_mediator_testing::SocMediatorTest {
  protected:
+  // What one opening of the game showed and did.
+  struct SOpening {
+    int opened = 0;                     // the open game's answer
+    std::vector<std::string> messages;  // every message box, in order
+    bool rebuilt = false;               // the statistics were rebuilt
+  };
+
   LiveGameTest();
+
+  // Closes the game and opens it again as the program opens a game for
+  // entry: the open game loads it, then the mediator takes it up.
+  SOpening Reopen();
 
   // The game, in the order the scorer enters it.
   std::vector<SGameStep> Script() const;

@@ -1,6 +1,7 @@
 #include "engine/database/activecomp/ActiveComp.h"
 
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/activecomp/PbpDigests.h"
 #include "engine/database/competitions/SinglePeriodScore.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/database/seasondb/DlgSeasons.h"
@@ -18,6 +19,16 @@ namespace {
 
 // Rows the statistics and period-score dynasets keep at hand.
 constexpr int32_t kCacheRows = 300;
+
+// The season has the play-by-play digest table, made now when missing. A
+// season that cannot take it opens all the same, without the digest check.
+int EnsureDigestTable(platform::CDaoDatabase& season) {
+  try {
+    return CTavrixPbpDigests::EnsureTable(season) ? 1 : 0;
+  } catch (const platform::CException&) {
+    return 0;
+  }
+}
 
 }  // namespace
 
@@ -77,6 +88,7 @@ int CTavrixDBActiveComp::OpenSeason(const std::string& season) {
     if (m_db.IsOpen()) m_db.Close();
     m_db.Open(GTavrixNameGenerator::GetSeasonDBPath(season).string());
     m_open.SetOpenSeason(season);
+    m_bDigests = EnsureDigestTable(m_db);
     return 1;
   } catch (const platform::CException& error) {
     ShowExceptionMessage(error);
@@ -186,6 +198,7 @@ void CTavrixDBActiveComp::CloseCompetition() {
   m_visitorTeam.Reset();
   m_open.Reset();
   m_nOpenPeriod = 0;
+  m_bFileAheadOfStats = 0;
   if (m_pDocument) m_pDocument->DeleteContents();
   if (m_stats.IsOpen()) m_stats.Close();
   if (m_periodScores.IsOpen()) m_periodScores.Close();
@@ -229,8 +242,11 @@ void CTavrixDBActiveComp::ClearInGame(TTmID team) {
 }
 
 void CTavrixDBActiveComp::SaveEntryMode(uint8_t mode) {
+  platform::CTransaction transaction(m_db);
   m_open.SetEntryMode(mode);
+  if (!m_open.IsPlaybyPlay()) ForgetFileDigest();
   m_open.SetRecord();
+  transaction.Commit();
 }
 
 std::optional<platform::CTransaction> CTavrixDBActiveComp::BeginPlayWrites() {

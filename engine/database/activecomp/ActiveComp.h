@@ -117,6 +117,18 @@ class CTavrixDBActiveComp : public ITavrixOpenGame,
   // none without a game database or when the begin fails (shown).
   std::optional<platform::CTransaction> BeginPlayWrites();
 
+  // Records the digest of the open game's file (table PBPDIGEST) on the
+  // game's connection, so within the transaction of the play or rebuild
+  // that saves the file. A failure only makes the next opening rebuild the
+  // game.
+  void RecordFileDigest(const std::string& digest) override;
+  // 1 once after the game was opened with a play-by-play file that differs
+  // from the digest recorded with its statistics (or that has plays and no
+  // digest): its last entry was cut off, the statistics must be rebuilt.
+  int TakeFileAheadOfStats();
+  // The document's file is the one recorded with the statistics.
+  int IsFileRecordedWithStats();
+
  protected:
   int OpenSeason(const std::string& season);
   int UpdateCompetition(const TActiveComp& entry, const std::string& previousSeason);
@@ -136,8 +148,13 @@ class CTavrixDBActiveComp : public ITavrixOpenGame,
   int OpenGameRecordset(CTavrixDBRecordset& recordset, const TCompID& competition, const std::string& table);
   // Offers to restore a play-by-play file found for a box-score game.
   void OfferPlaybyPlayRestore();
-  // Sets the entry mode and saves the competition record.
+  // Sets the entry mode and saves the competition record; a mode other than
+  // play by play takes the game's digest row with it.
   void SaveEntryMode(uint8_t mode);
+  // Compares the loaded file with the recorded digest (see TakeFileAheadOfStats).
+  void CheckFileAgainstStats();
+  // Removes the game's digest row: the game has no play-by-play file.
+  void ForgetFileDigest();
   // The held roster of the team: home, visiting (only when loaded), or null.
   const std::vector<CTavrixDBPlayerRec>* RosterOf(const TTmID& team) const;
   // The held record of a player on either roster; null for anyone else.
@@ -157,6 +174,9 @@ class CTavrixDBActiveComp : public ITavrixOpenGame,
   std::vector<CTavrixDBPlayerRec> m_homeRoster;
   std::vector<CTavrixDBPlayerRec> m_visitorRoster;
   CTavrixPbpDoc* m_pDocument = nullptr;  // not owned
+  // The season has the digest table (made when missing, unless read-only).
+  int m_bDigests = 0;
+  int m_bFileAheadOfStats = 0;
   // -1 until the first statistics recordset decides it.
   int m_bBaseball = -1;
   std::string m_sStatsTable;

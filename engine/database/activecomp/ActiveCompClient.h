@@ -33,6 +33,7 @@ class GTavrixActiveCompClient {
   // Recounts the "played" statistic of a box-score game, then closes it.
   static void CloseCompetition();
   static void SetSilentRebuild(int silent) { m_bRebuildSilently = silent; }
+  static int GetSilentRebuild() { return m_bRebuildSilently; }
   // Recounts the "played" statistic of an open box-score game from its box
   // score; 1 for a play-by-play game or none open, 0 without a record.
   static int UpdatePlayedStat();

@@ -1,5 +1,7 @@
 // Loading the open game's play-by-play file into the document, starting an
-// empty one, and the offer to restore a file found for a box-score game.
+// empty one, the offer to restore a file found for a box-score game, and the
+// digest that tells whether the file is the one the statistics were
+// committed with.
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/database/activecomp/ActiveComp.h"
+#include "engine/database/activecomp/PbpDigests.h"
 #include "engine/foundation/files/FileManager.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/error/Exception.h"
@@ -62,6 +65,7 @@ int CTavrixDBActiveComp::LoadPlaybyPlay() {
       if (!m_pDocument) return 0;
       if (IsEmptyFile(file)) {
         m_pDocument->DeleteContents();
+        CheckFileAgainstStats();
         return 1;
       }
       try {
@@ -75,9 +79,11 @@ int CTavrixDBActiveComp::LoadPlaybyPlay() {
         return 0;
       }
       m_pDocument->RefreshVolatileData();
+      CheckFileAgainstStats();
       return 1;
     }
     case CS_NOT_STARTED:
+      ForgetFileDigest();
       m_open.SetStatus(CS_INCOMPLETE);
       m_open.SetRecord();
       if (m_pDocument) m_pDocument->DeleteContents();
@@ -104,4 +110,36 @@ void CTavrixDBActiveComp::OfferPlaybyPlayRestore() {
   }
   Tell("Unable To Successfuly Load The Play-by-Play File!\nThe Competition Will Be Opened In Box Mode.");
   SaveEntryMode(boxMode);
+}
+
+void CTavrixDBActiveComp::CheckFileAgainstStats() {
+  m_bFileAheadOfStats = 0;
+  if (!m_bDigests || !m_pDocument) return;
+  const std::optional<std::string> recorded = CTavrixPbpDigests::Get(m_db, GetOpenCompIDValue());
+  m_bFileAheadOfStats = recorded ? *recorded != m_pDocument->GetFileDigest() : m_pDocument->NumberOfItems() > 0;
+}
+
+int CTavrixDBActiveComp::TakeFileAheadOfStats() {
+  const int ahead = m_bFileAheadOfStats;
+  m_bFileAheadOfStats = 0;
+  return ahead;
+}
+
+int CTavrixDBActiveComp::IsFileRecordedWithStats() {
+  if (!m_bDigests || !m_pDocument || !IsCompOpen()) return 0;
+  return CTavrixPbpDigests::Get(m_db, GetOpenCompIDValue()) == m_pDocument->GetFileDigest();
+}
+
+void CTavrixDBActiveComp::RecordFileDigest(const std::string& digest) {
+  if (!m_bDigests || !IsCompOpen()) return;
+  try {
+    CTavrixPbpDigests::Set(m_db, GetOpenCompIDValue(), digest);
+  } catch (const platform::CException&) {
+    // The row keeps the digest of an older file: the next opening rebuilds
+    // the statistics from this one, which loses nothing.
+  }
+}
+
+void CTavrixDBActiveComp::ForgetFileDigest() {
+  if (m_bDigests) CTavrixPbpDigests::Remove(m_db, GetOpenCompIDValue());
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/activecomp/PbpDigests.h"
 #include "engine/database/compstats/CompStatsRec.h"
 #include "engine/database/compstats/SeasonTransaction.h"
 #include "engine/foundation/app/ExceptionMessage.h"
@@ -72,6 +73,7 @@ int TCompID::ChangeEntryMode(eEntryMode mode) const {
       if (toBoxScore) {
         record->AddPeriodRecs();
         DeletePlaybyPlayRows(*this);
+        CTavrixPbpDigests::Remove(*GTavrixSeasonDBClient::GetSeasonDB(), GetValue());
         record->ClearInGameFlag();
         dropPlaybyPlay = true;
       }

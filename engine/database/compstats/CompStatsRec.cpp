@@ -1,6 +1,7 @@
 // The competition record's operations on PERIODS and SEASON rows.
 #include "engine/database/compstats/CompStatsRec.h"
 
+#include "engine/database/activecomp/PbpDigests.h"
 #include "engine/database/competitions/PeriodRec.h"
 #include "engine/database/compstats/SeasonTransaction.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
@@ -58,6 +59,8 @@ int CTavrixDBCompStatsRec::DeleteStats() {
     const int periods = GTavrixSeasonDBClient::DeleteStats(m_dwCompID, kPeriods, 0);
     const int stats = GTavrixSeasonDBClient::DeleteStats(m_dwCompID, kSeason, 0);
     if (!periods || !stats) return 0;
+    // No statistics are left for a play-by-play file to agree with.
+    CTavrixPbpDigests::Remove(*GTavrixSeasonDBClient::GetSeasonDB(), m_dwCompID);
     if (GetRecord()) {
       SetStatus(CS_INCOMPLETE);
       if (!SetRecord()) return 0;

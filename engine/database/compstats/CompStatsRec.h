@@ -30,7 +30,8 @@ class CTavrixDBCompStatsRec : public CTavrixDBCompRec {
   // Adds the missing PERIODS rows of both teams for periods 1 to NUMPERIODS;
   // the logical and of the additions.
   virtual int AddPeriodRecs();
-  // Deletes the game's PERIODS and SEASON rows and marks it incomplete.
+  // Deletes the game's PERIODS and SEASON rows and its play-by-play digest
+  // and marks it incomplete.
   virtual int DeleteStats();
   // SEASON rows of the competition whose player belongs to the team.
   virtual int32_t GetNumStatRecords(uint32_t team, uint32_t competition);

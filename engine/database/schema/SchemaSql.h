@@ -5,3 +5,6 @@
 
 const char* SeasonSchemaSql();
 const char* SystemSchemaSql();
+// The one statement that creates the play-by-play digest table (part of the
+// season script) when it is missing.
+const char* PbpDigestSchemaSql();

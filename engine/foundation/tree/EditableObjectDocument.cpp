@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/foundation/tree/EditableObject.h"
+#include "platform/archive/Digest.h"
 #include "platform/error/Exception.h"
 #include "platform/sys/FileSearch.h"
 #include "platform/text/Text.h"
@@ -57,6 +58,7 @@ void IQelLibEditableObjectDocument::DeleteContents() {
   m_pRoot = nullptr;
   m_sFilePath.clear();
   m_sFirstSavePath.clear();
+  m_sFileDigest.clear();
   m_bFirstSave = 1;
 }
 
@@ -70,6 +72,7 @@ int IQelLibEditableObjectDocument::OnOpenDocument(const fs::path& file) {
   try {
     CArchive archive(file, CArchive::load);
     Serialize(archive);
+    m_sFileDigest = platform::Sha256Hex(archive.GetBytes());
   } catch (...) {
     DeleteContents();
     throw;
@@ -81,6 +84,13 @@ void IQelLibEditableObjectDocument::OnSaveDocument(const fs::path& file) {
   CArchive archive(file, CArchive::store);
   Serialize(archive);
   archive.Close();
+  m_sFileDigest = platform::Sha256Hex(archive.GetBytes());
+}
+
+std::string IQelLibEditableObjectDocument::DigestOfContents() {
+  CArchive archive;
+  Serialize(archive);
+  return platform::Sha256Hex(archive.GetBytes());
 }
 
 IQelLibEditableObject* IQelLibEditableObjectDocument::GetRoot() { return m_pRoot; }

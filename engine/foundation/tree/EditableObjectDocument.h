@@ -1,9 +1,11 @@
 // The document that holds a tree of editable objects and writes it to its
 // file after every change. The first save goes only to a file that already
-// exists at the first-save path; later saves replace that file whole.
+// exists at the first-save path; later saves replace that file whole. It
+// keeps the digest of the bytes it last read from or wrote to its file.
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/archive/Archive.h"
 
@@ -30,6 +32,12 @@ class IQelLibEditableObjectDocument : public platform::CObject {
   // Writes the document to the file, replacing it whole (a failed write
   // leaves the old file); raises the file's or the archive's error.
   virtual void OnSaveDocument(const std::filesystem::path& file);
+
+  // The SHA-256 digest (platform::Sha256Hex) of the bytes last read or
+  // written whole; empty after DeleteContents.
+  const std::string& GetFileDigest() const { return m_sFileDigest; }
+  // The digest of the bytes a save would write now; nothing is written.
+  std::string DigestOfContents();
 
   virtual IQelLibEditableObject* GetRoot();
   // All descendants of the root, the root not counted; 0 without a root.
@@ -60,6 +68,7 @@ class IQelLibEditableObjectDocument : public platform::CObject {
 
   std::filesystem::path m_sFilePath;
   std::filesystem::path m_sFirstSavePath;
+  std::string m_sFileDigest;
   IQelLibEditableObject* m_pRoot = nullptr;
   int m_bFirstSave = 1;
 };

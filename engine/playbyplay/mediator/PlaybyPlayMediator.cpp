@@ -30,6 +30,23 @@
 
 namespace {
 
+const char* const kStatsRebuiltFromFile =
+    "The statistics of this game were rebuilt from its play-by-play file, because its last entry was interrupted.";
+
+// A rebuild that asks the user nothing, for its scope.
+class CSilentRebuild {
+ public:
+  CSilentRebuild() : m_bWasSilent(GTavrixActiveCompClient::GetSilentRebuild()) {
+    GTavrixActiveCompClient::SetSilentRebuild(1);
+  }
+  ~CSilentRebuild() { GTavrixActiveCompClient::SetSilentRebuild(m_bWasSilent); }
+  CSilentRebuild(const CSilentRebuild&) = delete;
+  CSilentRebuild& operator=(const CSilentRebuild&) = delete;
+
+ private:
+  int m_bWasSilent;
+};
+
 ITavrixEditableObject* ParentOf(const IQelLibEditableObject* object) {
   return object ? dynamic_cast<ITavrixEditableObject*>(object->GetParent()) : nullptr;
 }
@@ -155,6 +172,7 @@ void CTavrixPlaybyPlayMediator::Initialize() {
     const ITavrixPbpGameData& game = ITavrixPbpGameData::Get();
     bar->SetTeamNames(game.GetTeamAbbr(home), game.GetTeamAbbr(GActiveTeam::GetVisitorTMID()));
   }
+  RebuildInterruptedEntry();
   CTavrixPbpDoc* document = GetDocument();
   if (!document || !document->GetRoot()->GetHeadChild()) {
     if (bar) bar->StartNextPlay(nullptr);
@@ -181,13 +199,26 @@ int CTavrixPlaybyPlayMediator::InsertSegment(CTavrixSegment* segment, CTavrixSeg
   return editor ? editor->InsertObject(segment, before) : 0;
 }
 
+void CTavrixPlaybyPlayMediator::RebuildInterruptedEntry() {
+  CTavrixDBActiveComp* game = GTavrixActiveCompClient::GetActiveComp();
+  if (!game->TakeFileAheadOfStats()) return;
+  {
+    CSilentRebuild silent;
+    RebuildComp(1);
+  }
+  // A rebuild whose commit failed said so, and the next opening tries again.
+  if (game->IsFileRecordedWithStats()) platform::ShowMessage(kStatsRebuiltFromFile, {}, platform::MB_OK);
+}
+
 void CTavrixPlaybyPlayMediator::RebuildComp(int automatic) {
+  const bool outermost = !ITavrixDBBase::GetRebuildFlag();
   int committed = 0;
   {
     ITavrixDBBase::CRebuildingScope rebuilding;
     {
       CTavrixPlayWrites writes;
       CTavrixStatsReplay::Run(GetDocument(), automatic, this);
+      if (outermost) RecordRebuiltFileDigest();
       committed = writes.Commit();
     }
     UpdateEditor();
@@ -195,6 +226,10 @@ void CTavrixPlaybyPlayMediator::RebuildComp(int automatic) {
     platform::PostToMainWindow(ITavrixDBBase::kChangeMessage, kChangeStatRecord, kChangeStatRecord);
   }
   if (committed) SaveRebuiltDocument();
+}
+
+void CTavrixPlaybyPlayMediator::RecordRebuiltFileDigest() {
+  if (CTavrixPbpDoc* document = GetDocument()) ITavrixPbpGameData::Get().RecordFileDigest(document->DigestOfContents());
 }
 
 void CTavrixPlaybyPlayMediator::SaveRebuiltDocument() {

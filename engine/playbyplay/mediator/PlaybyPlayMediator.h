@@ -64,7 +64,9 @@ class CTavrixPlaybyPlayMediator {
   // The editor calls it when the mouse rests on an object; nothing here.
   virtual void UpdateStatus(ITavrixEditableObject* object);
   virtual void EnablePlayEntry(int enable);
-  // Prepares the entry of a game shown in the view.
+  // Prepares the entry of a game shown in the view. A game opened with a
+  // play-by-play file ahead of its statistics (its last entry was cut off)
+  // has them rebuilt silently first, and the user is told once.
   virtual void Initialize();
   virtual int InsertEvent(CTavrixEvent* event, CTavrixEvent* before);
   virtual int InsertPeriod(CTavrixPeriod* period, CTavrixPeriod* before);
@@ -163,10 +165,16 @@ class CTavrixPlaybyPlayMediator {
   // rollback takes back could later name another row. Nothing inside an
   // outer rebuild, which saves after its own commit.
   static void SaveRebuiltDocument();
+  // Records, in the rebuild's transaction, the digest of the file that the
+  // save after its commit writes (see SaveRebuiltDocument); the outermost
+  // rebuild alone calls it.
+  static void RecordRebuiltFileDigest();
 
  private:
   // Deletes a play that could not be added, unlinking it first when needed.
   static void DiscardPlay(CTavrixSegment* segment);
+  // The silent rebuild of a game whose file is ahead of its statistics.
+  void RebuildInterruptedEntry();
 
   IQelLibUndoableObjectAction* m_pUndo = nullptr;  // owned, with the older chain
   ITavrixGameInProgressBar* m_pGIPBar = nullptr;

@@ -38,6 +38,7 @@ class CGameDataDouble : public ITavrixPbpGameData, public ITavrixActiveCompDocum
 
   uint32_t GetOpenCompIDValue() const override { return m_nOpenCompID; }
   void SetDocument(CTavrixPbpDoc* document) override { m_pDocument = document; }
+  void RecordFileDigest(const std::string&) override {}
   IQelLibEditableObjectDocument* GetDocument() override;
   bool GetCompetitionTeams(uint32_t compId, TTmID& visitor, TTmID& home) const override;
   std::string GetTeamShortName(const TTmID& team) const override;

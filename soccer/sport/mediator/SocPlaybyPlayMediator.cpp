@@ -236,6 +236,7 @@ void CVXSocPlaybyPlayMediator::OnObjectChanged(ITavrixEditableObject* object) {
 }
 
 void CVXSocPlaybyPlayMediator::RebuildComp(int automatic) {
+  const bool outermost = !ITavrixDBBase::GetRebuildFlag();
   int committed = 0;
   {
     // The engine posts the one change message of the rebuild; the times on
@@ -260,6 +261,7 @@ void CVXSocPlaybyPlayMediator::RebuildComp(int automatic) {
     WriteGoalkeeperDecision();
     RestoreState();
     RefreshListsForPlay(nullptr);
+    if (outermost) RecordRebuiltFileDigest();
     committed = writes.Commit();
   }
   if (committed) SaveRebuiltDocument();

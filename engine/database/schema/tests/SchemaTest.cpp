@@ -161,6 +161,7 @@ TEST(SchemaTest, SeasonTemplateHasEveryTableWithTheColumnsItsUsersNeed) {
       {"SHOOTOUT", {"COMPID", "ORD", "PLRID", "RESULT"}},
       {"SUM_TEAM", {"TMID", "PLAYED", "SNOG", "CROSSBAR", "OFFSIDE", "USERDEF3", "OPP_SNOG", "OPP_CROSS", "OPP_OF",
                     "OPP_USERDEF3"}},
+      {"PBPDIGEST", {"COMPID", "SHA256"}},
       {"CONFSTANDINGS", {"TMID", "CONFWINS", "CONFLOSSES", "CONFTIES", "CONFPF", "CONFPA", "CONFNONFORF",
                          "OVERWINS", "OVERLOSSES", "OVERTIES", "OVERPF", "OVERPA", "OVERNONFORF"}},
   };

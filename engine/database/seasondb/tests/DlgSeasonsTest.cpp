@@ -51,6 +51,8 @@ TEST_F(DlgSeasonsTest, AnOldSeasonGetsTheTemplateTablesAndKeepsItsRows) {
             Texts{"0"});
   EXPECT_EQ(Column(file, "SELECT count(*) FROM sqlite_master WHERE name = 'OLDTABLE'"), Texts{"0"});
   EXPECT_EQ(Column(file, "SELECT COMPTYPE FROM COMPTYPE WHERE COMPTYPEID = 1"), Texts{"Exhibition"});
+  // The play-by-play digests start empty: each game is rebuilt at its next opening.
+  EXPECT_EQ(Column(file, "SELECT count(*) FROM PBPDIGEST"), Texts{"0"});
   // Teams and players of a season older than the TEAMS table come from the
   // system database.
   EXPECT_EQ(Column(file, "SELECT ABBREV FROM TEAMS ORDER BY TMID"), (Texts{"HOM", "VIS"}));
