@@ -7,6 +7,7 @@
 #include "engine/database/rules/ui/DlgSelectRules.h"
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/opengame/OpenGameRolesClient.h"
 #include "engine/foundation/ui/AboutBox.h"
 #include "soccer/main/PlaceholderMainFrame.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
@@ -20,7 +21,9 @@ void ConnectSoccerApp(CVXSocApp& app) {
   CTavrixApp::SetSystemDatabaseRefresh([] { CTavrixApp::CTavrixMDBUpdate().StartTransfer(); });
   CTavrixApp::SetCareerStatsUpdater(&CTavrixCareerStats::UpdateCareerStatsAuto);
   GTavrixNameGenerator::SetDefaultGenderSource(&GetDefaultGender);
-  CVXSocOpenGame::Register();
+  // The one open game of the process, in every role the engine and the
+  // soccer layer ask it in.
+  GTavrixOpenGameRoles::Install(CVXSocOpenGame::GetRoles());
   // The engine hands out its records through the factory constructed last; it
   // lives as long as the program.
   static std::unique_ptr<CTavrixDBRecordFactory> s_recordFactory;
