@@ -11,7 +11,7 @@ class GTavrixOpenGameRoles {
  public:
   // Installs the set and returns the set it replaces.
   static CTavrixOpenGameRoles Install(CTavrixOpenGameRoles roles);
-  static CTavrixOpenGameRoles GetInstalled() { return Installed(); }
+  static const CTavrixOpenGameRoles& Installed();
 
   // The installed object playing the role, else `noOpenGame`.
   template <class Role>
@@ -19,7 +19,4 @@ class GTavrixOpenGameRoles {
     Role* installed = Installed().Find<Role>();
     return installed ? *installed : noOpenGame;
   }
-
- private:
-  static const CTavrixOpenGameRoles& Installed();
 };

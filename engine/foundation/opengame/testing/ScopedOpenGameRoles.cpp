@@ -4,7 +4,9 @@
 
 #include "engine/foundation/opengame/OpenGameRolesClient.h"
 
-CScopedOpenGameRoles::CScopedOpenGameRoles(const CTavrixOpenGameRoles& roles)
-    : m_previous(GTavrixOpenGameRoles::Install(GTavrixOpenGameRoles::GetInstalled().AddAll(roles))) {}
+CScopedOpenGameRoles::CScopedOpenGameRoles(const CTavrixOpenGameRoles& roles) {
+  CTavrixOpenGameRoles stacked = GTavrixOpenGameRoles::Installed();
+  m_previous = GTavrixOpenGameRoles::Install(std::move(stacked.AddAll(roles)));
+}
 
 CScopedOpenGameRoles::~CScopedOpenGameRoles() { GTavrixOpenGameRoles::Install(std::move(m_previous)); }

@@ -76,14 +76,14 @@ TEST(OpenGameRolesTest, TheScopedRestoreStacksRolesAndPutsBackWhatWasInstalled) 
     {
       CScopedOpenGameRoles inner(CTavrixOpenGameRoles().Add<IFirstRole>(&second));
       EXPECT_EQ(FirstValue(), 2);
-      EXPECT_EQ(GTavrixOpenGameRoles::GetInstalled().Find<ISecondRole>()->Other(), -1) << "the outer role stays";
+      EXPECT_EQ(GTavrixOpenGameRoles::Installed().Find<ISecondRole>()->Other(), -1) << "the outer role stays";
       CScopedOpenGameRoles none(CTavrixOpenGameRoles().Add<IFirstRole>(static_cast<IFirstRole*>(nullptr)));
       EXPECT_EQ(FirstValue(), 0);
     }
     EXPECT_EQ(FirstValue(), 1);
   }
   EXPECT_EQ(FirstValue(), 0);
-  EXPECT_EQ(GTavrixOpenGameRoles::GetInstalled().Find<ISecondRole>(), nullptr);
+  EXPECT_EQ(GTavrixOpenGameRoles::Installed().Find<ISecondRole>(), nullptr);
 }
 
 TEST(OpenGameRolesTest, TheSeasonOfNoOpenGameIsEmpty) {
