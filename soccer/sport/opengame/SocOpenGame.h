@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "engine/foundation/opengame/OpenGameRoles.h"
-
 #include "soccer/sport/game/GameTables.h"
 #include "soccer/sport/play/PlayGameData.h"
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/foundation/opengame/OpenGameSeason.h"
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
