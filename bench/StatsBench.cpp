@@ -17,6 +17,7 @@
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/opengame/OpenGameRolesClient.h"
 #include "platform/ui/PromptRecorder.h"
 
 namespace {
@@ -37,6 +38,7 @@ struct OpenGame {
   OpenGame() : app(GTavrixNameGenerator::GetAppName()) {
     GTavrixNameGenerator::SetSportAbbrev("VXSOC");
     GTavrixAppClient::SetApp(&app);
+    GTavrixOpenGameRoles::Install(GTavrixActiveCompClient::GetActiveComp()->GetRoles());  // as the program does
     bench_support::MakeOpenSeason(kSeason, kGames, kPlayersPerTeam, kPeriods);
     if (!GTavrixActiveCompClient::GetActiveComp()->OpenComp(kSeason, kGames, 1)) std::abort();
   }

@@ -22,6 +22,7 @@
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "engine/foundation/types/EntryMode.h"
 #include "engine/playbyplay/Competition.h"
 #include "engine/playbyplay/PbpDoc.h"
@@ -205,16 +206,15 @@ struct LiveSeason::Live {
   Live() : app(GTavrixNameGenerator::GetAppName()) {
     GTavrixAppClient::SetApp(&app);
     GTavrixRulesClient::SetRules(&rules);
-    CVXSocOpenGame::Register();
   }
   ~Live() {
     view.reset();
     GTavrixActiveCompClient::GetActiveComp()->CloseCompetition();
-    CVXSocOpenGame::Unregister();
     GTavrixRulesClient::SetRules(nullptr);
     GTavrixAppClient::SetApp(nullptr);
   }
 
+  CScopedOpenGameRoles roles{CVXSocOpenGame::GetRoles()};  // before the document attaches itself
   CTavrixApp app;
   platform::ScopedPromptRecorder prompt;  // the main window: takes the change posts
   CTavrixRules rules;
@@ -255,7 +255,6 @@ LiveSeason::LiveSeason(const std::string& season, int games) : m_sSeason(season)
   fs::create_directories(GTavrixNameGenerator::GetSeasonPath(season));
   CTavrixDatabaseTemplates::CreateSeasonDatabase(GTavrixNameGenerator::GetSeasonDBPath(season));
   GTavrixSeasonDBClient::OpenSeason(season, GTavrixNameGenerator::GetCommonTavrixAppPath());
-  GTavrixActiveCompClient::GetActiveComp();  // the open game the document registers with
   m_live = std::make_unique<Live>();
   m_live->rules.LoadRules(season);
   m_live->home = MakeTeam("HOM");

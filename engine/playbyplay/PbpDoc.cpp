@@ -1,7 +1,6 @@
 #include "engine/playbyplay/PbpDoc.h"
 
 #include "engine/foundation/naming/NameGenerator.h"
-#include "engine/foundation/tree/ActiveCompDocument.h"
 #include "engine/playbyplay/Competition.h"
 #include "engine/playbyplay/PbpGameData.h"
 #include "engine/playbyplay/Period.h"
@@ -20,8 +19,8 @@ CTavrixPbpDoc::CTavrixPbpDoc(int registerWithGame) {
 
 CTavrixPbpDoc::~CTavrixPbpDoc() {
   // Neither the open game nor the nodes may keep a document that is gone.
-  if (ITavrixActiveCompDocument::GetActiveDocument() == this)
-    ITavrixPbpGameData::Get().SetDocument(nullptr);
+  ITavrixPbpGameData& game = ITavrixPbpGameData::Get();
+  if (game.GetDocument() == this) game.SetDocument(nullptr);
   if (ITavrixEditableObject::GetDocument() == this) ITavrixEditableObject::SetDocument(nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/playbyplay/PbpGameData.h"
 
+#include "engine/foundation/opengame/OpenGameRolesClient.h"
+
 namespace {
 
 // The answers while no game is open.
@@ -8,6 +10,7 @@ class CNoOpenGame : public ITavrixPbpGameData {
   uint32_t GetOpenCompIDValue() const override { return 0; }
   void SetDocument(CTavrixPbpDoc*) override {}
   void RecordFileDigest(const std::string&) override {}
+  IQelLibEditableObjectDocument* GetDocument() override { return nullptr; }
   bool GetCompetitionTeams(uint32_t, TTmID&, TTmID&) const override { return false; }
   std::string GetTeamShortName(const TTmID&) const override { return {}; }
   std::string GetTeamAbbr(const TTmID&) const override { return {}; }
@@ -24,5 +27,5 @@ class CNoOpenGame : public ITavrixPbpGameData {
 
 ITavrixPbpGameData& ITavrixPbpGameData::Get() {
   static CNoOpenGame noOpenGame;
-  return m_pGameData ? *m_pGameData : noOpenGame;
+  return GTavrixOpenGameRoles::Get<ITavrixPbpGameData>(noOpenGame);
 }

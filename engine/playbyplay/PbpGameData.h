@@ -1,22 +1,22 @@
 // What the play-by-play model needs of the open game and of the season
 // database: the open game's id and document, team and player look-ups and
-// the per-period statistics writes of the open game. The open game registers
-// its implementation with SetGameData; until one is registered no game is
-// open: ids are 0, texts are empty and every write fails.
+// the per-period statistics writes of the open game. One of the open game's
+// roles (engine/foundation/opengame); while none is installed no game is
+// open: ids are 0, texts are empty, there is no document and every write fails.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "engine/foundation/tree/ActiveCompDocument.h"
 #include "engine/foundation/types/PlrID.h"
 #include "engine/foundation/types/TmID.h"
 
 class CTavrixPbpDoc;
 
-class ITavrixPbpGameData {
+// The document it holds is the one the tree asks for (GetDocument).
+class ITavrixPbpGameData : public ITavrixActiveCompDocument {
  public:
-  virtual ~ITavrixPbpGameData() = default;
-
   // The open game's COMPID, 0 when none.
   virtual uint32_t GetOpenCompIDValue() const = 0;
   // Makes the document the open game's play-by-play document.
@@ -44,10 +44,6 @@ class ITavrixPbpGameData {
   virtual int AddToStat(const std::string& column, const TPlrID& player, int32_t n) = 0;
   virtual int SetStat(const std::string& column, const TPlrID& player, int32_t value) = 0;
 
-  // The registered implementation, or the stand-in for "no open game".
+  // The installed open game, or the stand-in for "no open game".
   static ITavrixPbpGameData& Get();
-  static void SetGameData(ITavrixPbpGameData* gameData) { m_pGameData = gameData; }
-
- private:
-  static inline ITavrixPbpGameData* m_pGameData = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/opengame/OpenGameRolesClient.h"
 #include "engine/foundation/ui/AboutBox.h"
 #include "platform/ui/qt/SlotGuard.h"
 #include "soccer/main/PlaceholderMainFrame.h"
@@ -23,7 +24,9 @@ void ConnectSoccerApp(CVXSocApp& app) {
   CTavrixApp::SetSystemDatabaseRefresh([] { CTavrixApp::CTavrixMDBUpdate().StartTransfer(); });
   CTavrixApp::SetCareerStatsUpdater(&CTavrixCareerStats::UpdateCareerStatsAuto);
   GTavrixNameGenerator::SetDefaultGenderSource(&GetDefaultGender);
-  CVXSocOpenGame::Register();
+  // The one open game of the process, in every role the engine and the
+  // soccer layer ask it in.
+  GTavrixOpenGameRoles::Install(CVXSocOpenGame::GetRoles());
   // The engine hands out its records through the factory constructed last; it
   // lives as long as the program.
   static std::unique_ptr<CTavrixDBRecordFactory> s_recordFactory;

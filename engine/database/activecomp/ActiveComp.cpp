@@ -3,8 +3,6 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/activecomp/PbpDigests.h"
 #include "engine/database/competitions/SinglePeriodScore.h"
-#include "engine/database/rules/RulesClient.h"
-#include "engine/database/seasondb/DlgSeasons.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/ExceptionMessage.h"
@@ -32,24 +30,12 @@ int EnsureDigestTable(platform::CDaoDatabase& season) {
 
 }  // namespace
 
-CTavrixDBActiveComp::CTavrixDBActiveComp() : m_stats(&m_db), m_periodScores(&m_db) {
-  ITavrixOpenGame::Install(this);
-  ITavrixOpenGamePeriods::Install(this);
-  ITavrixPbpGameData::SetGameData(this);
-  ITavrixActiveCompDocument::SetActiveComp(this);
-  GTavrixRulesClient::SetOpenSeasonSource([] { return GTavrixActiveCompClient::GetOpenSeason(); });
-  CTavrixDlgSeasons::m_pfnOpenGameSeason = [] {
-    return GTavrixActiveCompClient::IsCompOpen() ? GTavrixActiveCompClient::GetOpenSeason() : std::string();
-  };
-}
+CTavrixDBActiveComp::CTavrixDBActiveComp() : m_stats(&m_db), m_periodScores(&m_db) {}
 
-CTavrixDBActiveComp::~CTavrixDBActiveComp() {
-  if (ITavrixOpenGame::Get() == this) ITavrixOpenGame::Install(nullptr);
-  if (ITavrixOpenGamePeriods::Get() == this) ITavrixOpenGamePeriods::Install(nullptr);
-  if (&ITavrixPbpGameData::Get() == this) ITavrixPbpGameData::SetGameData(nullptr);
-  if (ITavrixActiveCompDocument::GetActiveComp() == this) ITavrixActiveCompDocument::SetActiveComp(nullptr);
-  GTavrixRulesClient::SetOpenSeasonSource(nullptr);
-  CTavrixDlgSeasons::m_pfnOpenGameSeason = nullptr;
+CTavrixOpenGameRoles CTavrixDBActiveComp::GetRoles() {
+  return CTavrixOpenGameRoles()
+      .Add<ITavrixOpenGameSeason, ITavrixOpenGame, ITavrixOpenGamePeriods, ITavrixPbpGameData,
+           ITavrixActiveCompDocument>(this);
 }
 
 int CTavrixDBActiveComp::OpenComp(const std::string& season, uint32_t compId, int period) {

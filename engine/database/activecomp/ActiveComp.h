@@ -3,9 +3,9 @@
 // rosters as loaded when the game was opened, the open period, the attached
 // play-by-play document and two dynasets over the game's statistics rows and
 // PERIODS rows, so that live entry finds and changes a row without a query.
-// The one instance lives in GTavrixActiveCompClient for the whole process and
-// registers itself as the open game of the season records, the play-by-play
-// nodes and the editable tree.
+// The one instance lives in GTavrixActiveCompClient for the whole process;
+// GetRoles gives the set that makes it the open game of the season records,
+// the play-by-play nodes and the editable tree, which the program installs.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,7 @@
 #include "engine/database/teams/OpenGame.h"
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/database/teams/TeamRec.h"
-#include "engine/foundation/tree/ActiveCompDocument.h"
+#include "engine/foundation/opengame/OpenGameRoles.h"
 #include "engine/foundation/types/CompID.h"
 #include "engine/foundation/types/EntryMode.h"
 #include "engine/foundation/types/PlrID.h"
@@ -32,19 +32,16 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 
-class CTavrixDBActiveComp : public ITavrixOpenGame,
-                            public ITavrixOpenGamePeriods,
-                            public ITavrixPbpGameData,
-                            public ITavrixActiveCompDocument {
+class CTavrixDBActiveComp : public ITavrixOpenGame, public ITavrixOpenGamePeriods, public ITavrixPbpGameData {
  public:
-  // Writes one statistic of the player's row of the open game's open period:
-  // adds `value`, or with `set` stores it; 1 written, 0 not. The
-  // single-statistic accessors, which are built on this class, install it.
-  using StatWriter = int (*)(const std::string& column, const TPlrID& player, int32_t value, int set);
-
   CTavrixDBActiveComp(const CTavrixDBActiveComp&) = delete;
   CTavrixDBActiveComp& operator=(const CTavrixDBActiveComp&) = delete;
-  ~CTavrixDBActiveComp() override;
+  ~CTavrixDBActiveComp() override = default;
+
+  // The roles it plays as the open game: its season, the records' open
+  // game, the period scores, the play-by-play game data and the tree's
+  // document holder.
+  CTavrixOpenGameRoles GetRoles();
 
   // Opens the competition of the season for entry in the period (1 or more);
   // 1 when it is open. Database errors are shown and give 0.
@@ -107,10 +104,10 @@ class CTavrixDBActiveComp : public ITavrixOpenGame,
   std::string GetFirstName(const TPlrID& player) const override;
   std::string GetLastName(const TPlrID& player) const override;
   std::string GetJerseyNumber(const TPlrID& player) const override;
+  // Written through the single-statistic accessors, which are built on this
+  // class: defined with them (engine/database/stats).
   int AddToStat(const std::string& column, const TPlrID& player, int32_t n) override;
   int SetStat(const std::string& column, const TPlrID& player, int32_t value) override;
-
-  static void SetStatWriter(StatWriter writer) { m_pfnStatWriter = writer; }
 
   // Begins the transaction on the game's connection that groups the
   // database writes of one play or one rebuild (see CTavrixPlayWrites);
@@ -139,7 +136,6 @@ class CTavrixDBActiveComp : public ITavrixOpenGame,
  private:
   friend class GTavrixActiveCompClient;
 
-  // Registers the instance with everything that asks for the open game.
   CTavrixDBActiveComp();
 
   void SetDocument(CTavrixPbpDoc* document) override { m_pDocument = document; }
@@ -180,6 +176,4 @@ class CTavrixDBActiveComp : public ITavrixOpenGame,
   // -1 until the first statistics recordset decides it.
   int m_bBaseball = -1;
   std::string m_sStatsTable;
-
-  static inline StatWriter m_pfnStatWriter = nullptr;
 };

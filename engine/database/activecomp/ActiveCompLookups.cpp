@@ -159,11 +159,3 @@ std::string CTavrixDBActiveComp::GetLastName(const TPlrID& player) const {
 std::string CTavrixDBActiveComp::GetJerseyNumber(const TPlrID& player) const {
   return PlayerText(player, &CTavrixDBPlayerRec::m_sNumber);
 }
-
-int CTavrixDBActiveComp::AddToStat(const std::string& column, const TPlrID& player, int32_t n) {
-  return m_pfnStatWriter ? m_pfnStatWriter(column, player, n, 0) : 0;
-}
-
-int CTavrixDBActiveComp::SetStat(const std::string& column, const TPlrID& player, int32_t value) {
-  return m_pfnStatWriter ? m_pfnStatWriter(column, player, value, 1) : 0;
-}

@@ -16,7 +16,7 @@ CTavrixDBCompRec ReadCompetition(const TCompID& competition) {
 // The open game of the open season knows its teams without a read.
 bool IsOpenGameOfOpenSeason(const TCompID& competition) {
   return open_game::OpenCompID() == competition &&
-         ITavrixOpenGame::Get()->GetOpenSeason() == GTavrixSeasonDBClient::GetOpenSeasonName();
+         ITavrixOpenGame::Get().GetOpenSeason() == GTavrixSeasonDBClient::GetOpenSeasonName();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace open_game {
 
 // Id 0 when no game is open.
 inline TCompID OpenCompID() {
-  return ITavrixOpenGame::IsGameOpen() ? ITavrixOpenGame::Get()->GetOpenCompID() : TCompID();
+  return ITavrixOpenGame::IsGameOpen() ? ITavrixOpenGame::Get().GetOpenCompID() : TCompID();
 }
 
 }  // namespace open_game

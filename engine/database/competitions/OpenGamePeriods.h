@@ -1,7 +1,9 @@
 // What the period-score accessor asks of the open game besides
 // ITavrixOpenGame: the period being entered and the dynaset kept open over the
-// game's PERIODS rows. The open game implements it and installs itself; until
-// one is installed no period score of the open game can be read or written.
+// game's PERIODS rows. One of the open game's roles
+// (engine/foundation/opengame); while none is installed the period is 0 and
+// the dynaset is closed, so no period score of the open game can be read or
+// written.
 #pragma once
 
 class CTavrixDBRecordset;
@@ -13,10 +15,6 @@ class ITavrixOpenGamePeriods {
   virtual int GetOpenPeriod() const = 0;
   virtual CTavrixDBRecordset& GetActivePeriodScore() = 0;
 
-  // The installed open game, null when none is.
-  static ITavrixOpenGamePeriods* Get() { return m_pOpenGame; }
-  static void Install(ITavrixOpenGamePeriods* openGame) { m_pOpenGame = openGame; }
-
- private:
-  static inline ITavrixOpenGamePeriods* m_pOpenGame = nullptr;  // not owned
+  // The installed open game, or the stand-in for "no open game".
+  static ITavrixOpenGamePeriods& Get();
 };

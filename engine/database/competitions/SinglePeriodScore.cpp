@@ -35,13 +35,15 @@ std::string CTavrixDBSinglePeriodScore::GetBasicFilter() {
 
 bool CTavrixDBSinglePeriodScore::Begin(const TTmID& team) {
   m_tmid = team;
-  return ITavrixOpenGame::IsGameOpen() && ITavrixOpenGamePeriods::Get() && team.IsValid();
+  // Without the open game's PERIODS dynaset no period score is read or written.
+  return ITavrixOpenGame::IsGameOpen() && ITavrixOpenGamePeriods::Get().GetActivePeriodScore().IsOpen() &&
+         team.IsValid();
 }
 
 int CTavrixDBSinglePeriodScore::GetStat(const TTmID& team, int& value) {
   if (!Begin(team)) return 0;
   try {
-    CTavrixDBRecordset& recordset = ITavrixOpenGamePeriods::Get()->GetActivePeriodScore();
+    CTavrixDBRecordset& recordset = ITavrixOpenGamePeriods::Get().GetActivePeriodScore();
     if (!recordset.FindFirst(GetFilter())) return 0;
     value = record_fields::GetLong(recordset, kScore);
     return 1;
@@ -53,7 +55,7 @@ int CTavrixDBSinglePeriodScore::GetStat(const TTmID& team, int& value) {
 
 int CTavrixDBSinglePeriodScore::SetStat(const TTmID& team, int value) {
   if (!Begin(team)) return 0;
-  CTavrixDBRecordset& recordset = ITavrixOpenGamePeriods::Get()->GetActivePeriodScore();
+  CTavrixDBRecordset& recordset = ITavrixOpenGamePeriods::Get().GetActivePeriodScore();
   try {
     if (recordset.FindFirst(GetFilter())) {
       recordset.Edit();
@@ -84,7 +86,7 @@ int CTavrixDBSinglePeriodScore::AddNewRecord(platform::CDaoRecordset& recordset,
                                              int period) {
   try {
     if (!competition.IsValid()) competition = open_game::OpenCompID();
-    if (period == 0 && ITavrixOpenGamePeriods::Get()) period = ITavrixOpenGamePeriods::Get()->GetOpenPeriod();
+    if (period == 0) period = ITavrixOpenGamePeriods::Get().GetOpenPeriod();
     recordset.AddNew();
     recordset.SetFieldValue(TCompID::kDBField, record_fields::LongValue(competition.GetValue()));
     recordset.SetFieldValue(kPeriodNum, platform::COleVariant(static_cast<int32_t>(period)));

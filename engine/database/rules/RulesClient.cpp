@@ -2,6 +2,7 @@
 
 #include "engine/database/rules/Rules.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/opengame/OpenGameSeason.h"
 
 CTavrixRules* GTavrixRulesClient::GetRules() {
   if (!m_pRules) return nullptr;
@@ -28,6 +29,4 @@ void GTavrixRulesClient::SetRules(CTavrixRules* rules) {
   GTavrixNameGenerator::SetSeasonBoolRuleSource(&CTavrixRules::GetSeasonBoolRule);
 }
 
-void GTavrixRulesClient::SetOpenSeasonSource(OpenSeasonSource source) { m_pfnOpenSeason = source; }
-
-std::string GTavrixRulesClient::OpenSeason() { return m_pfnOpenSeason ? m_pfnOpenSeason() : std::string(); }
+std::string GTavrixRulesClient::OpenSeason() { return ITavrixOpenGameSeason::Get().GetOpenSeason(); }

@@ -1,5 +1,6 @@
 // Gives the process its one rules object, loaded for the open game's season
-// and reloaded on the first query after that season changed.
+// (ITavrixOpenGameSeason; "", the common data folder, while no open game is
+// installed) and reloaded on the first query after that season changed.
 #pragma once
 
 #include <string>
@@ -8,10 +9,6 @@ class CTavrixRules;
 
 class GTavrixRulesClient {
  public:
-  // The season of the open game; its owner installs the accessor. Until then
-  // the open season is empty, which stands for the common data folder.
-  using OpenSeasonSource = std::string (*)();
-
   virtual ~GTavrixRulesClient() = default;
 
   // The rules of the open season (null until a rules object is installed).
@@ -24,7 +21,6 @@ class GTavrixRulesClient {
   // Installs the process's rules object (not owned), and gives the naming
   // service its reader of season rules.
   static void SetRules(CTavrixRules* rules);
-  static void SetOpenSeasonSource(OpenSeasonSource source);
 
   static inline CTavrixRules* m_pRules = nullptr;
   // The season whose rules are loaded.
@@ -32,6 +28,4 @@ class GTavrixRulesClient {
 
  private:
   static std::string OpenSeason();
-
-  static inline OpenSeasonSource m_pfnOpenSeason = nullptr;
 };

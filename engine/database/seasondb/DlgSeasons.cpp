@@ -8,6 +8,7 @@
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "engine/foundation/files/FileManager.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/opengame/OpenGameSeason.h"
 #include "platform/db/DatabaseMaintenance.h"
 #include "platform/db/SqlQuote.h"
 #include "platform/db/SqliteConnection.h"
@@ -98,8 +99,8 @@ void CopyLeagueList(const fs::path& seasonFolder) {
 
 int CTavrixDlgSeasons::UpdateSeason(const std::string& season, int showMessages) {
   if (season.empty()) return 0;
-  const std::string openGameSeason = m_pfnOpenGameSeason ? m_pfnOpenGameSeason() : std::string();
-  if (platform::EqualsNoCase(openGameSeason, season)) {
+  const ITavrixOpenGameSeason& openGame = ITavrixOpenGameSeason::Get();
+  if (openGame.IsCompOpen() && platform::EqualsNoCase(openGame.GetOpenSeason(), season)) {
     Tell(showMessages,
          "Can NOT update the season while there is an OPEN competition.\nPlease close the competition first.");
     return 0;

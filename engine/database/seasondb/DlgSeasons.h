@@ -2,7 +2,8 @@
 // template "Season.mdb" by copying the season's rows into a work copy of the
 // template ("Update.mdb" in the season folder) and putting the copy in place
 // of the season database. Tables and columns the template adds appear with
-// their defaults; COMPTYPE keeps the template's rows.
+// their defaults; COMPTYPE keeps the template's rows. A season with an open
+// competition (ITavrixOpenGameSeason) is not updated.
 #pragma once
 
 #include <string>
@@ -12,11 +13,6 @@
 
 class CTavrixDlgSeasons {
  public:
-  // The season of the open game, "" when none is open; the open game
-  // installs it. Until then no game is open.
-  using OpenGameSeasonSource = std::string (*)();
-  static inline OpenGameSeasonSource m_pfnOpenGameSeason = nullptr;
-
   // 1 when the season database was replaced by its updated copy. With the
   // flag 0 no message is shown, except a failed rename. Database errors while
   // the rows are copied leave as CDaoException; the season file stays as it

@@ -3,17 +3,14 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/records/ChangeCodes.h"
 
-namespace {
-
 // The open game writes the statistics of its plays through this accessor.
-int WriteOpenGameStat(const std::string& column, const TPlrID& player, int32_t value, int set) {
-  CTavrixDBSeasonSingleStat stat(column, 1);
-  return set ? stat.SetStat(player, value) : stat.AddToStat(player, value);
+int CTavrixDBActiveComp::AddToStat(const std::string& column, const TPlrID& player, int32_t n) {
+  return CTavrixDBSeasonSingleStat(column, 1).AddToStat(player, n);
 }
 
-[[maybe_unused]] const bool kWriterInstalled = (CTavrixDBActiveComp::SetStatWriter(&WriteOpenGameStat), true);
-
-}  // namespace
+int CTavrixDBActiveComp::SetStat(const std::string& column, const TPlrID& player, int32_t value) {
+  return CTavrixDBSeasonSingleStat(column, 1).SetStat(player, value);
+}
 
 CTavrixDBSeasonSingleStat::CTavrixDBSeasonSingleStat(std::string statName, int perPeriod,
                                                      const platform::StringArray* keyNames,

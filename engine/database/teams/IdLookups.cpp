@@ -44,7 +44,7 @@ TPlrID FirstPlayer(const std::string& filter) {
 TPlrID OpenGameTeamJersey(const TTmID& team) {
   TPlrID player;
   if (GActiveTeam::IsMember(team)) {
-    ITavrixOpenGame::Get()->GetIDFromJersey(TJerseyNumber::kTeamJersey, team, player);
+    ITavrixOpenGame::Get().GetIDFromJersey(TJerseyNumber::kTeamJersey, team, player);
     return player;
   }
   return FirstPlayer(Format("[%s]=%u and [%s]=\"%s\"", "TMID", team.GetValue(), "NUMBER", TJerseyNumber::kTeamJersey));
@@ -83,9 +83,9 @@ TTmID TPlrIDArray::GetTeam() const {
 }
 
 int TCompID::CanDelete(int showMessage) const {
-  ITavrixOpenGame* game = ITavrixOpenGame::Get();
-  const std::string openGameSeason = game ? game->GetOpenSeason() : std::string();
-  const TCompID openComp = game ? game->GetOpenCompID() : TCompID();
+  const ITavrixOpenGame& game = ITavrixOpenGame::Get();
+  const std::string openGameSeason = game.GetOpenSeason();
+  const TCompID openComp = game.GetOpenCompID();
   if (openGameSeason != GTavrixSeasonDBClient::GetOpenSeasonName() || openComp != *this) return 1;
   if (showMessage) platform::ShowMessage("You cannot delete the competition that is currently open!");
   return 0;

@@ -23,8 +23,8 @@ std::unique_ptr<CTavrixDBPlayerRec> NewPlayerRecord() {
 }  // namespace
 
 int CTavrixDBPlayerRec::GetRecord() {
-  ITavrixOpenGame* game = ITavrixOpenGame::Get();
-  if (!GetStraightDb() && game && GetDatabaseName(1) == game->GetOpenSeason() && game->GetPlayer(*this)) return 1;
+  ITavrixOpenGame& game = ITavrixOpenGame::Get();
+  if (!GetStraightDb() && GetDatabaseName(1) == game.GetOpenSeason() && game.GetPlayer(*this)) return 1;
   return ITavrixDBAutoNumberRecord::GetRecord();
 }
 

@@ -114,8 +114,8 @@ int CTavrixDBTeamRec::DeleteRecord() {
 }
 
 int CTavrixDBTeamRec::GetRecord() {
-  ITavrixOpenGame* game = ITavrixOpenGame::Get();
-  if (game && GetDatabaseName(1) == game->GetOpenSeason() && game->GetTeam(*this)) return 1;
+  const ITavrixOpenGame& game = ITavrixOpenGame::Get();
+  if (GetDatabaseName(1) == game.GetOpenSeason() && game.GetTeam(*this)) return 1;
   return ITavrixDBAutoNumberRecord::GetRecord();
 }
 

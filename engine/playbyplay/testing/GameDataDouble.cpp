@@ -3,16 +3,10 @@
 #include "engine/foundation/tree/TavrixEditableObject.h"
 #include "engine/playbyplay/PbpDoc.h"
 
-CGameDataDouble::CGameDataDouble() {
-  ITavrixPbpGameData::SetGameData(this);
-  ITavrixActiveCompDocument::SetActiveComp(this);
-}
+CGameDataDouble::CGameDataDouble()
+    : m_installed(CTavrixOpenGameRoles().Add<ITavrixPbpGameData, ITavrixActiveCompDocument>(this)) {}
 
-CGameDataDouble::~CGameDataDouble() {
-  ITavrixPbpGameData::SetGameData(nullptr);
-  ITavrixActiveCompDocument::SetActiveComp(nullptr);
-  ITavrixEditableObject::SetDocument(nullptr);
-}
+CGameDataDouble::~CGameDataDouble() { ITavrixEditableObject::SetDocument(nullptr); }
 
 IQelLibEditableObjectDocument* CGameDataDouble::GetDocument() { return m_pDocument; }
 

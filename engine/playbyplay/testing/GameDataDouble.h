@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/foundation/tree/ActiveCompDocument.h"
+#include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "engine/playbyplay/PbpGameData.h"
 
-class CGameDataDouble : public ITavrixPbpGameData, public ITavrixActiveCompDocument {
+class CGameDataDouble : public ITavrixPbpGameData {
  public:
   struct STeam {
     std::string m_sShortName;
@@ -32,9 +32,12 @@ class CGameDataDouble : public ITavrixPbpGameData, public ITavrixActiveCompDocum
     bool operator==(const SWrite&) const = default;
   };
 
-  // Registers itself as the open game; the destructor undoes it.
+  // Installs itself as the open game's game data and document holder; the
+  // destructor puts back the roles it replaced.
   CGameDataDouble();
   ~CGameDataDouble() override;
+  CGameDataDouble(const CGameDataDouble&) = delete;
+  CGameDataDouble& operator=(const CGameDataDouble&) = delete;
 
   uint32_t GetOpenCompIDValue() const override { return m_nOpenCompID; }
   void SetDocument(CTavrixPbpDoc* document) override { m_pDocument = document; }
@@ -59,4 +62,7 @@ class CGameDataDouble : public ITavrixPbpGameData, public ITavrixActiveCompDocum
   std::map<uint32_t, STeam> m_teams;
   std::map<uint32_t, SPlayer> m_players;
   std::vector<SWrite> m_writes;
+
+ private:
+  CScopedOpenGameRoles m_installed;
 };

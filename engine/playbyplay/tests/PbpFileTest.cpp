@@ -11,6 +11,7 @@
 #include "engine/playbyplay/testing/GameDataDouble.h"
 #include "SportNodes.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "engine/playbyplay/Competition.h"
 #include "engine/playbyplay/Event.h"
 #include "engine/playbyplay/PbpDoc.h"
@@ -213,6 +214,23 @@ TEST_F(PbpFile, DocumentLifecycle) {
   ASSERT_NE(doc.GetCompetition(), nullptr);
   EXPECT_EQ(doc.GetCompetition()->GetCOMPID(), 0u);
   EXPECT_EQ(doc.NumberOfItems(), 0);
+}
+
+TEST_F(PbpFile, AGoneDocumentLeavesTheGameDataItRegisteredWith) {
+  // The tree asks another object for the open game's document.
+  struct CNoDocument : ITavrixActiveCompDocument {
+    IQelLibEditableObjectDocument* GetDocument() override { return nullptr; }
+  } tree;
+  CScopedOpenGameRoles otherTree(CTavrixOpenGameRoles().Add<ITavrixActiveCompDocument>(&tree));
+  auto doc = std::make_unique<CTavrixPbpDoc>();
+  ASSERT_EQ(m_data.m_pDocument, doc.get());
+  doc.reset();
+  EXPECT_EQ(m_data.m_pDocument, nullptr);
+
+  auto earlier = std::make_unique<CTavrixPbpDoc>();
+  auto later = std::make_unique<CTavrixPbpDoc>();
+  earlier.reset();
+  EXPECT_EQ(m_data.m_pDocument, later.get()) << "only the document the game holds is taken away";
 }
 
 TEST_F(PbpFile, OlderFormsLoad) {

@@ -10,14 +10,17 @@
 #include <thread>
 #include <vector>
 
+#include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
+#include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "platform/db/DaoError.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/SlotGuard.h"
 #include "platform/ui/qt/tests/QtTestApp.h"
 #include "soccer/main/SoccerProgram.h"
+#include "soccer/sport/opengame/SocOpenGame.h"
 #include "soccer/sport/tables/SocCompRec.h"
 #include "tests/support/TempFolder.h"
 
@@ -132,6 +135,21 @@ TEST(ProgramTest, SecondStartSaysTheProgramRunsAndEndsWhileTheFirstGoesOn) {
   EXPECT_TRUE(first.Running());
   first.Terminate();
   EXPECT_TRUE(first.Wait(10s));
+}
+
+TEST(ProgramTest, TheProgramInstallsItsOpenGameInEveryRole) {
+  testing_support::ScopedDataRoot root;
+  CScopedOpenGameRoles restore;  // puts back the roles installed before
+  CVXSocApp app;
+  ConnectSoccerApp(app);
+  CTavrixDBActiveComp* game = GTavrixActiveCompClient::GetActiveComp();
+  EXPECT_EQ(&ITavrixOpenGameSeason::Get(), static_cast<ITavrixOpenGameSeason*>(game));
+  EXPECT_EQ(&ITavrixOpenGame::Get(), static_cast<ITavrixOpenGame*>(game));
+  EXPECT_EQ(&ITavrixOpenGamePeriods::Get(), static_cast<ITavrixOpenGamePeriods*>(game));
+  EXPECT_EQ(&ITavrixPbpGameData::Get(), static_cast<ITavrixPbpGameData*>(game));
+  EXPECT_EQ(&ITavrixActiveCompDocument::Get(), static_cast<ITavrixActiveCompDocument*>(game));
+  EXPECT_NE(dynamic_cast<CVXSocOpenGame*>(&IVXSocPlayGameData::Get()), nullptr);
+  EXPECT_NE(dynamic_cast<CVXSocOpenGame*>(&IVXSocGameTables::Get()), nullptr);
 }
 
 TEST(ProgramTest, MainWindowShowsTheProgramTitle) {

@@ -1,6 +1,8 @@
 #include "soccer/sport/game/GameTables.h"
 
+#include "engine/foundation/opengame/OpenGameRolesClient.h"
+
 IVXSocGameTables& IVXSocGameTables::Get() {
   static IVXSocGameTables noOpenGame;
-  return m_pTables ? *m_pTables : noOpenGame;
+  return GTavrixOpenGameRoles::Get<IVXSocGameTables>(noOpenGame);
 }

@@ -1,9 +1,9 @@
 // What the soccer events, periods and the document parser need of the open
 // game beyond the play's game data: its status, its in-game marks, its open
 // period, the PERIODS rows of a period and the NUMPERIODS column of its
-// COMPETITIONS row. The open game registers its implementation with
-// SetGameTables; until one is registered no game is open: nothing is read
-// (0, false) and every write fails.
+// COMPETITIONS row. One of the open game's roles (engine/foundation/opengame);
+// while none is installed no game is open: nothing is read (0, false) and
+// every write fails.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,8 @@ class IVXSocGameTables {
  public:
   virtual ~IVXSocGameTables() = default;
 
-  // The bodies below answer while no game is open.
+  // The bodies below answer while no game is open: this base is the stand-in
+  // for "no open game".
 
   // Sets the game's status (0 complete, 1 in progress) and saves its record.
   virtual int SetStatusAndSaveRecord(int32_t) { return 0; }
@@ -31,10 +32,6 @@ class IVXSocGameTables {
   virtual int32_t GetNumPeriods() { return 0; }
   virtual void SetNumPeriods(int32_t) {}
 
-  // The registered implementation, or this base as the stand-in for "no open game".
+  // The installed open game, or the stand-in for "no open game".
   static IVXSocGameTables& Get();
-  static void SetGameTables(IVXSocGameTables* tables) { m_pTables = tables; }
-
- private:
-  static inline IVXSocGameTables* m_pTables = nullptr;
 };

@@ -30,15 +30,9 @@ bool HasTeamPeriodRow(const TTmID& team, int period) {
 
 }  // namespace
 
-void CVXSocOpenGame::Register() {
+CTavrixOpenGameRoles CVXSocOpenGame::GetRoles() {
   static CVXSocOpenGame openGame;
-  IVXSocPlayGameData::SetGameData(&openGame);
-  IVXSocGameTables::SetGameTables(&openGame);
-}
-
-void CVXSocOpenGame::Unregister() {
-  IVXSocPlayGameData::SetGameData(nullptr);
-  IVXSocGameTables::SetGameTables(nullptr);
+  return GTavrixActiveCompClient::GetActiveComp()->GetRoles().Add<IVXSocPlayGameData, IVXSocGameTables>(&openGame);
 }
 
 int CVXSocOpenGame::GetOpenPeriod() const { return GTavrixActiveCompClient::GetOpenPeriod(); }

@@ -6,15 +6,16 @@
 
 #include <cstdint>
 
+#include "engine/foundation/opengame/OpenGameRoles.h"
 #include "soccer/sport/game/GameTables.h"
 #include "soccer/sport/play/PlayGameData.h"
 
 class CVXSocOpenGame : public IVXSocPlayGameData, public IVXSocGameTables {
  public:
-  // Makes the one instance the open game of soccer plays, events and periods.
-  static void Register();
-  // Takes it away again: plays, events and periods then see no open game.
-  static void Unregister();
+  // The roles of the process's open game: the engine's open game in all its
+  // roles, and the one soccer instance as the open game of soccer plays,
+  // events and periods.
+  static CTavrixOpenGameRoles GetRoles();
 
   int GetOpenPeriod() const override;
   int AddCardRow(const SVXSocCardRow& row, uint32_t& cardId) override;

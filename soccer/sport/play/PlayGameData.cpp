@@ -1,6 +1,8 @@
 #include "soccer/sport/play/PlayGameData.h"
 
+#include "engine/foundation/opengame/OpenGameRolesClient.h"
+
 IVXSocPlayGameData& IVXSocPlayGameData::Get() {
   static IVXSocPlayGameData noOpenGame;
-  return m_pGameData ? *m_pGameData : noOpenGame;
+  return GTavrixOpenGameRoles::Get<IVXSocPlayGameData>(noOpenGame);
 }

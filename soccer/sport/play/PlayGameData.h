@@ -1,8 +1,8 @@
 // What a soccer play needs of the open game beyond the engine's game data:
 // the open period, the CARDS and GOALS rows of card and goal plays, the
-// period scores and the tweets a play asks for. The open game registers its
-// implementation with SetGameData; until one is registered no game is open:
-// the open period is 0 and every write fails.
+// period scores and the tweets a play asks for. One of the open game's roles
+// (engine/foundation/opengame); while none is installed no game is open: the
+// open period is 0 and every write fails.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,8 @@ class IVXSocPlayGameData {
  public:
   virtual ~IVXSocPlayGameData() = default;
 
-  // The bodies below answer while no game is open.
+  // The bodies below answer while no game is open: this base is the stand-in
+  // for "no open game".
 
   // The open game's open period, 1 for the first; 0 when no game is open.
   virtual int GetOpenPeriod() const { return 0; }
@@ -56,10 +57,6 @@ class IVXSocPlayGameData {
   // 6 end of period, 2 game over) after the play.
   virtual void RequestTweet(CVXSocSegment&, int32_t) {}
 
-  // The registered implementation, or this base as the stand-in for "no open game".
+  // The installed open game, or the stand-in for "no open game".
   static IVXSocPlayGameData& Get();
-  static void SetGameData(IVXSocPlayGameData* gameData) { m_pGameData = gameData; }
-
- private:
-  static inline IVXSocPlayGameData* m_pGameData = nullptr;
 };

@@ -1,6 +1,6 @@
-// An open season with two teams and their rosters, the process's open game,
-// a play-by-play document attached to it, and a sport application that
-// records the game dialogs it is asked for.
+// An open season with two teams and their rosters, the process's open game
+// installed in all its roles, a play-by-play document attached to it, and a
+// sport application that records the game dialogs it is asked for.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "engine/playbyplay/Competition.h"
 #include "engine/playbyplay/PbpDoc.h"
 #include "engine/playbyplay/Period.h"
@@ -34,8 +35,6 @@ class GameDialogApp : public CTavrixApp {
 class ActiveCompTest : public competitions_testing::CompetitionsTest {
  protected:
   ActiveCompTest() {
-    // Each test's teams fixture uninstalls the open game when it ends.
-    ITavrixOpenGame::Install(Game());
     GTavrixAppClient::SetApp(&m_app);
     GTavrixNameGenerator::SetSportAbbrev("VXSOC");
     m_homeKeeper = AddPlayer(m_home, "1", "Keeper", "Ann");
@@ -70,6 +69,7 @@ class ActiveCompTest : public competitions_testing::CompetitionsTest {
     return QueryOne(platform::Format("SELECT %s FROM COMPETITIONS WHERE COMPID=%u", column.c_str(), compId));
   }
 
+  CScopedOpenGameRoles m_openGame{Game()->GetRoles()};  // before the document attaches itself
   GameDialogApp m_app;
   CTavrixPbpDoc m_document;  // attaches itself to the open game
   CTavrixDBPlayerRec m_homeKeeper;

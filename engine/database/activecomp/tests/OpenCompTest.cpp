@@ -7,6 +7,7 @@
 #include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/database/seasondb/DlgSeasons.h"
+#include "engine/foundation/opengame/OpenGameSeason.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/types/ActiveTeam.h"
 #include "platform/settings/AppProfile.h"
@@ -241,11 +242,10 @@ TEST_F(OpenCompTest, TellsTheSeasonOfTheOpenGameToRulesAndSeasonUpdates) {
   const CTavrixDBCompRec game = AddGame();
   ASSERT_EQ(Game()->OpenComp(kSeason, game.GetAutoNumber(), 1), 1);
   EXPECT_EQ(GTavrixRulesClient::GetIntRule("NumberOfPeriods", 2), 4) << "the rules of the game's season";
-  ASSERT_NE(CTavrixDlgSeasons::m_pfnOpenGameSeason, nullptr);
-  EXPECT_EQ(CTavrixDlgSeasons::m_pfnOpenGameSeason(), kSeason);
+  EXPECT_EQ(ITavrixOpenGameSeason::Get().GetOpenSeason(), kSeason);
   EXPECT_EQ(CTavrixDlgSeasons::UpdateSeason(kSeason, 1), 0) << "refused while the game is open";
   Game()->CloseCompetition();
-  EXPECT_EQ(CTavrixDlgSeasons::m_pfnOpenGameSeason(), "");
+  EXPECT_EQ(ITavrixOpenGameSeason::Get().IsCompOpen(), 0);
 }
 
 TEST_F(OpenCompTest, ClearInGameResetsTheFlagOfOneTeamOrOfEveryPlayer) {

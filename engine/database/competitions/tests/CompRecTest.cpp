@@ -5,8 +5,8 @@
 
 #include "engine/database/competitions/tests/CompetitionsFixture.h"
 #include "engine/database/records/DBBase.h"
-#include "engine/database/seasondb/DlgSeasons.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/opengame/testing/OpenGameSeasonDouble.h"
 #include "platform/settings/IniFile.h"
 
 namespace competitions_testing {
@@ -301,7 +301,6 @@ class MissingColumnTest : public CompetitionsTest {
     m_prompt->Clear();
     return key;
   }
-  ~MissingColumnTest() override { CTavrixDlgSeasons::m_pfnOpenGameSeason = nullptr; }
 };
 
 TEST_F(MissingColumnTest, AMissingColumnUpdatesTheSeasonSilently) {
@@ -317,7 +316,7 @@ TEST_F(MissingColumnTest, AMissingColumnUpdatesTheSeasonSilently) {
 TEST_F(MissingColumnTest, AFailedUpdateAsksForARestart) {
   const uint32_t key = OlderSeasonWithAGame();
   // The season's game is open, so its season cannot be updated.
-  CTavrixDlgSeasons::m_pfnOpenGameSeason = [] { return std::string(kSeason); };
+  COpenGameSeasonDouble openGame(kSeason);
   CTavrixDBCompRec game(key);
   EXPECT_EQ(game.GetRecord(), 0);
   ASSERT_EQ(m_prompt->m_boxes.size(), 1u);

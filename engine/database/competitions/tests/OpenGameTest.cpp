@@ -33,7 +33,7 @@ class OpenGameTest : public CompetitionsTest {
  protected:
   OpenGameTest() : m_key(AddGame().GetAutoNumber()) { m_prompt->Clear(); }
   ~OpenGameTest() override {
-    ITavrixOpenGamePeriods::Install(nullptr);
+    m_installed.reset();  // before m_periods goes
     GActiveTeam::m_tmidH = TTmID();
     GActiveTeam::m_tmidV = TTmID();
   }
@@ -42,9 +42,8 @@ class OpenGameTest : public CompetitionsTest {
   void OpenTheGame(const std::string& season = kSeason) {
     m_game.m_comp = TCompID(m_key);
     m_game.m_season = season;
-    ITavrixOpenGame::Install(&m_game);
     m_periods.Open(m_key);
-    ITavrixOpenGamePeriods::Install(&m_periods);
+    InstallOpenGame(CTavrixOpenGameRoles().Add<ITavrixOpenGamePeriods>(&m_periods));
     GActiveTeam::m_tmidH = TTmID(m_home);
     GActiveTeam::m_tmidV = TTmID(m_visitor);
   }

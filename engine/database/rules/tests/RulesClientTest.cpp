@@ -3,33 +3,27 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/rules/tests/RulesFixture.h"
+#include "engine/foundation/opengame/testing/OpenGameSeasonDouble.h"
 
 namespace {
-
-std::string g_openSeason;
-std::string OpenSeason() { return g_openSeason; }
 
 class RulesClientTest : public RulesFixture {
  protected:
   RulesClientTest() {
-    g_openSeason.clear();
     GTavrixRulesClient::m_sSeason.clear();
-    GTavrixRulesClient::SetOpenSeasonSource(OpenSeason);
     GTavrixRulesClient::SetRules(&m_rules);
   }
-  ~RulesClientTest() override {
-    GTavrixRulesClient::SetRules(nullptr);
-    GTavrixRulesClient::SetOpenSeasonSource(nullptr);
-  }
+  ~RulesClientTest() override { GTavrixRulesClient::SetRules(nullptr); }
   static int Periods() { return GTavrixRulesClient::GetRules()->GetIntRule("NumberOfPeriods", 0); }
 
+  COpenGameSeasonDouble m_openGame;
   CTavrixRules m_rules;
 };
 
 TEST_F(RulesClientTest, ReloadsWhenTheOpenSeasonChanges) {
   WriteRules("Fall", "NumberOfPeriods=2\n");
   WriteRules("Spring", "NumberOfPeriods=4\n");
-  g_openSeason = "Fall";
+  m_openGame.m_sSeason = "Fall";
   EXPECT_EQ(GTavrixRulesClient::GetRules(), &m_rules);
   EXPECT_EQ(Periods(), 2);
 
@@ -37,14 +31,14 @@ TEST_F(RulesClientTest, ReloadsWhenTheOpenSeasonChanges) {
   WriteRules("Fall", "NumberOfPeriods=3\n");
   EXPECT_EQ(Periods(), 2);
 
-  g_openSeason = "Spring";
+  m_openGame.m_sSeason = "Spring";
   EXPECT_EQ(Periods(), 4);
   EXPECT_EQ(GTavrixRulesClient::m_sSeason, "Spring");
 }
 
 TEST_F(RulesClientTest, RefreshReloadsTheRememberedSeason) {
   WriteRules("Fall", "NumberOfPeriods=2\n");
-  g_openSeason = "Fall";
+  m_openGame.m_sSeason = "Fall";
   GTavrixRulesClient::Refresh();  // nothing loaded yet: takes the open season
   EXPECT_EQ(m_rules.GetIntRule("NumberOfPeriods", 0), 2);
 
@@ -68,7 +62,7 @@ TEST_F(RulesClientTest, WithoutAnOpenSeasonReadsTheCommonFoldersFile) {
 
 TEST_F(RulesClientTest, IntRuleFallsBackToTheDefault) {
   WriteRules("Fall", "NumberOfPeriods=4\n");
-  g_openSeason = "Fall";
+  m_openGame.m_sSeason = "Fall";
   EXPECT_EQ(GTavrixRulesClient::GetIntRule("NumberOfPeriods", 2), 4);
   EXPECT_EQ(GTavrixRulesClient::GetIntRule("PeriodLength", 45), 45) << "missing rule";
 

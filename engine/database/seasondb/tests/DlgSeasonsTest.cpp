@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/seasondb/tests/SeasonFixture.h"
+#include "engine/foundation/opengame/testing/OpenGameSeasonDouble.h"
 #include "platform/db/DaoError.h"
 #include "platform/db/SqliteConnection.h"
 
@@ -26,8 +27,6 @@ constexpr char kOldSeason[] =
 
 class DlgSeasonsTest : public SeasonFixture {
  protected:
-  void TearDown() override { CTavrixDlgSeasons::m_pfnOpenGameSeason = nullptr; }
-
   static void MakeSystemDatabase() {
     CTavrixDatabaseTemplates::EnsureSystemDatabase();
     RunSql(CTavrixDatabaseTemplates::GetSystemDatabasePath(),
@@ -77,7 +76,7 @@ TEST_F(DlgSeasonsTest, MessagesOnlyWhenAskedAndTheOpenSeasonIsReopened) {
 
 TEST_F(DlgSeasonsTest, RefusedWhileAGameOfThatSeasonIsOpen) {
   const fs::path file = MakeSeason("Fall");
-  CTavrixDlgSeasons::m_pfnOpenGameSeason = [] { return std::string("FALL"); };
+  COpenGameSeasonDouble openGame("FALL");
   EXPECT_EQ(CTavrixDlgSeasons::UpdateSeason("Fall", 0), 0);
   EXPECT_TRUE(m_prompt->Texts().empty());
   EXPECT_EQ(CTavrixDlgSeasons::UpdateSeason("Fall", 1), 0);

@@ -39,7 +39,7 @@ TEST_F(IdLookupsTest, WhileAGameIsOpenItsTeamsPseudoPlayerComesFromTheGame) {
   m_game.m_team = home;
   m_game.m_player.SetAutoNumber(77);
   m_game.m_player.m_sNumber = "TM";
-  ITavrixOpenGame::Install(&m_game);
+  InstallOpenGame();
   GActiveTeam::m_tmidH = TTmID(home.m_ulTmID);
   GActiveTeam::m_tmidV = TTmID(500);
   EXPECT_EQ(TTmID(home.m_ulTmID).GetTeamPlayer().GetValue(), 77u);
@@ -69,7 +69,7 @@ TEST_F(IdLookupsTest, PlayersTeam) {
 TEST_F(IdLookupsTest, TheOpenGameCannotBeDeleted) {
   m_game.m_season = kSeason;
   m_game.m_comp = TCompID(5);
-  ITavrixOpenGame::Install(&m_game);
+  InstallOpenGame();
   EXPECT_EQ(TCompID(6).CanDelete(1), 1);
   EXPECT_EQ(TCompID(5).CanDelete(0), 0);
   EXPECT_TRUE(m_prompt->m_boxes.empty());

@@ -233,7 +233,7 @@ TEST_F(PlayerRecTest, TheOpenGameAnswersUnlessReadingStraight) {
   m_game.m_season = kSeason;
   m_game.m_player = stored;
   m_game.m_player.m_sLastName = "JONES";
-  ITavrixOpenGame::Install(&m_game);
+  InstallOpenGame();
   CTavrixDBPlayerRec player(stored.GetAutoNumber());
   ASSERT_EQ(player.GetRecord(), 1);
   EXPECT_EQ(player.m_sLastName, "JONES");

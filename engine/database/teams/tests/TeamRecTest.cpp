@@ -167,7 +167,7 @@ TEST_F(TeamRecTest, TheOpenGameAnswersForItsTeam) {
   m_game.m_season = kSeason;
   m_game.m_team = stored;
   m_game.m_team.m_sNickname = "held by the game";
-  ITavrixOpenGame::Install(&m_game);
+  InstallOpenGame();
   CTavrixDBTeamRec team(stored.m_ulTmID);
   ASSERT_EQ(team.GetRecord(), 1);
   EXPECT_EQ(team.m_sNickname, "held by the game");

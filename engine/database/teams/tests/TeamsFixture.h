@@ -1,13 +1,16 @@
 // An open season made from the season template, with a prompt recorder, and
-// an open game that tests can fill and install.
+// an open game that tests can fill and install until the test ends.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/database/seasondb/tests/SeasonFixture.h"
 #include "engine/database/teams/OpenGame.h"
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/database/teams/TeamRec.h"
+#include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 
 namespace teams_testing {
 
@@ -49,7 +52,12 @@ class TeamsTest : public dbcore_testing::SeasonFixture {
     MakeSeason(kSeason);
     OpenSeason(kSeason);
   }
-  ~TeamsTest() override { ITavrixOpenGame::Install(nullptr); }
+
+  // Installs m_game as the open game, with the further roles given.
+  void InstallOpenGame(CTavrixOpenGameRoles roles = {}) {
+    m_installed.reset();
+    m_installed.emplace(std::move(roles.Add<ITavrixOpenGame>(&m_game)));
+  }
 
   // The first column of a query on the open season's file.
   std::vector<std::string> Query(const std::string& sql) const { return Column(SeasonFile(kSeason), sql); }
@@ -80,6 +88,7 @@ class TeamsTest : public dbcore_testing::SeasonFixture {
   }
 
   FakeOpenGame m_game;
+  std::optional<CScopedOpenGameRoles> m_installed;
 };
 
 }  // namespace teams_testing

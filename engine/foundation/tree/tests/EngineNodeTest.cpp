@@ -9,6 +9,7 @@
 
 #include "TestNodes.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "engine/foundation/tree/ActiveCompDocument.h"
 #include "engine/foundation/tree/EditorClient.h"
 #include "engine/foundation/tree/testing/MockEditor.h"
@@ -177,18 +178,18 @@ TEST_F(WithEditor, ObjectHelpersPassHandles) {
   } game;
   game.m_doc.SetRoot(new CTestCompetition);
   static_cast<ITavrixEditableObject*>(game.m_doc.GetRoot())->SetIndex(20);
-  ITavrixActiveCompDocument::SetActiveComp(&game);
-  EXPECT_CALL(m_editor, AddObject(&nextPeriod, 20u, 11u));
-  m_editor.AddPeriod(&nextPeriod, period);
-  EXPECT_EQ(m_editor.GetDocument(), &game.m_doc);
-  EXPECT_EQ(ITavrixEditableObject::GetDocument(), &game.m_doc);
-  ITavrixActiveCompDocument::SetActiveComp(nullptr);
+  {
+    CScopedOpenGameRoles installed(CTavrixOpenGameRoles().Add<ITavrixActiveCompDocument>(&game));
+    EXPECT_CALL(m_editor, AddObject(&nextPeriod, 20u, 11u));
+    m_editor.AddPeriod(&nextPeriod, period);
+    EXPECT_EQ(m_editor.GetDocument(), &game.m_doc);
+    EXPECT_EQ(ITavrixEditableObject::GetDocument(), &game.m_doc);
+  }
   // The editor outlives the games it edits: it follows the open one.
   EXPECT_EQ(m_editor.GetDocument(), nullptr);
   CDocs nextGame;
-  ITavrixActiveCompDocument::SetActiveComp(&nextGame);
+  CScopedOpenGameRoles installed(CTavrixOpenGameRoles().Add<ITavrixActiveCompDocument>(&nextGame));
   EXPECT_EQ(m_editor.GetDocument(), &nextGame.m_doc);
-  ITavrixActiveCompDocument::SetActiveComp(nullptr);
 }
 
 using FakeBar = CRecordingEntryBar;

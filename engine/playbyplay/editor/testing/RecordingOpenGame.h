@@ -3,15 +3,14 @@
 // game kCompId of "Visitors" (team kVisitor, team player 102) at "Home Town"
 // (team kHome, team player 101), with the document it holds and the game's
 // file, empty as the open game makes it before the first save; a prompt
-// recorder for the messages. The destructor forgets the season and gives the
-// program's open game back the roles the double took.
+// recorder for the messages. The destructor forgets the season, and the
+// double puts back the roles it replaced.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/playbyplay/Competition.h"
 #include "engine/playbyplay/PbpDoc.h"
@@ -41,17 +40,8 @@ class CRecordingOpenGame {
   static std::filesystem::path PbpPath() { return GTavrixNameGenerator::GetPbpFilePath(kCompId); }
   CTavrixCompetition* Root() { return m_document.GetCompetition(); }
 
-  // Runs after the double's destructor, which leaves the roles empty.
-  struct CRestoreOpenGame {
-    ~CRestoreOpenGame() {
-      ITavrixPbpGameData::SetGameData(GTavrixActiveCompClient::GetActiveComp());
-      ITavrixActiveCompDocument::SetActiveComp(GTavrixActiveCompClient::GetActiveComp());
-    }
-  };
-
   testing_support::ScopedDataRoot m_root;
   platform::ScopedPromptRecorder m_prompt;
-  CRestoreOpenGame m_restore;
   CGameDataDouble m_game;
   CTavrixPbpDoc m_document;  // the recording open game's document
 };

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "soccer/sport/game/GameTables.h"
 #include "soccer/sport/game/SocEvent.h"
 #include "soccer/sport/game/SocPeriod.h"
@@ -15,16 +16,9 @@
 #include "soccer/sport/play/tests/SocTeamsFixture.h"
 
 // Records every call as a line of text, e.g. "status 0", "numperiods 1".
+// It plays both soccer roles of the open game while it lives.
 class CGameTablesDouble : public IVXSocGameTables, public IVXSocPlayGameData {
  public:
-  CGameTablesDouble() {
-    IVXSocGameTables::SetGameTables(this);
-    IVXSocPlayGameData::SetGameData(this);
-  }
-  ~CGameTablesDouble() override {
-    IVXSocGameTables::SetGameTables(nullptr);
-    IVXSocPlayGameData::SetGameData(nullptr);
-  }
 
   int SetStatusAndSaveRecord(int32_t status) override {
     return Log("status " + std::to_string(status)), 1;
@@ -58,6 +52,9 @@ class CGameTablesDouble : public IVXSocGameTables, public IVXSocPlayGameData {
   int32_t m_nNumPeriods = 0;
   std::vector<int> m_scores;
   std::vector<std::string> m_log;
+
+ private:
+  CScopedOpenGameRoles m_installed{CTavrixOpenGameRoles().Add<IVXSocGameTables, IVXSocPlayGameData>(this)};
 };
 
 class SocGameTreeFixture : public SocTeamsFixture {

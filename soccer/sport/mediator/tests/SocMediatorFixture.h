@@ -17,6 +17,7 @@
 
 #include "engine/database/activecomp/WebCastClient.h"
 #include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/foundation/tree/testing/RecordingEntryBar.h"
@@ -159,7 +160,6 @@ class SocMediatorTest : public activecomp_testing::ActiveCompTest {
     GTavrixRulesClient::SetRules(&m_rules);
     MakeRoster(m_home, m_homeKeeper.GetAutoNumber(), m_homePlayers);
     MakeRoster(m_visitor, m_visitorKeeper.GetAutoNumber(), m_visitorPlayers);
-    CVXSocOpenGame::Register();
     EXPECT_EQ(Game()->OpenComp(kSeason, m_comp, 1), 1);
     m_homeTeamPlayer = Game()->GetTeamPlayer(TTmID(m_home)).GetValue();
     m_visitorTeamPlayer = Game()->GetTeamPlayer(TTmID(m_visitor)).GetValue();
@@ -176,7 +176,6 @@ class SocMediatorTest : public activecomp_testing::ActiveCompTest {
     CVXSocPlaybyPlayMediator::SetSocView(nullptr);
     GTavrixWebCast::SetPbpClients(nullptr, nullptr);
     GTavrixRulesClient::SetRules(nullptr);
-    CVXSocOpenGame::Unregister();
   }
 
   // The season's rules file with the given lines ("CountUpOrDown=1\r\n"),
@@ -318,6 +317,7 @@ class SocMediatorTest : public activecomp_testing::ActiveCompTest {
   }
   CTavrixCompetition* Root() { return m_document.GetCompetition(); }
 
+  CScopedOpenGameRoles m_soccerRoles{CVXSocOpenGame::GetRoles()};
   const uint32_t m_comp;
   CTavrixRules m_rules;
   // Roster ids in line-up order: the keeper, four defenders, four

@@ -1,5 +1,5 @@
-// A soccer game open on a real season: the engine's open game with the
-// soccer open game registered, home and visitor rosters, and a play-by-play
+// A soccer game open on a real season: the process's open game installed
+// with its soccer roles, home and visitor rosters, and a play-by-play
 // tree whose first period begins with both starting line-ups (goalkeepers
 // in goal) followed by a plays event. Helpers read SEASON, GOALS, CARDS and
 // PERIODS back from the season file.
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "engine/foundation/types/ActiveTeam.h"
 #include "engine/playbyplay/Event.h"
 #include "soccer/sport/opengame/SocOpenGame.h"
@@ -33,7 +34,6 @@ class SocOpenGameTest : public activecomp_testing::ActiveCompTest {
         m_back(AddPlayer(m_home, "4", "Back").GetAutoNumber()),
         m_forward(AddPlayer(m_visitor, "10", "Forward").GetAutoNumber()),
         m_comp(AddGame(CS_INCOMPLETE, EM_BOX_BY_PERIOD).GetAutoNumber()) {
-    CVXSocOpenGame::Register();
     EXPECT_EQ(Game()->OpenComp(kSeason, m_comp, 1), 1);
     m_homeTeamPlayer = Game()->GetTeamPlayer(TTmID(m_home)).GetValue();
     m_visitorTeamPlayer = Game()->GetTeamPlayer(TTmID(m_visitor)).GetValue();
@@ -47,8 +47,6 @@ class SocOpenGameTest : public activecomp_testing::ActiveCompTest {
         ->AddSegment(Play(SOC_PLAY_STARTER, SOC_SUB_POS_GOALKEEPER, {m_visitorGk}), nullptr);
     m_plays = AddEvent(m_period, kEventStartOfPlay, 0);
   }
-  ~SocOpenGameTest() override { CVXSocOpenGame::Unregister(); }
-
   CTavrixPeriod* AddTreePeriod(int number) {
     auto* period = new CTavrixPeriod(number);
     m_document.GetCompetition()->AddPeriod(period, nullptr);
@@ -94,6 +92,7 @@ class SocOpenGameTest : public activecomp_testing::ActiveCompTest {
                                      m_comp, team, period));
   }
 
+  CScopedOpenGameRoles m_soccerRoles{CVXSocOpenGame::GetRoles()};
   const uint32_t m_striker;
   const uint32_t m_winger;
   const uint32_t m_back;

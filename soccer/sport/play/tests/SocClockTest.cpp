@@ -2,6 +2,7 @@
 
 #include "engine/database/rules/RulesClient.h"
 #include "engine/database/rules/tests/RulesFixture.h"
+#include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "soccer/sport/play/PlayGameData.h"
 #include "soccer/sport/play/SocClock.h"
 
@@ -48,14 +49,11 @@ class UVXSocClockRulesTest : public RulesFixture {
   UVXSocClockRulesTest() {
     GTavrixRulesClient::m_sSeason.clear();
     GTavrixRulesClient::SetRules(&m_rules);
-    IVXSocPlayGameData::SetGameData(&m_game);
   }
-  ~UVXSocClockRulesTest() override {
-    IVXSocPlayGameData::SetGameData(nullptr);
-    GTavrixRulesClient::SetRules(nullptr);
-  }
+  ~UVXSocClockRulesTest() override { GTavrixRulesClient::SetRules(nullptr); }
   CTavrixRules m_rules;
   OpenPeriod m_game;
+  CScopedOpenGameRoles m_installed{CTavrixOpenGameRoles().Add<IVXSocPlayGameData>(&m_game)};
 };
 
 TEST_F(UVXSocClockRulesTest, TakesTheSeasonsLengthsAndTheOpenPeriod) {

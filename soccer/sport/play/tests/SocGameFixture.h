@@ -7,16 +7,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "engine/playbyplay/Event.h"
 #include "engine/playbyplay/Period.h"
 #include "soccer/sport/play/PlayGameData.h"
 #include "soccer/sport/play/tests/SocTeamsFixture.h"
 
 // Records CARDS rows; hands out CARDIDs from m_nNextCardID, or fails to add.
+// It plays the soccer play's open game while it lives.
 class CCardTableDouble : public IVXSocPlayGameData {
  public:
-  CCardTableDouble() { IVXSocPlayGameData::SetGameData(this); }
-  ~CCardTableDouble() override { IVXSocPlayGameData::SetGameData(nullptr); }
 
   int GetOpenPeriod() const override { return m_nOpenPeriod; }
   int AddCardRow(const SVXSocCardRow& row, uint32_t& cardId) override {
@@ -35,6 +35,9 @@ class CCardTableDouble : public IVXSocPlayGameData {
   uint32_t m_nNextCardID = 77;
   std::vector<SVXSocCardRow> m_added;
   std::vector<uint32_t> m_deleted;
+
+ private:
+  CScopedOpenGameRoles m_installed{CTavrixOpenGameRoles().Add<IVXSocPlayGameData>(this)};
 };
 
 class SocGameFixture : public SocTeamsFixture {

@@ -21,7 +21,7 @@ class SocTablesTest : public competitions_testing::CompetitionsTest {
   void OpenGame(uint32_t compId) {
     m_game.m_season = kSeason;
     m_game.m_comp = TCompID(compId);
-    ITavrixOpenGame::Install(&m_game);
+    InstallOpenGame();
   }
 
   void Sql(const std::string& sql) const { RunSql(SeasonFile(kSeason), sql); }

@@ -58,7 +58,7 @@ TEST_F(RecordNamesTest, GamesOfOneDayAreNumbered) {
 
   m_game.m_season = kSeason;
   m_game.m_comp = TCompID(late.GetAutoNumber());
-  ITavrixOpenGame::Install(&m_game);
+  InstallOpenGame();
   EXPECT_EQ(GTavrixNameGenerator::GetAutoGenFileName(), "SO_E_H_09152012_M_2");
 }
 
