@@ -37,6 +37,9 @@ class IQelLibEditableObjectDocument : public platform::CObject {
   // Writes the document (the first time through FirstTimeSave): 1 when it is
   // on disk; 0 when it could not be written, after showing why.
   virtual int SaveDocument();
+  // 1 when the last SaveDocument tried to write the file and could not (the
+  // old file is kept); 0 when it wrote it or found no file to write.
+  int WriteFailed() const { return m_bWriteFailed; }
   // Fills the first-save path; 1.
   virtual int GenerateFilePath();
   virtual std::filesystem::path GetFilePath() const;
@@ -62,4 +65,5 @@ class IQelLibEditableObjectDocument : public platform::CObject {
   std::filesystem::path m_sFirstSavePath;
   IQelLibEditableObject* m_pRoot = nullptr;
   int m_bFirstSave = 1;
+  int m_bWriteFailed = 0;
 };

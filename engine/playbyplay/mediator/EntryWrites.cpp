@@ -1,0 +1,64 @@
+#include "engine/playbyplay/mediator/EntryWrites.h"
+
+#include <exception>
+#include <vector>
+
+#include "engine/database/records/ChangeCodes.h"
+#include "engine/database/records/DBBase.h"
+#include "engine/foundation/tree/TavrixEditableObject.h"
+#include "engine/playbyplay/PbpDoc.h"
+#include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
+#include "platform/ui/Prompt.h"
+
+CTavrixEntryWrites::CTavrixEntryWrites(CTavrixPlaybyPlayMediator& mediator, const char* notEntered,
+                                       const ITavrixEditableObject* entered)
+    : m_mediator(mediator),
+      m_sNotEntered(notEntered),
+      m_nEnteredId(entered ? entered->GetWebCastId() : 0),
+      m_nFirstMadeId(ITavrixEditableObject::LastWebCastId() + 1),
+      m_nUncaught(std::uncaught_exceptions()) {}
+
+CTavrixEntryWrites::~CTavrixEntryWrites() {
+  if (std::uncaught_exceptions() == m_nUncaught) Commit();
+}
+
+int CTavrixEntryWrites::Commit() {
+  if (m_committed) return *m_committed;
+  std::string why;
+  m_committed = m_writes.Commit(&why);
+  if (!*m_committed) {
+    TakeOut();
+    platform::ShowMessage(std::string(m_sNotEntered) + ": its statistics could not be saved.\n" + why);
+  }
+  return *m_committed;
+}
+
+bool CTavrixEntryWrites::MadeByEntry(const ITavrixEditableObject& object) const {
+  // Unsigned distances, so that numbers that wrapped still compare.
+  const uint32_t id = object.GetWebCastId();
+  return id == m_nEnteredId || id - m_nFirstMadeId <= ITavrixEditableObject::LastWebCastId() - m_nFirstMadeId;
+}
+
+void CTavrixEntryWrites::TakeOut() {
+  CTavrixPbpDoc* document = CTavrixPlaybyPlayMediator::GetDocument();
+  if (!document) return;
+  // The outermost objects of the entry: each goes with its subtree.
+  IQelLibEditableObject* root = document->GetRoot();
+  std::vector<ITavrixEditableObject*> made;
+  for (IQelLibEditableObject* node = root->NextInSubtree(root); node; node = root->NextInSubtree(node)) {
+    auto* object = dynamic_cast<ITavrixEditableObject*>(node);
+    const auto* parent = dynamic_cast<const ITavrixEditableObject*>(node->GetParent());
+    if (object && MadeByEntry(*object) && !(parent && parent != root && MadeByEntry(*parent)))
+      made.push_back(object);
+  }
+  for (ITavrixEditableObject* object : made) {
+    m_mediator.ForgetStarters(object);
+    object->GetParent()->RemoveObject(object);
+    delete object;
+  }
+  document->SaveDocument();
+  m_mediator.UpdateEditor();
+  m_mediator.RestoreState();
+  // The panes read the statistics again, as they are after the rollback.
+  platform::PostToMainWindow(ITavrixDBBase::kChangeMessage, kChangeStatRecord, kChangeStatRecord);
+}
