@@ -34,9 +34,11 @@ int CTavrixEntryWrites::Commit() {
 }
 
 bool CTavrixEntryWrites::MadeByEntry(const ITavrixEditableObject& object) const {
-  // Unsigned distances, so that numbers that wrapped still compare.
+  // Unsigned distances, so that numbers that wrapped still compare: the
+  // entry made `count` objects, numbered from m_nFirstMadeId on.
   const uint32_t id = object.GetWebCastId();
-  return id == m_nEnteredId || id - m_nFirstMadeId <= ITavrixEditableObject::LastWebCastId() - m_nFirstMadeId;
+  const uint32_t count = ITavrixEditableObject::LastWebCastId() + 1 - m_nFirstMadeId;
+  return id == m_nEnteredId || id - m_nFirstMadeId < count;
 }
 
 void CTavrixEntryWrites::TakeOut() {
