@@ -65,8 +65,8 @@ CVXSocSegment* CVXSocPlaybyPlayMediator::NewTeamPlay(const TTmID& team, int32_t 
   return play;
 }
 
-void CVXSocPlaybyPlayMediator::DeleteUnlinked(CTavrixSegment* play) {
-  if (play && !play->GetParent()) delete play;
+void CVXSocPlaybyPlayMediator::DeleteUnlinked(IQelLibEditableObject* object) {
+  if (object && !object->GetParent()) delete object;
 }
 
 eEventClass CVXSocPlaybyPlayMediator::LineupClassOf(const TTmID& team) {
@@ -252,6 +252,7 @@ int CVXSocPlaybyPlayMediator::MakeSubstitution(const SVXSocLineupEntry& incoming
   if (!m_bSubEventMade) {
     event = NewSubsEvent(kEventSubstitutions, team);
     if (!AddEvent(event, after)) {
+      DeleteUnlinked(event);
       platform::ShowMessage(kSubstitutionEventError);
       return 0;
     }
@@ -320,28 +321,40 @@ void CVXSocPlaybyPlayMediator::InsertSubstitution(ITavrixEditableObject* selecte
   IQelLibEditableObject* following = before->GetNext();
 
   CTavrixEvent* placeholder = NewSubsEvent(kEventSubstitutions, TTmID());
-  AddEvent(placeholder, before);
   auto* placeholderPlay = new CVXSocSegment(GActiveTeam::GetActiveTMID(), SOC_PLAY_DUMMY, SOC_SUB_NONE, 0);
-  GetEditor()->AddSegment(placeholderPlay, nullptr, placeholder);
-  m_bDialogOpen = 1;
-  const int answer =
-      m_pDialogs ? m_pDialogs->RunInsertSubstitutionDialog(period, placeholderPlay) : platform::IDCANCEL;
-  m_bDialogOpen = 0;
-  if (answer != platform::IDOK) {
+  // A placeholder that cannot be saved opens no dialog, and the cut plays
+  // go back where they were.
+  const bool placed = AddEvent(placeholder, before) || placeholder->GetParent();
+  if (!placed) delete placeholder;
+  int answer = platform::IDCANCEL;
+  if (placed && GetEditor()->AddSegment(placeholderPlay, nullptr, placeholder)) {
+    m_bDialogOpen = 1;
+    if (m_pDialogs) answer = m_pDialogs->RunInsertSubstitutionDialog(period, placeholderPlay);
+    m_bDialogOpen = 0;
+  } else {
+    DeleteUnlinked(placeholderPlay);
+  }
+  if (placed && answer != platform::IDOK) {
     GetEditor()->DeleteObject(placeholder, 0);
     ResetPointers();
   }
   UpdateEditor();
   if (!detached) return;
 
+  // A chain whose save fails stays in the tree, so that no play with its
+  // statistics is lost; the next save writes it.
   if (answer == platform::IDOK && m_pDialogs->GetLineupChanged()) {
     auto* last = dynamic_cast<CTavrixEvent*>(following ? following->GetPrev() : period->GetTailEvent());
     const auto* cutEvent = dynamic_cast<const CVXSocEvent*>(before);
     auto* copy = new CVXSocEvent(before->GetEventType(), cutEvent ? cutEvent->GetGroup() : 0, before->GetTeamid());
-    AddEvent(copy, last);
-    copy->Prepend(detached);
-  } else {
-    before->Append(detached);
+    if (!AddEvent(copy, last)) {
+      DeleteUnlinked(copy);
+      ReattachChain(before, detached);
+    } else if (!copy->Prepend(detached) && !detached->GetParent()) {
+      ReattachChain(copy, detached);
+    }
+  } else if (!before->Append(detached) && !detached->GetParent()) {
+    ReattachChain(before, detached);
   }
   UpdateEditor();
 }

@@ -188,12 +188,15 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
   // (elapsed seconds) with player 0.
   static CVXSocSegment* NewTeamPlay(const TTmID& team, int32_t playType, int32_t subPlayType,
                                     int32_t seconds, const TPlrID& player0);
-  // Deletes a play that the tree refused; one the tree took (its save
-  // failed) stays in the document.
-  static void DeleteUnlinked(CTavrixSegment* play);
+  // Deletes a play or an event that is not in the tree (refused, or taken
+  // out again because its save failed); one in the tree stays.
+  static void DeleteUnlinked(IQelLibEditableObject* object);
   // Cuts the sibling chain before `first`: `first` and the siblings after
   // it leave their parent as a detached chain, which is returned.
   static IQelLibEditableObject* DetachChain(IQelLibEditableObject* first);
+  // Puts a chain that DetachChain cut off (and a failed save gave back)
+  // behind the last child of `parent` again, without saving.
+  static void ReattachChain(IQelLibEditableObject* parent, IQelLibEditableObject* chain);
   // The starting line-up class of the team: 8 home, 9 otherwise.
   static eEventClass LineupClassOf(const TTmID& team);
 

@@ -123,22 +123,27 @@ TEST_F(SocEntryFailureTest, AGoalWhoseCommitFailsIsNotKept) {
 
 TEST_F(SocEntryFailureTest, AGoalWhoseSaveFailsIsNotKept) {
   ASSERT_NO_FATAL_FAILURE(StartGame());
-  const std::string tree = LiveTree();
-  const std::string counts = GoalCounts();
-  const std::string statistics = Statistics();
   const fs::path folder = PbpFile(m_comp).parent_path();
   const fs::path away = folder.string() + ".away";
-  fs::rename(folder, away);  // the file cannot be written; the old one is kept
+  // Into the foul's event, then after a timeout into an event of its own,
+  // whose save fails first.
+  for (const char* where : {"in the current event", "in a new event"}) {
+    SCOPED_TRACE(where);
+    const std::string tree = LiveTree();
+    const std::string counts = GoalCounts();
+    const std::string statistics = Statistics();
+    fs::rename(folder, away);  // the file cannot be written; the old one is kept
+    EXPECT_EQ(Enter(Goal()), 0);
+    fs::rename(away, folder);
+    EXPECT_FALSE(m_prompt->Texts().empty()) << "the failed save is shown";
+    ExpectAsBefore(tree, statistics);
 
-  EXPECT_EQ(Enter(Goal()), 0);
-  fs::rename(away, folder);
-  EXPECT_FALSE(m_prompt->Texts().empty()) << "the failed save is shown";
-  ExpectAsBefore(tree, statistics);
-
-  ASSERT_TRUE(EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_visitorPlayers[1]}, 700));
-  EXPECT_EQ(FileTree(), LiveTree());
-  EXPECT_EQ(Shape().find("p" + std::to_string(SOC_PLAY_GOAL)), std::string::npos) << "the next save left it out";
-  EXPECT_EQ(GoalCounts(), counts);
+    ASSERT_TRUE(EnterPlay(SOC_PLAY_TIMEOUT, SOC_SUB_NONE, {m_visitorTeamPlayer}, 700));
+    EXPECT_EQ(FileTree(), LiveTree());
+    EXPECT_EQ(Shape().find("p" + std::to_string(SOC_PLAY_GOAL)), std::string::npos) << "the next save left it out";
+    EXPECT_EQ(GoalCounts(), counts);
+    ClearLogs();
+  }
 }
 
 // An entry whose writes add rows to the table, refused as a whole: the
