@@ -33,6 +33,10 @@ int CTavrixEntryWrites::Commit() {
   return *m_committed;
 }
 
+void CTavrixEntryWrites::Keep(ITavrixEditableObject* object) {
+  if (object) m_kept.emplace_back(object, object->DeepClone());
+}
+
 bool CTavrixEntryWrites::MadeByEntry(const ITavrixEditableObject& object) const {
   // Unsigned distances, so that numbers that wrapped still compare: the
   // entry made `count` objects, numbered from m_nFirstMadeId on.
@@ -57,6 +61,14 @@ void CTavrixEntryWrites::TakeOut() {
     m_mediator.ForgetStarters(object);
     object->GetParent()->RemoveObject(object);
     delete object;
+  }
+  // The kept objects take back their content and the copies' children.
+  for (auto& [object, copy] : m_kept) {
+    object->DeleteChildren();
+    *object = *copy;
+    object->SetHeadChild(copy->GetHeadChild());
+    copy->SetHeadChild(nullptr);
+    object->RebuildList();
   }
   document->SaveDocument();
   m_mediator.UpdateEditor();

@@ -6,18 +6,23 @@
 // the tree again, the document is saved without them, the editor and the
 // mediator's state are rebuilt from the document, and the user is told that
 // the entry was not made and why. Objects that were in the tree before the
-// entry began stay as the entry left them.
+// entry began stay as the entry left them, except those it was told to keep
+// (Keep), whose content and children are put back as they were.
 //
 // Scopes nest: an inner entry is committed, or undone, with its outer one.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/database/activecomp/PlayWrites.h"
 
 class CTavrixPlaybyPlayMediator;
+class IQelLibEditableObject;
 class ITavrixEditableObject;
 
 class CTavrixEntryWrites {
@@ -36,6 +41,10 @@ class CTavrixEntryWrites {
   // taken out again (its objects deleted) and shown. Later calls give the
   // first answer again.
   int Commit();
+  // Copies an object of the tree whose content or children the entry may
+  // change: a failed commit puts them back. The object itself must stay in
+  // the tree until the entry ends.
+  void Keep(ITavrixEditableObject* object);
 
  private:
   // The object was made after the entry began, or was handed to it.
@@ -48,6 +57,7 @@ class CTavrixEntryWrites {
   const char* m_sNotEntered;
   uint32_t m_nEnteredId;
   uint32_t m_nFirstMadeId;
+  std::vector<std::pair<ITavrixEditableObject*, std::unique_ptr<IQelLibEditableObject>>> m_kept;
   CTavrixPlayWrites m_writes;
   std::optional<int> m_committed;
   int m_nUncaught;

@@ -110,6 +110,8 @@ int CVXSocPlaybyPlayMediator::ApplyStartersFromDialog(const SVXSocLineupRows& fi
   const CVXSocLineup firstList = BuildLineupFromRows(first);
   const CVXSocLineup secondList = BuildLineupFromRows(second);
   CTavrixEntryWrites writes(*this, kLineupsNotEntered);
+  if (edit && period)
+    for (const TTmID& team : {first.m_team, second.m_team}) writes.Keep(TeamLineupEvent(*period, team));
   const int applied =
       edit ? EditStarters(secondList, second.m_team, period) && EditStarters(firstList, first.m_team, period)
            : AddStartersEvent(firstList, first.m_team, true) && AddStartersEvent(secondList, second.m_team, true);

@@ -20,9 +20,10 @@ namespace fs = std::filesystem;
 constexpr const char* kNotCommitted = ": its statistics could not be saved.\n";
 
 // Entries made at once: a new period (and the play closing the one before),
-// both line-ups of the dialog, a substitution of the dialog (home substitute
-// 11 for player 1).
-enum class Entry { kPeriod, kDialogLineups, kDialogSubstitution };
+// both line-ups of the dialog, the home line-up edited in the dialog (home
+// player 3 for player 1), a substitution of the dialog (home substitute 11
+// for player 1).
+enum class Entry { kPeriod, kDialogLineups, kDialogLineupsEdited, kDialogSubstitution };
 
 class SocEntryFailureTest : public SocMediatorTest {
  protected:
@@ -74,6 +75,12 @@ class SocEntryFailureTest : public SocMediatorTest {
       case Entry::kDialogLineups:
         return m_mediator.ApplyStartersFromDialog(Rows(m_visitor, Lineup(m_visitor)), Rows(m_home, Lineup(m_home)),
                                                   0, nullptr);
+      case Entry::kDialogLineupsEdited: {
+        SVXSocLineupRows home = Rows(m_home, Lineup(m_home, 2));
+        home.m_rows[1].m_player = TPlrID(m_homePlayers[3]);
+        return m_mediator.ApplyStartersFromDialog(Rows(m_visitor, Lineup(m_visitor, 2)), home, 1,
+                                                  Root()->GetHeadPeriod());
+      }
       case Entry::kDialogSubstitution: {
         SVXSocLineupRows home = Rows(m_home, Lineup(m_home, 2));
         home.m_rows[1].m_player = TPlrID(m_homePlayers[11]);
@@ -190,6 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SEntryCase{"Period", Entry::kPeriod, true, "PERIODS",
                                  "The period was not entered"},
                       SEntryCase{"DialogLineups", Entry::kDialogLineups, false, "SEASON",
+                                 "The line-ups were not entered"},
+                      SEntryCase{"DialogLineupsEdited", Entry::kDialogLineupsEdited, true, "SEASON",
                                  "The line-ups were not entered"},
                       SEntryCase{"DialogSubstitution", Entry::kDialogSubstitution, true,
                                  "SEASON", "The substitutions were not entered"}),
