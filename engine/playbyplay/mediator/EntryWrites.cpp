@@ -54,7 +54,7 @@ void CTavrixEntryWrites::TakeOut() {
   for (IQelLibEditableObject* node = root->NextInSubtree(root); node; node = root->NextInSubtree(node)) {
     auto* object = dynamic_cast<ITavrixEditableObject*>(node);
     const auto* parent = dynamic_cast<const ITavrixEditableObject*>(node->GetParent());
-    if (object && MadeByEntry(*object) && !(parent && parent != root && MadeByEntry(*parent)))
+    if (object && MadeByEntry(*object) && !(parent && MadeByEntry(*parent)))
       made.push_back(object);
   }
   for (ITavrixEditableObject* object : made) {
