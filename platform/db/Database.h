@@ -50,6 +50,11 @@ class CDatabase {
   // Rows the last Execute changed.
   int32_t GetRecordsAffected() const { return m_recordsAffected; }
 
+  // Transactions of the shared connection: a transaction begun inside
+  // another is a part of it, kept only when the outer one commits. Scopes
+  // must nest: each ends before the one it was begun in, whoever began
+  // them, because CommitTrans, Rollback and Close end the innermost open
+  // ones (Close as many as this database began).
   void BeginTrans();
   void CommitTrans();
   void Rollback();

@@ -1,12 +1,16 @@
 // The database writes of one play (or one rebuild) in one transaction on the
 // open game's connection, for the scope of the object: quicker, and a crash
 // leaves the play's statistics whole or absent. Scopes nest; what was written
-// is committed however the play ends (when the scope ends, unless Commit ran
-// before). A commit that fails is shown and rolls the play's writes back, so
-// no transaction is left open for later plays.
+// is committed when the scope ends normally (unless Commit ran before), and
+// rolled back, silently, when it ends because an exception unwinds it, so a
+// play that stops half-way leaves nothing of itself. A commit that fails is
+// shown and rolls the play's writes back, so no transaction is left open for
+// later plays. Imports and other bulk writes use platform::CTransaction,
+// which keeps nothing unless committed.
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/db/Transaction.h"
 
@@ -19,12 +23,16 @@ class CTavrixPlayWrites {
 
   // Ends the scope's transaction now: 1 when the writes are kept (committed,
   // or written outside a transaction because none could be begun), 0 when
-  // the commit failed (shown; the writes are rolled back). A nested scope
-  // answers for its own part only: its outer scope commits later. Later
-  // calls give the first answer again.
-  int Commit();
+  // the commit failed (the writes are rolled back). The failure is shown,
+  // or with `failure` given put there for the caller to show. A nested
+  // scope answers for its own part only: its outer scope commits later.
+  // Later calls give the first answer again.
+  int Commit(std::string* failure = nullptr);
 
  private:
   std::optional<platform::CTransaction> m_transaction;
   std::optional<int> m_committed;
+  // Exceptions in flight when the scope began: more at its end means that
+  // one unwinds it.
+  int m_nUncaught;
 };

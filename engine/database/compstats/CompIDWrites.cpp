@@ -11,6 +11,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/types/CompID.h"
 #include "platform/error/Exception.h"
+#include "platform/ui/Prompt.h"
 
 namespace {
 
@@ -83,7 +84,10 @@ int TCompID::ChangeEntryMode(eEntryMode mode) const {
     if (!saved) return 0;
     transaction.Commit();
   } catch (const platform::CException& error) {
-    ShowExceptionMessage(error);
+    // Rolled back whole: the season keeps the old mode, the game its file.
+    std::string why;
+    BuildExceptionMessage(error, why, nullptr);
+    platform::ShowMessage("The entry mode was not changed.\n" + why);
     return 0;
   }
   // The file goes only once the season holds the new mode, so a failed

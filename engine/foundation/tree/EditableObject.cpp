@@ -35,30 +35,22 @@ IQelLibEditableObject::~IQelLibEditableObject() {
 
 int IQelLibEditableObject::AcceptChanges(const IQelLibEditableObject& other) {
   if (!(*this != other)) return 1;
+  const std::unique_ptr<IQelLibEditableObject> before(Clone());
   *this = other;
-  return Save();
+  const int saved = Save();
+  if (!saved && SaveFailed()) *this = *before;
+  return saved;
 }
 
 int IQelLibEditableObject::AddObject(IQelLibEditableObject* child, IQelLibEditableObject* after) {
-  child->SetParent(this);
-  if (after) {
-    IQelLibEditableObject* last = child->GetTailofList();
-    IQelLibEditableObject* formerNext = after->m_pNext;
-    child->m_pPrev = after;
-    after->m_pNext = child;
-    last->m_pNext = formerNext;
-    if (formerNext) formerNext->m_pPrev = last;
-  } else {
-    child->m_pNext = nullptr;
-    if (IQelLibEditableObject* tail = GetTailChild()) {
-      tail->m_pNext = child;
-      child->m_pPrev = tail;
-    } else {
-      m_pHeadChild = child;
-      child->m_pPrev = nullptr;
-    }
-  }
-  return Save();
+  if (after) return LinkAndSave(child, child->GetTailofList(), after);
+  // Alone at the end: what followed the child is cut off, and comes back
+  // with it when the save fails.
+  IQelLibEditableObject* cut = child->m_pNext;
+  child->m_pNext = nullptr;
+  const int saved = LinkAndSave(child, child, GetTailChild());
+  if (!child->m_pParent) child->m_pNext = cut;
+  return saved;
 }
 
 IQelLibEditableObject* IQelLibEditableObject::Clone() const {
@@ -117,6 +109,8 @@ void IQelLibEditableObject::DeleteChildren() {
 }
 
 int IQelLibEditableObject::Save() { return 1; }
+
+int IQelLibEditableObject::SaveFailed() const { return 0; }
 
 // --- links and walks ---
 
@@ -204,25 +198,44 @@ int IQelLibEditableObject::HasObject(const IQelLibEditableObject* object,
 
 int IQelLibEditableObject::Append(IQelLibEditableObject* object) {
   if (!object) return 1;
-  if (IQelLibEditableObject* tail = GetTailChild()) {
-    tail->m_pNext = object;
-    object->m_pPrev = tail;
-  } else {
-    m_pHeadChild = object->GetHeadofList();
-  }
-  RebuildList();
-  return Save();
+  IQelLibEditableObject* first = object->GetHeadofList();
+  return LinkAndSave(first, first->GetTailofList(), GetTailChild());
 }
 
 int IQelLibEditableObject::Prepend(IQelLibEditableObject* object) {
   if (!object) return 1;
-  IQelLibEditableObject* formerHead = m_pHeadChild;
-  m_pHeadChild = object->GetHeadofList();
-  IQelLibEditableObject* last = object->GetTailofList();
-  last->m_pNext = formerHead;
-  if (formerHead) formerHead->m_pPrev = last;
-  RebuildList();
-  return Save();
+  IQelLibEditableObject* first = object->GetHeadofList();
+  return LinkAndSave(first, first->GetTailofList(), nullptr);
+}
+
+int IQelLibEditableObject::LinkAndSave(IQelLibEditableObject* first, IQelLibEditableObject* last,
+                                       IQelLibEditableObject* after) {
+  Link(first, last, after);
+  const int saved = Save();
+  if (!saved && SaveFailed()) Unlink(first, last);
+  return saved;
+}
+
+void IQelLibEditableObject::Link(IQelLibEditableObject* first, IQelLibEditableObject* last,
+                                 IQelLibEditableObject* after) {
+  IQelLibEditableObject*& before = after ? after->m_pNext : m_pHeadChild;
+  IQelLibEditableObject* following = before;
+  first->m_pPrev = after;
+  before = first;
+  last->m_pNext = following;
+  if (following) following->m_pPrev = last;
+  for (IQelLibEditableObject* object = first; object != following; object = object->m_pNext) {
+    object->m_pParent = this;
+    if (object != last) object->m_pNext->m_pPrev = object;
+  }
+}
+
+void IQelLibEditableObject::Unlink(IQelLibEditableObject* first, IQelLibEditableObject* last) {
+  IQelLibEditableObject* following = last->m_pNext;
+  (first->m_pPrev ? first->m_pPrev->m_pNext : m_pHeadChild) = following;
+  if (following) following->m_pPrev = first->m_pPrev;
+  first->m_pPrev = last->m_pNext = nullptr;
+  for (IQelLibEditableObject* object = first; object; object = object->m_pNext) object->m_pParent = nullptr;
 }
 
 void IQelLibEditableObject::RebuildList() {

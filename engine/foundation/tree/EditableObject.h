@@ -38,12 +38,17 @@ class IQelLibEditableObject : public platform::CObject {
   // accepts only editable objects as children and siblings.
   void Serialize(platform::CArchive& archive) final;
 
+  // Every change that saves after it changed the tree (AcceptChanges,
+  // AddObject, Append, Prepend) is undone when the save tried to write the
+  // file and failed (SaveFailed), so the tree stays as the file that was
+  // kept: what was linked is detached again, and the caller owns it.
+  //
   // 1 when `other` differed and was copied in and saved; the result of Save.
   virtual int AcceptChanges(const IQelLibEditableObject& other);
   // Links `child` under this object after `after` (null: as the last child).
   // The child's following siblings come along only when `after` is given.
   // Returns the result of Save: 0 when the document could not be written
-  // (the child is in the tree either way).
+  // (the child is then detached when the write failed, else in the tree).
   virtual int AddObject(IQelLibEditableObject* child, IQelLibEditableObject* after);
   // A new detached object of the same class, made with the copy constructor.
   virtual IQelLibEditableObject* Clone() const;
@@ -67,6 +72,10 @@ class IQelLibEditableObject : public platform::CObject {
   // Writes the document that holds the object: 1 when written. The base has
   // no document and has nothing to write.
   virtual int Save();
+  // 1 when the last Save tried to write the document and failed (a full
+  // disk, a folder that cannot be written): the old file is kept. 0 when it
+  // was written or there was nothing to write it to.
+  virtual int SaveFailed() const;
 
   IQelLibEditableObject* GetHeadChild() const { return m_pHeadChild; }
   IQelLibEditableObject* GetNext() const { return m_pNext; }
@@ -97,8 +106,9 @@ class IQelLibEditableObject : public platform::CObject {
   // the criterion (identity when null).
   int HasObject(const IQelLibEditableObject* object, IQelLibSearchCriteria* criteria,
                 int deep) const;
-  // Add a chain of objects after the last or before the first child, then
-  // RebuildList and Save; the result of Save (1 for a null chain).
+  // Add the chain of objects `object` belongs to after the last or before
+  // the first child, then Save; the result of Save (1 for a null chain).
+  // When the save fails, the chain is detached again.
   int Append(IQelLibEditableObject* object);
   int Prepend(IQelLibEditableObject* object);
   // Gives every child this object as parent and repairs the previous links.
@@ -119,6 +129,12 @@ class IQelLibEditableObject : public platform::CObject {
   virtual void SerializeFields(platform::CArchive& archive);
 
  private:
+  // Links the chain first..last among the children after `after` (null:
+  // first), and takes it out again; neither saves.
+  void Link(IQelLibEditableObject* first, IQelLibEditableObject* last, IQelLibEditableObject* after);
+  void Unlink(IQelLibEditableObject* first, IQelLibEditableObject* last);
+  // Link, then Save; Unlink when the save fails: the result of Save.
+  int LinkAndSave(IQelLibEditableObject* first, IQelLibEditableObject* last, IQelLibEditableObject* after);
   // The loops behind Serialize.
   void StoreTree(platform::CArchive& archive);
   void LoadTree(platform::CArchive& archive);

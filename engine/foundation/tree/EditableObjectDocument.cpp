@@ -105,6 +105,7 @@ int IQelLibEditableObjectDocument::WriteTo(const fs::path& file) {
     OnSaveDocument(file);
     return 1;
   } catch (const platform::CException& error) {
+    m_bWriteFailed = 1;
     platform::ShowMessage(platform::FirstCharacters(error.GetErrorMessage(), kMaxErrorText), {},
                           platform::MB_OK);
     return 0;
@@ -112,6 +113,7 @@ int IQelLibEditableObjectDocument::WriteTo(const fs::path& file) {
 }
 
 int IQelLibEditableObjectDocument::SaveDocument() {
+  m_bWriteFailed = 0;
   if (m_bFirstSave) return FirstTimeSave();
   return WriteTo(m_sFilePath);
 }

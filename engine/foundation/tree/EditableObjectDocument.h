@@ -45,6 +45,9 @@ class IQelLibEditableObjectDocument : public platform::CObject {
   // Writes the document (the first time through FirstTimeSave): 1 when it is
   // on disk; 0 when it could not be written, after showing why.
   virtual int SaveDocument();
+  // 1 when the last SaveDocument tried to write the file and could not (the
+  // old file is kept); 0 when it wrote it or found no file to write.
+  int WriteFailed() const { return m_bWriteFailed; }
   // Fills the first-save path; 1.
   virtual int GenerateFilePath();
   virtual std::filesystem::path GetFilePath() const;
@@ -71,4 +74,5 @@ class IQelLibEditableObjectDocument : public platform::CObject {
   std::string m_sFileDigest;
   IQelLibEditableObject* m_pRoot = nullptr;
   int m_bFirstSave = 1;
+  int m_bWriteFailed = 0;
 };

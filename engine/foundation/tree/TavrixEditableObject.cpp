@@ -1,6 +1,5 @@
 #include "engine/foundation/tree/TavrixEditableObject.h"
 
-#include <atomic>
 #include <string_view>
 
 #include "engine/foundation/naming/NameGenerator.h"
@@ -63,9 +62,8 @@ ITavrixEditableObject::ITavrixEditableObject(const ITavrixEditableObject& other)
       m_nWebCastId(NextWebCastId()) {}
 
 uint32_t ITavrixEditableObject::NextWebCastId() {
-  static std::atomic<uint32_t> counter{0};
   uint32_t id;
-  do id = ++counter;
+  do id = ++m_lastWebCastId;
   while (id == 0);
   return id;
 }
@@ -110,6 +108,11 @@ IQelLibEditableObjectDocument* ITavrixEditableObject::GetDocument() {
 int ITavrixEditableObject::Save() {
   IQelLibEditableObjectDocument* document = GetDocument();
   return document ? document->SaveDocument() : 0;
+}
+
+int ITavrixEditableObject::SaveFailed() const {
+  const IQelLibEditableObjectDocument* document = GetDocument();
+  return document && document->WriteFailed();
 }
 
 int ITavrixEditableObject::DeleteStats() { return SetStats(-1); }

@@ -5,6 +5,7 @@
 // made through the tree saves the open game's play-by-play document.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -36,6 +37,8 @@ class ITavrixEditableObject : public IQelLibEditableObject {
   // Writes the play-by-play document: 1 when written, 0 when it could not
   // be (the error has been shown) or when there is no document.
   int Save() override;
+  // The document's answer: its last save tried to write and failed.
+  int SaveFailed() const override;
 
   virtual int DeleteStats();
   virtual int GetPeriodNum() const;
@@ -66,6 +69,9 @@ class ITavrixEditableObject : public IQelLibEditableObject {
   // The number that identifies this object to the webcast while it exists
   // (never 0; not stored in the archive).
   uint32_t GetWebCastId() const { return m_nWebCastId; }
+  // The webcast number given last: numbers rise (passing over 0 when they
+  // wrap), so an object made later has a number given after this one.
+  static uint32_t LastWebCastId() { return m_lastWebCastId; }
 
   // The older file form of the node, for a subclass's SerializeHeader on
   // loading: reads the class reference of the tree node whatever its schema;
@@ -100,4 +106,5 @@ class ITavrixEditableObject : public IQelLibEditableObject {
   uint32_t m_nWebCastId;
 
   static inline IQelLibEditableObjectDocument* m_pDoc = nullptr;
+  static inline std::atomic<uint32_t> m_lastWebCastId{0};
 };

@@ -98,6 +98,10 @@ int CTavrixPlaybyPlayMediator::AddEvent(CTavrixEvent* event) {
   }
 
   if (!lineup && editor) result = editor->AddEvent(event, nullptr, nullptr);
+  if (editor && !event->GetParent()) {
+    DropRefused(event);
+    return 0;
+  }
 
   auto* period = lineup ? dynamic_cast<CTavrixPeriod*>(event->GetParent()) : nullptr;
   m_pCurrentEvent = period ? period->GetTailEvent() : event;
@@ -121,7 +125,11 @@ int CTavrixPlaybyPlayMediator::AddEvent(CTavrixEvent* event, CTavrixEvent* after
 
 int CTavrixPlaybyPlayMediator::AddPeriod(CTavrixPeriod* period) {
   m_pCurrentPeriod = period;
-  if (ITavrixPbpEditor* editor = GetEditor()) editor->AddObject(period, DocumentRoot(), nullptr);
+  ITavrixPbpEditor* editor = GetEditor();
+  if (editor && !editor->AddObject(period, DocumentRoot(), nullptr) && !period->GetParent()) {
+    DropRefused(period);
+    return 0;
+  }
   return 1;
 }
 
@@ -310,8 +318,9 @@ int CTavrixPlaybyPlayMediator::AddStarter(CTavrixSegment* segment) {
   CTavrixEvent* starters = GetStartersEvent(team);
   if (!starters) {
     const bool home = team == GActiveTeam::GetHomeTMID();
-    starters = NewSubsEvent(home ? kEventHomeStarters : kEventVisitorStarters, team);
-    AddEvent(starters);
+    AddEvent(NewSubsEvent(home ? kEventHomeStarters : kEventVisitorStarters, team));
+    // None when the event could not be added.
+    starters = GetStartersEvent(team);
   }
   ITavrixPbpEditor* editor = GetEditor();
   if (!editor || !editor->AddSegment(segment, nullptr, starters)) {
@@ -325,11 +334,15 @@ int CTavrixPlaybyPlayMediator::AddStarter(CTavrixSegment* segment) {
 
 int CTavrixPlaybyPlayMediator::AddSub(CTavrixSegment* segment) {
   CTavrixEvent* made = nullptr;
+  ITavrixPbpEditor* editor = GetEditor();
   if (!m_pCurrentEvent || !m_pCurrentEvent->CanAcceptSub()) {
     made = NewSubsEvent(kEventSubstitutions, segment->GetTMID());
-    AddEvent(made);
+    if (!AddEvent(made) && editor) {
+      // Not in the tree (then deleted) or not saved: no play goes after it.
+      DiscardPlay(segment);
+      return 0;
+    }
   }
-  ITavrixPbpEditor* editor = GetEditor();
   if (editor && editor->AddSegment(segment, nullptr, nullptr)) {
     segment->SetStats(1);
     m_pCurrentSegment = segment;
@@ -355,6 +368,12 @@ void CTavrixPlaybyPlayMediator::DiscardPlay(CTavrixSegment* segment) {
     event->DeleteObject(segment);
   else
     delete segment;
+}
+
+void CTavrixPlaybyPlayMediator::DropRefused(ITavrixEditableObject* object) {
+  ForgetStarters(object);
+  delete object;
+  ResetPointers();
 }
 
 CTavrixEvent* CTavrixPlaybyPlayMediator::NewSubsEvent(eEventClass eventClass, const TTmID& team) {

@@ -48,10 +48,12 @@ class CTavrixPlaybyPlayMediator {
   virtual ~CTavrixPlaybyPlayMediator();
 
   // Appends an event to the game: a starting line-up goes to the front of
-  // the current period (behind a line-up already there).
+  // the current period (behind a line-up already there). An event the
+  // editor does not take into the tree is deleted: 0.
   virtual int AddEvent(CTavrixEvent* event);
   virtual int AddEvent(CTavrixEvent* event, CTavrixEvent* after);
-  // Makes the period the last and current one: always 1.
+  // Makes the period the last and current one: 1, or 0 when the editor did
+  // not take it into the tree (then it is deleted).
   virtual int AddPeriod(CTavrixPeriod* period);
   virtual int AddPeriod(CTavrixPeriod* period, CTavrixPeriod* after);
   virtual int AddSegment(CTavrixSegment* segment, CTavrixSegment* after);
@@ -175,6 +177,9 @@ class CTavrixPlaybyPlayMediator {
   static void DiscardPlay(CTavrixSegment* segment);
   // The silent rebuild of a game whose file is ahead of its statistics.
   void RebuildInterruptedEntry();
+  // Deletes an event or a period the editor did not take into the tree (a
+  // save that failed takes it out again); the current positions are reset.
+  void DropRefused(ITavrixEditableObject* object);
 
   IQelLibUndoableObjectAction* m_pUndo = nullptr;  // owned, with the older chain
   ITavrixGameInProgressBar* m_pGIPBar = nullptr;

@@ -4,12 +4,12 @@
 // substitutions inserted before a selected play.
 #include <algorithm>
 
-#include "engine/database/activecomp/PlayWrites.h"
 #include "engine/foundation/tree/PbpEditor.h"
 #include "engine/foundation/tree/PlayEntryBar.h"
 #include "engine/foundation/types/ActiveTeam.h"
 #include "engine/playbyplay/PbpGameData.h"
 #include "engine/playbyplay/Period.h"
+#include "engine/playbyplay/mediator/EntryWrites.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 #include "soccer/sport/game/SocEvent.h"
@@ -30,6 +30,8 @@ constexpr const char* kSubstitutionEventError =
     "Cannot add substitution event. Please contact Corvalen about this error.";
 constexpr const char* kSubstitutionSegmentError =
     "Cannot add substitution segment. Please contact Corvalen about this error.";
+constexpr const char* kLineupsNotEntered = "The line-ups were not entered";
+constexpr const char* kSubstitutionsNotEntered = "The substitutions were not entered";
 
 // The event of a play, an event itself; null for anything else.
 CTavrixEvent* EventOf(ITavrixEditableObject* object) {
@@ -63,8 +65,8 @@ CVXSocSegment* CVXSocPlaybyPlayMediator::NewTeamPlay(const TTmID& team, int32_t 
   return play;
 }
 
-void CVXSocPlaybyPlayMediator::DeleteUnlinked(CTavrixSegment* play) {
-  if (play && !play->GetParent()) delete play;
+void CVXSocPlaybyPlayMediator::DeleteUnlinked(IQelLibEditableObject* object) {
+  if (object && !object->GetParent()) delete object;
 }
 
 eEventClass CVXSocPlaybyPlayMediator::LineupClassOf(const TTmID& team) {
@@ -107,10 +109,13 @@ int CVXSocPlaybyPlayMediator::ApplyStartersFromDialog(const SVXSocLineupRows& fi
                                                       int edit, CTavrixPeriod* period) {
   const CVXSocLineup firstList = BuildLineupFromRows(first);
   const CVXSocLineup secondList = BuildLineupFromRows(second);
-  CTavrixPlayWrites writes;
-  if (!edit)
-    return AddStartersEvent(firstList, first.m_team, true) && AddStartersEvent(secondList, second.m_team, true);
-  return EditStarters(secondList, second.m_team, period) && EditStarters(firstList, first.m_team, period);
+  CTavrixEntryWrites writes(*this, kLineupsNotEntered);
+  if (edit && period)
+    for (const TTmID& team : {first.m_team, second.m_team}) writes.Keep(TeamLineupEvent(*period, team));
+  const int applied =
+      edit ? EditStarters(secondList, second.m_team, period) && EditStarters(firstList, first.m_team, period)
+           : AddStartersEvent(firstList, first.m_team, true) && AddStartersEvent(secondList, second.m_team, true);
+  return writes.Commit() ? applied : 0;
 }
 
 int CVXSocPlaybyPlayMediator::AddStartersEvent(const CVXSocLineup& lineup, const TTmID& team, bool report) {
@@ -169,15 +174,19 @@ int CVXSocPlaybyPlayMediator::ApplySubstitutionsFromDialog(const SVXSocLineupRow
                                                            CTavrixPeriod* period, ITavrixEditableObject* stop,
                                                            const TTime& clock) {
   if (!period) return 0;
-  CTavrixPlayWrites writes;
+  CTavrixEntryWrites writes(*this, kSubstitutionsNotEntered);
   CTavrixEvent* stopEvent = EventOf(stop);
   if (insert) {
-    if (!InsertSubstitutions(first, second, *period, stopEvent, clock)) return 0;
+    if (!InsertSubstitutions(first, second, *period, stopEvent, clock) || !writes.Commit()) return 0;
+    // The placeholder goes once every substitution is kept: while the
+    // dialog stays open after a failure, it still marks the insertion point.
+    if (stopEvent) DeleteObject(stopEvent);
     RestoreState();
     return 1;
   }
-  return ApplyTeamSubstitutions(second, *period, stopEvent, nullptr) &&
-         ApplyTeamSubstitutions(first, *period, stopEvent, nullptr);
+  const int applied = ApplyTeamSubstitutions(second, *period, stopEvent, nullptr) &&
+                      ApplyTeamSubstitutions(first, *period, stopEvent, nullptr);
+  return writes.Commit() ? applied : 0;
 }
 
 int CVXSocPlaybyPlayMediator::ApplyTeamSubstitutions(const SVXSocLineupRows& rows, const CTavrixPeriod& period,
@@ -245,6 +254,7 @@ int CVXSocPlaybyPlayMediator::MakeSubstitution(const SVXSocLineupEntry& incoming
   if (!m_bSubEventMade) {
     event = NewSubsEvent(kEventSubstitutions, team);
     if (!AddEvent(event, after)) {
+      DeleteUnlinked(event);
       platform::ShowMessage(kSubstitutionEventError);
       return 0;
     }
@@ -263,13 +273,10 @@ int CVXSocPlaybyPlayMediator::InsertSubstitutions(const SVXSocLineupRows& first,
                                                   const CTavrixPeriod& period, CTavrixEvent* placeholder,
                                                   const TTime& clock) {
   const SInsertion insertion{placeholder ? dynamic_cast<CTavrixEvent*>(placeholder->GetPrev()) : nullptr, clock};
-  // The placeholder goes once every substitution is in: while the dialog
-  // stays open after a failure, it still marks the insertion point.
   m_bSubEventMade = 0;
   const int made = ApplyTeamSubstitutions(second, period, placeholder, &insertion) &&
                    ApplyTeamSubstitutions(first, period, placeholder, &insertion);
   m_bSubEventMade = 0;
-  if (made && placeholder) DeleteObject(placeholder);
   return made;
 }
 
@@ -279,7 +286,7 @@ void CVXSocPlaybyPlayMediator::UsePreviousStarters() {
   CTavrixEvent* first = previous ? previous->GetHeadEvent() : nullptr;
   if (!first) return;
   auto* second = dynamic_cast<CTavrixEvent*>(first->GetNext());
-  CTavrixPlayWrites writes;
+  CTavrixEntryWrites writes(*this, kLineupsNotEntered);
   CopyStartersEvent(first);
   if (second) CopyStartersEvent(second);
 }
@@ -316,28 +323,40 @@ void CVXSocPlaybyPlayMediator::InsertSubstitution(ITavrixEditableObject* selecte
   IQelLibEditableObject* following = before->GetNext();
 
   CTavrixEvent* placeholder = NewSubsEvent(kEventSubstitutions, TTmID());
-  AddEvent(placeholder, before);
   auto* placeholderPlay = new CVXSocSegment(GActiveTeam::GetActiveTMID(), SOC_PLAY_DUMMY, SOC_SUB_NONE, 0);
-  GetEditor()->AddSegment(placeholderPlay, nullptr, placeholder);
-  m_bDialogOpen = 1;
-  const int answer =
-      m_pDialogs ? m_pDialogs->RunInsertSubstitutionDialog(period, placeholderPlay) : platform::IDCANCEL;
-  m_bDialogOpen = 0;
-  if (answer != platform::IDOK) {
+  // A placeholder that cannot be saved opens no dialog, and the cut plays
+  // go back where they were.
+  const bool placed = AddEvent(placeholder, before) || placeholder->GetParent();
+  if (!placed) delete placeholder;
+  int answer = platform::IDCANCEL;
+  if (placed && GetEditor()->AddSegment(placeholderPlay, nullptr, placeholder)) {
+    m_bDialogOpen = 1;
+    if (m_pDialogs) answer = m_pDialogs->RunInsertSubstitutionDialog(period, placeholderPlay);
+    m_bDialogOpen = 0;
+  } else {
+    DeleteUnlinked(placeholderPlay);
+  }
+  if (placed && answer != platform::IDOK) {
     GetEditor()->DeleteObject(placeholder, 0);
     ResetPointers();
   }
   UpdateEditor();
   if (!detached) return;
 
+  // A chain whose save fails stays in the tree, so that no play with its
+  // statistics is lost; the next save writes it.
   if (answer == platform::IDOK && m_pDialogs->GetLineupChanged()) {
     auto* last = dynamic_cast<CTavrixEvent*>(following ? following->GetPrev() : period->GetTailEvent());
     const auto* cutEvent = dynamic_cast<const CVXSocEvent*>(before);
     auto* copy = new CVXSocEvent(before->GetEventType(), cutEvent ? cutEvent->GetGroup() : 0, before->GetTeamid());
-    AddEvent(copy, last);
-    copy->Prepend(detached);
-  } else {
-    before->Append(detached);
+    if (!AddEvent(copy, last)) {
+      DeleteUnlinked(copy);
+      ReattachChain(before, detached);
+    } else if (!copy->Prepend(detached) && !detached->GetParent()) {
+      ReattachChain(copy, detached);
+    }
+  } else if (!before->Append(detached) && !detached->GetParent()) {
+    ReattachChain(before, detached);
   }
   UpdateEditor();
 }

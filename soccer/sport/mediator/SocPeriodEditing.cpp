@@ -50,6 +50,16 @@ bool EmptiesPeriod(const CTavrixSegment& play) {
 
 }  // namespace
 
+void CVXSocPlaybyPlayMediator::ReattachChain(IQelLibEditableObject* parent, IQelLibEditableObject* chain) {
+  if (IQelLibEditableObject* tail = parent->GetTailChild()) {
+    tail->SetNext(chain);
+    chain->SetPrev(tail);
+  } else {
+    parent->SetHeadChild(chain);
+  }
+  chain->SetParent(parent);
+}
+
 IQelLibEditableObject* CVXSocPlaybyPlayMediator::DetachChain(IQelLibEditableObject* first) {
   if (IQelLibEditableObject* previous = first->GetPrev())
     previous->SetNext(nullptr);
@@ -77,10 +87,17 @@ int CVXSocPlaybyPlayMediator::InsertPeriodBeforeSelection() {
     } else if (event) {
       auto* plays = new CVXSocEvent(kEventStartOfPlay, kGroupPlays, event->GetTeamid());
       if (!AddEvent(plays, event)) {
+        DeleteUnlinked(plays);
         platform::ShowMessage(kPlaysEventFailed);
         return 0;
       }
-      plays->Append(DetachChain(play));
+      IQelLibEditableObject* moved = DetachChain(play);
+      if (!plays->Append(moved) && !moved->GetParent()) {
+        // Not saved: the plays stay in their event, and nothing is split.
+        ReattachChain(event, moved);
+        UpdateEditor();
+        return 0;
+      }
       splitAt = plays;
     }
   }
@@ -97,8 +114,16 @@ int CVXSocPlaybyPlayMediator::SplitPeriodAt(CTavrixEvent* event) {
   auto* oldPeriod = dynamic_cast<CTavrixPeriod*>(event->GetParent());
   if (!oldPeriod || !GetEditor()) return 0;
   auto* newPeriod = new CVXSocPeriod(0);
-  GetEditor()->AddPeriod(newPeriod, oldPeriod);
-  newPeriod->Append(DetachChain(event));
+  if (!GetEditor()->AddPeriod(newPeriod, oldPeriod)) {
+    DeleteUnlinked(newPeriod);
+    return 0;
+  }
+  IQelLibEditableObject* moved = DetachChain(event);
+  if (!newPeriod->Append(moved) && !moved->GetParent()) {
+    // Not saved: the events stay in their period, behind an empty one.
+    ReattachChain(oldPeriod, moved);
+    return 0;
+  }
 
   if (CTavrixEvent* last = oldPeriod->GetTailEvent()) {
     const int32_t end = UVXSocClock::CountsUp() ? 0 : UVXSocPeriodTimes::EndOf(oldPeriod->GetPeriodNum());
@@ -129,7 +154,10 @@ void CVXSocPlaybyPlayMediator::AddStartersFromField(CTavrixEvent* oldEvent, CTav
   if (!event || !newPeriod || !event->GetPlayersOnField(team, players)) return;
 
   CTavrixEvent* lineup = NewSubsEvent(LineupClassOf(team), team);
-  AddLineupEvent(*GetEditor(), lineup, newPeriod->GetHeadEvent(), newPeriod);
+  if (!AddLineupEvent(*GetEditor(), lineup, newPeriod->GetHeadEvent(), newPeriod)) {
+    DeleteUnlinked(lineup);
+    return;
+  }
 
   const int32_t start = UVXSocPeriodTimes::StartOf(newPeriod->GetPeriodNum());
   bool firstPlayer = true;
@@ -163,13 +191,13 @@ void CVXSocPlaybyPlayMediator::DeleteSelectedPeriod() {
     const bool emptied = closing && EmptiesPeriod(*closing);
     if (closing) DeleteObject(closing);
     if (!emptied) {
+      // The emptied period goes once its events are saved in the other one;
+      // when they cannot be, they stay where they were.
       IQelLibEditableObject* events = DetachChain(period->GetHeadEvent());
-      period->GetParent()->RemoveObject(period);
-      delete period;
-      if (toPrevious)
-        target->Append(events);
-      else
-        target->Prepend(events);
+      if (toPrevious ? target->Append(events) : target->Prepend(events))
+        period->GetParent()->DeleteObject(period);
+      else if (!events->GetParent())
+        ReattachChain(period, events);
     }
   } else {
     if (platform::ShowMessage(kRemovePlays, {}, platform::MB_YESNO | platform::MB_DEFBUTTON2) != platform::IDYES)

@@ -10,6 +10,7 @@
 #include "engine/foundation/types/ActiveTeam.h"
 #include "engine/playbyplay/Competition.h"
 #include "engine/playbyplay/PbpDoc.h"
+#include "engine/playbyplay/mediator/EntryWrites.h"
 #include "engine/playbyplay/mediator/LineScore.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
@@ -31,6 +32,8 @@ namespace {
 
 const char* const kSubstitutionAfterStarters = "There cannot be a substitution event \ndirectly after the starters event.";
 const char* const kRemoveEmptyPeriod = "There Is An Empty Period!  Should This Period Be Removed?";
+const char* const kPlayNotEntered = "The play was not entered";
+const char* const kPeriodNotEntered = "The period was not entered";
 
 CVXSocSegment* AsPlay(IQelLibEditableObject* object) { return dynamic_cast<CVXSocSegment*>(object); }
 CTavrixEvent* AsEvent(IQelLibEditableObject* object) { return dynamic_cast<CTavrixEvent*>(object); }
@@ -75,15 +78,19 @@ int CVXSocPlaybyPlayMediator::AddEvent(CTavrixEvent* event) {
 
 int CVXSocPlaybyPlayMediator::AddPeriod(CTavrixPeriod* period) {
   if (!period) return 0;
-  CTavrixPlayWrites writes;
+  CTavrixEntryWrites writes(*this, kPeriodNotEntered, period);
   CTavrixPeriod* previous = GetCurrentPeriod();
-  if (previous)
-    AddSegment(new CVXSocSegment(GActiveTeam::GetHomeTMID(), SOC_PLAY_END_OF_PERIOD, SOC_SUB_NONE,
-                                 UVXSocPeriodTimes::EndOf(previous->GetPeriodNum())));
+  if (previous && !AddSegment(new CVXSocSegment(GActiveTeam::GetHomeTMID(), SOC_PLAY_END_OF_PERIOD, SOC_SUB_NONE,
+                                                UVXSocPeriodTimes::EndOf(previous->GetPeriodNum())))) {
+    // The period before could not be closed.
+    delete period;
+    return 0;
+  }
   if (!CTavrixPlaybyPlayMediator::AddPeriod(period)) return 0;
-  if (IVXSocGameInProgressBar* bar = GetSocGIPBar()) bar->ShowPeriod(CVXSocPeriodNumbersNum(period->GetPeriodNum()));
   SetOpenPeriod(period->GetPeriodNum());
   period->SetStats(1);
+  if (!writes.Commit()) return 0;
+  if (IVXSocGameInProgressBar* bar = GetSocGIPBar()) bar->ShowPeriod(CVXSocPeriodNumbersNum(period->GetPeriodNum()));
   if (previous) {
     ResetStarterEvents();
     ClearInGameLists();
@@ -101,12 +108,12 @@ int CVXSocPlaybyPlayMediator::AddSegment(CTavrixSegment* segment) {
     delete segment;
     return 0;
   }
-  CTavrixPlayWrites writes;
+  CTavrixEntryWrites writes(*this, kPlayNotEntered, play);
   const bool newPlaysEvent = !GetCurrentEvent() || !GetCurrentEvent()->CanAcceptPlays();
   const bool lineupOrSubstitution = play->IsNormalSub();
   if (lineupOrSubstitution) {
     if (play->GetPlayType() == SOC_PLAY_STARTER) {
-      if (!AddStarterPlay(play)) return 0;
+      if (!AddStarterPlay(play) || !writes.Commit()) return 0;
       RefreshListsForPlay(play);
       return 1;
     }
@@ -117,21 +124,27 @@ int CVXSocPlaybyPlayMediator::AddSegment(CTavrixSegment* segment) {
     }
     if (!AddSubstitutionPlay(play)) return 0;
   } else {
+    int eventAdded = 1;
     switch (play->GetPlayType()) {
       case SOC_PLAY_END_OF_PERIOD:
-        AddEvent(new CVXSocEvent(kEventEndOfPeriod, kGroupEnds, GActiveTeam::GetHomeTMID()));
+        eventAdded = AddEvent(new CVXSocEvent(kEventEndOfPeriod, kGroupEnds, GActiveTeam::GetHomeTMID()));
         ClearInGameLists();
         break;
       case SOC_PLAY_END_OF_COMPETITION:
-        EndCompetition(play);
+        eventAdded = EndCompetition(play);
         if (ITavrixPlayEntryBar* keypad = GetDialog()) keypad->StartNextPlay(play);
         break;
       case SOC_PLAY_TIMEOUT:
-        AddEvent(new CVXSocEvent(kEventTimeOut, kGroupTimeouts, play->GetTMID()));
+        eventAdded = AddEvent(new CVXSocEvent(kEventTimeOut, kGroupTimeouts, play->GetTMID()));
         break;
       default:
-        if (newPlaysEvent) AddEvent(new CVXSocEvent(kEventStartOfPlay, kGroupPlays, play->GetTMID()));
+        if (newPlaysEvent) eventAdded = AddEvent(new CVXSocEvent(kEventStartOfPlay, kGroupPlays, play->GetTMID()));
         break;
+    }
+    if (!eventAdded) {
+      // Its event could not be saved: the play would land in another one.
+      delete play;
+      return 0;
     }
   }
 
@@ -139,8 +152,8 @@ int CVXSocPlaybyPlayMediator::AddSegment(CTavrixSegment* segment) {
   if (!lineupOrSubstitution) {
     ITavrixPbpEditor* editor = GetEditor();
     if (!editor || !editor->AddSegment(play, nullptr, nullptr)) {
-      // A play the event refused is not in the tree; one that is in the tree
-      // but could not be saved stays there.
+      // A play the event refused, or whose save failed, is not in the tree;
+      // one in the tree that could not be saved (no file) stays there.
       SetCurrentSegment(nullptr);
       if (!play->GetParent()) delete play;
       return 0;
@@ -149,13 +162,14 @@ int CVXSocPlaybyPlayMediator::AddSegment(CTavrixSegment* segment) {
   }
   CVXSocDocumentParser(GetDocument()).ComputeTimes(play->GetTime().GetTotalSeconds(), 0);
   if (ITavrixEditableObject* event = AsEvent(play->GetParent())) event->SetStats(1);
+  if (!writes.Commit()) return 0;
   if (CTavrixEvent* current = GetCurrentEvent()) ShowEventCounters(current, current->HasSubs());
   RefreshListsForPlay(play);
   SetActiveTeam(GActiveTeam::GetActiveTMID());
   return 1;
 }
 
-void CVXSocPlaybyPlayMediator::EndCompetition(CVXSocSegment* play) {
+int CVXSocPlaybyPlayMediator::EndCompetition(CVXSocSegment* play) {
   CTavrixPeriod* period = GetCurrentPeriod();
   auto* previous = period ? dynamic_cast<CTavrixPeriod*>(period->GetPrev()) : nullptr;
   if (previous && period->NumberOfEvents() == 0 &&
@@ -164,8 +178,9 @@ void CVXSocPlaybyPlayMediator::EndCompetition(CVXSocSegment* play) {
     if (ITavrixPbpEditor* editor = GetEditor()) editor->DeletePeriod(period, 1);
     SetOpenPeriod(GetCurrentPeriod()->GetPeriodNum());
   }
-  AddEvent(new CVXSocEvent(kEventEndOfCompetition, kGroupEnds, TTmID()));
+  const int added = AddEvent(new CVXSocEvent(kEventEndOfCompetition, kGroupEnds, TTmID()));
   ShowClock(ShownClock(*play));
+  return added;
 }
 
 int CVXSocPlaybyPlayMediator::ClearCompTables() { return CTavrixPlaybyPlayMediator::ClearCompTables() ? 1 : 0; }

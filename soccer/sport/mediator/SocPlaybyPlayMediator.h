@@ -40,8 +40,12 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
   // Adds period 1 first when the game has no current period.
   int AddEvent(CTavrixEvent* event) override;
   // Closes the current period at its end time, then appends the new one.
+  // A period that cannot be added, or whose writes cannot be committed (the
+  // user is told), is not kept: 0, and it is deleted.
   int AddPeriod(CTavrixPeriod* period) override;
-  // A newly entered play.
+  // A newly entered play: 1 when it is in the game. A play that is refused,
+  // cannot be saved or whose statistics cannot be committed (the user is
+  // told) is not kept: 0, and it is deleted.
   int AddSegment(CTavrixSegment* segment) override;
   int ClearCompTables() override;
   // Also deletes an event, then a period, left without children.
@@ -104,10 +108,15 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
   int AddStarterPlay(CVXSocSegment* play);
   // One substitution entered live.
   int AddSubstitutionPlay(CVXSocSegment* play);
+  // The writes of each dialog are one entry: when they cannot be committed,
+  // the plays and events they made are taken out again and the user is
+  // told (0).
+  //
   // The line-ups of the dialog: added, or with `edit` changed in place.
   int ApplyStartersFromDialog(const SVXSocLineupRows& first, const SVXSocLineupRows& second, int edit,
                               CTavrixPeriod* period);
-  // The substitutions of the dialog: live, or with `insert` before `stop`.
+  // The substitutions of the dialog: live, or with `insert` before `stop`,
+  // the placeholder event, which goes once they are committed.
   int ApplySubstitutionsFromDialog(const SVXSocLineupRows& first, const SVXSocLineupRows& second,
                                    int insert, CTavrixPeriod* period, ITavrixEditableObject* stop,
                                    const TTime& clock);
@@ -139,8 +148,9 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
   void ClearInGameLists();
   void RefreshStatsLists();
   void UpdateStatsListsForPlay(const CVXSocSegment& play);
-  // Ends the game with an end-of-game event; offers to remove an empty period.
-  void EndCompetition(CVXSocSegment* play);
+  // Ends the game with an end-of-game event; offers to remove an empty
+  // period. The result of adding the event.
+  int EndCompetition(CVXSocSegment* play);
   // The event's counters after it in the bar; with `refreshLists` the
   // in-game lists from it too.
   void ShowEventCounters(CTavrixEvent* event, bool refreshLists);
@@ -164,7 +174,7 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
   int MakeSubstitution(const SVXSocLineupEntry& incoming, const SVXSocLineupEntry& outgoing,
                        const SInsertion* insertion);
   // Both teams' substitutions in one new event before the placeholder
-  // event, which then goes.
+  // event.
   int InsertSubstitutions(const SVXSocLineupRows& first, const SVXSocLineupRows& second, const CTavrixPeriod& period,
                           CTavrixEvent* placeholder, const TTime& clock);
   void CopyStartersEvent(CTavrixEvent* event);
@@ -178,12 +188,15 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
   // (elapsed seconds) with player 0.
   static CVXSocSegment* NewTeamPlay(const TTmID& team, int32_t playType, int32_t subPlayType,
                                     int32_t seconds, const TPlrID& player0);
-  // Deletes a play that the tree refused; one the tree took (its save
-  // failed) stays in the document.
-  static void DeleteUnlinked(CTavrixSegment* play);
+  // Deletes a play or an event that is not in the tree (refused, or taken
+  // out again because its save failed); one in the tree stays.
+  static void DeleteUnlinked(IQelLibEditableObject* object);
   // Cuts the sibling chain before `first`: `first` and the siblings after
   // it leave their parent as a detached chain, which is returned.
   static IQelLibEditableObject* DetachChain(IQelLibEditableObject* first);
+  // Puts a chain that DetachChain cut off (and a failed save gave back)
+  // behind the last child of `parent` again, without saving.
+  static void ReattachChain(IQelLibEditableObject* parent, IQelLibEditableObject* chain);
   // The starting line-up class of the team: 8 home, 9 otherwise.
   static eEventClass LineupClassOf(const TTmID& team);
 

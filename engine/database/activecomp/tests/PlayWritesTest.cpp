@@ -1,6 +1,6 @@
-// The transaction of one play: what it commits when the play ends early or
-// nests, what its commit answers, and what a failed commit leaves for the
-// plays after it.
+// The transaction of one play: what it keeps when an exception ends the play
+// or a nested part of it, what its commit answers, and what a failed commit
+// leaves for the plays after it.
 #include "engine/database/activecomp/PlayWrites.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,9 @@ class PlayWritesTest : public ActiveCompTest {
   PlayWritesTest() { EXPECT_EQ(Game()->OpenComp(kSeason, AddGame().GetAutoNumber(), 1), 1); }
 };
 
-TEST_F(PlayWritesTest, NestedScopesCommitWhenThePlayEndsEarly) {
+TEST_F(PlayWritesTest, NestedScopesRollBackWhenAnExceptionEndsThePlay) {
+  // A failing commit would show a box: an unwinding scope does not commit.
+  platform::testing::FailCommitsAdding(*GTavrixSeasonDBClient::GetSeasonDB(), SeasonFile(kSeason).string(), "TEAMS");
   try {
     CTavrixPlayWrites play;
     Execute("UPDATE TEAMS SET COACH = 'Lee'");
@@ -26,11 +28,27 @@ TEST_F(PlayWritesTest, NestedScopesCommitWhenThePlayEndsEarly) {
       CTavrixPlayWrites nested;
       Execute("UPDATE TEAMS SET NICKNAME = 'Owls'");
     }
+    Execute("INSERT INTO TEAMS (ABBREV) VALUES ('NEW')");
     throw std::runtime_error("the play stops");
   } catch (const std::runtime_error&) {
   }
   // Read outside the engine: only committed rows are seen.
-  EXPECT_EQ(Query("SELECT COACH || '/' || NICKNAME FROM TEAMS"), (std::vector<std::string>{"Lee/Owls", "Lee/Owls"}));
+  EXPECT_EQ(Query("SELECT COACH || '/' || NICKNAME FROM TEAMS"), (std::vector<std::string>{" / ", " / "}));
+  EXPECT_TRUE(m_prompt->m_boxes.empty());
+}
+
+TEST_F(PlayWritesTest, AnInnerScopeEndedByAnExceptionTakesBackOnlyItsOwnPart) {
+  {
+    CTavrixPlayWrites play;
+    Execute("UPDATE TEAMS SET COACH = 'Lee'");
+    try {
+      CTavrixPlayWrites nested;
+      Execute("UPDATE TEAMS SET NICKNAME = 'Owls'");
+      throw std::runtime_error("the nested part stops");
+    } catch (const std::runtime_error&) {
+    }
+  }
+  EXPECT_EQ(Query("SELECT COACH || '/' || NICKNAME FROM TEAMS"), (std::vector<std::string>{"Lee/ ", "Lee/ "}));
   EXPECT_TRUE(m_prompt->m_boxes.empty());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/compstats/tests/CompStatsFixture.h"
+#include "platform/db/tests/FailingCommit.h"
 
 namespace compstats_testing {
 namespace {
@@ -34,6 +35,23 @@ TEST_F(EntryModeTest, BoxScoreByPeriodDropsThePlaybyPlay) {
   EXPECT_FALSE(fs::exists(PbpFile(game)));
   EXPECT_EQ(PlayRows(game), "0");
   EXPECT_EQ(Rows(game, m_homeKeeper.GetAutoNumber(), "INGAME"), (std::vector<std::string>{"1:0", "2:0"}));
+}
+
+TEST_F(EntryModeTest, AChangeWhoseCommitFailsKeepsTheModeAndTheFile) {
+  const uint32_t game = FinishedPlaybyPlayGame();
+  ASSERT_EQ(Game()->OpenComp(kSeason, game, 1), 1);
+  // Saving the new mode makes the commit fail.
+  platform::testing::FailCommitsAdding(*GTavrixSeasonDBClient::GetSeasonDB(), SeasonFile(kSeason).string(),
+                                       "PLAYBYPLAY");
+  Sql("CREATE TRIGGER FAILING_MODE AFTER UPDATE ON COMPETITIONS BEGIN INSERT INTO FAILING_REFS VALUES (1); END;");
+  m_prompt->Clear();
+  EXPECT_EQ(TCompID(game).ChangeEntryMode(EM_BOX_BY_PERIOD), 0);
+  ASSERT_EQ(m_prompt->Texts().size(), 1u);
+  EXPECT_EQ(m_prompt->Texts()[0].rfind("The entry mode was not changed.\n", 0), 0u) << m_prompt->Texts()[0];
+  EXPECT_EQ(Stored(game, "ENTRYMODE"), std::to_string(EM_FULL_PLAY_BY_PLAY));
+  EXPECT_TRUE(fs::exists(PbpFile(game)));
+  EXPECT_EQ(PlayRows(game), "1");
+  EXPECT_EQ(Rows(game, m_homeKeeper.GetAutoNumber(), "INGAME"), (std::vector<std::string>{"1:1", "2:1"}));
 }
 
 TEST_F(EntryModeTest, BoxScoreTotalsAlsoFoldsThePeriods) {

@@ -2,6 +2,7 @@
 // saves reported to the user and to the caller.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -134,26 +135,67 @@ class FailedSave : public ::testing::Test {
 };
 
 TEST_F(FailedSave, ShowsTheErrorAndIsPassedOnThroughTheTree) {
+  CTestCompetition* root = m_doc.Competition();
+  auto* kept = new CTestPeriod(1);
+  ASSERT_EQ(root->AddObject(kept, nullptr), 1);
   fs::remove_all(m_folder);
   std::string expected = WriteError(m_folder / "game.pbp");
   ASSERT_FALSE(expected.empty());
 
   EXPECT_EQ(m_doc.SaveDocument(), 0);
+  EXPECT_EQ(m_doc.WriteFailed(), 1);
   ASSERT_EQ(m_prompt->m_boxes.size(), 1u);
   EXPECT_EQ(m_prompt->m_boxes[0].text, expected);
   EXPECT_EQ(m_prompt->m_boxes[0].buttons, platform::MB_OK);
-
-  CTestCompetition* root = m_doc.Competition();
-  auto* period = new CTestPeriod(1);
   EXPECT_EQ(root->Save(), 0);
-  EXPECT_EQ(root->AddObject(period, nullptr), 0);
-  EXPECT_EQ(root->GetHeadChild(), period);  // added, though not on disk
-  EXPECT_EQ(period->AcceptChanges(CTestPeriod(2)), 0);
-  EXPECT_EQ(root->DeleteObject(period), 0);
-  EXPECT_EQ(m_prompt->m_boxes.size(), 5u);
+  EXPECT_EQ(root->SaveFailed(), 1);
+
+  // A change whose save fails is taken back: the tree stays as the file
+  // that was kept, and a chain that was linked is detached again, whole.
+  auto* chain = new CTestPeriod(2);
+  auto* second = new CTestPeriod(3);
+  chain->SetNext(second);
+  second->SetPrev(chain);
+  const struct {
+    const char* name;
+    std::function<int()> link;
+  } links[] = {
+      {"added last", [&] { return root->AddObject(chain, nullptr); }},
+      {"added after", [&] { return root->AddObject(chain, kept); }},
+      {"appended", [&] { return root->Append(chain); }},
+      {"prepended", [&] { return root->Prepend(second); }},
+  };
+  for (const auto& c : links) {
+    EXPECT_EQ(c.link(), 0) << c.name;
+    EXPECT_EQ(root->GetHeadChild(), kept) << c.name;
+    EXPECT_EQ(kept->GetPrev(), nullptr) << c.name;
+    EXPECT_EQ(kept->GetNext(), nullptr) << c.name;
+    for (IQelLibEditableObject* node : {static_cast<IQelLibEditableObject*>(chain), static_cast<IQelLibEditableObject*>(second)})
+      EXPECT_EQ(node->GetParent(), nullptr) << c.name;
+    EXPECT_EQ(chain->GetPrev(), nullptr) << c.name;
+    EXPECT_EQ(chain->GetNext(), second) << c.name;
+    EXPECT_EQ(second->GetPrev(), chain) << c.name;
+    EXPECT_EQ(second->GetNext(), nullptr) << c.name;
+  }
+  EXPECT_EQ(kept->AcceptChanges(CTestPeriod(9)), 0);
+  EXPECT_EQ(kept->m_nPeriod, 1) << "the content is put back";
+  EXPECT_EQ(m_prompt->m_boxes.size(), 7u);
 
   fs::create_directory(m_folder);  // the disk is back
-  EXPECT_EQ(root->Save(), 1);
+  EXPECT_EQ(root->Append(chain), 1);
+  EXPECT_EQ(root->SaveFailed(), 0);
+  EXPECT_EQ(root->NumberOfObjects(0), 3);
+  EXPECT_EQ(root->DeleteObject(kept), 1);
+}
+
+TEST_F(FailedSave, NothingToWriteToIsNoFailedWrite) {
+  CTestPbpDoc unsaved;  // its first save finds no file
+  ITavrixEditableObject::SetDocument(&unsaved);
+  CTestCompetition* root = unsaved.Competition();
+  auto* period = new CTestPeriod(1);
+  EXPECT_EQ(root->AddObject(period, nullptr), 0);
+  EXPECT_EQ(root->SaveFailed(), 0);
+  EXPECT_EQ(root->GetHeadChild(), period) << "linked, though on no disk";
 }
 
 TEST_F(FailedSave, LongErrorTextIsCutTo255Characters) {
