@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "platform/ui/qt/GuardedApplication.h"
 
@@ -54,6 +56,23 @@ inline bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs 
   clock.start();
   while (!done() && clock.elapsed() < timeoutMs) QApplication::processEvents(QEventLoop::AllEvents, 10);
   return done();
+}
+
+// Saves a picture of the widget as screenshots/<name>.png in the build folder
+// (the nearest folder above the test program that holds CMakeCache.txt), so a
+// reviewer can look at what a window test showed. Answers the file written, or
+// an empty path when no build folder is found or the picture cannot be saved.
+inline std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  while (!folder.empty() && !std::filesystem::exists(folder / "CMakeCache.txt", error)) {
+    if (folder == folder.parent_path()) return {};
+    folder = folder.parent_path();
+  }
+  if (folder.empty()) return {};
+  std::filesystem::create_directories(folder / "screenshots", error);
+  const std::filesystem::path file = folder / "screenshots" / (name + ".png");
+  return widget.grab().save(QString::fromStdString(file.string()), "PNG") ? file : std::filesystem::path();
 }
 
 }  // namespace testing_support
