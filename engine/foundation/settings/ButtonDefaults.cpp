@@ -17,7 +17,7 @@ uint32_t HoverBackground() {
 
 }  // namespace
 
-uint32_t CTavrixButtonST::GetDefaultColor(uint8_t index, uint32_t* colour) {
+uint32_t CTavrixButtonDefaults::GetDefaultColor(uint8_t index, uint32_t* colour) {
   switch (index) {
     case 0:
       *colour = HoverBackground();
@@ -33,8 +33,14 @@ uint32_t CTavrixButtonST::GetDefaultColor(uint8_t index, uint32_t* colour) {
   return 3;
 }
 
-uint32_t CTavrixButtonST::GetDefaultColorSpecial(uint8_t index, uint32_t* colour) {
+uint32_t CTavrixButtonDefaults::GetDefaultColorSpecial(uint8_t index, uint32_t* colour) {
   if (index != 2) return GetDefaultColor(index, colour);
   *colour = Rgb(255, 138, 0);
+  return 0;
+}
+
+uint32_t CTavrixButtonDefaults::GetDefaultColorEdit(uint8_t index, uint32_t* colour) {
+  if (index != 0 && index != 2) return GetDefaultColor(index, colour);
+  *colour = index == 0 ? Rgb(240, 240, 0) : Rgb(255, 255, 0);
   return 0;
 }

@@ -28,7 +28,7 @@ uint32_t CVxRegistry::WriteColour(const char* suffix, uint8_t index, const uint3
 }
 
 uint32_t CVxRegistry::GetBtnColor(uint8_t index, uint32_t* colour) {
-  return ReadColour("", CTavrixButtonST::GetDefaultColor, index, colour);
+  return ReadColour("", CTavrixButtonDefaults::GetDefaultColor, index, colour);
 }
 
 uint32_t CVxRegistry::SetBtnColor(uint8_t index, const uint32_t* colour) {
@@ -36,7 +36,7 @@ uint32_t CVxRegistry::SetBtnColor(uint8_t index, const uint32_t* colour) {
 }
 
 uint32_t CVxRegistry::GetBtnColorHTM(uint8_t index, uint32_t* colour) {
-  return ReadColour(" HTM", CTavrixButtonST::GetDefaultColor, index, colour);
+  return ReadColour(" HTM", CTavrixButtonDefaults::GetDefaultColor, index, colour);
 }
 
 uint32_t CVxRegistry::SetBtnColorHTM(uint8_t index, const uint32_t* colour) {
@@ -44,7 +44,7 @@ uint32_t CVxRegistry::SetBtnColorHTM(uint8_t index, const uint32_t* colour) {
 }
 
 uint32_t CVxRegistry::GetBtnColorGTM(uint8_t index, uint32_t* colour) {
-  return ReadColour(" GTM", CTavrixButtonST::GetDefaultColor, index, colour);
+  return ReadColour(" GTM", CTavrixButtonDefaults::GetDefaultColor, index, colour);
 }
 
 uint32_t CVxRegistry::SetBtnColorGTM(uint8_t index, const uint32_t* colour) {
@@ -52,7 +52,7 @@ uint32_t CVxRegistry::SetBtnColorGTM(uint8_t index, const uint32_t* colour) {
 }
 
 uint32_t CVxRegistry::GetBtnColorSpecial(uint8_t index, uint32_t* colour) {
-  return ReadColour(" Special", CTavrixButtonST::GetDefaultColorSpecial, index, colour);
+  return ReadColour(" Special", CTavrixButtonDefaults::GetDefaultColorSpecial, index, colour);
 }
 
 uint32_t CVxRegistry::SetBtnColorSpecial(uint8_t index, const uint32_t* colour) {
@@ -60,7 +60,7 @@ uint32_t CVxRegistry::SetBtnColorSpecial(uint8_t index, const uint32_t* colour) 
 }
 
 int CVxRegistry::GetBtnFlat(int* value) {
-  *value = CTavrixButtonST::GetDefaultFlat();
+  *value = CTavrixButtonDefaults::GetDefaultFlat();
   return ReadFlag(kSectionPreferences, "Button Color Flat Style", value);
 }
 

@@ -283,13 +283,13 @@ TEST_F(CatalogueTest, ButtonColoursDefaultToTheButtonDefaults) {
     uint32_t (*preset)(uint8_t, uint32_t*);
     const char* suffix;
   } families[] = {
-      {CVxRegistry::GetBtnColor, CVxRegistry::SetBtnColor, CTavrixButtonST::GetDefaultColor, ""},
-      {CVxRegistry::GetBtnColorHTM, CVxRegistry::SetBtnColorHTM, CTavrixButtonST::GetDefaultColor,
+      {CVxRegistry::GetBtnColor, CVxRegistry::SetBtnColor, CTavrixButtonDefaults::GetDefaultColor, ""},
+      {CVxRegistry::GetBtnColorHTM, CVxRegistry::SetBtnColorHTM, CTavrixButtonDefaults::GetDefaultColor,
        " HTM"},
-      {CVxRegistry::GetBtnColorGTM, CVxRegistry::SetBtnColorGTM, CTavrixButtonST::GetDefaultColor,
+      {CVxRegistry::GetBtnColorGTM, CVxRegistry::SetBtnColorGTM, CTavrixButtonDefaults::GetDefaultColor,
        " GTM"},
       {CVxRegistry::GetBtnColorSpecial, CVxRegistry::SetBtnColorSpecial,
-       CTavrixButtonST::GetDefaultColorSpecial, " Special"},
+       CTavrixButtonDefaults::GetDefaultColorSpecial, " Special"},
   };
   const char* names[] = {"Button Color Bk In", "Button Color Fg In", "Button Color Bk Out",
                          "Button Color Fg Out"};
@@ -311,13 +311,13 @@ TEST_F(CatalogueTest, ButtonColoursDefaultToTheButtonDefaults) {
     EXPECT_EQ(family.set(4, &untouched), 3u);
   }
   uint32_t colour = 0;
-  CTavrixButtonST::GetDefaultColor(0, &colour);
+  CTavrixButtonDefaults::GetDefaultColor(0, &colour);
   EXPECT_EQ(colour, 0xFFFFFFu);  // the light face plus the shade is past white
-  CTavrixButtonST::GetDefaultColor(2, &colour);
+  CTavrixButtonDefaults::GetDefaultColor(2, &colour);
   EXPECT_EQ(colour, 0xDFDFDFu);
-  CTavrixButtonST::GetDefaultColorSpecial(2, &colour);
+  CTavrixButtonDefaults::GetDefaultColorSpecial(2, &colour);
   EXPECT_EQ(colour, 0x008AFFu);  // orange: red 255, green 138
-  CTavrixButtonST::GetDefaultColorSpecial(3, &colour);
+  CTavrixButtonDefaults::GetDefaultColorSpecial(3, &colour);
   EXPECT_EQ(colour, 0u);
 }
 
