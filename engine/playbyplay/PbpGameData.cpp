@@ -1,6 +1,7 @@
 #include "engine/playbyplay/PbpGameData.h"
 
 #include "engine/foundation/opengame/OpenGameRolesClient.h"
+#include "engine/foundation/types/PlrIDArray.h"
 
 namespace {
 
@@ -19,9 +20,15 @@ class CNoOpenGame : public ITavrixPbpGameData {
   std::string GetFirstName(const TPlrID&) const override { return {}; }
   std::string GetLastName(const TPlrID&) const override { return {}; }
   std::string GetJerseyNumber(const TPlrID&) const override { return {}; }
+  int GetIDFromJersey(const std::string&, const TTmID&, TPlrIDArray& players) override;
   int AddToStat(const std::string&, const TPlrID&, int32_t) override { return 0; }
   int SetStat(const std::string&, const TPlrID&, int32_t) override { return 0; }
 };
+
+int CNoOpenGame::GetIDFromJersey(const std::string&, const TTmID&, TPlrIDArray& players) {
+  players.RemoveAll();
+  return 0;
+}
 
 }  // namespace
 

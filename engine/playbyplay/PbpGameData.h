@@ -13,6 +13,7 @@
 #include "engine/foundation/types/TmID.h"
 
 class CTavrixPbpDoc;
+class TPlrIDArray;
 
 // The document it holds is the one the tree asks for (GetDocument).
 class ITavrixPbpGameData : public ITavrixActiveCompDocument {
@@ -37,6 +38,9 @@ class ITavrixPbpGameData : public ITavrixActiveCompDocument {
   virtual std::string GetFirstName(const TPlrID& player) const = 0;
   virtual std::string GetLastName(const TPlrID& player) const = 0;
   virtual std::string GetJerseyNumber(const TPlrID& player) const = 0;
+  // The players of the team who wear the jersey (leading zeros and blanks
+  // do not count); TRUE when any.
+  virtual int GetIDFromJersey(const std::string& jersey, const TTmID& team, TPlrIDArray& players) = 0;
 
   // One column of the player's row of the season statistics table for the
   // open game and its open period: adds n, or sets the value. 1, or 0 when

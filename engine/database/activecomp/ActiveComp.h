@@ -83,7 +83,7 @@ class CTavrixDBActiveComp : public ITavrixOpenGame, public ITavrixOpenGamePeriod
   virtual void ClearInGame(TTmID team);
 
   // The players of the team whose jersey is the typed one; TRUE when any.
-  int GetIDFromJersey(const std::string& jersey, const TTmID& team, TPlrIDArray& players);
+  int GetIDFromJersey(const std::string& jersey, const TTmID& team, TPlrIDArray& players) override;
   // The first of them.
   int GetIDFromJersey(const std::string& jersey, const TTmID& team, TPlrID& player) override;
   // Copies the held record of a player, team or the competition of the open

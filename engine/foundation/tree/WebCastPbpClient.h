@@ -40,4 +40,7 @@ class ITavrixWebCastPbpClient {
   virtual int NeedNativeOutput() = 0;
   virtual int NeedCstvXmlOutput() = 0;
   virtual int SetOption(const std::string& name, const std::string& value) = 0;
+  // The webcast is switched on, and it is sending.
+  virtual int GetEnabled() = 0;
+  virtual int IsRunning() = 0;
 };

@@ -1,6 +1,8 @@
 #include "engine/playbyplay/testing/GameDataDouble.h"
 
 #include "engine/foundation/tree/TavrixEditableObject.h"
+#include "engine/foundation/types/JerseyNumber.h"
+#include "engine/foundation/types/PlrIDArray.h"
 #include "engine/playbyplay/PbpDoc.h"
 
 CGameDataDouble::CGameDataDouble()
@@ -55,6 +57,14 @@ std::string CGameDataDouble::GetLastName(const TPlrID& player) const {
 
 std::string CGameDataDouble::GetJerseyNumber(const TPlrID& player) const {
   return Field(m_players, player.GetValue(), &SPlayer::m_sJersey);
+}
+
+int CGameDataDouble::GetIDFromJersey(const std::string& jersey, const TTmID& team, TPlrIDArray& players) {
+  players.RemoveAll();
+  for (const auto& [id, player] : m_players)
+    if (player.m_nTeam == team.GetValue() && TJerseyNumber(player.m_sJersey) == TJerseyNumber(jersey))
+      players.Add(TPlrID(id));
+  return players.GetSize() > 0;
 }
 
 int CGameDataDouble::AddToStat(const std::string& column, const TPlrID& player, int32_t n) {

@@ -51,6 +51,8 @@ class CGameDataDouble : public ITavrixPbpGameData {
   std::string GetFirstName(const TPlrID& player) const override;
   std::string GetLastName(const TPlrID& player) const override;
   std::string GetJerseyNumber(const TPlrID& player) const override;
+  // The team's players whose jersey compares equal.
+  int GetIDFromJersey(const std::string& jersey, const TTmID& team, TPlrIDArray& players) override;
   // Recorded; like the database they fail for a player id that is not valid.
   int AddToStat(const std::string& column, const TPlrID& player, int32_t n) override;
   int SetStat(const std::string& column, const TPlrID& player, int32_t value) override;

@@ -58,6 +58,8 @@ class CRecordingWebCast : public ITavrixWebCastPbpClient {
     m_options.emplace_back(name, value);
     return 1;
   }
+  int GetEnabled() override { return m_bEnabled; }
+  int IsRunning() override { return m_bRunning; }
 
   void Clear() {
     m_xml.clear(), m_deleted.clear(), m_lines.clear(), m_deletedLines.clear(), m_options.clear();
@@ -66,6 +68,8 @@ class CRecordingWebCast : public ITavrixWebCastPbpClient {
   int m_bNative = 1;
   int m_bCstv = 1;
   int m_bRefuseNodes = 0;
+  int m_bEnabled = 1;
+  int m_bRunning = 0;
   std::vector<AddedXml> m_xml;
   std::vector<std::string> m_deleted;
   std::vector<AddedLine> m_lines;

@@ -5,26 +5,11 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "engine/playbyplay/editor/ui/ArrowKey.h"
 #include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
 #include "platform/ui/qt/SlotGuard.h"
 
 namespace {
-
-// The virtual key the editor moves with for an arrow key; 0 for others.
-uint32_t ArrowKey(int key) {
-  switch (key) {
-    case Qt::Key_Left:
-      return CTavrixPlaybyPlayMediator::kKeyLeft;
-    case Qt::Key_Up:
-      return CTavrixPlaybyPlayMediator::kKeyUp;
-    case Qt::Key_Right:
-      return CTavrixPlaybyPlayMediator::kKeyRight;
-    case Qt::Key_Down:
-      return CTavrixPlaybyPlayMediator::kKeyDown;
-    default:
-      return 0;
-  }
-}
 
 // Room the style leaves on each side of an item's text.
 constexpr int kLabelMargin = 3;
@@ -152,7 +137,7 @@ uint32_t CTavrixQtPbpTree::ItemOnLabelAt(const QPoint& point) const {
 }
 
 void CTavrixQtPbpTree::keyPressEvent(QKeyEvent* event) {
-  const uint32_t key = ArrowKey(event->key());
+  const uint32_t key = ArrowVirtualKey(event->key());
   if (!key) {
     QTreeWidget::keyPressEvent(event);
     return;

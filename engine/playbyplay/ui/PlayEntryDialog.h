@@ -1,0 +1,185 @@
+// The engine's play entry bar: the Enter, Cancel, Find, Change/Find and
+// Change buttons, the sport's play buttons and ring of entry cells, and the
+// game clock. It runs the entry state machine (event kind, the chosen
+// (play, sub-play) pair, what that shows and requires, when Enter is
+// available), hands new plays to the live-entry mediator, changes a shown
+// stored play in edit mode with an undo step, searches for plays in find
+// mode, and feeds the clock to the game-in-progress bar and the webcast.
+//
+// A plain widget that the sport's view holds; the sport derives it, builds
+// its buttons and cells in Initialize and says how a play begins and what
+// the next one is. Its keyboard table filters the keys of the bar and of
+// every control on it.
+#pragma once
+
+#include <QPushButton>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/foundation/tree/PlayEntryBar.h"
+#include "engine/playbyplay/ui/PlayEntryButtonSet.h"
+#include "engine/playbyplay/ui/PlayEntryEdit.h"
+#include "engine/shell/ButtonST.h"
+
+class CTavrixPlayEntryEdit;
+class CTavrixPlayEntryPlayer;
+class CTavrixPlayEntryTime;
+class CTavrixPlaybyPlayMediator;
+class CTavrixPbpDoc;
+class UQelLibObjectDocumentSearch;
+
+class CTavrixPlayEntryDialog : public QWidget, public ITavrixPlayEntryBar {
+ public:
+  static constexpr uint32_t kClockTimerId = 5401;
+  enum : uint32_t { kClockToggle = 100, kClockStart = 0, kClockStop = 1 };
+
+  // With `registerBar` the bar becomes the process's play entry bar.
+  explicit CTavrixPlayEntryDialog(QWidget* parent = nullptr, bool registerBar = true);
+  ~CTavrixPlayEntryDialog() override;
+
+  // The registered bar; null when none is a CTavrixPlayEntryDialog.
+  static CTavrixPlayEntryDialog* GetBar();
+
+  // The sport's part.
+  void StartNextPlay(const CTavrixSegment* last) override = 0;
+  virtual CTavrixSegment* NewSegment() = 0;
+  // Builds the sport's items; the engine's part puts every control on the
+  // bar under the keyboard table.
+  virtual void Initialize();
+  virtual void SetUpPlayEntryButtons() {}
+
+  virtual void CalculateLayout();
+  void CheckPlayFinished() override;
+  // TRUE while something required is missing.
+  virtual int CheckRequired() const;
+  void EnablePlayEntry(int enable) override;
+  void RefreshPlayers() override;
+  void SetEditMode(int edit, int restore) override;
+  void SetFocus() override;
+  virtual void SetFocusWindow(CTavrixPlayEntryEdit* cell);
+  void SetTeamNames(const std::string& first, const std::string& second) override;
+  virtual void SetTeamPossession(const TTmID&) {}
+  int ShowObject(CTavrixSegment* play) override { return ShowSegment(play); }
+  void ShowPlayer(const TPlrID& player) override;
+  virtual int ShowSegment(CTavrixSegment* play);
+  void SwitchState(const TPlayTuple& tuple) override { SwitchState(tuple.GetPlay(), tuple.GetSubPlay()); }
+  virtual int SwitchState(const CTavrixSegment* play);
+  virtual int SwitchState(int32_t play, int32_t subPlay);
+  virtual int SwitchState(int kind);
+  virtual void TabNextWindow();
+  virtual void TabPrevWindow();
+  virtual void UpdatePEDGameTime(const std::string& text);
+  virtual TPlayTuple GetCoordinates() const { return m_tupCoordinates; }
+  void SetCoordinates(const TPlayTuple& point) override { m_tupCoordinates = point; }
+  void SetCoordinates(const QPoint& point) { m_tupCoordinates = TPlayTuple(point.x(), point.y()); }
+  void SetCoordinates(int32_t x, int32_t y) { m_tupCoordinates = TPlayTuple(x, y); }
+  virtual void ClearCoordinates() { m_tupCoordinates.Zero(); }
+  virtual void ClearPlayers();
+  // Fills a play from the cells (a new one for null): FALSE when a number
+  // could not be resolved, the new play then deleted outside edit and find mode.
+  virtual int GetData(CTavrixSegment** play);
+  virtual void OnCancel();
+  virtual void OnChange();
+  virtual void OnChangeFind();
+  virtual void OnEnter();
+  virtual void OnFind();
+
+  int GetEditMode() const override { return m_bEditMode; }
+  int InEditMode() const { return m_bEditMode; }
+  int GetFindMode() const { return m_bFindMode; }
+  int GetEntryState() const { return m_nEntryState; }
+  TPlayTuple GetPlayPair() const { return TPlayTuple(m_nPlay, m_nSubPlay); }
+  int Change();
+  int Find();
+  void SetFindMode(int find);
+
+  // The clock: started, stopped or toggled; one tick of its timer.
+  void TimeStartStop(uint32_t code);
+  void OnTimer(uint32_t id);
+  int OnTimerMessagePseudo(uint32_t seconds);
+  void ToggleCapturePEDClock();
+  void UpdateAllTimeEditCells();
+  void UpdateInterfaceMode();
+  void UpdateWebCastStatus();
+  void SetGIPTime(const std::string& text) override;
+  TTime GetMainPEDTimeClock() const override { return m_tmClock; }
+  void SetMainClockText(const std::string& text) override { UpdatePEDGameTime(text); }
+  void SetGIPTimeEditable();
+  int ShouldGIPTimeBeEditable() const;
+  void SetActiveTimeEdit(CTavrixPlayEntryTime* cell) { m_pActiveTimeEdit = cell; }
+  int GetCountDownDirection() const { return m_bCountDown; }
+  void SetCountDownDirection(int down) { m_bCountDown = down; }
+  int IsClockRunning() const { return m_bClockRunning; }
+  int IsClockCaptured() const { return m_bClockCaptured; }
+  uint32_t GetTimerID() const { return m_nTimerID; }
+  const QTimer& GetClockTimer() const { return m_timer; }
+  static void SetClearFlag(int clear) { m_bClearOnOther = clear; }
+  static int GetClearFlag() { return m_bClearOnOther; }
+  static void SetPlayDialogClient(CTavrixPlayEntryDialog* bar);
+  CTavrixSegment* GetDisplayedPlay() const;
+  static CTavrixPbpDoc* GetDocument();
+  int Undo() { return 0; }
+
+  CTavrixButtonST& GetEnterButton() { return m_btnEnter; }
+  CTavrixButtonST& GetCancelButton() { return m_btnCancel; }
+  const std::vector<QRect>& GetRowRects() const { return m_arrRowRects; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // The keyboard table: TRUE when the key was handled.
+  bool PreTranslateKey(const QKeyEvent& key);
+  // Every cell of the ring once, starting with the current cell.
+  template <typename Action>
+  void ForEachCell(Action action) const;
+  void ShowFindButtons();
+
+  int m_bEnterEditOnShow = 1;
+  int m_bCountDown = 1;
+  int m_bClockCaptured = 0;
+  int m_bAutomaticTiming = 0;
+  int m_bClockRunning = 0;
+  std::string m_sTeamName1, m_sTeamName2;
+  int m_nEntryState = 0;
+  int32_t m_nPlay = 0, m_nSubPlay = 0;
+  uint32_t m_nTimerID = 0;
+  CTavrixButtonST m_btnEnter, m_btnCancel;
+  QPushButton m_btnFind, m_btnChangeFind, m_btnChange;
+  CTavrixPlayEntryEdit* m_pFocusEdit = nullptr;      // not owned
+  CTavrixPlayEntryTime* m_pActiveTimeEdit = nullptr;  // not owned
+  CTavrixPlayEntryButtonSet m_btnSet;
+  std::vector<CTavrixPlayEntryPlayer*> m_arrPlayers;  // not owned
+  TTime m_tmClock{0};
+  int m_bEntryEnabled = 1;
+  std::vector<QRect> m_arrRowRects;
+  int m_nRows = 6;
+  int m_nRowSpacing = 1;
+  TPlayTuple m_tupCoordinates;
+  int m_bEditMode = 0;
+  int m_bFindMode = 0;
+  CTavrixSegment* m_pEditedObject = nullptr;  // not owned
+  CTavrixSegment* m_pFindObject = nullptr;    // owned unless linked into the document
+  std::unique_ptr<UQelLibObjectDocumentSearch> m_pSearch;
+
+  static inline int m_bClearOnOther = 0;
+
+ private:
+  static CTavrixPlaybyPlayMediator* Mediator();
+  void DeleteFindObject();
+  void SendWebCastOption(const std::string& name, const std::string& value, bool pdaToo) const;
+  QTimer m_timer;
+};
+
+template <typename Action>
+void CTavrixPlayEntryDialog::ForEachCell(Action action) const {
+  CTavrixPlayEntryEdit* cell = m_pFocusEdit;
+  if (!cell) return;
+  do {
+    action(cell);
+    cell = cell->GetNextEdit();
+  } while (cell && cell != m_pFocusEdit);
+}
