@@ -2,7 +2,11 @@
 // each, entered through the soccer mediator:
 // - one play entered (mediator, statistics written, play-by-play file
 //   saved): target median under 5 ms; reports median_ms and p90_ms over
-//   every entry of the season;
+//   every entry of the season, and the floor of one play on the season's
+//   disk, measured in the same run: floor_ms, the median of 200 atomic
+//   rewrites of a 20 KB file (floor_save_ms) plus the median of 200 one-row
+//   commits in WAL mode with synchronous=FULL (floor_commit_ms), and
+//   floor_ratio, the play's median over the floor;
 // - the statistics rebuild of one game: target under 100 ms (median_ms);
 // - the rebuild of the whole season, each game opened as the program opens
 //   it and then rebuilt: target under 2 s (median_ms).
@@ -12,6 +16,7 @@
 #include <vector>
 
 #include "bench/support/BenchLiveGame.h"
+#include "bench/support/DiskFloor.h"
 #include "bench/support/Timing.h"
 
 namespace {
@@ -32,9 +37,15 @@ void EnterPlay(benchmark::State& state) {
   }
   std::vector<double> millis;
   for (auto _ : state) season.EnterNextGame(millis);
+  const bench_support::SDiskFloor floor = bench_support::MeasureDiskFloor(season.Folder());
+  const double median = bench_support::Median(millis);
   state.counters["plays"] = static_cast<double>(millis.size());
-  state.counters["median_ms"] = bench_support::Median(millis);
+  state.counters["median_ms"] = median;
   state.counters["p90_ms"] = bench_support::Percentile(millis, 0.9);
+  state.counters["floor_save_ms"] = floor.m_saveMs;
+  state.counters["floor_commit_ms"] = floor.m_commitMs;
+  state.counters["floor_ms"] = floor.TotalMs();
+  state.counters["floor_ratio"] = median / floor.TotalMs();
 }
 BENCHMARK(EnterPlay)->Iterations(kGames)->Unit(benchmark::kMillisecond);
 
@@ -70,5 +81,3 @@ void RebuildSeason(benchmark::State& state) {
 BENCHMARK(RebuildSeason)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

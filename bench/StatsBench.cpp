@@ -93,5 +93,3 @@ void BoxScoreRead(benchmark::State& state) {
 BENCHMARK(BoxScoreRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
