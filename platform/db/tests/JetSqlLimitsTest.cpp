@@ -110,7 +110,10 @@ TEST_F(JetChainDbTest, FindsWithALongCriterionInMemory) {
   });
 }
 
-TEST_F(JetChainDbTest, AChainTooLongForSQLiteIsAnErrorNotACrash) {
+TEST_F(JetChainDbTest, QueriesTooDeepOrTooLongAreErrorsNotCrashes) {
+  EXPECT_EQ(DaoError([&] { Rows(m_db, "SELECT " + Repeat("(", 1000) + "1" + Repeat(")", 1000)); }),
+            kDaoSyntaxInExpression);
+  // SQLite's own parser takes fewer nested parentheses than a long chain is written with.
   EXPECT_NE(DaoError([&] { Rows(m_db, "SELECT 1" + Repeat("+1", 2000)); }), 0);
 }
 
