@@ -102,9 +102,12 @@ class JetChainDbTest : public SeasonDbTest {};
 TEST_F(JetChainDbTest, FindsWithALongCriterionInMemory) {
   std::string criterion = "[PLRID] = 3";
   for (int i = 0; i < 20000; ++i) criterion += " OR [PLRID] = 2";
-  CRecordset rs(&m_db);
-  rs.Open(dbOpenDynaset, "SELECT * FROM ROSTERS ORDER BY PLRID");
+  // A database serves only the thread that opened it: the small stack's.
   testing_support::RunOnSmallStack([&] {
+    CDatabase db;
+    db.Open(Path(), true);
+    CRecordset rs(&db);
+    rs.Open(dbOpenDynaset, "SELECT * FROM ROSTERS ORDER BY PLRID");
     ASSERT_TRUE(rs.FindFirst(criterion));
     EXPECT_EQ(Text(rs.GetFieldValue("PLRID")), "2");
   });
