@@ -58,7 +58,9 @@ uint32_t CTavrixButtonST::GetRegColorGTM(uint8_t index, uint32_t* colour) {
 uint32_t CTavrixButtonST::GetRegColorHTM(uint8_t index, uint32_t* colour) {
   return CVxRegistry::GetBtnColorHTM(index, colour);
 }
-uint32_t CTavrixButtonST::SetRegColor(uint8_t index, uint32_t colour) { return CVxRegistry::SetBtnColor(index, &colour); }
+uint32_t CTavrixButtonST::SetRegColor(uint8_t index, uint32_t colour) {
+  return CVxRegistry::SetBtnColor(index, &colour);
+}
 uint32_t CTavrixButtonST::SetRegColorSpecial(uint8_t index, uint32_t colour) {
   return CVxRegistry::SetBtnColorSpecial(index, &colour);
 }

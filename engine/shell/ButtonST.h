@@ -53,9 +53,7 @@ class CTavrixButtonST : public QPushButton {
   void SetDefaultColorsEditToBtn();
 
   // A 0x00BBGGRR colour as Qt's colour.
-  static QColor ToQColor(uint32_t colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-  }
+  static QColor ToQColor(uint32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

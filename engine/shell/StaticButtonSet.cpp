@@ -62,8 +62,7 @@ QIcon SetImage(int image) {
 
 }  // namespace
 
-CXQelStaticButtonSet::CXQelStaticButtonSet(ITavrixPrintOutsCollections& collections, QWidget* parent,
-                                           const QRect& area)
+CXQelStaticButtonSet::CXQelStaticButtonSet(ITavrixPrintOutsCollections& collections, QWidget* parent, const QRect& area)
     : QWidget(parent), m_collections(collections) {
   setGeometry(area);
   QRect place(width() - kStep, 1, kStep - 1, height() - 2);

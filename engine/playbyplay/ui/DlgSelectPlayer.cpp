@@ -36,12 +36,10 @@ int CTavrixDlgSelectPlayer::DoGetPlayer(const TPlrIDArray& players, const std::s
     CTavrixDBPlayerRec player(players.GetAt(i).GetValue());
     if (player.GetRecord()) entries.push_back(player);
   }
-  return Run(entries, CaptionOr(prompt), "Multiple Players with Identical Jerseys\nwere found!", "  ", nullptr,
-             chosen);
+  return Run(entries, CaptionOr(prompt), "Multiple Players with Identical Jerseys\nwere found!", "  ", nullptr, chosen);
 }
 
-int CTavrixDlgSelectPlayer::DoAddOrSelectPlayer(CTavrixDBPlayerRec& preset, const std::string& prompt,
-                                                TPlrID& chosen) {
+int CTavrixDlgSelectPlayer::DoAddOrSelectPlayer(CTavrixDBPlayerRec& preset, const std::string& prompt, TPlrID& chosen) {
   const std::string jersey = TrimJersey(preset.m_sNumber);
   if (jersey.empty()) return 0;
   preset.m_sNumber = jersey;
@@ -63,8 +61,8 @@ int CTavrixDlgSelectPlayer::Run(const std::vector<CTavrixDBPlayerRec>& entries, 
   list->setObjectName("6077");
   list->setSortingEnabled(true);
   for (const CTavrixDBPlayerRec& player : entries) {
-    auto* item = new QListWidgetItem(QString::fromStdString(player.m_sNumber + separator + player.m_sLastName + ", " +
-                                                            player.m_sFirstName));
+    auto* item = new QListWidgetItem(
+        QString::fromStdString(player.m_sNumber + separator + player.m_sLastName + ", " + player.m_sFirstName));
     item->setData(Qt::UserRole, player.GetAutoNumber());
     list->addItem(item);
   }

@@ -124,7 +124,8 @@ void CTavrixPlayEntryButtonSet::SetRowRect(const QRect& rect, int stretch, int g
     } else {
       for (CTavrixPlayEntryButton* button : row) {
         const QRect place = button->geometry();
-        button->setGeometry(QRect(QPoint(place.left(), rowTop + margin), QPoint(place.right(), rowBottom - margin - 1)));
+        button->setGeometry(
+            QRect(QPoint(place.left(), rowTop + margin), QPoint(place.right(), rowBottom - margin - 1)));
       }
     }
   }

@@ -41,8 +41,8 @@ CTavrixPlayEntryDialog::CTavrixPlayEntryDialog(QWidget* parent, bool registerBar
   m_btnChange.setText("Change");
   m_btnCancel.hide();
   for (QPushButton* button : {&m_btnFind, &m_btnChangeFind, &m_btnChange}) button->hide();
-  for (QPushButton* button : std::initializer_list<QPushButton*>{&m_btnEnter, &m_btnCancel, &m_btnFind,
-                                                                 &m_btnChangeFind, &m_btnChange})
+  for (QPushButton* button :
+       std::initializer_list<QPushButton*>{&m_btnEnter, &m_btnCancel, &m_btnFind, &m_btnChangeFind, &m_btnChange})
     button->setFocusPolicy(Qt::NoFocus);
   const auto guarded = [this](void (CTavrixPlayEntryDialog::*handler)()) {
     return [this, handler] { platform::RunGuarded([this, handler] { (this->*handler)(); }); };
@@ -67,7 +67,9 @@ CTavrixPlayEntryDialog* CTavrixPlayEntryDialog::GetBar() {
   return dynamic_cast<CTavrixPlayEntryDialog*>(GTavrixPlayDialogClient::GetDialog());
 }
 
-void CTavrixPlayEntryDialog::SetPlayDialogClient(CTavrixPlayEntryDialog* bar) { GTavrixPlayDialogClient::SetDialog(bar); }
+void CTavrixPlayEntryDialog::SetPlayDialogClient(CTavrixPlayEntryDialog* bar) {
+  GTavrixPlayDialogClient::SetDialog(bar);
+}
 
 CTavrixPlaybyPlayMediator* CTavrixPlayEntryDialog::Mediator() { return GTavrixPlaybyPlayMediatorClient::GetMediator(); }
 

@@ -149,7 +149,7 @@ class CTavrixPlayEntryDialog : public QWidget, public ITavrixPlayEntryBar {
   uint32_t m_nTimerID = 0;
   CTavrixButtonST m_btnEnter, m_btnCancel;
   QPushButton m_btnFind, m_btnChangeFind, m_btnChange;
-  CTavrixPlayEntryEdit* m_pFocusEdit = nullptr;      // not owned
+  CTavrixPlayEntryEdit* m_pFocusEdit = nullptr;       // not owned
   CTavrixPlayEntryTime* m_pActiveTimeEdit = nullptr;  // not owned
   CTavrixPlayEntryButtonSet m_btnSet;
   std::vector<CTavrixPlayEntryPlayer*> m_arrPlayers;  // not owned

@@ -68,9 +68,13 @@ void CTavrixPlayEntryEdit::Tab(Link forward, Link backward) {
   next->*backward = this;
 }
 
-void CTavrixPlayEntryEdit::TabNextItem() { Tab(&CTavrixPlayEntryEdit::m_pNextEdit, &CTavrixPlayEntryEdit::m_pPrevEdit); }
+void CTavrixPlayEntryEdit::TabNextItem() {
+  Tab(&CTavrixPlayEntryEdit::m_pNextEdit, &CTavrixPlayEntryEdit::m_pPrevEdit);
+}
 
-void CTavrixPlayEntryEdit::TabPrevItem() { Tab(&CTavrixPlayEntryEdit::m_pPrevEdit, &CTavrixPlayEntryEdit::m_pNextEdit); }
+void CTavrixPlayEntryEdit::TabPrevItem() {
+  Tab(&CTavrixPlayEntryEdit::m_pPrevEdit, &CTavrixPlayEntryEdit::m_pNextEdit);
+}
 
 int CTavrixPlayEntryEdit::EnableItem(int enable) {
   if ((m_bEnabled != 0) == (enable != 0) && isEnabled() == (enable != 0)) return enable;

@@ -49,7 +49,9 @@ class CTavrixPlayEntryEdit : public QLineEdit, public ITavrixPlayEntryItem {
   void SetInTabOrder(bool inTabOrder) { m_bInTabOrder = inTabOrder; }
   bool IsInTabOrder() const { return m_bInTabOrder; }
   void SetDefaultTitle(const std::string& title);
-  void AddTitle(const std::string& title, int32_t play, int32_t subPlay) { m_arrTitles.push_back({{play, subPlay}, title}); }
+  void AddTitle(const std::string& title, int32_t play, int32_t subPlay) {
+    m_arrTitles.push_back({{play, subPlay}, title});
+  }
   void AddEventTitle(const std::string& title, int kind) { m_arrEventTitles.push_back({{kind, 0}, title}); }
   // Replaces the title of the record of exactly that pair.
   void SetTitleText(const std::string& title, int32_t play, int32_t subPlay);
@@ -72,7 +74,7 @@ class CTavrixPlayEntryEdit : public QLineEdit, public ITavrixPlayEntryItem {
 
   bool m_bInTabOrder = true;
   std::string m_sDefaultTitle;
-  CTavrixPlayEntryStatic* m_pTitleWindow = nullptr;    // not owned
+  CTavrixPlayEntryStatic* m_pTitleWindow = nullptr;     // not owned
   CTavrixPlayEntryTeamButton* m_pTeamButton = nullptr;  // not owned
   UPlayTypeArray m_arrOptionalPlays;
   std::vector<PlayCaptionRec> m_arrTitles;

@@ -23,7 +23,8 @@ void CTavrixPlayEntryPlrPossession::SetRowRect(const QRect& row, int width, int 
   m_rcNameWide = QRect(QPoint(cell.right() + 1 + gap, cell.top()), QPoint(row.right() - gap, cell.bottom()));
   m_rcButton = QRect(QPoint(m_rcNameWide.right() + 1 - 40, cell.top()), m_rcNameWide.bottomRight());
   m_rcNameNarrow = QRect(m_rcNameWide.topLeft(), QPoint(m_rcButton.left() - 1, cell.bottom()));
-  if (m_pTitleWindow) m_pTitleWindow->setGeometry(QRect(QPoint(row.left(), cell.top()), QPoint(cell.left() - gap - 1, cell.bottom())));
+  if (m_pTitleWindow)
+    m_pTitleWindow->setGeometry(QRect(QPoint(row.left(), cell.top()), QPoint(cell.left() - gap - 1, cell.bottom())));
   if (m_pTeamButton) m_pTeamButton->setGeometry(m_rcButton);
   if (m_pNameWindow) m_pNameWindow->setGeometry(m_rcNameWide);
 }

@@ -165,7 +165,8 @@ TEST_F(ButtonsTest, DeleteAsksAndDeletesOnlyOnYes) {
   CXQelStaticButtonSet set(collections, &dialog, QRect(0, 0, 130, 24));
   CXQelFlatButton* erase = set.GetButton(CXQelStaticButtonSet::kDelete);
   QTest::mouseClick(erase, Qt::LeftButton);
-  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"No collection of reports currently selected.\nDelete Failed!!!"});
+  EXPECT_EQ(m_prompt->Texts(),
+            std::vector<std::string>{"No collection of reports currently selected.\nDelete Failed!!!"});
   EXPECT_TRUE(collections.m_calls.empty());
 
   collections.m_sSelected = "Game Day";

@@ -82,9 +82,9 @@ class CTestEntryBar : public CTavrixPlayEntryDialog {
     m_btnSub.SetEventButton(1);
     m_btnSub.SetRequired(1);
 
-    for (QWidget* widget : std::initializer_list<QWidget*>{&m_offense, &m_defense, &m_time, &m_note, &m_possession,
-                                                           &m_offenseTitle, &m_offenseName, &m_defenseTitle,
-                                                           &m_defenseName, &m_timeTitle, &m_noteTitle})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{&m_offense, &m_defense, &m_time, &m_note, &m_possession, &m_offenseTitle,
+                                         &m_offenseName, &m_defenseTitle, &m_defenseName, &m_timeTitle, &m_noteTitle})
       widget->setParent(this);
     m_offense.setObjectName("Offense");
     m_defense.setObjectName("Defense");
@@ -237,9 +237,9 @@ class EntryBarTest : public ::testing::Test, public CRecordingOpenGame {
  protected:
   EntryBarTest() {
     platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
-    m_game.m_players = {{101, {kHome, "", "Team", "TM"}},  {102, {kVisitor, "", "Team", "TM"}},
-                        {11, {kHome, "Al", "Adams", "7"}}, {12, {kHome, "Bo", "Baker", "12"}},
-                        {13, {kHome, "Cy", "Cole", "5"}},  {14, {kHome, "Di", "Dunn", "5"}},
+    m_game.m_players = {{101, {kHome, "", "Team", "TM"}},     {102, {kVisitor, "", "Team", "TM"}},
+                        {11, {kHome, "Al", "Adams", "7"}},    {12, {kHome, "Bo", "Baker", "12"}},
+                        {13, {kHome, "Cy", "Cole", "5"}},     {14, {kHome, "Di", "Dunn", "5"}},
                         {21, {kVisitor, "Ed", "Evans", "7"}}, {22, {kVisitor, "Fe", "Ford", "9"}}};
     GActiveTeam::m_tmidH = TTmID(kHome);
     GActiveTeam::m_tmidV = TTmID(kVisitor);

@@ -58,8 +58,7 @@ TEST_F(EntryBarTest, KeyboardTable) {
   Key(bar, Qt::Key_E, Qt::ControlModifier, true);  // Ctrl+E ignores auto-repeats
   Key(bar, Qt::Key_X, Qt::ControlModifier);
   // Editing the last play selects it.
-  EXPECT_EQ(m_mediator.m_log,
-            (std::vector<std::string>{"edit last", "select last", "select last", "delete last"}));
+  EXPECT_EQ(m_mediator.m_log, (std::vector<std::string>{"edit last", "select last", "select last", "delete last"}));
 }
 
 TEST_F(EntryBarTest, EnterHandsThePlayToTheMediator) {
