@@ -20,7 +20,7 @@ QWidget* CTavrixPlayEntryEdit::SetItemFocus() {
   if (CTavrixPlayEntryDialog* bar = CTavrixPlayEntryDialog::GetBar()) bar->SetFocusWindow(this);
   selectAll();
   setFocus(Qt::TabFocusReason);
-  return previous ? previous : this;
+  return previous;
 }
 
 void CTavrixPlayEntryEdit::SetRowRect(const QRect& row, int width, int gap, float position, int inset) {

@@ -22,7 +22,7 @@ class CTavrixPlayEntryEdit : public QLineEdit, public ITavrixPlayEntryItem {
   explicit CTavrixPlayEntryEdit(QWidget* parent = nullptr);
 
   // Makes the cell the bar's current cell and gives it the focus: the
-  // widget that had the focus, or null when the cell is not enabled.
+  // widget that had the focus (null when none had it or the cell is not enabled).
   virtual QWidget* SetItemFocus();
   virtual void SetRowRect(const QRect& row, int width, int gap, float position, int inset);
   // The text cell shows no player: FALSE.

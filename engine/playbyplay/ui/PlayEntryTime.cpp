@@ -9,7 +9,7 @@
 
 QWidget* CTavrixPlayEntryTime::SetItemFocus() {
   QWidget* previous = CTavrixPlayEntryEdit::SetItemFocus();
-  if (previous)
+  if (IsItemEnabled())
     if (CTavrixPlayEntryDialog* bar = CTavrixPlayEntryDialog::GetBar()) bar->SetActiveTimeEdit(this);
   return previous;
 }

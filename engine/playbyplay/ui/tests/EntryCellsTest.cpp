@@ -161,6 +161,21 @@ TEST_F(EntryCellsTest, TheMenuSetsWhetherATeamChangeClearsTheNumbers) {
   EXPECT_EQ(popup.m_checked, (std::vector<int>{0, 1}));
 }
 
+TEST_F(EntryCellsTest, ATeamChangeClearsOrRereadsTheNumbers) {
+  CTestEntryBar& bar = *m_bar;
+  Click(bar.m_btnFoul);
+  CTavrixPlayEntryDialog::SetClearFlag(0);
+  Type(bar.m_offense, "7");
+  GActiveTeam::m_tmidActive = TTmID(kVisitor);
+  bar.RefreshPlayers();
+  EXPECT_EQ(bar.m_offense.text(), "7");
+  EXPECT_EQ(bar.m_offenseName.text(), "Evans");
+  CTavrixPlayEntryDialog::SetClearFlag(1);
+  bar.RefreshPlayers();
+  EXPECT_EQ(bar.m_offense.text(), "");
+  CTavrixPlayEntryDialog::SetClearFlag(0);
+}
+
 TEST_F(EntryCellsTest, AnEditModeLabelStaysYellowInFindMode) {
   CTavrixPlayEntryStatic label;
   label.SetEditMode(1);
