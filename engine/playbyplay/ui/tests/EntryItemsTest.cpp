@@ -130,5 +130,26 @@ TEST_F(EntryItemsTest, ExtraDataButtonsEditTheSetsValue) {
   EXPECT_EQ(four.GetCheck(), 1);
 }
 
+TEST_F(EntryItemsTest, OnlySimilarPlaysStayEnabled) {
+  CTestEntryBar& bar = *m_bar;
+  QWidget parent;
+  CTavrixPlayEntryButtonExtraData none(&parent);  // (0, 0) with no value
+  CTavrixPlayEntryButtonSet set;
+  for (CTavrixPlayEntryButton* button : {static_cast<CTavrixPlayEntryButton*>(&none), &bar.m_btnShot, &bar.m_btnFoul,
+                                         &bar.m_btnWide, &bar.m_btnGoal, &bar.m_btnSub})
+    set.AddButton(button, 0);
+  set.DisableNonSimilarPlays({7}, {9});
+  EXPECT_TRUE(bar.m_btnShot.isEnabled());
+  EXPECT_FALSE(bar.m_btnFoul.isEnabled());
+  EXPECT_FALSE(bar.m_btnWide.isEnabled());
+  EXPECT_TRUE(bar.m_btnGoal.isEnabled());
+  EXPECT_TRUE(bar.m_btnSub.isEnabled());  // event buttons are left alone
+  EXPECT_FALSE(none.isEnabled());
+  set.EnableButtons(1);
+  set.DisableNonSimilarPlays({}, {});  // no play types: every play button goes
+  EXPECT_FALSE(bar.m_btnShot.isEnabled());
+  EXPECT_TRUE(bar.m_btnWide.isEnabled());
+}
+
 }  // namespace
 }  // namespace entry_testing
