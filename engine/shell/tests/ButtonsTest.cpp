@@ -83,6 +83,7 @@ TEST_F(ButtonsTest, FlatButtonHoversOnlyWhileThePointerIsOver) {
   button->SetFlat(false);
   QApplication::sendEvent(button, &enter);
   EXPECT_FALSE(button->IsMouseOver());  // only flat buttons track the pointer
+  testing_support::SaveScreenshot(window, "ButtonsTest.FlatButtonHoversOnlyWhileThePointerIsOver");
 }
 
 TEST_F(ButtonsTest, ColourButtonLooks) {
@@ -156,7 +157,8 @@ TEST_F(ButtonsTest, ReportSetButtonsLieRightToLeftWithTheirTips) {
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(collections.m_calls, std::vector<std::string>{c.call});
   }
-  EXPECT_FALSE(testing_support::SaveScreenshot(dialog, "ButtonsTest.ReportSetButtons").empty());
+  EXPECT_FALSE(
+      testing_support::SaveScreenshot(dialog, "ButtonsTest.ReportSetButtonsLieRightToLeftWithTheirTips").empty());
 }
 
 TEST_F(ButtonsTest, DeleteAsksAndDeletesOnlyOnYes) {
@@ -180,6 +182,7 @@ TEST_F(ButtonsTest, DeleteAsksAndDeletesOnlyOnYes) {
     EXPECT_EQ(m_prompt->m_boxes[0].buttons, platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2);
   }
   EXPECT_EQ(collections.m_calls, std::vector<std::string>{"delete"});
+  testing_support::SaveScreenshot(dialog, "ButtonsTest.DeleteAsksAndDeletesOnlyOnYes");
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(DlgSelectPlayerTest, ChoosesAmongThePlayersWearingTheJersey) {
     auto* list = dialog->findChild<QListWidget*>("6077");
     for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
     EXPECT_EQ(list->currentRow(), 0);  // the first in order is preselected
-    testing_support::SaveScreenshot(*dialog, "DlgSelectPlayerTest.ChooseMode");
+    testing_support::SaveScreenshot(*dialog, "DlgSelectPlayerTest.ChoosesAmongThePlayersWearingTheJersey");
     Click(dialog, "1");
   });
   TPlrID chosen;
@@ -66,6 +66,7 @@ TEST_F(DlgSelectPlayerTest, AddsAPlayerWithTheTypedJersey) {
     Click(dialog, "1");
     EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Please Select a Player before continuing!"});
     EXPECT_TRUE(dialog->isVisible());
+    testing_support::SaveScreenshot(*dialog, "DlgSelectPlayerTest.AddsAPlayerWithTheTypedJersey");
     Click(dialog, "6076");
   });
   TPlrID chosen;

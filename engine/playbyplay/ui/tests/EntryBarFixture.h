@@ -256,6 +256,7 @@ class EntryBarTest : public ::testing::Test, public CRecordingOpenGame {
     m_bar->StartNextPlay(nullptr);
   }
   ~EntryBarTest() override {
+    if (!m_bScreenshot) Screenshot();
     m_bar.reset();
     GTavrixWebCast::SetPbpClients(nullptr, nullptr);
     GActiveTeam::m_tmidH = GActiveTeam::m_tmidV = GActiveTeam::m_tmidActive = TTmID();
@@ -270,6 +271,13 @@ class EntryBarTest : public ::testing::Test, public CRecordingOpenGame {
   void Key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool repeat = false) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), repeat);
     QApplication::sendEvent(&widget, &press);
+  }
+  // A picture of the bar as the test left it (or at this point), named after the test.
+  void Screenshot() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    EXPECT_FALSE(
+        testing_support::SaveScreenshot(*m_bar, std::string(test->test_suite_name()) + "." + test->name()).empty());
+    m_bScreenshot = true;
   }
   static bool HasFocus(const QWidget& widget) { return QApplication::focusWidget() == &widget; }
   CTavrixSegment* LastPlay() { return UTavrixDocIterator(&m_document).GetLastSegment(); }
@@ -293,6 +301,7 @@ class EntryBarTest : public ::testing::Test, public CRecordingOpenGame {
   CTavrixPbpTreeCtrl m_editor{m_items};
   CScriptedSelectPlayer m_select;
   std::unique_ptr<CTestEntryBar> m_bar;
+  bool m_bScreenshot = false;
 };
 
 }  // namespace entry_testing

@@ -121,7 +121,7 @@ TEST_F(EntryBarTest, EditingAStoredPlayChangesItWithOneUndoStep) {
   EXPECT_EQ(bar.m_offenseName.GetBackground(), QColor(255, 255, 0));
   EXPECT_TRUE(bar.GetCancelButton().isVisible());
   EXPECT_TRUE(bar.GetEnterButton().isEnabled());
-  EXPECT_FALSE(testing_support::SaveScreenshot(bar, "EntryBarTest.EditMode").empty());
+  Screenshot();  // edit mode
 
   Key(bar, Qt::Key_X, Qt::ControlModifier);  // deletes nothing in edit mode
   EXPECT_TRUE(m_mediator.m_log.empty());
@@ -153,7 +153,7 @@ TEST_F(EntryBarTest, FindModeShowsAMatchOrSaysThereIsNone) {
   EXPECT_TRUE(bar.findChild<QPushButton*>("Find")->isVisible());
   Click(bar.m_btnShot);
   Type(bar.m_offense, "7");
-  EXPECT_FALSE(testing_support::SaveScreenshot(bar, "EntryBarTest.FindMode").empty());
+  Screenshot();  // find mode
   Click(*bar.findChild<QPushButton*>("Find"));
   EXPECT_EQ(bar.GetDisplayedPlay(), play);
   EXPECT_EQ(m_editor.GetSelectedObject(), play);
@@ -174,9 +174,9 @@ TEST_F(EntryBarTest, RowsFollowTheClientHeight) {
   EXPECT_EQ(rows[1].right() + 1, 716);
 }
 
-TEST_F(EntryBarTest, Idle) {
+TEST_F(EntryBarTest, IdleWithAPlayChosen) {
   Click(m_bar->m_btnShot);
-  EXPECT_FALSE(testing_support::SaveScreenshot(*m_bar, "EntryBarTest.Idle").empty());
+  Screenshot();
 }
 
 }  // namespace
