@@ -13,7 +13,7 @@
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "platform/settings/IniFile.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/main/SoccerProgram.h"
 #include "soccer/sport/tables/SocCompRec.h"
 #include "tests/support/TempFolder.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-#include "engine/database/seasondb/tests/SeasonFixture.h"
+#include "engine/database/seasondb/testing/SeasonFixture.h"
 #include "platform/db/DaoError.h"
 #include "platform/db/Recordset.h"
 

@@ -8,7 +8,7 @@
 #include <QTreeView>
 
 #include "platform/ui/Prompt.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

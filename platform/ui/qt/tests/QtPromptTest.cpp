@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace platform {
 namespace {

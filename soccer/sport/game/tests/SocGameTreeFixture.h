@@ -12,7 +12,7 @@
 #include "soccer/sport/game/SocEvent.h"
 #include "soccer/sport/game/SocPeriod.h"
 #include "soccer/sport/play/PlayGameData.h"
-#include "soccer/sport/play/tests/SocTeamsFixture.h"
+#include "soccer/sport/play/testing/SocTeamsFixture.h"
 
 // Records every call as a line of text, e.g. "status 0", "numperiods 1".
 class CGameTablesDouble : public IVXSocGameTables, public IVXSocPlayGameData {

@@ -10,7 +10,7 @@
 #include "engine/playbyplay/Event.h"
 #include "engine/playbyplay/Period.h"
 #include "soccer/sport/play/PlayGameData.h"
-#include "soccer/sport/play/tests/SocTeamsFixture.h"
+#include "soccer/sport/play/testing/SocTeamsFixture.h"
 
 // Records CARDS rows; hands out CARDIDs from m_nNextCardID, or fails to add.
 class CCardTableDouble : public IVXSocPlayGameData {

@@ -12,7 +12,7 @@
 #include "engine/playbyplay/editor/testing/RecordingMediator.h"
 #include "engine/playbyplay/editor/testing/RecordingOpenGame.h"
 #include "engine/playbyplay/editor/ui/QtPbpTree.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
 

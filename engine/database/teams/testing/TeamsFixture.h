@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/database/seasondb/tests/SeasonFixture.h"
+#include "engine/database/seasondb/testing/SeasonFixture.h"
 #include "engine/database/teams/OpenGame.h"
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/database/teams/TeamRec.h"
