@@ -58,11 +58,19 @@ function(vx_module name)
   endif()
 endfunction()
 
-# Registers the GoogleTest cases of <target> with CTest.
+# Registers the GoogleTest cases of <target> with CTest, each in a process
+# of its own, and the whole program once more in one process with the cases
+# in random order (<target>.shuffled, label "shuffled"), so that state one
+# case leaves behind shows in another. A test that hangs fails after the
+# time-out.
+set(VX_TEST_TIMEOUT 120)
 function(vx_add_gtests target)
   target_link_libraries(${target} PRIVATE GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VX_TEST_TIMEOUT})
+  add_test(NAME ${target}.shuffled COMMAND ${target} --gtest_shuffle)
+  set_tests_properties(${target}.shuffled PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VX_TEST_TIMEOUT} LABELS shuffled)
 endfunction()
 
 # Sets <out> to the given modules and everything they depend on, each once.
@@ -198,4 +206,5 @@ function(vx_check_module_graph)
   file(WRITE ${graph} "${text}")
   add_test(NAME ModuleGraph
     COMMAND ${CMAKE_COMMAND} -DGRAPH=${graph} -P ${PROJECT_SOURCE_DIR}/cmake/CheckModuleGraph.cmake)
+  set_tests_properties(ModuleGraph PROPERTIES TIMEOUT ${VX_TEST_TIMEOUT})
 endfunction()
