@@ -17,6 +17,7 @@
 #include "platform/archive/AtomicFile.h"
 #include "platform/archive/Digest.h"
 #include "platform/db/SqliteConnection.h"
+#include "platform/db/testing/FailingCommit.h"
 #include "tests/scenarios/LiveGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -93,6 +94,29 @@ TEST_F(InterruptedEntryTest, ASeasonMadeWithoutDigestsRebuildsAGameOnceThenNever
   season->Run("DROP TABLE PBPDIGEST");
   season->SchemaChanged();
   ExpectOneRebuildThenNone(statistics);
+}
+
+// A play whose commit fails is taken out and the file saved without it:
+// the file and its recorded digest agree, so the next opening rebuilds
+// nothing.
+TEST_F(InterruptedEntryTest, APlayRefusedByAFailedCommitLeavesNothingToRebuild) {
+  const std::vector<SGameStep> steps = Script();
+  const auto goal = std::find_if(steps.begin(), steps.end(),
+                                 [](const SGameStep& step) { return step.m_playType == SOC_PLAY_GOAL; });
+  ASSERT_NE(goal, steps.end());
+  const size_t goalStep = static_cast<size_t>(goal - steps.begin());
+  ASSERT_NO_FATAL_FAILURE(EnterSteps(0, goalStep));
+  const std::vector<std::string> statistics = StatisticsContents();
+  platform::testing::FailCommitsAdding(*GTavrixSeasonDBClient::GetSeasonDB(), SeasonFile(kSeason).string(), "GOALS");
+  EXPECT_EQ(EnterStep(*goal), 0);
+  RunSql(SeasonFile(kSeason), "DROP TRIGGER FAILING_COMMIT;");
+  EXPECT_EQ(RecordedDigest(), FileDigest());
+
+  const SOpening opening = Reopen();
+  EXPECT_EQ(opening.opened, 1);
+  EXPECT_FALSE(opening.rebuilt);
+  EXPECT_EQ(opening.messages, kNothingShown);
+  EXPECT_EQ(StatisticsContents(), statistics);
 }
 
 TEST_F(InterruptedEntryTest, ARebuildWhoseCommitFailsIsTriedAgainAtTheNextOpening) {
