@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/database/teams/tests/TeamsFixture.h"
+#include "engine/database/teams/testing/TeamsFixture.h"
 #include "engine/foundation/types/PlrIDArray.h"
 #include "engine/playbyplay/ui/DlgSelectPlayer.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
 

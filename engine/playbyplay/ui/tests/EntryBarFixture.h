@@ -40,7 +40,7 @@
 #include "engine/playbyplay/ui/PlayEntryTime.h"
 #include "engine/playbyplay/ui/PlayerPopup.h"
 #include "platform/settings/AppProfile.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace entry_testing {
 
