@@ -59,7 +59,7 @@ int CTabCtrlEx::SetItemImage(int item, const QIcon& icon) {
   if (item < 0 || item >= count() || icon.isNull()) return -1;
   m_images[item] = icon;
   ShowItemState(item);
-  return static_cast<int>(m_images.size()) - 1;
+  return m_nImages++;
 }
 
 void CTabCtrlEx::ShowItemState(int item) {

@@ -26,8 +26,8 @@ class CTabCtrlEx : public QTabBar {
   // moveSelection selects the next enabled one; FALSE when there is none, or
   // for an item out of range.
   int EnableItem(int item, int enable, int moveSelection);
-  // Gives the item the image; its index among the images set, -1 for an item
-  // out of range or an empty icon.
+  // Gives the item the image; the image's index (images are appended), -1 for
+  // an item out of range or an empty icon.
   int SetItemImage(int item, const QIcon& icon);
 
   // A request to select an item: a disabled item met by a move between
@@ -50,4 +50,5 @@ class CTabCtrlEx : public QTabBar {
 
   CTavrixTabItemRules m_disabled;
   std::map<int, QIcon> m_images;  // the images as given, drawn dimmed while disabled
+  int m_nImages = 0;              // images given so far: each is appended
 };

@@ -137,6 +137,15 @@ TEST_F(TabGroupTest, DisablingMovesTheSelectionOnAndKeepsTheLastEnabledTab) {
   EXPECT_EQ(m_group->tabTextColor(2), m_group->palette().color(QPalette::Disabled, QPalette::WindowText));
   ASSERT_EQ(m_group->EnableItem(1, 1, 0), 1);
   EXPECT_EQ(m_group->IsItemEnabled(1), 1);
+
+  QPixmap image(16, 16);
+  image.fill(Qt::blue);
+  EXPECT_EQ(m_group->SetItemImage(0, QIcon(image)), 0);
+  EXPECT_EQ(m_group->SetItemImage(2, QIcon(image)), 1);
+  EXPECT_EQ(m_group->SetItemImage(3, QIcon(image)), -1) << "out of range";
+  EXPECT_EQ(m_group->SetItemImage(1, QIcon()), -1) << "no image";
+  EXPECT_NE(m_group->tabIcon(2).pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::blue)) << "dimmed while disabled";
+  EXPECT_EQ(m_group->tabIcon(0).pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::blue));
 }
 
 TEST_F(TabGroupTest, ArrowKeysWrapAroundAndSkipDisabledTabs) {
