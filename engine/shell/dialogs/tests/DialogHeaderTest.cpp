@@ -94,6 +94,35 @@ TEST_F(DialogHeaderTest, TheBannerPaintsInEachBackgroundMode) {
   }
 }
 
+// The leftmost column holding title ink, -1 for none.
+int FirstTitleColumn(CQLDialogHeader& header) {
+  const QImage picture = header.grab().toImage();
+  for (int x = 1; x < picture.width() - 1; ++x)
+    for (int y = header.GetImageOffset(); y < header.GetImageOffset() + header.GetTitleFontSize(); ++y)
+      if (picture.pixelColor(x, y).lightness() < 128) return x;
+  return -1;
+}
+
+TEST_F(DialogHeaderTest, TheTitleLeavesRoomForTheImageUnlessBlankImageIsOff) {
+  struct SCase {
+    int blank;
+    int left;
+  };
+  for (const SCase& c : {SCase{0, 10}, SCase{1, 47}}) {
+    CQLDialogHeader header;
+    header.SetBackgroundColor(RGB(255, 255, 255));
+    header.SetTextColor(RGB(0, 0, 0));
+    header.SetTitleText("Ill");
+    header.SetBlankImage(c.blank);
+    header.resize(300, 60);
+    header.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&header));
+    const int first = FirstTitleColumn(header);
+    EXPECT_GE(first, c.left) << "blank image " << c.blank;
+    EXPECT_LT(first, c.left + 4) << "blank image " << c.blank;
+  }
+}
+
 TEST_F(DialogHeaderTest, TheSurfaceIsRemadeOnlyForALargeResize) {
   CQLDialogHeader header;
   struct SCase {
