@@ -2,7 +2,8 @@
 // and a smaller description, on a solid, gradient or the parent's own
 // background. Init grows a dialog whose controls are placed by geometry by
 // the banner's height and puts the banner on top; MoveCtrls then moves the
-// dialog's other controls down by the same amount.
+// dialog's other controls down by the same amount. The banner is a member of
+// its dialog (declared after anything it must outlive), never a heap child.
 #pragma once
 
 #include <QFont>
