@@ -2,8 +2,8 @@
 // and a smaller description, on a solid, gradient or the parent's own
 // background. Init grows a dialog whose controls are placed by geometry by
 // the banner's height and puts the banner on top; MoveCtrls then moves the
-// dialog's other controls down by the same amount. The banner is a member of
-// its dialog (declared after anything it must outlive), never a heap child.
+// dialog's other controls down by the same amount. A dialog holds its banner
+// as a member, which goes before the dialog deletes its child windows.
 #pragma once
 
 #include <QFont>
