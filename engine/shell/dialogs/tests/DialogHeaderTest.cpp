@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
 

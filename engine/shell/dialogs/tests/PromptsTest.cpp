@@ -11,7 +11,7 @@
 #include "engine/shell/dialogs/DlgGetString.h"
 #include "engine/shell/dialogs/EditStatus.h"
 #include "platform/ui/PromptRecorder.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/shell/lists/FlatHdrCtrl.h"
 #include "engine/shell/lists/ListCtrlSortable.h"
 #include "engine/shell/lists/SortableHeaderCtrl.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/shell/tabs/TabListGroup.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/ui/PromptRecorder.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
