@@ -36,6 +36,10 @@ function(vx_module name)
     set_property(TARGET ${name}_tests PROPERTY VX_TEST_MODULES ${name} ${M_TEST_DEPS})
     set_property(GLOBAL APPEND PROPERTY VX_TEST_TARGETS ${name}_tests)
     target_link_libraries(${name}_tests PRIVATE GTest::gmock GTest::gtest_main)
+    # Window tests drive their widgets with QTest's clicks and keys.
+    if(M_QT)
+      target_link_libraries(${name}_tests PRIVATE Qt6::Test)
+    endif()
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
