@@ -92,14 +92,18 @@ CTavrixStatisticsGrid::SFill CTavrixStatisticsGrid::UpdateStatsList() {
     for (int column = 0; column < m_columns.GetSize(); ++column) {
       const int kind = m_columns.GetColumnType(column);
       const std::string field = m_columns.GetStatsField(column);
-      texts[column] = kind == Columns::kTimeColumn
-                          ? statlists::FormatTime(query.GetFieldValueAsInt(field))
-                          : query.GetFieldValueAsString(field, m_columns.GetDecimal(column), 0);
+      if (kind == Columns::kTimeColumn) {
+        texts[column] = statlists::FormatTime(query.GetFieldValueAsInt(field));
+      } else if (IsNumberKind(kind)) {
+        texts[column] = statlists::FormatDecimals(query.GetFieldValueAsDouble(field), m_columns.GetDecimal(column));
+      } else {
+        texts[column] = query.GetFieldValueAsString(field, m_columns.GetDecimal(column), 0);
+      }
     }
     return texts;
   };
   for (; players.IsOpen() && !players.IsEOF(); players.MoveNext()) {
-    const uint32_t id = static_cast<uint32_t>(players.GetFieldValueAsInt("PLRID"));
+    const uint32_t id = static_cast<uint32_t>(players.GetFieldValueAsInt(players.GetSelectedFieldsCount() - 1));
     rows.emplace_back(id, readTexts(players));
     if (players.HasNonZeroStats(m_columns)) nonZero.push_back(id);
   }
@@ -476,7 +480,7 @@ std::string CTavrixStatisticsGrid::FormulaText(int column, const TPlrID& player,
   const platform::COleVariant value = FormulaValue(column, player, periodFilter);
   if (value.vt == platform::VT_EMPTY || value.vt == platform::VT_NULL)
     return statlists::ZeroText(m_columns.GetDecimal(column));
-  return CTavrixOleVariant(value).GetValueAsString(m_columns.GetDecimal(column), 0);
+  return statlists::FormatDecimals(CTavrixOleVariant(value).GetValueAsDouble(), m_columns.GetDecimal(column));
 }
 
 int CTavrixStatisticsGrid::SetRawCell(int row, int column, int value) {
