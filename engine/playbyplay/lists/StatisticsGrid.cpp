@@ -251,7 +251,10 @@ int CTavrixStatisticsGrid::CheckEntryMode(int showMessages, int column) {
 }
 
 void CTavrixStatisticsGrid::CheckCompStarted() {
-  if (!m_bCheckCompStarted) return;
+  if (m_bCheckCompStarted) MarkGameStarted();
+}
+
+void CTavrixStatisticsGrid::MarkGameStarted() {
   if (Game()->GetActiveComp().GetStatus() != CS_INCOMPLETE) GTavrixActiveCompClient::SetStatusAndSaveRecord(CS_INCOMPLETE);
   for (const TTmID& team : {Game()->GetHomeTMID(), Game()->GetVisitorTMID()}) {
     const TPlrID teamPlayer = Game()->GetTeamPlayer(team);

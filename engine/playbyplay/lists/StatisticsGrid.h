@@ -65,8 +65,10 @@ class CTavrixStatisticsGrid {
   // The gate before every edit: 1 allowed.
   virtual int CheckEntryMode(int showMessages, int column);
   int CheckFieldEntryMode(int column) const;
-  // Marks the open game started.
+  // Marks the open game started (when the grid checks it).
   virtual void CheckCompStarted();
+  // Status 1, and PLAYED and STARTED 1 for both teams' pseudo-players.
+  static void MarkGameStarted();
 
   // A committed typed value of the cell; the cell then shows what was typed.
   int SetEditCell(int row, int column, const std::string& text);

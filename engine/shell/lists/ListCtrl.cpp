@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "engine/shell/lists/ListMessage.h"
+#include "platform/ui/qt/SlotGuard.h"
 
 namespace {
 
@@ -255,6 +256,31 @@ void CTavrixListCtrl::SetSelectedColumn(const QPoint& point) {
 void CTavrixListCtrl::PostToParent(int message, intptr_t wParam) {
   if (QWidget* parent = parentWidget())
     QCoreApplication::postEvent(parent, new CTavrixListMessage(message, wParam, CTavrixListMessage::kListParam));
+}
+
+int CTavrixListCtrl::RunCellChange(const std::function<int()>& change) {
+  int result = 0;
+  platform::RunGuarded([&] { result = change(); });
+  if (result) {
+    DrawChangedRect();
+  } else {
+    DrawSelectedRect();
+  }
+  return result;
+}
+
+int CTavrixListCtrl::CommitTypedValue(const std::function<int()>& write) {
+  int result = 0;
+  platform::RunGuarded([&] { result = write(); });
+  if (!result) SetCellText(m_nRow, m_nColumn, m_strSaved);
+  return result;
+}
+
+bool CTavrixListCtrl::StepOnSign(char character) {
+  if (character != '+' && character != '-') return false;
+  SetBufferToCell();
+  character == '+' ? IncrementStat(1) : DecrementStat();
+  return true;
 }
 
 void CTavrixListCtrl::OnChar(char character) {

@@ -7,6 +7,7 @@
 
 #include <QTableWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,9 @@ class CTavrixListCtrl : public QTableWidget, public ITavrixWindow, public ITavri
   void DrawChangedRect() { Mark(EMark::kChanged); }
   void DrawEditRect() { Mark(EMark::kEdit); }
   void DrawFullSelectionRect() { Mark(EMark::kFullRow); }
-  // The edit in progress, as typed so far.
+  // The edit in progress, as typed so far, and the cell's text before it.
   const std::string& GetEditBuffer() const { return m_strBuffer; }
+  const std::string& GetSavedText() const { return m_strSaved; }
 
   // The colours of one cell while colouring is on; false for the defaults.
   virtual int SetItemColors(int row, int column, QColor& text, QColor& background);
@@ -103,6 +105,17 @@ class CTavrixListCtrl : public QTableWidget, public ITavrixWindow, public ITavri
   // Moves to the cell, redrawing the cursor whether it moved or not.
   void MoveTo(int row, int column);
   void PostToParent(int message, intptr_t wParam);
+  // Runs a change of the current cell through the engine's guard and draws
+  // the cell changed when it was made; the change's result.
+  int RunCellChange(const std::function<int()>& change);
+  // Runs the write of a typed value through the guard; a refused value
+  // leaves the cell as it was. The write's result.
+  int CommitTypedValue(const std::function<int()>& write);
+  // Steps of the current cell, for the lists that step by '+' and '-'.
+  virtual int IncrementStat(int /*n*/) { return 0; }
+  virtual int DecrementStat() { return 0; }
+  // '+' and '-' commit the buffer and step the cell; false for any other character.
+  bool StepOnSign(char character);
 
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -117,31 +117,15 @@ int CTavrixStatisticsList::SetItemColors(int row, int column, QColor& text, QCol
 }
 
 int CTavrixStatisticsList::SetEditCell(const std::string& value) {
-  int result = 0;
-  platform::RunGuarded([&] { result = m_pGrid->SetEditCell(GetSelectedRow(), GetSelectedColumn(), value); });
-  return result;
+  return CommitTypedValue([&] { return m_pGrid->SetEditCell(GetSelectedRow(), GetSelectedColumn(), value); });
 }
 
 int CTavrixStatisticsList::IncrementStat(int n) {
-  int result = 0;
-  platform::RunGuarded([&] { result = m_pGrid->IncrementStat(GetSelectedRow(), GetSelectedColumn(), n); });
-  Redraw(result);
-  return result;
+  return RunCellChange([&] { return m_pGrid->IncrementStat(GetSelectedRow(), GetSelectedColumn(), n); });
 }
 
 int CTavrixStatisticsList::DecrementStat() {
-  int result = 0;
-  platform::RunGuarded([&] { result = m_pGrid->DecrementStat(GetSelectedRow(), GetSelectedColumn()); });
-  Redraw(result);
-  return result;
-}
-
-void CTavrixStatisticsList::Redraw(int changed) {
-  if (changed) {
-    DrawChangedRect();
-  } else {
-    DrawSelectedRect();
-  }
+  return RunCellChange([&] { return m_pGrid->DecrementStat(GetSelectedRow(), GetSelectedColumn()); });
 }
 
 void CTavrixStatisticsList::UpdateSelectedPlayer(int row) {
@@ -166,12 +150,7 @@ void CTavrixStatisticsList::Step(int rows, int columns) {
 }
 
 void CTavrixStatisticsList::OnChar(char character) {
-  if (character == '+' || character == '-') {
-    SetBufferToCell();
-    character == '+' ? IncrementStat(1) : DecrementStat();
-    return;
-  }
-  CTavrixListCtrl::OnChar(character);
+  if (!StepOnSign(character)) CTavrixListCtrl::OnChar(character);
 }
 
 void CTavrixStatisticsList::mousePressEvent(QMouseEvent* event) {

@@ -32,8 +32,8 @@ class CTavrixStatisticsList : public CTavrixListCtrl {
   void UpdateStatsList();
   // Refills for the newly selected period unless the game is entered by totals.
   void ChangeStatsPeriod();
-  int IncrementStat(int n);
-  int DecrementStat();
+  int IncrementStat(int n) override;
+  int DecrementStat() override;
   int IsCellSelectable(int row, int column) const { return m_pGrid->IsCellSelectable(row, column); }
   int AddPlayer(const TPlrID& player) { return m_pGrid->AddPlayer(player); }
   // The add-player button: the selected player of the box gets a row.
@@ -63,7 +63,6 @@ class CTavrixStatisticsList : public CTavrixListCtrl {
   // Moves to the nearest selectable cell in the direction, if any.
   void Step(int rows, int columns);
   void PlaceAddPlayerControls();
-  void Redraw(int changed);
 
   std::unique_ptr<CTavrixStatisticsGrid> m_pGrid;
   CTavrixStaticPlayer* m_pPlayerStatic = nullptr;

@@ -7,9 +7,8 @@
 #include <QTest>
 
 #include "engine/database/activecomp/tests/ActiveCompFixture.h"
-#include "engine/foundation/app/TavrixMainWindow.h"
 #include "engine/playbyplay/search/TavrixEntryMode.h"
-#include "engine/playbyplay/search/ViewModeWindow.h"
+#include "engine/playbyplay/search/tests/ViewModeMainWindow.h"
 #include "engine/playbyplay/ui/lists/StatisticsList.h"
 #include "platform/ui/qt/tests/QtTestApp.h"
 
@@ -17,18 +16,7 @@ namespace {
 
 using Columns = CTavrixColumnArray;
 
-class CViewModeMainWindow : public ITavrixMainWindow, public ITavrixViewModeWindow {
- public:
-  void ShowWindow(int) override {}
-  void UpdateWindow() override {}
-  bool SetIconFromFile(const std::filesystem::path&) override { return false; }
-  bool SetClipboardText(const std::string&) override { return false; }
-  bool OpenWithShell(const std::filesystem::path&) override { return false; }
-  bool OpenDocumentFile(const std::filesystem::path&) override { return false; }
-  void SetConfigureInterfaceCheck() override {}
-  int GetViewMode() const override { return m_nViewMode; }
-  int m_nViewMode = EM_BOX_BY_PERIOD;
-};
+using search_testing::CViewModeMainWindow;
 
 constexpr uint32_t kPlayerShown = Columns::kSelectablePlayer | Columns::kSelectableSummary2;
 constexpr uint32_t kPlayerEdited = kPlayerShown | Columns::kEditablePlayer;
@@ -57,13 +45,14 @@ class StatisticsListTest : public activecomp_testing::ActiveCompTest {
   }
 
   // Opens a game of the mode in period 1 and shows the home team's grid.
-  void Open(eEntryMode mode, int showAll, uint8_t status = CS_INCOMPLETE) {
+  void Open(eEntryMode mode, int showAll, uint8_t status = CS_INCOMPLETE,
+            const CTavrixColumnArray& columns = GridColumns()) {
+    SetViewMode(EM_BOX_BY_PERIOD);
     m_comp = AddGame(status, mode).GetAutoNumber();
     if (mode >= EM_PLAY_BY_PLAY) WritePbpFile(m_comp, 1);
     ASSERT_EQ(Game()->OpenComp(kSeason, m_comp, 1), 1);
     m_prompt->Clear();
     m_list.resize(420, 260);
-    const CTavrixColumnArray columns = GridColumns();
     m_list.InitializeList(TTmID(m_home), 0, &columns, showAll);
     m_list.UpdateStatsList();
     m_list.SetEnableColoring(1);
@@ -174,12 +163,79 @@ TEST_F(StatisticsListTest, TypedValuesReachTheSeasonWithTheirDependants) {
   testing_support::SaveScreenshot(m_list, "StatisticsListTest.TypedValuesReachTheSeasonWithTheirDependants");
 }
 
+TEST_F(StatisticsListTest, InactivePlayersShowOnlyWithRowsInTheGame) {
+  CTavrixDBPlayerRec injured = AddPlayer(m_home, "4", "Injured");
+  injured.m_bPlrActive = 0;
+  ASSERT_EQ(injured.SetRecord(), 1);
+  Open(EM_BOX_BY_PERIOD, 1);
+  EXPECT_EQ(Row(injured.GetAutoNumber()), -1);
+  AddStats(injured.GetAutoNumber(), 1, 0);
+  m_list.UpdateStatsList();
+  EXPECT_GE(Row(injured.GetAutoNumber()), 0);
+}
+
+TEST_F(StatisticsListTest, CalculatedCellsWithoutRowsAndRightDoubleClicks) {
+  Open(EM_BOX_BY_PERIOD, 1);
+  const int striker = Row(m_striker);
+  Type(striker, kPoints, "7");  // no statistics row: nothing to adjust
+  EXPECT_EQ(Stored(m_striker, "G"), "<none>");
+  Type(striker, kGoals, "2");
+  QTest::mouseDClick(m_list.viewport(), Qt::RightButton, {}, m_list.GetCellRect(striker, kGoals).center());
+  EXPECT_EQ(Stored(m_striker, "G"), "1");
+  EXPECT_EQ(m_list.GetCellText(striker, kGoals), "1");
+}
+
+TEST_F(StatisticsListTest, TeamTotalsFollowTheColumnsAggregate) {
+  const struct {
+    eSQLAggregate aggregate;
+    const char* total;
+  } cases[] = {{SQL_MAX, "5"}, {SQL_MIN, "3"}, {SQL_SUM, "12"}};
+  for (const auto& test : cases) {
+    CTavrixColumnArray columns;
+    columns.AddColumn("#", "NUMBER", Columns::kJerseyColumn | kPlayerShown, {}, SQL_FIRST, 30);
+    columns.AddColumn("GL", "G", Columns::kStatColumn | kPlayerEdited, {}, test.aggregate, 40);
+    Open(EM_BOX_BY_PERIOD, 0, CS_INCOMPLETE, columns);
+    const uint32_t extra = AddPlayer(m_home, "3", "Third").GetAutoNumber();
+    AddStats(m_striker, 3, 0);
+    AddStats(m_wing, 5, 0);
+    AddStats(extra, 1, 0);
+    m_list.UpdateStatsList();
+    Type(Row(extra), 1, "4");
+    EXPECT_EQ(m_list.GetCellText(m_list.GetGrid().GetPlayerRows(), 1), test.total) << test.aggregate;
+    Game()->CloseCompetition();
+  }
+}
+
+TEST_F(StatisticsListTest, PlayedAndStartedStayEditableInAPlayByPlayGame) {
+  CTavrixColumnArray columns = GridColumns();
+  columns.AddColumn("GP", "PLAYED", Columns::kStatColumn | kPlayerEdited, {}, SQL_SUM, 40);
+  Open(EM_PLAY_BY_PLAY, 1, CS_INCOMPLETE, columns);
+  const int striker = Row(m_striker);
+  Type(striker, columns.GetSize() - 1, "1");
+  EXPECT_TRUE(m_prompt->Texts().empty());
+  EXPECT_EQ(Stored(m_striker, "PLAYED"), "1");
+  m_prompt->Answer(platform::IDNO);
+  Type(striker, kGoals, "1");  // any other column asks
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{UTavrixEntryMode::kChangeQuestion});
+  EXPECT_EQ(Stored(m_striker, "G"), "0");
+}
+
 TEST_F(StatisticsListTest, MinusOnZeroAndArrowsOverHiddenColumns) {
   Open(EM_BOX_BY_PERIOD, 1);
   const int striker = Row(m_striker);
   ClickCell(striker, kAssists);
   QTest::keyClick(&m_list, Qt::Key_Minus);
   EXPECT_EQ(Stored(m_striker, "A"), "<none>");
+  CTavrixColumnArray negative;
+  negative.AddColumn("+/-", "A", Columns::kStatColumn | kPlayerEdited | Columns::kAllowNegative, {}, SQL_SUM, 40);
+  m_list.InitializeList(&negative, 1);
+  m_list.UpdateStatsList();
+  ClickCell(Row(m_striker), 0);
+  QTest::keyClick(&m_list, Qt::Key_Minus);
+  EXPECT_EQ(Stored(m_striker, "A"), "-1");
+  const CTavrixColumnArray columns = GridColumns();
+  m_list.InitializeList(&columns, 1);
+  m_list.UpdateStatsList();
   // Period rows and the team row show no calculated column to the right of minutes.
   const int team = m_list.GetGrid().GetPlayerRows();
   ClickCell(team, kGoals);
