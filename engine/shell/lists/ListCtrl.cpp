@@ -29,6 +29,8 @@ class CColoringDelegate : public QStyledItemDelegate {
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
+    // The list draws its own cursor, not the view's current item.
+    option->state &= ~QStyle::State_HasFocus;
     if (!m_pList->GetEnableColoring()) return;
     QColor text, background;
     if (!m_pList->SetItemColors(index.row(), index.column(), text, background)) {
