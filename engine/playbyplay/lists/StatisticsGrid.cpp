@@ -199,6 +199,14 @@ int CTavrixStatisticsGrid::AddPlayer(const TPlrID& player, const TPlrID& otherPl
   return 1;
 }
 
+std::string CTavrixStatisticsGrid::FirstVariable(int column) const {
+  if (m_columns.GetColumnType(column) == Columns::kCalculatedColumn || m_columns.GetFormula(column).empty())
+    return m_columns.GetNthVariable(column, 0);
+  CTavrixColumnArray formula;
+  formula.AddColumn({}, {}, 0, {}, SQL_NONE, 0, m_columns.GetFormula(column));
+  return formula.GetNthVariable(0, 0);
+}
+
 int CTavrixStatisticsGrid::GetRowType(int row) const {
   const uint32_t data = m_cells.GetRowData(row);
   if (data == ITavrixListCells::kTeamRowData) return kTeamRow;
@@ -272,7 +280,7 @@ int CTavrixStatisticsGrid::SetEditCell(int row, int column, const std::string& t
   if (GetRowType(row) != kPlayerRow) return 1;
   switch (m_columns.GetColumnType(column)) {
     case Columns::kTimeColumn:
-      SetTimeCell(row, column, statlists::ParseNumber(text));
+      SetTimeCell(row, column, text);
       break;
     case Columns::kCalculatedColumn:
       SetCalcCell(row, column, text);
@@ -492,6 +500,10 @@ int CTavrixStatisticsGrid::SetRawCell(int row, int column, int value) {
 
 int CTavrixStatisticsGrid::SetTimeCell(int row, int column, int value) {
   return SetStat(RowPlayer(row), m_columns.GetStatsField(column), statlists::MinutesSecondsToSeconds(value), 0);
+}
+
+int CTavrixStatisticsGrid::SetTimeCell(int row, int column, const std::string& text) {
+  return SetTimeCell(row, column, statlists::ParseNumber(text));
 }
 
 int CTavrixStatisticsGrid::SetCalcCell(int row, int column, const std::string& text) {

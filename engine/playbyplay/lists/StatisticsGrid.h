@@ -87,7 +87,9 @@ class CTavrixStatisticsGrid {
   TPlrID RowPlayer(int row) const { return TPlrID(m_cells.GetRowData(row)); }
   int TeamRow() const { return m_nPlayerRows; }
   int ShownOnTeamRow(int column) const { return m_columns.IsSelectable(column, kTeamRow); }
-  std::string FirstVariable(int column) const { return m_columns.GetNthVariable(column, 0); }
+  // The statistic an edit of the column's formula changes, for time columns
+  // that hold a formula as well.
+  std::string FirstVariable(int column) const;
 
   // The statistic of the player (the field of the open game's row of the
   // open period here); 1 when read.
@@ -101,6 +103,7 @@ class CTavrixStatisticsGrid {
 
   virtual int SetRawCell(int row, int column, int value);
   virtual int SetTimeCell(int row, int column, int value);
+  virtual int SetTimeCell(int row, int column, const std::string& text);
   virtual int SetCalcCell(int row, int column, int value);
   virtual int SetCalcCell(int row, int column, const std::string& text);
   virtual int SetStartedCell(int row, int column, const std::string& text);
