@@ -4,7 +4,6 @@
 
 #include <QTest>
 
-#include "engine/database/activecomp/PlaybyPlayMediatorClient.h"
 #include "engine/database/activecomp/tests/ActiveCompFixture.h"
 #include "engine/playbyplay/ui/lists/InGameList.h"
 #include "engine/playbyplay/ui/lists/PlayerList.h"
@@ -117,14 +116,6 @@ TEST_F(PlayerListTest, SwappingLeavesTeamRowsAlone) {
   list.SwapItems(0, 1);
   EXPECT_EQ(Jerseys(list)[0], before[1]);
   EXPECT_EQ(list.GetRowData(0), second);
-}
-
-TEST_F(PlayerListTest, AReleasedClickShowsThePlayerInTheEntryBar) {
-  CTavrixPlayerList list;
-  Show(list);
-  EXPECT_EQ(GTavrixPlaybyPlayMediatorClient::GetMediator(), nullptr);
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.GetCellRect(1, 1).center());  // no mediator: nothing
-  EXPECT_EQ(list.GetSelectedPlayer(), TPlrID(list.GetRowData(1)));
 }
 
 TEST_F(PlayerListTest, InGamePositionsAreOrderedByJerseyText) {

@@ -106,6 +106,10 @@ TEST_F(StatisticsListTest, AllPlayersShowZerosAndTheTeamRow) {
   EXPECT_EQ(m_list.findChild<QComboBox*>("6020"), nullptr);
   EXPECT_EQ(m_list.GetToolTips().TipAt(m_list.GetCellRect(0, kGoals).center().x()), "Goals");
   EXPECT_EQ(m_list.GetToolTips().TipAt(m_list.GetCellRect(0, kAssists).center().x()), "AST");
+  // A widened column moves the tips to its right with their sections.
+  m_list.setColumnWidth(kGoals, 150);
+  EXPECT_EQ(m_list.GetToolTips().TipAt(m_list.GetCellRect(0, kAssists).center().x()), "AST");
+  EXPECT_EQ(m_list.GetToolTips().TipAt(m_list.GetCellRect(0, kGoals).left() + 100), "Goals");
 }
 
 TEST_F(StatisticsListTest, PlayersWithoutStatisticsAreOfferedAndAdded) {
@@ -283,7 +287,7 @@ TEST_F(StatisticsListTest, ReinitialisingShowsOnlyTheNewColumns) {
   ASSERT_EQ(m_list.GetColumnCount(), 1);
   EXPECT_EQ(m_list.GetColumnHeading(0), "SOG");
   // The first initialisation's tips stay.
-  EXPECT_EQ(m_list.GetToolTips().TipAt(5), "");
+  EXPECT_EQ(m_list.GetToolTips().TipAt(5), "#");
 }
 
 }  // namespace
