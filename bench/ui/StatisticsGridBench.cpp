@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/BenchRunner.h"
 #include "bench/support/BenchSeason.h"
 #include "bench/support/Timing.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
@@ -109,12 +110,6 @@ BENCHMARK(TypeValue)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int qtArgc = 1;
-  static char name[] = "statistics_grid_bench";
-  static char* qtArgv[] = {name, nullptr};
-  QApplication application(qtArgc, qtArgv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  QApplication application(argc, argv);
+  return bench_support::RunBenchmarks(argc, argv);
 }
