@@ -114,6 +114,9 @@ TEST_F(StatisticsListTest, AllPlayersShowZerosAndTheTeamRow) {
 
 TEST_F(StatisticsListTest, PlayersWithoutStatisticsAreOfferedAndAdded) {
   Open(EM_BOX_BY_PERIOD, 0);
+  AddStats(m_wing, 2, 1);
+  m_list.UpdateStatsList();
+  EXPECT_GE(Row(m_wing), 0);
   auto* combo = m_list.findChild<QComboBox*>("6020");
   auto* button = m_list.findChild<QPushButton*>("6019");
   ASSERT_NE(combo, nullptr);
@@ -270,12 +273,39 @@ TEST_F(StatisticsListTest, TheEntryModeGateAsksAndAFinishedGameRefuses) {
   EXPECT_EQ(Stored(m_striker, "G"), "<none>");
 }
 
+TEST_F(StatisticsListTest, AgreeingToTheQuestionChangesTheModeAndEdits) {
+  Open(EM_FULL_PLAY_BY_PLAY, 1);
+  m_prompt->Answer(platform::IDYES);
+  Type(Row(m_striker), kGoals, "2");
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{UTavrixEntryMode::kChangeQuestion});
+  EXPECT_EQ(QueryOne(platform::Format("SELECT ENTRYMODE FROM COMPETITIONS WHERE COMPID=%u", m_comp)), "1");
+  EXPECT_EQ(GTavrixActiveCompClient::GetEntryMode(), EM_BOX_BY_PERIOD);
+  EXPECT_EQ(Stored(m_striker, "G"), "2");
+}
+
 TEST_F(StatisticsListTest, AFinishedGameRefusesEveryEdit) {
-  Open(EM_BOX_BY_PERIOD, 1, CS_COMPLETE);
+  Open(EM_BOX_BY_PERIOD, 0, CS_COMPLETE);
+  EXPECT_EQ(m_list.findChild<QComboBox*>("6020"), nullptr);  // no add-player controls without editing
+  const CTavrixColumnArray columns = GridColumns();
+  m_list.InitializeList(&columns, 1);
+  m_list.UpdateStatsList();
   Type(Row(m_striker), kGoals, "2");
   ASSERT_FALSE(m_prompt->Texts().empty());
   EXPECT_EQ(m_prompt->Texts().front(), UTavrixEntryMode::kFinishedMessage);
   EXPECT_EQ(Stored(m_striker, "G"), "<none>");
+}
+
+TEST_F(StatisticsListTest, AStartedEntryMarksThePlayerStarted) {
+  // A text statistic of the starters, as a sport's table may have.
+  RunSql(SeasonFile(kSeason), "ALTER TABLE SEASON ADD COLUMN POS TEXT(10);");
+  CTavrixColumnArray columns = GridColumns();
+  columns.AddColumn("GS", "POS", Columns::kStartedColumn | kPlayerEdited, {}, SQL_FIRST, 40);
+  Open(EM_BOX_BY_PERIOD, 1, CS_INCOMPLETE, columns);
+  const int striker = Row(m_striker);
+  Type(striker, columns.GetSize() - 1, "1");
+  EXPECT_EQ(Stored(m_striker, "POS || ' ' || STARTED || ' ' || PLAYED"), "1 1 1");
+  ASSERT_EQ(m_list.GetGrid().SetEditCell(striker, columns.GetSize() - 1, " "), 1);
+  EXPECT_EQ(Stored(m_striker, "STARTED || ' ' || PLAYED"), "0 1");
 }
 
 TEST_F(StatisticsListTest, ReinitialisingShowsOnlyTheNewColumns) {
