@@ -1,6 +1,8 @@
 #include "engine/playbyplay/lists/StatisticsGrid.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/query/RecordSet.h"
@@ -55,6 +57,48 @@ void CTavrixStatisticsGrid::InitializeColumns(const CTavrixColumnArray* columns,
   m_columns.UpdateDependencies();
 }
 
+std::string CTavrixStatisticsGrid::FillSeason() const {
+  return m_bCareer ? GTavrixSeasonDBClient::GetOpenSeasonName() : GTavrixActiveCompClient::GetOpenSeason();
+}
+
+void CTavrixStatisticsGrid::OpenFillQuery(CTavrixRecordSet& query, bool byPlayer) const {
+  const std::string database = GTavrixNameGenerator::GetSeasonDBPath(FillSeason()).string();
+  query = m_columns;
+  if (byPlayer) query.AddField("PLRID", SQL_NONE, {}, {}, 0, "ROSTERS");  // the last field
+  query.AddTable(database, "ROSTERS");
+  query.AddTable(database, m_strStatsTable, "PLRID", "ROSTERS", "PLRID");
+  if (!m_bCareer)
+    query.AddWhereCriteria(m_strStatsTable + ".COMPID", "=", GTavrixActiveCompClient::GetOpenCompIDValue());
+  query.AddWhereCriteria("ROSTERS.TMID", "=", m_tmid.GetValue());
+  if (!m_bCareer && UTavrixEntryMode::GetViewMode() != EM_BOX_GAME_TOTALS)
+    query.AddWhereCriteria(m_strStatsTable + ".PERIODNUM", "=",
+                           static_cast<uint32_t>(GTavrixActiveCompClient::GetOpenPeriod()));
+  query.AddGroupByField(byPlayer ? "PLRID" : "TMID", "ROSTERS");
+  query.OpenBuildString(platform::dbOpenSnapshot);
+}
+
+std::vector<std::string> CTavrixStatisticsGrid::ReadColumnTexts(CTavrixRecordSet& query) const {
+  std::vector<std::string> texts(m_columns.GetSize());
+  for (int column = 0; column < m_columns.GetSize(); ++column) {
+    const int kind = m_columns.GetColumnType(column);
+    const std::string field = m_columns.GetStatsField(column);
+    if (kind == Columns::kTimeColumn) {
+      texts[column] = statlists::FormatTime(query.GetFieldValueAsInt(field));
+    } else if (IsNumberKind(kind)) {
+      texts[column] = statlists::FormatDecimals(query.GetFieldValueAsDouble(field), m_columns.GetDecimal(column));
+    } else {
+      texts[column] = query.GetFieldValueAsString(field, m_columns.GetDecimal(column), 0);
+    }
+  }
+  return texts;
+}
+
+std::string CTavrixStatisticsGrid::ZeroCellText(int column) const {
+  const int kind = m_columns.GetColumnType(column);
+  if (kind == Columns::kTimeColumn) return statlists::FormatTime(0);
+  return IsNumberKind(kind) ? statlists::ZeroText(m_columns.GetDecimal(column)) : std::string();
+}
+
 CTavrixStatisticsGrid::SFill CTavrixStatisticsGrid::UpdateStatsList() {
   SFill fill;
   m_cells.DeleteAllRows();
@@ -63,67 +107,27 @@ CTavrixStatisticsGrid::SFill CTavrixStatisticsGrid::UpdateStatsList() {
   const platform::StringArray order{"NUMBER", "PLRID"};
   CTavrixDBPlayerRec::GetArray(roster, m_tmid, 0, &order, 1);
 
-  const std::string season =
-      m_bCareer ? GTavrixSeasonDBClient::GetOpenSeasonName() : GTavrixActiveCompClient::GetOpenSeason();
-  const std::string database = GTavrixNameGenerator::GetSeasonDBPath(season).string();
-  const auto openQuery = [&](CTavrixRecordSet& query, const char* group) {
-    query = m_columns;
-    if (std::string(group) == "PLRID") query.AddField("PLRID", SQL_NONE, {}, {}, 0, "ROSTERS");
-    query.AddTable(database, "ROSTERS");
-    query.AddTable(database, m_strStatsTable, "PLRID", "ROSTERS", "PLRID");
-    if (!m_bCareer) {
-      query.AddWhereCriteria(m_strStatsTable + ".COMPID", "=", GTavrixActiveCompClient::GetOpenCompIDValue());
-    }
-    query.AddWhereCriteria("ROSTERS.TMID", "=", m_tmid.GetValue());
-    if (!m_bCareer && UTavrixEntryMode::GetViewMode() != EM_BOX_GAME_TOTALS)
-      query.AddWhereCriteria(m_strStatsTable + ".PERIODNUM", "=",
-                             static_cast<uint32_t>(GTavrixActiveCompClient::GetOpenPeriod()));
-    query.AddGroupByField(group, "ROSTERS");
-    query.OpenBuildString(platform::dbOpenSnapshot);
-  };
-
-  CTavrixRecordSet players(season, GTavrixNameGenerator::GetCommonTavrixAppPath());
-  openQuery(players, "PLRID");
-  // The players' rows by id; the query groups them by player.
-  std::vector<std::pair<uint32_t, std::vector<std::string>>> rows;
-  std::vector<uint32_t> nonZero;
-  const auto readTexts = [this](CTavrixRecordSet& query) {
-    std::vector<std::string> texts(m_columns.GetSize());
-    for (int column = 0; column < m_columns.GetSize(); ++column) {
-      const int kind = m_columns.GetColumnType(column);
-      const std::string field = m_columns.GetStatsField(column);
-      if (kind == Columns::kTimeColumn) {
-        texts[column] = statlists::FormatTime(query.GetFieldValueAsInt(field));
-      } else if (IsNumberKind(kind)) {
-        texts[column] = statlists::FormatDecimals(query.GetFieldValueAsDouble(field), m_columns.GetDecimal(column));
-      } else {
-        texts[column] = query.GetFieldValueAsString(field, m_columns.GetDecimal(column), 0);
-      }
-    }
-    return texts;
-  };
+  // The players' values by id, and the players with a value that is not 0.
+  std::map<uint32_t, std::vector<std::string>> rows;
+  std::set<uint32_t> nonZero;
+  CTavrixRecordSet players(FillSeason(), GTavrixNameGenerator::GetCommonTavrixAppPath());
+  OpenFillQuery(players, true);
   for (; players.IsOpen() && !players.IsEOF(); players.MoveNext()) {
-    const uint32_t id = static_cast<uint32_t>(players.GetFieldValueAsInt(players.GetSelectedFieldsCount() - 1));
-    rows.emplace_back(id, readTexts(players));
-    if (players.HasNonZeroStats(m_columns)) nonZero.push_back(id);
+    const auto id = static_cast<uint32_t>(players.GetFieldValueAsInt(players.GetSelectedFieldsCount() - 1));
+    rows[id] = ReadColumnTexts(players);
+    if (players.HasNonZeroStats(m_columns)) nonZero.insert(id);
   }
 
   const TCompID game(GTavrixActiveCompClient::GetOpenCompIDValue());
   for (const CTavrixDBPlayerRec& player : roster) {
     const uint32_t id = player.GetAutoNumber();
-    const auto found = std::find_if(rows.begin(), rows.end(), [id](const auto& row) { return row.first == id; });
-    const bool hasRow = found != rows.end();
-    const bool shown =
-        m_bShowAllPlayers || (hasRow && std::find(nonZero.begin(), nonZero.end(), id) != nonZero.end());
-    if (!player.m_bPlrActive &&
-        !(m_bCareer ? player.HasRecords(nullptr, {}, 0) : player.HasRecord(game)))
-      continue;
-    if (!shown) {
+    if (!player.m_bPlrActive && !(m_bCareer ? player.HasRecords(nullptr, {}, 0) : player.HasRecord(game))) continue;
+    const auto found = rows.find(id);
+    if (!m_bShowAllPlayers && !nonZero.count(id)) {
       fill.m_addable.push_back({player.m_sNumber + " " + player.m_sLastName, id});
       continue;
     }
-    const int row = m_cells.InsertRow(m_nPlayerRows, id);
-    ++m_nPlayerRows;
+    const int row = m_cells.InsertRow(m_nPlayerRows++, id);
     for (int column = 0; column < m_columns.GetSize(); ++column) {
       if (!m_columns.IsSelectable(column, kPlayerRow)) continue;
       const int kind = m_columns.GetColumnType(column);
@@ -132,40 +136,13 @@ CTavrixStatisticsGrid::SFill CTavrixStatisticsGrid::UpdateStatsList() {
         text = player.m_sNumber;
       } else if (kind == Columns::kNameColumn) {
         text = player.m_sLastName;
-      } else if (hasRow) {
-        text = found->second[column];
-      } else if (kind == Columns::kTimeColumn) {
-        text = statlists::FormatTime(0);
-      } else if (IsNumberKind(kind)) {
-        text = statlists::ZeroText(m_columns.GetDecimal(column));
+      } else {
+        text = found != rows.end() ? found->second[column] : ZeroCellText(column);
       }
       m_cells.SetCellText(row, column, text);
     }
   }
-
-  CTavrixRecordSet team(season, GTavrixNameGenerator::GetCommonTavrixAppPath());
-  openQuery(team, "TMID");
-  const bool teamHasRow = team.IsOpen() && !team.IsEOF();
-  const std::vector<std::string> teamTexts =
-      teamHasRow ? readTexts(team) : std::vector<std::string>(m_columns.GetSize());
-  const int teamRow = m_cells.InsertRow(m_nPlayerRows, ITavrixListCells::kTeamRowData);
-  for (int column = 0; column < m_columns.GetSize(); ++column) {
-    if (!ShownOnTeamRow(column)) continue;
-    const int kind = m_columns.GetColumnType(column);
-    std::string text = teamTexts[column];
-    if (kind == Columns::kJerseyColumn) {
-      text = "+";
-    } else if (kind == Columns::kNameColumn) {
-      text = "Team Totals";
-    } else if (kind == Columns::kStartedColumn && !teamHasRow) {
-      text = " ";
-    } else if (!teamHasRow && kind == Columns::kTimeColumn) {
-      text = statlists::FormatTime(0);
-    } else if (!teamHasRow && IsNumberKind(kind)) {
-      text = statlists::ZeroText(m_columns.GetDecimal(column));
-    }
-    m_cells.SetCellText(teamRow, column, text);
-  }
+  FillTeamRow();
 
   if (!m_bShowAllPlayers && CheckEntryMode(0, -1)) {
     fill.m_bOfferAddPlayer = true;
@@ -175,11 +152,33 @@ CTavrixStatisticsGrid::SFill CTavrixStatisticsGrid::UpdateStatsList() {
   return fill;
 }
 
-int CTavrixStatisticsGrid::AddPlayer(const TPlrID& player, const TPlrID& otherPlayer) {
+void CTavrixStatisticsGrid::FillTeamRow() {
+  CTavrixRecordSet team(FillSeason(), GTavrixNameGenerator::GetCommonTavrixAppPath());
+  OpenFillQuery(team, false);
+  const bool hasRow = team.IsOpen() && !team.IsEOF();
+  const std::vector<std::string> texts = hasRow ? ReadColumnTexts(team) : std::vector<std::string>();
+  const int row = m_cells.InsertRow(m_nPlayerRows, ITavrixListCells::kTeamRowData);
+  for (int column = 0; column < m_columns.GetSize(); ++column) {
+    if (!ShownOnTeamRow(column)) continue;
+    const int kind = m_columns.GetColumnType(column);
+    std::string text;
+    if (kind == Columns::kJerseyColumn) {
+      text = "+";
+    } else if (kind == Columns::kNameColumn) {
+      text = "Team Totals";
+    } else if (hasRow) {
+      text = texts[column];
+    } else {
+      text = kind == Columns::kStartedColumn ? " " : ZeroCellText(column);
+    }
+    m_cells.SetCellText(row, column, text);
+  }
+}
+
+int CTavrixStatisticsGrid::AddPlayer(const TPlrID& player) {
   CTavrixDBPlayerRec record(player.GetValue());
   record.GetRecord();
   const int row = m_cells.InsertRow(GetNextPlayerRow(), player.GetValue());
-  (void)otherPlayer;
   for (int column = 0; column < m_columns.GetSize(); ++column) {
     if (!m_columns.IsSelectable(column, kPlayerRow)) continue;
     const int kind = m_columns.GetColumnType(column);

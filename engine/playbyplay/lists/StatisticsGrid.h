@@ -18,6 +18,8 @@
 #include "engine/playbyplay/lists/ListCells.h"
 #include "platform/variant/Variant.h"
 
+class CTavrixRecordSet;
+
 class CTavrixStatisticsGrid {
  public:
   // Row kinds.
@@ -52,8 +54,8 @@ class CTavrixStatisticsGrid {
     bool m_bOfferAddPlayer = false;
   };
   SFill UpdateStatsList();
-  // A row for the player below the last player row; 1.
-  int AddPlayer(const TPlrID& player, const TPlrID& otherPlayer = TPlrID());
+  // A row for the player below the last player row, zeros in its statistics; 1.
+  int AddPlayer(const TPlrID& player);
   int GetNextPlayerRow() const { return m_nPlayerRows; }
 
   int GetRowType(int row) const;
@@ -123,7 +125,15 @@ class CTavrixStatisticsGrid {
   int m_bCareer = 0;
 
  private:
-  // The cell's text for a statistic read from the filling query.
-  void FillRow(int row, class CTavrixRecordSet* values, const class CTavrixDBPlayerRec& player, int rowKind);
+  // The team totals cell of the column after a step or a recalculation.
   void RewriteTeamCell(int column);
+  // The season the grid shows: the open game's, in career mode the open season.
+  std::string FillSeason() const;
+  // The query of the grid's values, grouped by player or by team.
+  void OpenFillQuery(CTavrixRecordSet& query, bool byPlayer) const;
+  // Each column's value on the query's row as the grid shows it.
+  std::vector<std::string> ReadColumnTexts(CTavrixRecordSet& query) const;
+  // What a cell shows without a row: "0:00", the zero with the decimals, or nothing.
+  std::string ZeroCellText(int column) const;
+  void FillTeamRow();
 };
