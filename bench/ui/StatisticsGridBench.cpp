@@ -36,8 +36,8 @@ CTavrixColumnArray TwentyColumns() {
   CTavrixColumnArray columns;
   columns.AddColumn("#", "NUMBER", Columns::kJerseyColumn | kEdited, {}, SQL_FIRST, 30);
   columns.AddColumn("Name", "LASTNAME", Columns::kNameColumn | kEdited, {}, SQL_FIRST, 80);
-  for (const char* field : {"G", "A", "PLAYED", "STARTED", "SNOG", "SOG", "POST", "CROSSBAR", "OG", "GWG", "CK",
-                            "PKM", "PKA", "OFFSIDE", "F", "YC", "RC"})
+  for (const char* field : {"G", "A", "PLAYED", "STARTED", "SNOG", "SOG", "POST", "CROSSBAR", "OG", "GWG", "CK", "PKM",
+                            "PKA", "OFFSIDE", "F", "YC", "RC"})
     columns.AddColumn(field, field, Columns::kStatColumn | kEdited, {}, SQL_SUM, 40);
   columns.AddColumn("Pts", "PTS", kEdited, {}, SQL_NONE, 50, "SUM(G) + SUM(A)", 2);
   return columns;

@@ -29,12 +29,16 @@ int ReadField(CTavrixRecordSet& rows, const std::string& field) {
 
 std::string CTavrixCareerGrid::SeasonName() const { return GTavrixSeasonDBClient::GetOpenSeasonName(); }
 
+void CTavrixCareerGrid::OpenCareerRow(CTavrixRecordSet& rows, const TPlrID& player) const {
+  rows.Open(platform::dbOpenDynaset,
+            platform::Format("SELECT * from %s WHERE %s = %u AND %s = %d", m_strStatsTable.c_str(), "PLRID",
+                             player.GetValue(), "RECTYPE", kCareerRecordType));
+}
+
 int CTavrixCareerGrid::GetStat(const TPlrID& player, const std::string& field, int& value) {
   if (field.empty() || !player.IsValid()) return 0;
   CTavrixRecordSet rows(SeasonName(), GTavrixNameGenerator::GetCommonTavrixAppPath());
-  rows.Open(platform::dbOpenDynaset, platform::Format("SELECT * from %s WHERE %s = %u AND %s = %d",
-                                                      m_strStatsTable.c_str(), "PLRID", player.GetValue(), "RECTYPE",
-                                                      kCareerRecordType));
+  OpenCareerRow(rows, player);
   value = rows.IsEOF() ? 0 : ReadField(rows, field);
   return 1;
 }
@@ -43,9 +47,7 @@ int CTavrixCareerGrid::WriteStat(const TPlrID& player, const std::string& field,
                                  int allowNegative) {
   if (field.empty() || !player.IsValid()) return 0;
   CTavrixRecordSet rows(SeasonName(), GTavrixNameGenerator::GetCommonTavrixAppPath());
-  rows.Open(platform::dbOpenDynaset, platform::Format("SELECT * from %s WHERE %s = %u AND %s = %d",
-                                                      m_strStatsTable.c_str(), "PLRID", player.GetValue(), "RECTYPE",
-                                                      kCareerRecordType));
+  OpenCareerRow(rows, player);
   const bool missing = rows.IsEOF() != 0;
   const int result = add ? (missing ? 0 : ReadField(rows, field)) + value : value;
   if (result < 0 && !allowNegative) return 0;
@@ -121,7 +123,8 @@ double CTavrixCareerGrid::SumColumn(int column) {
   if (kind == Columns::kStatColumn) {
     // The running value starts at 0, as the grid's totals always have.
     std::vector<int> values{0};
-    for (int row = 0; row < m_nPlayerRows; ++row) values.push_back(statlists::ParseNumber(m_cells.GetCellText(row, column)));
+    for (int row = 0; row < m_nPlayerRows; ++row)
+      values.push_back(statlists::ParseNumber(m_cells.GetCellText(row, column)));
     return statlists::CombineValues(m_columns.GetSQLType(column), values);
   }
   if (kind != Columns::kCalculatedColumn) return 0;

@@ -8,6 +8,8 @@
 
 #include "engine/playbyplay/lists/StatisticsGrid.h"
 
+class CTavrixRecordSet;
+
 class CTavrixCareerGrid : public CTavrixStatisticsGrid {
  public:
   static constexpr int kCareerRecordType = 13;
@@ -39,4 +41,6 @@ class CTavrixCareerGrid : public CTavrixStatisticsGrid {
   // not written.
   int WriteStat(const TPlrID& player, const std::string& field, int value, int add, int allowNegative);
   std::string SeasonName() const;
+  // The player's career row, as an updatable cursor.
+  void OpenCareerRow(CTavrixRecordSet& rows, const TPlrID& player) const;
 };

@@ -40,7 +40,8 @@ void CTavrixInGameController::ShowPlayers(const TPlrIDArray& players) {
       size_t best = rest.size();
       for (size_t index = 0; index < rest.size(); ++index) {
         if (taken[index]) continue;
-        if (best == rest.size() || (!jerseys[index].empty() && (jerseys[best].empty() || jerseys[index] < jerseys[best])))
+        if (best == rest.size() ||
+            (!jerseys[index].empty() && (jerseys[best].empty() || jerseys[index] < jerseys[best])))
           best = index;
       }
       taken[best] = true;

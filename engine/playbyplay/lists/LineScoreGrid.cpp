@@ -123,9 +123,8 @@ int CTavrixLineScoreGrid::DecrementTeamScore(const TTmID& team, int period) {
 int CTavrixLineScoreGrid::IncrementTeamScore(const TTmID& team, int period, int delta) {
   if (period < 0) period = GTavrixActiveCompClient::GetOpenPeriod();
   if (period <= 0 || period > GetPeriodCount()) return 0;
-  const int stored = platform::CompareNoCase(GTavrixNameGenerator::GetSportCode(), "WL") == 0 && period >= 3
-                         ? period + 2
-                         : period;
+  const int stored =
+      platform::CompareNoCase(GTavrixNameGenerator::GetSportCode(), "WL") == 0 && period >= 3 ? period + 2 : period;
   if (!GTavrixActiveCompClient::GetActiveComp()->IncrementPeriodScore(team, delta, stored)) {
     platform::ShowMessage("Could not change score in database", {}, platform::MB_OK);
     return 0;

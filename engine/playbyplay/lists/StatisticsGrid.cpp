@@ -262,7 +262,8 @@ void CTavrixStatisticsGrid::CheckCompStarted() {
 }
 
 void CTavrixStatisticsGrid::MarkGameStarted() {
-  if (Game()->GetActiveComp().GetStatus() != CS_INCOMPLETE) GTavrixActiveCompClient::SetStatusAndSaveRecord(CS_INCOMPLETE);
+  if (Game()->GetActiveComp().GetStatus() != CS_INCOMPLETE)
+    GTavrixActiveCompClient::SetStatusAndSaveRecord(CS_INCOMPLETE);
   for (const TTmID& team : {Game()->GetHomeTMID(), Game()->GetVisitorTMID()}) {
     const TPlrID teamPlayer = Game()->GetTeamPlayer(team);
     for (const char* field : {"PLAYED", "STARTED"}) {

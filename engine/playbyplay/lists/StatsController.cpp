@@ -32,8 +32,7 @@ void CTavrixStatsController::InitializeStatsHeaders(const TTmID& team, const CTa
   m_teamRecord.AddNewFilter("TMID", Int32(team.GetValue()));
   m_teamRecord.AddNewGroup("TMID");
   m_teamRecord.RemoveAllTables();
-  const std::string season =
-      GTavrixNameGenerator::GetSeasonDBPath(GTavrixActiveCompClient::GetOpenSeason()).string();
+  const std::string season = GTavrixNameGenerator::GetSeasonDBPath(GTavrixActiveCompClient::GetOpenSeason()).string();
   m_teamRecord.AddTable(season, m_strStatsTable, {}, {}, {}, {});
   m_teamRecord.AddTable(season, "ROSTERS", "PLRID", m_strStatsTable, "PLRID", {});
 }

@@ -15,14 +15,14 @@ int UTavrixEntryMode::GetViewMode() {
 int UTavrixEntryMode::CheckViewMode(eEntryMode mode) { return GetViewMode() == mode; }
 
 bool UTavrixEntryMode::AskChangeEntryMode() {
-  return platform::ShowMessage(kChangeQuestion, {}, platform::MB_YESNO | platform::MB_ICONERROR | platform::MB_DEFBUTTON2) ==
+  return platform::ShowMessage(kChangeQuestion, {},
+                               platform::MB_YESNO | platform::MB_ICONERROR | platform::MB_DEFBUTTON2) ==
          platform::IDYES;
 }
 
 int UTavrixEntryMode::ChangeEntryMode(eEntryMode mode, uint32_t /*competition*/) {
   if (CheckViewMode(mode)) {
-    if (GTavrixActiveCompClient::IsCompFinished())
-      platform::ShowMessage(kFinishedMessage, {}, platform::MB_OK);
+    if (GTavrixActiveCompClient::IsCompFinished()) platform::ShowMessage(kFinishedMessage, {}, platform::MB_OK);
     return 0;
   }
   if (!AskChangeEntryMode()) return 1;

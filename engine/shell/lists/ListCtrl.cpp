@@ -398,10 +398,10 @@ QRect CTavrixListCtrl::HighlightRect() const {
 
 void CTavrixListCtrl::paintEvent(QPaintEvent* event) {
   QTableWidget::paintEvent(event);
-  const QRect mark = m_eMark == EMark::kFullRow && m_bSingleCell
-                         ? visualRect(model()->index(m_nRow, 0)).united(
-                               visualRect(model()->index(m_nRow, columnCount() - 1)))
-                         : HighlightRect();
+  const QRect mark =
+      m_eMark == EMark::kFullRow && m_bSingleCell
+          ? visualRect(model()->index(m_nRow, 0)).united(visualRect(model()->index(m_nRow, columnCount() - 1)))
+          : HighlightRect();
   if (m_eMark == EMark::kNone || !mark.isValid()) return;
   QPainter painter(viewport());
   const QRect frame = mark.adjusted(0, 0, -1, -1);

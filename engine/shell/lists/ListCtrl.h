@@ -45,8 +45,7 @@ class CTavrixListCtrl : public QTableWidget, public ITavrixWindow, public ITavri
   // Column 0 inserts a row at `row` (its index, or -1); another column sets
   // that cell of an existing row (1, or 0 for no such cell). The other-player
   // id is recorded for the row.
-  int AddListItem(int row, int column, const std::string& text, int image, uint32_t itemData,
-                  uint32_t otherPlayer = 0);
+  int AddListItem(int row, int column, const std::string& text, int image, uint32_t itemData, uint32_t otherPlayer = 0);
   int SetColumnHeader(int column, const std::string& heading, int justify, int width);
   // Bounds of the cell in the view; a negative index is the current one.
   QRect GetCellRect(int row, int column) const;

@@ -49,7 +49,6 @@ class CCountingList : public Base {
 
 class ListCtrlTest : public ::testing::Test {
  protected:
-
   template <typename List>
   void Fill(List& list) {
     list.setParent(&m_parent);
@@ -58,13 +57,18 @@ class ListCtrlTest : public ::testing::Test {
     for (int column = 0; column < 3; ++column) list.AddListColumn(column, "C" + std::to_string(column), 1, 60);
     for (int row = 0; row < 3; ++row) {
       list.AddListItem(row, 0, std::to_string(row * 10), -1, 100 + row);
-      for (int column = 1; column < 3; ++column) list.AddListItem(row, column, std::to_string(row * 10 + column), -1, 100 + row);
+      for (int column = 1; column < 3; ++column)
+        list.AddListItem(row, column, std::to_string(row * 10 + column), -1, 100 + row);
     }
     m_parent.show();
     QApplication::processEvents();
   }
-  static QPoint CellCentre(CTavrixListCtrl& list, int row, int column) { return list.GetCellRect(row, column).center(); }
-  static void Click(CTavrixListCtrl& list, const QPoint& point) { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point); }
+  static QPoint CellCentre(CTavrixListCtrl& list, int row, int column) {
+    return list.GetCellRect(row, column).center();
+  }
+  static void Click(CTavrixListCtrl& list, const QPoint& point) {
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point);
+  }
 
   QApplication& m_application = testing_support::TestApplication();
   CRecordingParent m_parent;
@@ -111,7 +115,7 @@ TEST_F(ListCtrlTest, TypedDigitsEditTheCellUntilEscapeOrACommit) {
   QApplication::sendEvent(&list, &enter);
   EXPECT_FALSE(enter.isAccepted());  // passed on with nothing typed
 
-  QTest::keyClicks(&list, "a7b");  // letters are ignored
+  QTest::keyClicks(&list, "a7b");         // letters are ignored
   QTest::keyClick(&list, Qt::Key_Right);  // an arrow commits first
   EXPECT_EQ(list.GetCellText(0, 1), "7");
   EXPECT_EQ(list.GetSelectedColumn(), 2);
@@ -144,7 +148,7 @@ TEST_F(ListCtrlTest, MovesPastTheEdgesKeepTheCursor) {
   const struct {
     int row, column;
     Qt::Key key;
-  } cases[] = {{0, 0, Qt::Key_Up}, {0, 0, Qt::Key_Left}, {2, 2, Qt::Key_Down}, {2, 2, Qt::Key_Right},
+  } cases[] = {{0, 0, Qt::Key_Up},       {0, 0, Qt::Key_Left}, {2, 2, Qt::Key_Down}, {2, 2, Qt::Key_Right},
                {1, 1, Qt::Key_PageDown}, {1, 1, Qt::Key_Home}, {1, 1, Qt::Key_End}};
   for (const auto& test : cases) {
     Click(list, CellCentre(list, test.row, test.column));

@@ -46,8 +46,8 @@ class LineScoreTest : public activecomp_testing::ActiveCompTest {
     return *m_list;
   }
   std::string Score(uint32_t team, int period) const {
-    return QueryOne(
-        platform::Format("SELECT SCORE FROM PERIODS WHERE COMPID=%u AND TMID=%u AND PERIODNUM=%d", m_comp, team, period));
+    return QueryOne(platform::Format("SELECT SCORE FROM PERIODS WHERE COMPID=%u AND TMID=%u AND PERIODNUM=%d", m_comp,
+                                     team, period));
   }
   void Type(int row, int column, const char* digits) {
     QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, m_list->GetCellRect(row, column).center());

@@ -22,7 +22,8 @@ class CGoalieController : public CTavrixInGameController {
 class PlayerListTest : public activecomp_testing::ActiveCompTest {
  protected:
   PlayerListTest() {
-    for (const char* jersey : {"10", "12", "5"}) m_players.push_back(AddPlayer(m_home, jersey, "P" + std::string(jersey)));
+    for (const char* jersey : {"10", "12", "5"})
+      m_players.push_back(AddPlayer(m_home, jersey, "P" + std::string(jersey)));
     m_comp = AddGame(CS_INCOMPLETE, EM_PLAY_BY_PLAY).GetAutoNumber();
     WritePbpFile(m_comp, 2);
     EXPECT_EQ(Game()->OpenComp(kSeason, m_comp, 2), 1);

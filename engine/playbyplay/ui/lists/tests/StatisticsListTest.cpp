@@ -67,8 +67,8 @@ class StatisticsListTest : public activecomp_testing::ActiveCompTest {
     GTavrixActiveCompClient::RequeryActiveRecordsets();
   }
   std::string Stored(uint32_t player, const char* column) const {
-    return QueryOne(platform::Format("SELECT %s FROM SEASON WHERE COMPID=%u AND PLRID=%u AND PERIODNUM=1", column,
-                                     m_comp, player));
+    return QueryOne(
+        platform::Format("SELECT %s FROM SEASON WHERE COMPID=%u AND PLRID=%u AND PERIODNUM=1", column, m_comp, player));
   }
   int Row(uint32_t player) const {
     for (int row = 0; row < m_list.GetRowCount(); ++row)
@@ -152,7 +152,7 @@ TEST_F(StatisticsListTest, TypedValuesReachTheSeasonWithTheirDependants) {
   Type(striker, kGoals, "4");
   EXPECT_EQ(Stored(m_striker, "G"), "4");
   EXPECT_EQ(m_list.GetCellText(striker, kPoints), "6.00");  // dependant
-  EXPECT_EQ(m_list.GetCellText(team, kGoals), "9");          // team total
+  EXPECT_EQ(m_list.GetCellText(team, kGoals), "9");         // team total
   EXPECT_EQ(m_list.GetCellText(team, kPoints), "11.00");
 
   QTest::keyClick(&m_list, Qt::Key_Plus);
