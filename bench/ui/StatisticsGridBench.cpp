@@ -19,7 +19,7 @@
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
-#include "engine/playbyplay/search/tests/ViewModeMainWindow.h"
+#include "engine/playbyplay/search/testing/ViewModeMainWindow.h"
 #include "engine/playbyplay/ui/lists/StatisticsList.h"
 #include "platform/ui/PromptRecorder.h"
 

@@ -1,9 +1,9 @@
 // The confirmation before a statistic edit changes the open game's entry mode.
 #include <gtest/gtest.h>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/playbyplay/search/TavrixEntryMode.h"
-#include "engine/playbyplay/search/tests/ViewModeMainWindow.h"
+#include "engine/playbyplay/search/testing/ViewModeMainWindow.h"
 
 namespace {
 

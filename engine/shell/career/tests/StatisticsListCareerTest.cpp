@@ -5,10 +5,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/shell/career/StatisticsListCareer.h"
 #include "engine/shell/lists/StaticPlayer.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "engine/shell/lists/ListCtrl.h"
 #include "engine/shell/lists/ListMessage.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QHeaderView>
 #include <QTest>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
-#include "engine/playbyplay/search/tests/ViewModeMainWindow.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
+#include "engine/playbyplay/search/testing/ViewModeMainWindow.h"
 #include "engine/playbyplay/ui/lists/LineScoreListCtrl.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include <QTest>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/foundation/tree/testing/RecordingEntryBar.h"
 #include "engine/playbyplay/Segment.h"
 #include "engine/playbyplay/editor/testing/TestMediator.h"
 #include "engine/playbyplay/ui/lists/InGameList.h"
 #include "engine/playbyplay/ui/lists/LineScoreListCtrl.h"
 #include "engine/playbyplay/ui/lists/PlayerList.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
 

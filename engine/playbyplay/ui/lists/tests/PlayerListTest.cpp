@@ -4,10 +4,10 @@
 
 #include <QTest>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/playbyplay/ui/lists/InGameList.h"
 #include "engine/playbyplay/ui/lists/PlayerList.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/playbyplay/search/TavrixEntryMode.h"
-#include "engine/playbyplay/search/tests/ViewModeMainWindow.h"
+#include "engine/playbyplay/search/testing/ViewModeMainWindow.h"
 #include "engine/playbyplay/ui/lists/StatisticsList.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
 
