@@ -1,0 +1,133 @@
+#include "engine/liveoutputs/InterfaceLink.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "engine/foundation/naming/NameGenerator.h"
+#include "platform/sys/WindowMessageRegistry.h"
+#include "platform/sys/testing/MessageBusFixture.h"
+#include "platform/ui/PromptRecorder.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+
+class InterfaceLinkTest : public ::testing::Test {
+ protected:
+  InterfaceLinkTest()
+      : m_previousAbbrev(GTavrixNameGenerator::GetSportAbbrev()),
+        m_previousInterface(GTavrixNameGenerator::GetInterfaceName()) {
+    GTavrixNameGenerator::SetSportAbbrev("VXSOC");
+    GTavrixNameGenerator::SetInterfaceName("VXTI.exe");
+  }
+  ~InterfaceLinkTest() override {
+    GTavrixNameGenerator::SetSportAbbrev(m_previousAbbrev);
+    GTavrixNameGenerator::SetInterfaceName(m_previousInterface);
+  }
+
+  platform::ScopedPromptRecorder m_prompt;
+
+ private:
+  std::string m_previousAbbrev;
+  std::string m_previousInterface;
+};
+
+// Ports that record each opening (true) and closing (false).
+class CRecordingPorts : public ITavrixInterfacePorts {
+ public:
+  void SetNetworkPortsOpen(bool open) override { m_calls.push_back(open); }
+  std::vector<bool> m_calls;
+};
+
+// The current folder, changed for the life of the object.
+class ScopedCurrentFolder {
+ public:
+  explicit ScopedCurrentFolder(const std::filesystem::path& folder) : m_previous(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~ScopedCurrentFolder() { std::filesystem::current_path(m_previous); }
+
+ private:
+  std::filesystem::path m_previous;
+};
+
+// A stand-in interface program that writes its working folder and arguments.
+void WriteStubInterface(const std::filesystem::path& file) {
+  std::filesystem::create_directories(file.parent_path());
+  WriteFile(file, "#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$#\" \"$@\"; } > started.tmp && mv started.tmp started.txt\n");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+}
+
+std::string AwaitFile(const std::filesystem::path& file) {
+  for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return std::filesystem::exists(file) ? ReadFile(file) : std::string();
+}
+
+TEST_F(InterfaceLinkTest, EachSportHasItsNumberSpelledExactly) {
+  const std::pair<const char*, int> cases[] = {{"VXSOC", 5}, {"VXHKY", 9}, {"VXLAX", 10}, {"VXBA", 1},
+                                               {"NHL", 7},   {"vxsoc", 0}, {"VXSOCX", 0}, {"", 0}};
+  for (const auto& [abbreviation, value] : cases) {
+    GTavrixNameGenerator::SetSportAbbrev(abbreviation);
+    EXPECT_EQ(CTavrixInterfaceLink::GetSportCommunicationValue(), value) << abbreviation;
+  }
+}
+
+TEST_F(InterfaceLinkTest, TheInterfaceProgramStartsBesideTheProgramFolderWhateverTheCurrentOne) {
+  TempFolder root;
+  std::filesystem::create_directories(root / "Program");
+  std::filesystem::create_directories(root / "Elsewhere");
+  WriteStubInterface(root / "VXTI" / "VXTI.exe");
+  ScopedCurrentFolder elsewhere(root / "Elsewhere");
+  const std::string vxti = std::filesystem::canonical(root / "VXTI").string();
+
+  ASSERT_EQ(CTavrixInterfaceLink::StartInterface(root / "Program"), 1);
+  EXPECT_EQ(AwaitFile(root / "VXTI" / "started.txt"), vxti + "\n1\n/sm/VXSOC\n");
+
+  std::filesystem::remove(root / "VXTI" / "started.txt");
+  GTavrixNameGenerator::SetSportAbbrev("VXLAXLONG");  // the argument keeps 10 characters
+  ASSERT_EQ(CTavrixInterfaceLink::StartInterface(root / "Program"), 1);
+  EXPECT_EQ(AwaitFile(root / "VXTI" / "started.txt"), vxti + "\n1\n/sm/VXLAXL\n");
+  EXPECT_TRUE(m_prompt->m_boxes.empty());
+}
+
+TEST_F(InterfaceLinkTest, AMissingInterfaceProgramIsReported) {
+  TempFolder root;
+  std::filesystem::create_directories(root / "Program");
+  std::filesystem::create_directories(root / "VXTI");
+  EXPECT_EQ(CTavrixInterfaceLink::StartInterface(root / "Program"), 0);
+  std::filesystem::remove(root / "VXTI");
+  EXPECT_EQ(CTavrixInterfaceLink::StartInterface(root / "Program"), 0);
+  EXPECT_EQ(m_prompt->Texts(),
+            (std::vector<std::string>{"ERROR: Could not start VXTI", "ERROR: Could not start VXTI"}));
+}
+
+TEST_F(InterfaceLinkTest, SwitchingModesMovesThePortsAndTellsTheOtherProgramsWhenAsked) {
+  platform::ScopedMessageFolder folder;
+  platform::CRecordingBusMember otherProgram;
+  ASSERT_TRUE(otherProgram.Join());
+  const uint32_t messaging = platform::CWindowMessageRegistry::RegisterWindowMessage("TAVRIX_MESSAGING");
+  CRecordingPorts ports;
+  CTavrixInterfaceLink link(&ports, 1);
+
+  link.SetSameMachineMessageMode(1, 1);  // in force already: nothing at all
+  EXPECT_TRUE(ports.m_calls.empty());
+  EXPECT_TRUE(otherProgram.Settle().empty());
+
+  link.SetSameMachineMessageMode(0, 1);
+  EXPECT_EQ(link.GetMessageMode(), 0);
+  EXPECT_EQ(otherProgram.Await(1), (std::vector<platform::SWindowMessage>{{messaging, 0, 5}}));
+  link.SetSameMachineMessageMode(1, 0);
+  EXPECT_EQ(ports.m_calls, (std::vector<bool>{true, false}));
+  EXPECT_EQ(otherProgram.Settle().size(), 1u);
+}
+
+}  // namespace
