@@ -2,4 +2,6 @@
 
 CTavrixInterfaceMemory::CTavrixInterfaceMemory() : m_801Block(k801BlockName, kBlockSize) {}
 
-int CTavrixInterfaceMemory::Do801Message(const std::string& text) { return m_801Block.WriteText(text) ? 1 : 0; }
+int CTavrixInterfaceMemory::Do801Message(const std::string& text) {
+  return m_801Block.WriteText(text) ? 1 : 0;
+}

@@ -1,5 +1,3 @@
-#include "engine/liveoutputs/InterfaceLink.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,9 @@
 #include <vector>
 
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/settings/VxRegistry.h"
+#include "engine/liveoutputs/InterfaceLink.h"
+#include "platform/settings/AppProfile.h"
 #include "platform/sys/WindowMessageRegistry.h"
 #include "platform/sys/testing/MessageBusFixture.h"
 #include "platform/ui/PromptRecorder.h"
@@ -40,17 +41,22 @@ class InterfaceLinkTest : public ::testing::Test {
   std::string m_previousInterface;
 };
 
-// Ports that record each opening (true) and closing (false).
+// Ports that record each opening (true) and closing (false) and each text sent.
 class CRecordingPorts : public ITavrixInterfacePorts {
  public:
   void SetNetworkPortsOpen(bool open) override { m_calls.push_back(open); }
+  void SendToMainPort(const std::string& text) override { m_mainPort.push_back(text); }
+  void SendToChartPort(const std::string& text) override { m_chartPort.push_back(text); }
   std::vector<bool> m_calls;
+  std::vector<std::string> m_mainPort;
+  std::vector<std::string> m_chartPort;
 };
 
 // The current folder, changed for the life of the object.
 class ScopedCurrentFolder {
  public:
-  explicit ScopedCurrentFolder(const std::filesystem::path& folder) : m_previous(std::filesystem::current_path()) {
+  explicit ScopedCurrentFolder(const std::filesystem::path& folder)
+      : m_previous(std::filesystem::current_path()) {
     std::filesystem::current_path(folder);
   }
   ~ScopedCurrentFolder() { std::filesystem::current_path(m_previous); }
@@ -59,10 +65,25 @@ class ScopedCurrentFolder {
   std::filesystem::path m_previous;
 };
 
+// The program's profile INI file, where the settings are kept.
+class ScopedProfile {
+ public:
+  explicit ScopedProfile(const std::filesystem::path& iniPath) {
+    platform::AppProfile::SetAppName("Tavrix Soccer");
+    platform::AppProfile::SetIniPath(iniPath);
+  }
+  ~ScopedProfile() {
+    platform::AppProfile::SetIniPath({});
+    platform::AppProfile::SetAppName("");
+  }
+};
+
 // A stand-in interface program that writes its working folder and arguments.
 void WriteStubInterface(const std::filesystem::path& file) {
   std::filesystem::create_directories(file.parent_path());
-  WriteFile(file, "#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$#\" \"$@\"; } > started.tmp && mv started.tmp started.txt\n");
+  WriteFile(
+      file,
+      "#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$#\" \"$@\"; } > started.tmp && mv started.tmp started.txt\n");
   std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 }
 
@@ -128,6 +149,60 @@ TEST_F(InterfaceLinkTest, SwitchingModesMovesThePortsAndTellsTheOtherProgramsWhe
   link.SetSameMachineMessageMode(1, 0);
   EXPECT_EQ(ports.m_calls, (std::vector<bool>{true, false}));
   EXPECT_EQ(otherProgram.Settle().size(), 1u);
+}
+
+TEST_F(InterfaceLinkTest, TheStatusGoesOutOnlyWhileAGameIsOpenInTheModeInForce) {
+  testing_support::ScopedDataRoot root;
+  ScopedProfile profile(root.Path() / "Tavrix Soccer.ini");
+  platform::ScopedMessageFolder folder;
+  platform::CRecordingBusMember otherProgram;
+  ASSERT_TRUE(otherProgram.Join());
+  CVxRegistry settings;
+  const uint32_t lastCompetition = 42;
+  settings.SetLastOpenCompetition(&lastCompetition);
+  settings.SetLastOpenSeason("Fall 2026");
+  CRecordingPorts ports;
+  CTavrixInterfaceLink messages(&ports, 1), network(&ports, 0);
+
+  messages.SendStatus(0);
+  network.SendStatus(0);
+  EXPECT_TRUE(otherProgram.Settle().empty());
+  EXPECT_TRUE(ports.m_mainPort.empty());
+
+  messages.SendStatus(1);
+  const auto number = [](const char* name) {
+    return platform::CWindowMessageRegistry::RegisterWindowMessage(name);
+  };
+  EXPECT_EQ(otherProgram.Await(4),
+            (std::vector<platform::SWindowMessage>{{number("TAVRIX_ENTRY_MODE"), 0, 5},
+                                                   {number("TAVRIX_LAST_OPEN_SEASON"), 0, 5},
+                                                   {number("TAVRIX_LAST_OPEN_COMP"), 42, 5},
+                                                   {number("TAVRIX_NUM_OF_PERIODS"), 0, 5}}));
+  EXPECT_TRUE(ports.m_mainPort.empty());
+
+  network.SendStatus(1);
+  char host[256] = {};
+  gethostname(host, sizeof(host) - 1);
+  EXPECT_EQ(
+      ports.m_mainPort,
+      (std::vector<std::string>{
+          "<StatsInterface>\n\t<Sport>VXSOC</Sport>\n\t<LastOpenSeason>Fall 2026</LastOpenSeason>\n\t"
+          "<LastOpenCompetition>42</LastOpenCompetition>\n\t<EntryMode>0</EntryMode>\n\t"
+          "<NumberOfPeriods>0</NumberOfPeriods>\n\t<MLBSeasonCompId></MLBSeasonCompId>\n\t<MLB></MLB>\n\t"
+          "<CompName>" +
+          std::string(host) + "</CompName>\n</StatsInterface>"}));
+  EXPECT_EQ(otherProgram.Settle().size(), 4u);
+}
+
+TEST_F(InterfaceLinkTest, ChartDocumentsReachThePortInIso88591) {
+  CRecordingPorts ports;
+  CTavrixInterfaceLink link(&ports, 0);
+  link.SendChartData(
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<COMP CITY=\"Z\xC3\xBCrich\" "
+      "ARENA=\"\xC5\x81\xC3\xB3" "d\xC5\xBA\"/>\r\n");
+  EXPECT_EQ(ports.m_chartPort, (std::vector<std::string>{"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
+                                                         "<COMP CITY=\"Z\xFCrich\" ARENA=\"&#321;\xF3"
+                                                         "d&#378;\"/>\r\n"}));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "engine/liveoutputs/InterfaceMemory.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <string>
+
+#include "engine/liveoutputs/InterfaceMemory.h"
 
 namespace {
 
