@@ -199,7 +199,8 @@ TEST_F(InterfaceLinkTest, ChartDocumentsReachThePortInIso88591) {
   CTavrixInterfaceLink link(&ports, 0);
   link.SendChartData(
       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<COMP CITY=\"Z\xC3\xBCrich\" "
-      "ARENA=\"\xC5\x81\xC3\xB3" "d\xC5\xBA\"/>\r\n");
+      "ARENA=\"\xC5\x81\xC3\xB3"
+      "d\xC5\xBA\"/>\r\n");
   EXPECT_EQ(ports.m_chartPort, (std::vector<std::string>{"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
                                                          "<COMP CITY=\"Z\xFCrich\" ARENA=\"&#321;\xF3"
                                                          "d&#378;\"/>\r\n"}));
