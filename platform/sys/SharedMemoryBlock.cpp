@@ -9,7 +9,8 @@
 
 namespace platform {
 
-CSharedMemoryBlock::CSharedMemoryBlock(std::string name, size_t size) : m_name(std::move(name)), m_size(size) {}
+CSharedMemoryBlock::CSharedMemoryBlock(std::string name, size_t size)
+    : m_name(std::move(name)), m_size(size) {}
 
 CSharedMemoryBlock::~CSharedMemoryBlock() {
   if (!m_pView) return;

@@ -30,7 +30,8 @@ void PutUint64(std::string& out, uint64_t value) {
 
 uint64_t GetUint64(const std::string& in, size_t at) {
   uint64_t value = 0;
-  for (int i = 0; i < 8; ++i) value |= static_cast<uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+  for (int i = 0; i < 8; ++i)
+    value |= static_cast<uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
   return value;
 }
 

@@ -49,7 +49,8 @@ uint32_t CWindowMessageRegistry::FindWindowMessage(const std::string& name) {
 std::string CWindowMessageRegistry::GetWindowMessageName(uint32_t message) {
   SRegistry& registry = Registry();
   std::lock_guard<std::mutex> lock(registry.mutex);
-  if (message < kFirstRegisteredMessage || message - kFirstRegisteredMessage >= registry.names.size()) return {};
+  if (message < kFirstRegisteredMessage || message - kFirstRegisteredMessage >= registry.names.size())
+    return {};
   return registry.names[message - kFirstRegisteredMessage];
 }
 

@@ -1,5 +1,3 @@
-#include "platform/sys/SharedMemoryBlock.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -7,6 +5,8 @@
 #include <unistd.h>
 
 #include <string>
+
+#include "platform/sys/SharedMemoryBlock.h"
 
 namespace platform {
 namespace {

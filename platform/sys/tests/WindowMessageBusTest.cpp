@@ -1,5 +1,3 @@
-#include "platform/sys/WindowMessageBus.h"
-
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -10,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/sys/WindowMessageBus.h"
 #include "platform/sys/WindowMessageRegistry.h"
 #include "platform/sys/testing/MessageBusFixture.h"
 
@@ -81,10 +80,11 @@ TEST(WindowMessageBusTest, MalformedDatagramsAndUnknownNamesAreDropped) {
   const std::string good = CWindowMessageBus::EncodeDatagram("TAVRIX_TEST_ORDER", 7, 5);
   std::string wrongMagic = good;
   wrongMagic[0] = 'X';
-  for (const std::string& bad : {std::string(), std::string("TVWM"), good.substr(0, 20), wrongMagic,
-                                 CWindowMessageBus::EncodeDatagram("TAVRIX_NEVER_REGISTERED", 1, 1),
-                                 CWindowMessageBus::EncodeDatagram(std::string(300, 'A'), 1, 1),
-                                 CWindowMessageBus::EncodeDatagram(std::string("TAVRIX_TEST_ORDER\0", 18), 1, 1)})
+  for (const std::string& bad :
+       {std::string(), std::string("TVWM"), good.substr(0, 20), wrongMagic,
+        CWindowMessageBus::EncodeDatagram("TAVRIX_NEVER_REGISTERED", 1, 1),
+        CWindowMessageBus::EncodeDatagram(std::string(300, 'A'), 1, 1),
+        CWindowMessageBus::EncodeDatagram(std::string("TAVRIX_TEST_ORDER\0", 18), 1, 1)})
     SendRaw(fd, bad);
   SendRaw(fd, CWindowMessageBus::EncodeDatagram("tavrix_test_marker", 3, 4));
   close(fd);
