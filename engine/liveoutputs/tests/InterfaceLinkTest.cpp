@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/foundation/app/testing/TestApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/liveoutputs/InterfaceLink.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+using app_testing::ScopedCurrentFolder;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -50,19 +52,6 @@ class CRecordingPorts : public ITavrixInterfacePorts {
   std::vector<bool> m_calls;
   std::vector<std::string> m_mainPort;
   std::vector<std::string> m_chartPort;
-};
-
-// The current folder, changed for the life of the object.
-class ScopedCurrentFolder {
- public:
-  explicit ScopedCurrentFolder(const std::filesystem::path& folder)
-      : m_previous(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder);
-  }
-  ~ScopedCurrentFolder() { std::filesystem::current_path(m_previous); }
-
- private:
-  std::filesystem::path m_previous;
 };
 
 // The program's profile INI file, where the settings are kept.

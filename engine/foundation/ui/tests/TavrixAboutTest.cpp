@@ -9,7 +9,7 @@
 #include "engine/foundation/ui/BalanceImageList.h"
 #include "engine/foundation/ui/SystemInfo.h"
 #include "engine/foundation/ui/TavrixAbout.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
