@@ -3,16 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/teams/tests/TeamsFixture.h"
+#include "engine/shell/gridmodels/tests/PlayerLists.h"
 
 namespace {
 
-CTavrixDBPlayerRec Player(const std::string& last, const std::string& first, int32_t leagueId) {
-  CTavrixDBPlayerRec player;
-  player.m_sLastName = last;
-  player.m_sFirstName = first;
-  player.m_lLeagueID = leagueId;
-  return player;
-}
+using reconciliation_testing::Player;
 
 class PlayerReconciliationTest : public teams_testing::TeamsTest {
  protected:
