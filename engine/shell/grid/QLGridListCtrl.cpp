@@ -298,6 +298,11 @@ void CQLGridListCtrl::HandleRightPress(QMouseEvent* event) {
   viewport()->update();
 }
 
+void CQLGridListCtrl::wheelEvent(QWheelEvent* event) {
+  setFocus(Qt::OtherFocusReason);
+  QTableWidget::wheelEvent(event);
+}
+
 // Keyboard -------------------------------------------------------------------
 
 bool CQLGridListCtrl::event(QEvent* event) {

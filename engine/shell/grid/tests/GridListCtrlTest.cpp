@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include "engine/shell/grid/tests/GridTestSupport.h"
@@ -85,6 +86,23 @@ TEST(GridListCtrlTest, KeysMoveTheCursorWithoutEditing) {
   window.Key(Qt::Key_Return);
   ASSERT_EQ(grid.m_begins.size(), 1u);
   EXPECT_EQ(grid.m_begins[0], std::make_pair(2, 1));
+}
+
+TEST(GridListCtrlTest, MovesScrollTheCursorIntoViewKeepingTheRowHeader) {
+  CGridWindow window(CQLGridListCtrl::kRowHeader, 2, {60, 200, 200, 200});
+  auto& grid = window.Grid();
+  window.Click(0, 1);
+  ASSERT_EQ(grid.horizontalScrollBar()->value(), 0);
+  window.Key(Qt::Key_Right);
+  window.Key(Qt::Key_Right);
+  EXPECT_EQ(grid.GetCurrentColumn(), 3);
+  const QRect cell = grid.visualRect(grid.model()->index(0, 3));
+  EXPECT_LE(cell.right(), grid.viewport()->rect().right());
+  EXPECT_GT(grid.horizontalScrollBar()->value(), 0);
+  window.Key(Qt::Key_Left);
+  window.Key(Qt::Key_Left);
+  EXPECT_EQ(grid.GetCurrentColumn(), 1);
+  EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
 }
 
 TEST(GridListCtrlTest, LeftStopsAtColumnZeroWithoutARowHeader) {
