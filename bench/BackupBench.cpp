@@ -28,5 +28,3 @@ void BackupSeason(benchmark::State& state) {
 BENCHMARK(BackupSeason)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

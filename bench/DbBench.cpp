@@ -152,5 +152,3 @@ void OpenSeasonAndGame(benchmark::State& state) {
 BENCHMARK(OpenSeasonAndGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

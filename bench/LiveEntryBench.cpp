@@ -2,7 +2,11 @@
 // each, entered through the soccer mediator:
 // - one play entered (mediator, statistics written, play-by-play file
 //   saved): target median under 5 ms; reports median_ms and p90_ms over
-//   every entry of the season;
+//   every entry of the season, and the floor of one play on the season's
+//   disk, sampled between the games of the same run: floor_ms, the median
+//   of 200 atomic rewrites of a 20 KB file (floor_save_ms) plus the median
+//   of 200 one-row commits in WAL mode with synchronous=FULL
+//   (floor_commit_ms), and floor_ratio, the play's median over the floor;
 // - the statistics rebuild of one game: target under 100 ms (median_ms);
 // - the rebuild of the whole season, each game opened as the program opens
 //   it and then rebuilt: target under 2 s (median_ms);
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "bench/support/BenchLiveGame.h"
+#include "bench/support/DiskFloor.h"
 #include "bench/support/Timing.h"
 
 namespace {
@@ -26,6 +31,9 @@ bench_support::LiveSeason& Season() {
   return season;
 }
 
+// Samples of the disk floor, spread over the games entered.
+constexpr int kFloorSamples = 200;
+
 // One iteration enters one whole game; the counters are over single plays.
 void EnterPlay(benchmark::State& state) {
   bench_support::LiveSeason& season = Season();
@@ -33,11 +41,24 @@ void EnterPlay(benchmark::State& state) {
     state.SkipWithError("the season's games are entered already");
     return;
   }
+  bench_support::DiskFloor floor(season.Folder());
   std::vector<double> millis;
-  for (auto _ : state) season.EnterNextGame(millis);
+  int games = 0;
+  for (auto _ : state) {
+    season.EnterNextGame(millis);
+    state.PauseTiming();
+    ++games;
+    floor.Sample(kFloorSamples * games / kGames - kFloorSamples * (games - 1) / kGames);
+    state.ResumeTiming();
+  }
+  const double median = bench_support::Median(millis);
   state.counters["plays"] = static_cast<double>(millis.size());
-  state.counters["median_ms"] = bench_support::Median(millis);
+  state.counters["median_ms"] = median;
   state.counters["p90_ms"] = bench_support::Percentile(millis, 0.9);
+  state.counters["floor_save_ms"] = floor.SaveMs();
+  state.counters["floor_commit_ms"] = floor.CommitMs();
+  state.counters["floor_ms"] = floor.TotalMs();
+  state.counters["floor_ratio"] = median / floor.TotalMs();
 }
 BENCHMARK(EnterPlay)->Iterations(kGames)->Unit(benchmark::kMillisecond);
 
@@ -87,5 +108,3 @@ void OpenGame(benchmark::State& state) {
 BENCHMARK(OpenGame)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

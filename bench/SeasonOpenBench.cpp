@@ -45,5 +45,3 @@ void OpenSeason(benchmark::State& state) {
 BENCHMARK(OpenSeason)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -95,5 +95,3 @@ void BoxScoreRead(benchmark::State& state) {
 BENCHMARK(BoxScoreRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

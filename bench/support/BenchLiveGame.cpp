@@ -273,6 +273,8 @@ LiveSeason::LiveSeason(const std::string& season, int games) : m_sSeason(season)
 
 LiveSeason::~LiveSeason() = default;
 
+fs::path LiveSeason::Folder() const { return GTavrixNameGenerator::GetSeasonPath(m_sSeason); }
+
 void LiveSeason::OpenGame(int game) {
   Run([&] {
     m_live->view.reset();

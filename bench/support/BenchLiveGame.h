@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ class LiveSeason {
   void EnterAllGames();
   // Nodes of the open game's document below its root.
   int NodesOfOpenGame();
+  // The folder of the season's database and play-by-play files.
+  std::filesystem::path Folder() const;
 
  private:
   struct Live;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "bench/support/BenchRunner.h"
 #include "soccer/main/SoccerProgram.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,9 +40,5 @@ BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench_support::RunBenchmarks(argc, argv);
 }

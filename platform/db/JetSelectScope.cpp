@@ -55,6 +55,18 @@ JetColumnType NumberType(const std::string& text) {
   return OfType(whole && value >= INT32_MIN && value <= INT32_MAX ? dbLong : dbDouble);
 }
 
+// The type of `left op right`; the right operand's type is asked for only
+// where it counts.
+template <typename RightType>
+JetColumnType BinaryType(const std::string& op, const JetColumnType& left, RightType right) {
+  if (op == "/") return OfType(dbDouble);
+  if (op == "&") return OfType(dbText);
+  if (op != "+" && op != "-" && op != "*") return {};
+  const JetColumnType common = Common(left, right());
+  const bool joined = op == "+" && IsTextType(common.type);
+  return IsNumber(common.type) || joined ? common : JetColumnType{};
+}
+
 }  // namespace
 
 JetSelectScope::JetSelectScope(const Select& select, SchemaOf schemaOf, ColumnLookup lookup)
@@ -162,12 +174,13 @@ JetColumnType JetSelectScope::TypeOf(const Expr& expr, int depth) const {
       return expr.text != "NOT" && IsNumber(operand.type) ? operand : JetColumnType{};
     }
     case Expr::Kind::Binary: {
-      if (expr.text == "/") return OfType(dbDouble);
-      if (expr.text == "&") return OfType(dbText);
-      if (expr.text != "+" && expr.text != "-" && expr.text != "*") return {};
-      const JetColumnType common = Common(argument(0), argument(1));
-      const bool joined = expr.text == "+" && IsTextType(common.type);
-      return IsNumber(common.type) || joined ? common : JetColumnType{};
+      // Along a chain by a loop, from its first operand out.
+      const std::vector<const Expr*> chain = LeftChain(expr);
+      JetColumnType type = TypeOf(*chain.back()->args[0], depth);
+      for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
+        type = BinaryType((*node)->text, type, [&] { return TypeOf(*(*node)->args[1], depth); });
+      }
+      return type;
     }
     case Expr::Kind::Function: {
       const std::string name = FunctionName(expr);

@@ -29,8 +29,22 @@ struct Expr {
   std::unique_ptr<Select> select;           // subquery of In, Exists and Subquery
   bool negated = false;                     // Is Not Null, Not In, Not Between, Not Like
   bool distinct = false;                    // COUNT(DISTINCT x)
+
+  Expr() = default;
+  Expr(const Expr&) = delete;
+  Expr& operator=(const Expr&) = delete;
+  ~Expr();
 };
 using ExprPtr = std::unique_ptr<Expr>;
+
+// The binary operators down the left operands of `expr`, outermost first: a
+// chain such as 1 + 2 + 3 nests as deep as it is long, so it is walked by a
+// loop over this list rather than by recursion.
+inline std::vector<const Expr*> LeftChain(const Expr& expr) {
+  std::vector<const Expr*> chain;
+  for (const Expr* node = &expr; node->kind == Expr::Kind::Binary; node = node->args[0].get()) chain.push_back(node);
+  return chain;
+}
 
 // A function's name without the "$" of Left$ and the like.
 inline std::string FunctionName(const Expr& expr) {
@@ -120,5 +134,17 @@ struct Statement {
   bool primaryIndex = false;
   std::vector<IndexColumn> indexColumns;
 };
+
+// Takes the operands apart by a loop, so that a long chain is freed without
+// one call per operator.
+inline Expr::~Expr() {
+  std::vector<ExprPtr> pending = std::move(args);
+  while (!pending.empty()) {
+    ExprPtr last = std::move(pending.back());
+    pending.pop_back();
+    for (ExprPtr& arg : last->args) pending.push_back(std::move(arg));
+    last->args.clear();
+  }
+}
 
 }  // namespace platform::jetsql

@@ -46,6 +46,13 @@ ExprPtr MakeBinary(std::string op, ExprPtr left, ExprPtr right) {
 
 JetSqlParser::JetSqlParser(std::string_view sql) : m_sql(sql), m_tokens(JetSqlLexer::Tokenize(sql)) {}
 
+JetSqlParser::Nesting::Nesting(JetSqlParser& parser) : m_parser(parser) {
+  if (++m_parser.m_depth > kMaxNesting) {
+    --m_parser.m_depth;
+    m_parser.Fail();
+  }
+}
+
 Statement JetSqlParser::ParseStatement(std::string_view sql) {
   JetSqlParser parser(sql);
   Statement statement = parser.ParseAnyStatement();
@@ -150,6 +157,7 @@ Statement JetSqlParser::ParseAnyStatement() {
 }
 
 std::unique_ptr<Select> JetSqlParser::ParseSelect() {
+  const Nesting nesting(*this);
   auto select = std::make_unique<jetsql::Select>();
   while (true) {
     if (AcceptWord("ALL") || AcceptWord("DISTINCTROW")) continue;
@@ -229,8 +237,10 @@ std::vector<FromItem> JetSqlParser::ParseFromList() {
 }
 
 FromItem JetSqlParser::ParseFromItem() {
+  const Nesting nesting(*this);
   jetsql::FromItem left = ParseFromPrimary();
-  while (true) {
+  // Each join nests the tables before it one level deeper.
+  for (size_t joins = 1;; ++joins) {
     std::string type = "INNER";
     if (AcceptWord("LEFT")) {
       type = "LEFT";
@@ -241,6 +251,7 @@ FromItem JetSqlParser::ParseFromItem() {
     }
     AcceptWord("OUTER");
     ExpectWord("JOIN");
+    if (m_depth + joins > kMaxNesting) Fail();
     jetsql::FromItem join;
     join.kind = FromItem::Kind::Join;
     join.joinType = type;
@@ -464,7 +475,10 @@ std::vector<std::string> JetSqlParser::ParseNameList() {
   return names;
 }
 
-ExprPtr JetSqlParser::ParseExpression() { return ParseOr(); }
+ExprPtr JetSqlParser::ParseExpression() {
+  const Nesting nesting(*this);
+  return ParseOr();
+}
 
 bool JetSqlParser::AcceptOperator(std::string_view op) {
   return std::isalpha(static_cast<unsigned char>(op[0])) ? AcceptWord(op) : AcceptSymbol(op);
@@ -487,6 +501,7 @@ ExprPtr JetSqlParser::ParseAnd() { return ParseLeftAssociative({"AND"}, &JetSqlP
 
 ExprPtr JetSqlParser::ParseNot() {
   if (AcceptWord("NOT")) {
+    const Nesting nesting(*this);
     ExprPtr expr = Make(Expr::Kind::Unary, "NOT");
     expr->args.push_back(ParseNot());
     return expr;
@@ -568,6 +583,7 @@ ExprPtr JetSqlParser::ParseMultiplicative() {
 
 ExprPtr JetSqlParser::ParseUnary() {
   if (Peek().IsSymbol("-") || Peek().IsSymbol("+")) {
+    const Nesting nesting(*this);
     ExprPtr expr = Make(Expr::Kind::Unary, Next().text);
     expr->args.push_back(ParseUnary());
     return expr;

@@ -13,12 +13,29 @@ namespace platform {
 
 class JetSqlParser {
  public:
+  // Parentheses, subqueries, NOT and signs nest at most this deep, and a FROM
+  // clause joins at most this many tables; deeper statements are refused with
+  // the syntax error, so that no statement can exhaust the stack.
+  static constexpr size_t kMaxNesting = 256;
+
   static jetsql::Statement ParseStatement(std::string_view sql);
   // A criterion of a Find or a filter: one expression and nothing after it.
   static jetsql::ExprPtr ParseCriterion(std::string_view criterion);
 
  private:
   explicit JetSqlParser(std::string_view sql);
+
+  // One level deeper for as long as it lives.
+  class Nesting {
+   public:
+    explicit Nesting(JetSqlParser& parser);
+    ~Nesting() { --m_parser.m_depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+   private:
+    JetSqlParser& m_parser;
+  };
 
   const JetToken& Peek(size_t ahead = 0) const;
   const JetToken& Next();
@@ -73,6 +90,7 @@ class JetSqlParser {
   std::string_view m_sql;
   std::vector<JetToken> m_tokens;
   size_t m_pos = 0;
+  size_t m_depth = 0;
 };
 
 }  // namespace platform

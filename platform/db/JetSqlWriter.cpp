@@ -53,40 +53,72 @@ bool ArgsAre(const Expr& expr, bool (*test)(const Expr&), size_t first, size_t c
   return true;
 }
 
-// Expressions that are numbers whatever their inputs hold.
-bool IsNumeric(const Expr& expr) {
+// What an expression is whatever its inputs hold: a number, a text, or
+// neither.
+struct Kinds {
+  bool numeric = false;
+  bool text = false;
+};
+
+// The kinds of `left op right`.
+Kinds BinaryKinds(const std::string& op, const Kinds& left, const Kinds& right) {
+  const bool numericOp = op == "*" || op == "/" || op == "\\" || op == "MOD" || op == "^";
+  return {numericOp || ((op == "+" || op == "-") && left.numeric && right.numeric),
+          op == "&" || (op == "+" && left.text && right.text)};
+}
+
+// The kinds of an expression that is no binary operator.
+Kinds OperandKinds(const Expr& expr) {
   switch (expr.kind) {
     case Expr::Kind::Number:
-    case Expr::Kind::Bool: return true;
-    case Expr::Kind::Unary: return expr.text != "NOT" && IsNumeric(*expr.args[0]);
-    case Expr::Kind::Binary:
-      if (expr.text == "*" || expr.text == "/" || expr.text == "\\" || expr.text == "MOD" || expr.text == "^") return true;
-      return (expr.text == "+" || expr.text == "-") && ArgsAre(expr, IsNumeric, 0, 2);
+    case Expr::Kind::Bool: return {true, false};
+    case Expr::Kind::String:
+    case Expr::Kind::Date: return {false, true};
+    case Expr::Kind::Unary: return {expr.text != "NOT" && IsNumeric(*expr.args[0]), false};
     case Expr::Kind::Function: {
       const std::string name = FunctionName(expr);
-      if (In(kNumericFunctions, name)) return true;
-      if (name == "IIF") return ArgsAre(expr, IsNumeric, 1, 2);
-      if (name == "MIN" || name == "MAX" || name == "FIRST" || name == "LAST") return ArgsAre(expr, IsNumeric, 0, 1);
-      return false;
+      if (In(kNumericFunctions, name)) return {true, false};
+      if (In(kTextFunctions, name)) return {false, true};
+      if (name == "IIF") return {ArgsAre(expr, IsNumeric, 1, 2), ArgsAre(expr, IsText, 1, 2)};
+      if (name == "MIN" || name == "MAX" || name == "FIRST" || name == "LAST") return {ArgsAre(expr, IsNumeric, 0, 1), false};
+      return {};
     }
-    default: return false;
+    default: return {};
   }
 }
 
-// Expressions that are texts whatever their inputs hold.
-bool IsText(const Expr& expr) {
-  switch (expr.kind) {
-    case Expr::Kind::String:
-    case Expr::Kind::Date: return true;
-    case Expr::Kind::Binary:
-      return expr.text == "&" || (expr.text == "+" && ArgsAre(expr, IsText, 0, 2));
-    case Expr::Kind::Function: {
-      const std::string name = FunctionName(expr);
-      if (In(kTextFunctions, name)) return true;
-      return name == "IIF" && ArgsAre(expr, IsText, 1, 2);
-    }
-    default: return false;
+Kinds KindsOf(const Expr& expr) {
+  const std::vector<const Expr*> chain = LeftChain(expr);
+  if (chain.empty()) return OperandKinds(expr);
+  Kinds kinds = OperandKinds(*chain.back()->args[0]);
+  for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
+    kinds = BinaryKinds((*node)->text, kinds, KindsOf(*(*node)->args[1]));
   }
+  return kinds;
+}
+
+bool IsNumeric(const Expr& expr) { return KindsOf(expr).numeric; }
+bool IsText(const Expr& expr) { return KindsOf(expr).text; }
+
+// How `left op right` is written: opening + left + middle + right + closing.
+struct BinaryForm {
+  std::string opening, middle, closing;
+};
+
+BinaryForm FormOf(const std::string& op, const Kinds& left, const Kinds& right) {
+  if (op == "AND" || op == "OR" || op == "*") return {"(", " " + op + " ", ")"};
+  if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
+    return {"(", " " + op + " ", left.text || right.text ? " COLLATE NOCASE)" : ")"};
+  }
+  if (op == "/") return {"(", " * 1.0 / ", ")"};
+  if ((op == "+" || op == "-") && left.numeric && right.numeric) return {"(", " " + op + " ", ")"};
+  static constexpr std::pair<std::string_view, std::string_view> kFunctions[] = {
+      {"&", "jet_concat"}, {"+", "jet_plus"}, {"-", "jet_minus"}, {"\\", "jet_idiv"},
+      {"MOD", "jet_mod"},  {"^", "jet_pow"}};
+  for (const auto& [symbol, function] : kFunctions) {
+    if (op == symbol) return {std::string(function) + "(", ", ", ")"};
+  }
+  ThrowDaoError(kDaoSyntaxInExpression, op);
 }
 
 // A select of plain columns over one table: the form whose rows can be
@@ -333,25 +365,24 @@ std::string JetSqlWriter::Function(const Expr& expr) {
 }
 
 std::string JetSqlWriter::Binary(const Expr& expr) {
-  const Expr& a = *expr.args[0];
-  const Expr& b = *expr.args[1];
-  const std::string left = Expression(a);
-  const std::string right = Expression(b);
-  const std::string& op = expr.text;
-  if (op == "AND" || op == "OR" || op == "*") return "(" + left + " " + op + " " + right + ")";
-  if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
-    return "(" + left + " " + op + " " + right + (IsText(a) || IsText(b) ? " COLLATE NOCASE)" : ")");
+  // A chain is written by a loop: the openings of its operators outermost
+  // first, then its first operand, each operator's right operand and closing.
+  const std::vector<const Expr*> chain = LeftChain(expr);
+  const Expr& first = *chain.back()->args[0];
+  Kinds left = OperandKinds(first);
+  std::vector<std::string> openings;
+  std::string rest = Expression(first);
+  for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
+    const Expr& right = *(*node)->args[1];
+    const Kinds rightKinds = KindsOf(right);
+    BinaryForm form = FormOf((*node)->text, left, rightKinds);
+    openings.push_back(std::move(form.opening));
+    rest += form.middle + Expression(right) + form.closing;
+    left = BinaryKinds((*node)->text, left, rightKinds);
   }
-  if (op == "/") return "(" + left + " * 1.0 / " + right + ")";
-  if (op == "+" && IsNumeric(a) && IsNumeric(b)) return "(" + left + " + " + right + ")";
-  if (op == "-" && IsNumeric(a) && IsNumeric(b)) return "(" + left + " - " + right + ")";
-  static constexpr std::pair<std::string_view, std::string_view> kFunctions[] = {
-      {"&", "jet_concat"}, {"+", "jet_plus"}, {"-", "jet_minus"}, {"\\", "jet_idiv"},
-      {"MOD", "jet_mod"},  {"^", "jet_pow"}};
-  for (const auto& [symbol, function] : kFunctions) {
-    if (op == symbol) return std::string(function) + "(" + left + ", " + right + ")";
-  }
-  ThrowDaoError(kDaoSyntaxInExpression, op);
+  std::string sql;
+  for (auto opening = openings.rbegin(); opening != openings.rend(); ++opening) sql += *opening;
+  return sql + rest;
 }
 
 std::string JetSqlWriter::List(const std::vector<ExprPtr>& list, size_t first) {

@@ -20,6 +20,10 @@ struct RecordsetCriterion::Node {
   std::string op;
   bool negated = false;
   std::vector<std::unique_ptr<Node>> args;
+  // Binary: an operator chain in one node, args its operands in order and
+  // ops the operator before each operand after the first, so that a long
+  // chain is compiled and evaluated by a loop.
+  std::vector<std::string> ops;
 };
 
 namespace {
@@ -97,7 +101,21 @@ std::unique_ptr<RecordsetCriterion::Node> RecordsetCriterion::Compile(const Expr
       node->kind = expr.text == "NOT" ? Node::Kind::Not : Node::Kind::Negate;
       if (expr.text == "+") return Compile(*expr.args[0], fields);
       break;
-    case Expr::Kind::Binary: node->kind = Node::Kind::Binary; break;
+    case Expr::Kind::Binary: {
+      node->kind = Node::Kind::Binary;
+      const std::vector<const Expr*> chain = jetsql::LeftChain(expr);
+      std::vector<const Expr*> operands = {chain.back()->args[0].get()};
+      for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
+        node->ops.push_back((*link)->text);
+        operands.push_back((*link)->args[1].get());
+      }
+      for (const Expr* operand : operands) {
+        std::unique_ptr<Node> compiled = Compile(*operand, fields);
+        if (!compiled) return nullptr;
+        node->args.push_back(std::move(compiled));
+      }
+      return node;
+    }
     case Expr::Kind::IsNull: node->kind = Node::Kind::IsNull; break;
     case Expr::Kind::In:
       if (expr.select) return nullptr;
@@ -150,15 +168,20 @@ DbValue RecordsetCriterion::Evaluate(const Node& node, const std::vector<DbValue
     }
     case Node::Kind::Binary: break;
   }
-  const std::string& op = node.op;
+  DbValue value = Evaluate(*node.args[0], cells);
+  for (size_t i = 0; i < node.ops.size(); ++i) value = Apply(node.ops[i], value, *node.args[i + 1], cells);
+  return value;
+}
+
+DbValue RecordsetCriterion::Apply(const std::string& op, const DbValue& a, const Node& right,
+                                  const std::vector<DbValue>& cells) {
   if (op == "AND" || op == "OR") {
-    const std::optional<bool> a = jet::Truth(Evaluate(*node.args[0], cells));
-    if (op == "AND" && a == false) return jet::Bool(false);
-    if (op == "OR" && a == true) return jet::Bool(true);
-    return Logic(op == "AND", a, jet::Truth(Evaluate(*node.args[1], cells)));
+    const std::optional<bool> truth = jet::Truth(a);
+    if (op == "AND" && truth == false) return jet::Bool(false);
+    if (op == "OR" && truth == true) return jet::Bool(true);
+    return Logic(op == "AND", truth, jet::Truth(Evaluate(right, cells)));
   }
-  const DbValue a = Evaluate(*node.args[0], cells);
-  const DbValue b = Evaluate(*node.args[1], cells);
+  const DbValue b = Evaluate(right, cells);
   if (op == "+") return jet::Add(a, b);
   if (op == "-") return jet::Subtract(a, b);
   if (op == "*") return jet::Multiply(a, b);

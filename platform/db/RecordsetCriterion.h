@@ -43,6 +43,9 @@ class RecordsetCriterion {
   struct Node;
   static std::unique_ptr<Node> Compile(const jetsql::Expr& expr, const std::vector<FieldMeta>& fields);
   static DbValue Evaluate(const Node& node, const std::vector<DbValue>& cells);
+  // `a op right` for a binary operator; And and Or evaluate `right` only
+  // when `a` does not decide.
+  static DbValue Apply(const std::string& op, const DbValue& a, const Node& right, const std::vector<DbValue>& cells);
 
   std::unique_ptr<Node> m_root;   // the direct form
   std::string m_sql;              // the SQLite form: SELECT (criterion) with ?N for fields

@@ -1,20 +1,15 @@
 #include "engine/foundation/types/Time.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <limits>
+
+#include "engine/foundation/types/Saturated.h"
 
 VX_IMPLEMENT_SERIAL(TTime, platform::CObject, platform::VERSIONABLE_SCHEMA | 3);
 
 namespace {
 
-constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
-constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-
 // strtol on a 32-bit long: out-of-range values stop at the limits.
-int64_t ParseNumber(const std::string& text) {
-  return std::clamp<int64_t>(std::strtol(text.c_str(), nullptr, 10), kMin, kMax);
-}
+int64_t ParseNumber(const std::string& text) { return SaturatedInt32(std::strtol(text.c_str(), nullptr, 10)); }
 
 // A number with a leading "0" when it has one character.
 std::string TwoCharacters(int64_t number) {
@@ -38,9 +33,8 @@ TTime::TTime(const std::string& text, int32_t maximum) {
     seconds = text;
   }
   // A time beyond the 32-bit range stops at its limits rather than wrapping.
-  int64_t total = std::clamp(ParseNumber(minutes) * 60 + ParseNumber(seconds), kMin, kMax);
-  if (maximum >= 1 && total > maximum) total = maximum;
-  m_seconds = static_cast<int32_t>(total);
+  m_seconds = SaturatedInt32(ParseNumber(minutes) * 60 + ParseNumber(seconds));
+  if (maximum >= 1 && m_seconds > maximum) m_seconds = maximum;
 }
 
 void TTime::Serialize(platform::CArchive& archive) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/foundation/types/ActiveTeam.h"
+#include "engine/foundation/types/Saturated.h"
 #include "engine/playbyplay/Competition.h"
 #include "engine/playbyplay/DocIterator.h"
 #include "engine/playbyplay/Event.h"
@@ -31,10 +32,11 @@ int32_t ShotKind(const CTavrixSegment& play) {
   return 0;
 }
 
-// Adds the stint from its start to `time` to the seconds of its role.
+// Adds the stint from its start to `time` to the seconds of its role; the
+// clocks come from the file and may be any 32-bit values.
 void CloseStint(CVXSocDocumentParser::Player& entry, int32_t time) {
-  (entry.m_bGoalkeeper ? entry.m_nGoalkeeperSeconds : entry.m_nFieldSeconds) +=
-      time - entry.m_nStintStart;
+  int32_t& seconds = entry.m_bGoalkeeper ? entry.m_nGoalkeeperSeconds : entry.m_nFieldSeconds;
+  seconds = SaturatedInt32(int64_t{seconds} + time - entry.m_nStintStart);
 }
 
 }  // namespace

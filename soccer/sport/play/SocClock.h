@@ -19,7 +19,8 @@ class UVXSocClock {
   static int32_t OvertimeLength();
   // Converts in place between the stored and the shown clock of a period
   // with the season's lengths; a period below 1 means the open period.
-  // Periods above 4 are left unchanged.
+  // Periods above 4 are left unchanged. Results beyond the 32-bit range
+  // stop at its limits.
   static void ConvertClockTime(TTime& time, int direction, int period);
   // The same with the lengths given in seconds.
   static void ConvertClockTime(TTime& time, int direction, int period, int32_t periodLength,

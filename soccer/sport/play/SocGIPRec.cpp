@@ -1,5 +1,7 @@
 #include "soccer/sport/play/SocGIPRec.h"
 
+#include "engine/foundation/types/Saturated.h"
+
 VX_IMPLEMENT_SERIAL(GIPRec, ITavrixGIPRec, platform::VERSIONABLE_SCHEMA | 2);
 
 GIPRec::GIPRec(int32_t homeGoals, int32_t visitorGoals, int32_t homeCornerKicks,
@@ -18,6 +20,8 @@ void GIPRec::Serialize(platform::CArchive& archive) {
 }
 
 GIPRec& GIPRec::operator+=(const GIPRec& other) {
-  for (size_t i = 0; i < m_aValues.size(); ++i) m_aValues[i] += other.m_aValues[i];
+  for (size_t i = 0; i < m_aValues.size(); ++i) {
+    m_aValues[i] = SaturatedInt32(int64_t{m_aValues[i]} + other.m_aValues[i]);
+  }
   return *this;
 }

@@ -35,7 +35,7 @@ class GIPRec : public ITavrixGIPRec {
   using ITavrixGIPRec::operator!=;
   bool operator==(const GIPRec& other) const { return m_aValues == other.m_aValues; }
   bool operator!=(const GIPRec& other) const { return m_aValues != other.m_aValues; }
-  // Adds the other record value by value.
+  // Adds the other record value by value; a sum stops at the 32-bit limits.
   GIPRec& operator+=(const GIPRec& other);
 
  private:

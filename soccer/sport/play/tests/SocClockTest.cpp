@@ -38,6 +38,28 @@ TEST(UVXSocClockTest, ShownTimeOfAHalfIsTheDistanceToItsEnd) {
   EXPECT_EQ(time.GetTotalSeconds(), 2640);
 }
 
+TEST(UVXSocClockTest, TimesAtTheLimitsOfTheFileStopThere) {
+  // A clock whose top byte is 0x80 in the file reads as the lowest 32-bit time.
+  struct SLimitCase {
+    int32_t stored;
+    int period, direction;
+    int32_t converted;
+  };
+  constexpr int32_t kLowest = INT32_MIN;
+  constexpr int32_t kHighest = INT32_MAX;
+  constexpr SLimitCase kLimits[] = {
+      {kLowest, 1, UVXSocClock::kStoredToShown, kHighest}, {kLowest, 1, UVXSocClock::kShownToStored, kHighest},
+      {kLowest, 2, UVXSocClock::kStoredToShown, kHighest}, {kLowest, 3, UVXSocClock::kStoredToShown, kHighest},
+      {kLowest, 4, UVXSocClock::kShownToStored, kHighest}, {kHighest, 1, UVXSocClock::kStoredToShown, kHighest - 2700},
+      {kHighest, 2, UVXSocClock::kShownToStored, 5400 - kHighest}, {kHighest, 4, UVXSocClock::kStoredToShown, 6600 - kHighest},
+  };
+  for (const SLimitCase& c : kLimits) {
+    TTime time(c.stored);
+    UVXSocClock::ConvertClockTime(time, c.direction, c.period, 2700, 600);
+    EXPECT_EQ(time.GetTotalSeconds(), c.converted) << "period " << c.period << " stored " << c.stored;
+  }
+}
+
 class OpenPeriod : public IVXSocPlayGameData {
  public:
   int GetOpenPeriod() const override { return m_nPeriod; }
@@ -65,6 +87,13 @@ TEST_F(UVXSocClockRulesTest, TakesTheSeasonsLengthsAndTheOpenPeriod) {
   time = TTime(4900);
   UVXSocClock::ConvertClockTime(time, UVXSocClock::kStoredToShown, 3);
   EXPECT_EQ(time.GetTotalSeconds(), 200) << "2 x 2400 + 300 - 4900";
+}
+
+TEST_F(UVXSocClockRulesTest, HugeLengthsInTheRulesStopAtTheLimits) {
+  WriteRules("", "PeriodLength=2000000000\r\nOvertimeLength=5\r\n");
+  TTime time(0);
+  UVXSocClock::ConvertClockTime(time, UVXSocClock::kStoredToShown, 1);
+  EXPECT_EQ(time.GetTotalSeconds(), INT32_MAX);
 }
 
 TEST_F(UVXSocClockRulesTest, MissingRulesTakeTheDefaults) {

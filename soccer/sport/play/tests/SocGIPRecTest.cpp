@@ -35,4 +35,12 @@ TEST(GIPRecTest, CountersAddAndCompareValueByValue) {
   EXPECT_TRUE(GIPRec() == GIPRec(0, 0, 0, 0, 0, 0, 0, 0));
 }
 
+TEST(GIPRecTest, SumsStopAtThe32BitLimits) {
+  GIPRec total(INT32_MAX, INT32_MIN, INT32_MAX - 1, 0, 0, 0, 0, 0);
+  total += GIPRec(1, -1, 5, INT32_MAX, 0, 0, 0, 0);
+  EXPECT_TRUE(total == GIPRec(INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX, 0, 0, 0, 0));
+  total += GIPRec(INT32_MIN, 0, 0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(total.GetHome(GIPRec::kGoals), -1);
+}
+
 }  // namespace
