@@ -19,7 +19,8 @@ void CTavrixListControlWSPlayers::Initialize(const std::vector<CTavrixDBPlayerRe
   InsertColumn(1, "Current Roster", kLeft, 160);
   InsertColumn(2, "Previous Years Roster  (Click to Edit)", kLeft, 195);
   for (const SReconcileRow& row : m_links.GetRows()) {
-    MarkRow(AddNumberedRow({row.m_sCurrent, row.m_sPrevious}, row.m_dwLeagueId));
+    const int line = AddNumberedRow({row.m_sCurrent, row.m_sPrevious}, row.m_dwLeagueId);
+    if (row.m_bMismatch) MarkRow(line);
   }
 }
 

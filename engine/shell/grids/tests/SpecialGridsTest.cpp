@@ -170,7 +170,7 @@ TEST_F(PlayersGridTest, PreviousPlayersAreChosenFromTheList) {
   EXPECT_EQ(grid.Text(2, 2), "-- New Player --");
   EXPECT_EQ(grid->GetItemData(1), 12u);
   const QColor yellow(255, 255, 0);
-  EXPECT_EQ(grid->GetSubItemBkColor(0, 2), QColor(Qt::white));
+  EXPECT_EQ(grid->GetSubItemBkColor(0, 2), grid->palette().color(QPalette::Base));
   EXPECT_EQ(grid->GetSubItemBkColor(1, 2), yellow);
   EXPECT_EQ(grid->GetSubItemBkColor(1, 1), grid->palette().color(QPalette::Base));
   grid.Show();
