@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/shell/gridmodels/tests/FakeCareerSeasons.h"
+#include "engine/shell/gridmodels/testing/FakeCareerSeasons.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/teams/tests/TeamsFixture.h"
-#include "engine/shell/gridmodels/tests/PlayerLists.h"
+#include "engine/shell/gridmodels/testing/PlayerLists.h"
 
 namespace {
 

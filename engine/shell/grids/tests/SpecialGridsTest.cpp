@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "engine/database/competitions/tests/CompetitionsFixture.h"
-#include "engine/shell/gridmodels/tests/FakeCareerSeasons.h"
-#include "engine/shell/gridmodels/tests/PlayerLists.h"
+#include "engine/shell/gridmodels/testing/FakeCareerSeasons.h"
+#include "engine/shell/gridmodels/testing/PlayerLists.h"
 #include "engine/shell/grids/CareerSeasonGrid.h"
 #include "engine/shell/grids/CstvGrids.h"
 #include "engine/shell/grids/ImportGrid.h"
