@@ -17,6 +17,7 @@
 #include "platform/archive/AtomicFile.h"
 #include "platform/archive/Digest.h"
 #include "platform/db/SqliteConnection.h"
+#include "platform/db/testing/FailingCommit.h"
 #include "tests/scenarios/LiveGame.h"
 #include "tests/support/TempFolder.h"
 
@@ -40,6 +41,16 @@ class InterruptedEntryTest : public LiveGameTest {
   std::vector<std::string> FileDigest() const {
     return {platform::Sha256Hex(platform::ReadFileBytes(PbpFile(m_comp)))};
   }
+  // The file is the one whose digest the season recorded: opening the game
+  // rebuilds nothing, shows nothing and keeps `statistics`.
+  void ExpectOpeningWithoutRebuild(const std::vector<std::string>& statistics) {
+    EXPECT_EQ(RecordedDigest(), FileDigest());
+    const SOpening opening = Reopen();
+    EXPECT_EQ(opening.opened, 1);
+    EXPECT_FALSE(opening.rebuilt);
+    EXPECT_EQ(opening.messages, kNothingShown);
+    EXPECT_EQ(StatisticsContents(), statistics);
+  }
   // Opens the game twice: the first opening rebuilds the statistics into
   // `statistics`, saying so once; the second finds nothing to rebuild.
   void ExpectOneRebuildThenNone(const std::vector<std::string>& statistics) {
@@ -62,14 +73,7 @@ TEST_F(InterruptedEntryTest, AGameEnteredThenEditedOpensWithoutARebuild) {
   // An edit and a deletion save the file outside any play's transaction.
   EditPlay(FindPlay(SOC_PLAY_SHOT, "H9"), [](CVXSocSegment& play) { play.SetTime(TTime(420)); });
   ASSERT_EQ(m_mediator.DeleteObject(FindPlay(SOC_PLAY_FOUL, "H2")), 1);
-  EXPECT_EQ(RecordedDigest(), FileDigest());
-  const std::vector<std::string> statistics = StatisticsContents();
-
-  const SOpening opening = Reopen();
-  EXPECT_EQ(opening.opened, 1);
-  EXPECT_FALSE(opening.rebuilt);
-  EXPECT_EQ(opening.messages, kNothingShown);
-  EXPECT_EQ(StatisticsContents(), statistics);
+  ExpectOpeningWithoutRebuild(StatisticsContents());
 }
 
 TEST_F(InterruptedEntryTest, AFilePutBackFromAnEarlierSaveIsRebuiltOnOpening) {
@@ -93,6 +97,23 @@ TEST_F(InterruptedEntryTest, ASeasonMadeWithoutDigestsRebuildsAGameOnceThenNever
   season->Run("DROP TABLE PBPDIGEST");
   season->SchemaChanged();
   ExpectOneRebuildThenNone(statistics);
+}
+
+// A play whose commit fails is taken out and the file saved without it:
+// the file and its recorded digest agree, so the next opening rebuilds
+// nothing.
+TEST_F(InterruptedEntryTest, APlayRefusedByAFailedCommitLeavesNothingToRebuild) {
+  const std::vector<SGameStep> steps = Script();
+  const auto goal = std::find_if(steps.begin(), steps.end(),
+                                 [](const SGameStep& step) { return step.m_playType == SOC_PLAY_GOAL; });
+  ASSERT_NE(goal, steps.end());
+  const size_t goalStep = static_cast<size_t>(goal - steps.begin());
+  ASSERT_NO_FATAL_FAILURE(EnterSteps(0, goalStep));
+  const std::vector<std::string> statistics = StatisticsContents();
+  platform::testing::FailCommitsAdding(*GTavrixSeasonDBClient::GetSeasonDB(), SeasonFile(kSeason).string(), "GOALS");
+  EXPECT_EQ(EnterStep(*goal), 0);
+  RunSql(SeasonFile(kSeason), "DROP TRIGGER FAILING_COMMIT;");
+  ExpectOpeningWithoutRebuild(statistics);
 }
 
 TEST_F(InterruptedEntryTest, ARebuildWhoseCommitFailsIsTriedAgainAtTheNextOpening) {

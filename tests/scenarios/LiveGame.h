@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "soccer/sport/mediator/tests/SocMediatorFixture.h"
+#include "soccer/sport/mediator/testing/SocMediatorFixture.h"
 
 namespace scenario_testing {
 

@@ -6,7 +6,7 @@
 
 #include "platform/db/DaoError.h"
 #include "platform/db/tests/DbFixture.h"
-#include "platform/db/tests/FailingCommit.h"
+#include "platform/db/testing/FailingCommit.h"
 
 namespace platform::testing {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/settings/IniFile.h"
 #include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/SlotGuard.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/main/SoccerProgram.h"
 #include "soccer/sport/opengame/SocOpenGame.h"
 #include "soccer/sport/tables/SocCompRec.h"

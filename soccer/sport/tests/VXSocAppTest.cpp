@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/foundation/app/tests/TestApp.h"
+#include "engine/foundation/app/testing/TestApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/RegistryKey.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/database/records/ChangeCodes.h"
 
 namespace activecomp_testing {

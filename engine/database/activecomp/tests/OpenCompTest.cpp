@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/database/seasondb/DlgSeasons.h"

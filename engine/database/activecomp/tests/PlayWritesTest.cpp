@@ -7,8 +7,8 @@
 
 #include <stdexcept>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
-#include "platform/db/tests/FailingCommit.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
+#include "platform/db/testing/FailingCommit.h"
 
 namespace activecomp_testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/database/competitions/tests/CompetitionsFixture.h"
+#include "engine/database/competitions/testing/CompetitionsFixture.h"
 #include "engine/database/records/DBBase.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/opengame/testing/OpenGameSeasonDouble.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/database/competitions/CompTypeRec.h"
-#include "engine/database/competitions/tests/CompetitionsFixture.h"
+#include "engine/database/competitions/testing/CompetitionsFixture.h"
 
 namespace competitions_testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/database/competitions/OpenGamePeriods.h"
 #include "engine/database/competitions/PeriodRec.h"
 #include "engine/database/competitions/SinglePeriodScore.h"
-#include "engine/database/competitions/tests/CompetitionsFixture.h"
+#include "engine/database/competitions/testing/CompetitionsFixture.h"
 #include "engine/database/records/DBSeasonRecordset.h"
 #include "engine/foundation/types/ActiveTeam.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/database/competitions/PeriodRec.h"
 #include "engine/database/competitions/PeriodScoreRec.h"
-#include "engine/database/competitions/tests/CompetitionsFixture.h"
+#include "engine/database/competitions/testing/CompetitionsFixture.h"
 
 namespace competitions_testing {
 namespace {

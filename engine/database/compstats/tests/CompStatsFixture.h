@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/database/compstats/CompStatsRec.h"
 
 namespace compstats_testing {

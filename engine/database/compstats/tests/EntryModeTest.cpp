@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/compstats/tests/CompStatsFixture.h"
-#include "platform/db/tests/FailingCommit.h"
+#include "platform/db/testing/FailingCommit.h"
 
 namespace compstats_testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/database/factory/EngineRecordFactory.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/database/teams/TournRec.h"
-#include "engine/database/teams/tests/TeamsFixture.h"
+#include "engine/database/teams/testing/TeamsFixture.h"
 
 namespace {
 

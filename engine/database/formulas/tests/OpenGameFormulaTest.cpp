@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/database/formulas/Calculator.h"
 #include "engine/database/stats/StatRecord.h"
 

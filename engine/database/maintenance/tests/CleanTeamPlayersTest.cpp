@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/database/seasondb/tests/SeasonFixture.h"
+#include "engine/database/seasondb/testing/SeasonFixture.h"
 
 namespace {
 

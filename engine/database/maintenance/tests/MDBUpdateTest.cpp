@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/database/seasondb/DatabaseTemplates.h"
-#include "engine/database/seasondb/tests/SeasonFixture.h"
+#include "engine/database/seasondb/testing/SeasonFixture.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/db/Database.h"
 #include "platform/settings/AppProfile.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/database/playingtime/PlayerTimeSet.h"
 #include "engine/playbyplay/Event.h"
 #include "engine/playbyplay/Period.h"

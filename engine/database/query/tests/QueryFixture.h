@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/database/query/RecordSet.h"
-#include "engine/database/seasondb/tests/SeasonFixture.h"
+#include "engine/database/seasondb/testing/SeasonFixture.h"
 
 namespace query_testing {
 

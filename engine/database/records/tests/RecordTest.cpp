@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/records/tests/TestRecords.h"
-#include "engine/database/seasondb/tests/SeasonFixture.h"
+#include "engine/database/seasondb/testing/SeasonFixture.h"
 
 namespace dbcore_testing {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/database/records/DBGenericRecordset.h"
 #include "engine/database/records/DBImportExportRecordset.h"
 #include "engine/database/records/DBSeasonRecordset.h"
-#include "engine/database/seasondb/tests/SeasonFixture.h"
+#include "engine/database/seasondb/testing/SeasonFixture.h"
 
 namespace dbcore_testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/database/rules/tests/RulesFixture.h"
+#include "engine/database/rules/testing/RulesFixture.h"
 #include "engine/foundation/opengame/testing/OpenGameSeasonDouble.h"
 
 namespace {

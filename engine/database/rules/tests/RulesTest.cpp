@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/rules/RulesClient.h"
-#include "engine/database/rules/tests/RulesFixture.h"
+#include "engine/database/rules/testing/RulesFixture.h"
 #include "platform/settings/IniFile.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/schools/tests/SchoolsFixture.h"
-#include "platform/db/tests/FailingCommit.h"
+#include "platform/db/testing/FailingCommit.h"
 
 namespace schools_testing {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/database/schools/SchoolsDatabase.h"
 #include "engine/database/schools/SchoolsMdbRec.h"
-#include "engine/database/seasondb/tests/SeasonFixture.h"
+#include "engine/database/seasondb/testing/SeasonFixture.h"
 
 namespace schools_testing {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/database/seasondb/tests/SeasonFixture.h"
+#include "engine/database/seasondb/testing/SeasonFixture.h"
 #include "engine/foundation/opengame/testing/OpenGameSeasonDouble.h"
 #include "platform/db/DaoError.h"
 #include "platform/db/SqliteConnection.h"

@@ -9,7 +9,7 @@
 #include <vector>
 #include <thread>
 
-#include "engine/database/seasondb/tests/SeasonFixture.h"
+#include "engine/database/seasondb/testing/SeasonFixture.h"
 #include "platform/db/DaoError.h"
 #include "platform/db/Recordset.h"
 #include "tests/support/EndedProcess.h"

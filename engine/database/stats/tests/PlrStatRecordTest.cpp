@@ -5,7 +5,7 @@
 
 #include "engine/database/stats/PlrStatRecord.h"
 #include "engine/database/stats/StatRecArray.h"
-#include "engine/database/stats/tests/StatsFixture.h"
+#include "engine/database/stats/testing/StatsFixture.h"
 
 namespace stats_testing {
 namespace {

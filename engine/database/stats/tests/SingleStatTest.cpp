@@ -6,7 +6,7 @@
 #include "engine/database/stats/SeasonSingleStatComp.h"
 #include "engine/database/stats/SeasonSingleStatPeriod.h"
 #include "engine/database/stats/TmSingleStat.h"
-#include "engine/database/stats/tests/StatsFixture.h"
+#include "engine/database/stats/testing/StatsFixture.h"
 
 namespace stats_testing {
 namespace {

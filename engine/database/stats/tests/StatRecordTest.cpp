@@ -4,7 +4,7 @@
 
 #include "engine/database/stats/SeasonSingleStat.h"
 #include "engine/database/stats/StatRecord.h"
-#include "engine/database/stats/tests/StatsFixture.h"
+#include "engine/database/stats/testing/StatsFixture.h"
 
 namespace stats_testing {
 namespace {

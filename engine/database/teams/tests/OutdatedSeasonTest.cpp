@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/teams/TournRec.h"
-#include "engine/database/teams/tests/TeamsFixture.h"
+#include "engine/database/teams/testing/TeamsFixture.h"
 
 namespace teams_testing {
 namespace {

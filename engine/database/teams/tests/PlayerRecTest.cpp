@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/database/teams/tests/TeamsFixture.h"
+#include "engine/database/teams/testing/TeamsFixture.h"
 
 namespace teams_testing {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/database/teams/PlayDescRec.h"
 #include "engine/database/teams/SysInfoRec.h"
 #include "engine/database/teams/TournRec.h"
-#include "engine/database/teams/tests/TeamsFixture.h"
+#include "engine/database/teams/testing/TeamsFixture.h"
 
 namespace teams_testing {
 namespace {

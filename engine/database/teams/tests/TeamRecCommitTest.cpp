@@ -1,8 +1,8 @@
 // A team whose transaction fails to commit.
 #include <gtest/gtest.h>
 
-#include "engine/database/teams/tests/TeamsFixture.h"
-#include "platform/db/tests/FailingCommit.h"
+#include "engine/database/teams/testing/TeamsFixture.h"
+#include "platform/db/testing/FailingCommit.h"
 
 namespace teams_testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/records/DBBase.h"
-#include "engine/database/teams/tests/TeamsFixture.h"
+#include "engine/database/teams/testing/TeamsFixture.h"
 
 namespace teams_testing {
 namespace {

@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/database/seasondb/tests/SeasonFixture.h"
+#include "engine/database/seasondb/testing/SeasonFixture.h"
 #include "engine/database/utilities/DBUtilities.h"
 #include "platform/db/DatabaseMaintenance.h"
 #include "platform/text/Text.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/database/seasondb/SeasonDBClient.h"
-#include "engine/database/seasondb/tests/SeasonFixture.h"
+#include "engine/database/seasondb/testing/SeasonFixture.h"
 #include "engine/foundation/files/FileManager.h"
 #include "platform/ui/PromptRecorder.h"
 #include "tests/support/TempFolder.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/database/utilities/DBUtilities.h"
 
 namespace {

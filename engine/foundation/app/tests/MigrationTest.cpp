@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/foundation/app/tests/TestApp.h"
+#include "engine/foundation/app/testing/TestApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/ui/PromptRecorder.h"
 #include "tests/support/TempFolder.h"

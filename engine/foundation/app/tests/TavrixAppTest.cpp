@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/foundation/app/AppClient.h"
-#include "engine/foundation/app/tests/TestApp.h"
+#include "engine/foundation/app/testing/TestApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/settings/DataRoot.h"
 #include "platform/settings/IniFile.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/foundation/app/TavrixCommandLineInfo.h"
-#include "engine/foundation/app/tests/TestApp.h"
+#include "engine/foundation/app/testing/TestApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "tests/support/TempFolder.h"
 

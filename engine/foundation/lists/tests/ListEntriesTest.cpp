@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/foundation/lists/tests/ListsFixture.h"
+#include "engine/foundation/lists/testing/ListsFixture.h"
 
 namespace {
 

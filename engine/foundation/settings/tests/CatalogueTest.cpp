@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "engine/foundation/settings/ButtonDefaults.h"
-#include "engine/foundation/settings/tests/SettingsFixture.h"
+#include "engine/foundation/settings/testing/SettingsFixture.h"
 
 namespace {
 

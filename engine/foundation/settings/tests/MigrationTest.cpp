@@ -1,4 +1,4 @@
-#include "engine/foundation/settings/tests/SettingsFixture.h"
+#include "engine/foundation/settings/testing/SettingsFixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/foundation/ui/ProgramVersion.h"
 #include "engine/foundation/ui/StaticLink.h"
 #include "platform/ui/PromptRecorder.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/ui/Prompt.h"
 #include "platform/ui/PromptRecorder.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

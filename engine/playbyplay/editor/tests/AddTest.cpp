@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,13 +118,16 @@ TEST_F(EditorTest, AFailedLinkLeavesTheTreeUnchangedAndReturnsZero) {
   std::filesystem::create_directories(PbpPath() / "blocked");
   const std::string tree = m_items.Dump();
 
-  auto* play = new CEditorTestPlay(5);
-  EXPECT_EQ(m_editor.AddSegment(play, 0u, 0u), 0);
-  auto* early = new CEditorTestPlay(6);
-  EXPECT_EQ(m_editor.InsertSegment(early, m_plays[0]), 0);
+  // A play the tree refused stays its caller's.
+  auto play = std::make_unique<CEditorTestPlay>(5);
+  EXPECT_EQ(m_editor.AddSegment(play.get(), 0u, 0u), 0);
+  auto early = std::make_unique<CEditorTestPlay>(6);
+  EXPECT_EQ(m_editor.InsertSegment(early.get(), m_plays[0]), 0);
 
   EXPECT_EQ(m_items.Dump(), tree);
   EXPECT_EQ(play->GetIndex(), 0u);
+  EXPECT_EQ(play->GetParent(), nullptr);
+  EXPECT_EQ(early->GetParent(), nullptr);
   EXPECT_TRUE(m_webCast.m_lines.empty());
   EXPECT_TRUE(m_pda.m_lines.empty());
   EXPECT_FALSE(m_prompt->m_boxes.empty());

@@ -9,7 +9,7 @@
 
 #include "MediatorFixture.h"
 #include "engine/database/records/DBBase.h"
-#include "engine/database/stats/tests/StatsFixture.h"
+#include "engine/database/stats/testing/StatsFixture.h"
 
 namespace {
 

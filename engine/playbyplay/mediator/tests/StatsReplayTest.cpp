@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "FileSaves.h"
 #include "MediatorFixture.h"
 #include "engine/database/records/DBBase.h"
 #include "engine/playbyplay/mediator/StatsReplay.h"
+#include "engine/playbyplay/mediator/testing/FileSaves.h"
 
 namespace mediator_testing {
 namespace {

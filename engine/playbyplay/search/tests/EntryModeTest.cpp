@@ -1,7 +1,7 @@
 // The confirmation before a statistic edit changes the open game's entry mode.
 #include <gtest/gtest.h>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/foundation/app/TavrixMainWindow.h"
 #include "engine/playbyplay/search/TavrixEntryMode.h"
 #include "engine/playbyplay/search/ViewModeWindow.h"

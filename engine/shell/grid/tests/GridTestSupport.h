@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/shell/grid/QLGridListCtrl.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace grid_testing {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/database/competitions/tests/CompetitionsFixture.h"
+#include "engine/database/competitions/testing/CompetitionsFixture.h"
 
 namespace {
 

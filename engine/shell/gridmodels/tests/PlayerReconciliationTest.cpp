@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/database/teams/tests/TeamsFixture.h"
+#include "engine/database/teams/testing/TeamsFixture.h"
 #include "engine/shell/gridmodels/testing/PlayerLists.h"
 
 namespace {

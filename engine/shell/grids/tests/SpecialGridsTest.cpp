@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "engine/database/competitions/tests/CompetitionsFixture.h"
+#include "engine/database/competitions/testing/CompetitionsFixture.h"
 #include "engine/shell/gridmodels/testing/FakeCareerSeasons.h"
 #include "engine/shell/gridmodels/testing/PlayerLists.h"
 #include "engine/shell/grids/CareerSeasonGrid.h"
@@ -14,7 +14,7 @@
 #include "engine/shell/grids/ImportGrid.h"
 #include "engine/shell/grids/PlayersGrid.h"
 #include "platform/settings/IniFile.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
 

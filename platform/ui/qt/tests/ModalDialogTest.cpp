@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "platform/ui/PromptRecorder.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace platform {
 namespace {

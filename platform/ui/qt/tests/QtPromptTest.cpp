@@ -15,7 +15,7 @@
 #include "platform/error/Exception.h"
 #include "platform/sys/WorkerThread.h"
 #include "platform/ui/PromptRecorder.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QLabel>
 
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace testing_support {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/ui/PromptRecorder.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace platform {
 namespace {

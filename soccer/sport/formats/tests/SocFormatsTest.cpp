@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/foundation/app/tests/TestApp.h"
+#include "engine/foundation/app/testing/TestApp.h"
 #include "soccer/sport/formats/SocFF.h"
 #include "soccer/sport/formats/SocFFFactory.h"
 #include "tests/support/TempFolder.h"

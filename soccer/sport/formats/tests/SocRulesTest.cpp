@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/database/rules/tests/RulesFixture.h"
+#include "engine/database/rules/testing/RulesFixture.h"
 #include "platform/text/Text.h"
 #include "soccer/sport/formats/SocRules.h"
 

@@ -13,7 +13,7 @@
 #include "soccer/sport/game/SocEvent.h"
 #include "soccer/sport/game/SocPeriod.h"
 #include "soccer/sport/play/PlayGameData.h"
-#include "soccer/sport/play/tests/SocTeamsFixture.h"
+#include "soccer/sport/play/testing/SocTeamsFixture.h"
 
 // Records every call as a line of text, e.g. "status 0", "numperiods 1".
 // It plays both soccer roles of the open game while it lives.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/rules/RulesClient.h"
-#include "engine/database/rules/tests/RulesFixture.h"
+#include "engine/database/rules/testing/RulesFixture.h"
 #include "engine/playbyplay/Competition.h"
 #include "soccer/sport/game/PeriodNumbersNum.h"
 #include "soccer/sport/game/tests/SocGameTreeFixture.h"

@@ -9,8 +9,8 @@
 #include <ostream>
 #include <string>
 
-#include "platform/db/tests/FailingCommit.h"
-#include "soccer/sport/mediator/tests/SocMediatorFixture.h"
+#include "platform/db/testing/FailingCommit.h"
+#include "soccer/sport/mediator/testing/SocMediatorFixture.h"
 
 namespace soc_mediator_testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "soccer/sport/mediator/tests/SocMediatorFixture.h"
+#include "soccer/sport/mediator/testing/SocMediatorFixture.h"
 
 namespace {
 

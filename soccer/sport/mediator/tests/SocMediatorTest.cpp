@@ -6,10 +6,10 @@
 
 #include "engine/foundation/tree/PlayDialogClient.h"
 #include "engine/playbyplay/mediator/StatsReplay.h"
-#include "engine/playbyplay/mediator/tests/FileSaves.h"
-#include "platform/db/tests/FailingCommit.h"
+#include "engine/playbyplay/mediator/testing/FileSaves.h"
+#include "platform/db/testing/FailingCommit.h"
 #include "soccer/sport/mediator/SocPeriodTimes.h"
-#include "soccer/sport/mediator/tests/SocMediatorFixture.h"
+#include "soccer/sport/mediator/testing/SocMediatorFixture.h"
 
 namespace soc_mediator_testing {
 namespace {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "engine/foundation/types/ActiveTeam.h"
 #include "engine/playbyplay/Event.h"

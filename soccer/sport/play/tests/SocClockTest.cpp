@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/rules/RulesClient.h"
-#include "engine/database/rules/tests/RulesFixture.h"
+#include "engine/database/rules/testing/RulesFixture.h"
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "soccer/sport/play/PlayGameData.h"
 #include "soccer/sport/play/SocClock.h"

@@ -11,7 +11,7 @@
 #include "engine/playbyplay/Event.h"
 #include "engine/playbyplay/Period.h"
 #include "soccer/sport/play/PlayGameData.h"
-#include "soccer/sport/play/tests/SocTeamsFixture.h"
+#include "soccer/sport/play/testing/SocTeamsFixture.h"
 
 // Records CARDS rows; hands out CARDIDs from m_nNextCardID, or fails to add.
 // It plays the soccer play's open game while it lives.

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/database/competitions/tests/CompetitionsFixture.h"
+#include "engine/database/competitions/testing/CompetitionsFixture.h"
 #include "engine/foundation/naming/NameGenerator.h"
 
 namespace soc_tables_testing {

@@ -8,7 +8,7 @@
 #include "engine/database/rules/Rules.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/ui/PromptRecorder.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;

@@ -6,21 +6,11 @@
 
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/competitions/PeriodScoreRec.h"
-#include "engine/database/records/DBRecordFactory.h"
-#include "engine/database/teams/tests/TeamsFixture.h"
+#include "engine/database/competitions/testing/CompetitionsFixture.h"
+#include "engine/database/teams/testing/TeamsFixture.h"
 #include "engine/foundation/naming/NameGenerator.h"
 
 namespace teams_testing {
-
-// Counts the competition records it makes: one per read of the season's games.
-class CompetitionFactory : public CTavrixDBRecordFactory {
- public:
-  CTavrixDBCompRec* NewCompetitionRecord() override {
-    ++m_made;
-    return new CTavrixDBCompRec;
-  }
-  int m_made = 0;
-};
 
 class RecordNamesTest : public TeamsTest {
  protected:
@@ -29,9 +19,10 @@ class RecordNamesTest : public TeamsTest {
     GTavrixNameGenerator::SetSportCode("SO");
   }
 
-  // Registered once: the factory client keeps the last factory made.
-  static CompetitionFactory& Factory() {
-    static CompetitionFactory factory;
+  // Registered once: the factory client keeps the last factory made. It
+  // counts the competition records it makes: one per read of the season's games.
+  static competitions_testing::EngineRecordFactory& Factory() {
+    static competitions_testing::EngineRecordFactory factory;
     return factory;
   }
 

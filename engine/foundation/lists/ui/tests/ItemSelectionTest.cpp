@@ -7,7 +7,7 @@
 
 #include "engine/foundation/lists/ui/CheckListBox.h"
 #include "platform/ui/PromptRecorder.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
 

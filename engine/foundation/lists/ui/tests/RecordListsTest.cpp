@@ -5,9 +5,9 @@
 #include <QComboBox>
 #include <QListWidget>
 
-#include "engine/foundation/lists/tests/ListsFixture.h"
+#include "engine/foundation/lists/testing/ListsFixture.h"
 #include "engine/foundation/lists/ui/ItemSelection.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/lists/ui/ItemSelection.h"
 #include "engine/foundation/naming/NameGenerator.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/playbyplay/editor/ui/QtPbpTree.h"
 #include "platform/db/DaoError.h"
 #include "platform/ui/PromptRecorder.h"
-#include "platform/ui/qt/tests/QtTestApp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
 

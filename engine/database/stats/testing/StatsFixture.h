@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/database/records/DBBase.h"
 
 namespace stats_testing {

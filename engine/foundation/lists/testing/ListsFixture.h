@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "engine/database/competitions/tests/CompetitionsFixture.h"
+#include "engine/database/competitions/testing/CompetitionsFixture.h"
 #include "engine/database/conferences/Conference.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/settings/AppProfile.h"

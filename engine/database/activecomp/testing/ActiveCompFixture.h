@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
-#include "engine/database/competitions/tests/CompetitionsFixture.h"
+#include "engine/database/competitions/testing/CompetitionsFixture.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/TavrixApp.h"

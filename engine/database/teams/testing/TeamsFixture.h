@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/database/seasondb/tests/SeasonFixture.h"
+#include "engine/database/seasondb/testing/SeasonFixture.h"
 #include "engine/database/teams/OpenGame.h"
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/database/teams/TeamRec.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/database/activecomp/WebCastClient.h"
-#include "engine/database/activecomp/tests/ActiveCompFixture.h"
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"

@@ -7,7 +7,7 @@
 
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/records/DBRecordFactory.h"
-#include "engine/database/teams/tests/TeamsFixture.h"
+#include "engine/database/teams/testing/TeamsFixture.h"
 #include "platform/text/Text.h"
 
 namespace competitions_testing {
