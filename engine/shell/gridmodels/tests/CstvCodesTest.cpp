@@ -3,20 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/competitions/testing/CompetitionsFixture.h"
+#include "engine/shell/gridmodels/testing/CstvGames.h"
 
 namespace {
 
 class CstvCodesTest : public competitions_testing::CompetitionsTest {
  protected:
   uint32_t AddGame(int day, int webcast, const std::string& code) const {
-    CTavrixDBCompRec game;
-    game.SetHomeTMID(m_home);
-    game.SetVisitorTMID(m_visitor);
-    game.SetDate(platform::COleDateTime(2019, 9, day, 0, 0, 0));
-    game.SetWebcast(webcast);
-    game.SetCSTVCompID(code);
-    EXPECT_EQ(game.AddRecord(), 1);
-    return game.GetAutoNumber();
+    return cstv_testing::AddCstvGame(m_home, m_visitor, day, webcast, code);
   }
 };
 

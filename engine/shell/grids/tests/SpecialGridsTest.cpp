@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "engine/database/competitions/testing/CompetitionsFixture.h"
+#include "engine/shell/gridmodels/testing/CstvGames.h"
 #include "engine/shell/gridmodels/testing/FakeCareerSeasons.h"
 #include "engine/shell/gridmodels/testing/PlayerLists.h"
 #include "engine/shell/grids/CareerSeasonGrid.h"
@@ -95,15 +96,7 @@ TEST(CareerSeasonGridTest, PrintNamesAndOrdersAreEditedInPlace) {
 
 class CstvGridsTest : public competitions_testing::CompetitionsTest {
  protected:
-  uint32_t AddGame(int day, int webcast) const {
-    CTavrixDBCompRec game;
-    game.SetHomeTMID(m_home);
-    game.SetVisitorTMID(m_visitor);
-    game.SetDate(platform::COleDateTime(2019, 9, day, 0, 0, 0));
-    game.SetWebcast(webcast);
-    EXPECT_EQ(game.AddRecord(), 1);
-    return game.GetAutoNumber();
-  }
+  uint32_t AddGame(int day, int webcast) const { return cstv_testing::AddCstvGame(m_home, m_visitor, day, webcast); }
 };
 
 TEST_F(CstvGridsTest, CompetitionCodesByFilter) {
