@@ -43,7 +43,7 @@ TEST_F(GridEditorsTest, AnEditEndsWithItsTextOrNoneAfterEscape) {
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->selectedText(), "old");
   QTest::keyClicks(edit, "typed");
-  testing_support::SaveScreenshot(m_window.Window(), "GridEditorsTest.EditOpen");
+  testing_support::SaveScreenshot(m_window.Window(), grid_testing::ScreenshotName(".EditOpen"));
   QTest::keyClick(edit, Qt::Key_Return);
   ASSERT_TRUE(WaitForEnds(1));
   EXPECT_EQ(Grid().m_ends[0].row, 1);
@@ -89,7 +89,7 @@ TEST_F(GridEditorsTest, ASpinEditEndsWithItsNumber) {
   QSpinBox* spin = Open<QSpinBox>(1, 2, [this](int r, int c) { return Grid().CreateSpinEditor(r, c, 0, 10000, "7", 0); });
   ASSERT_NE(spin, nullptr);
   QTest::keyClick(spin, Qt::Key_Up);
-  testing_support::SaveScreenshot(m_window.Window(), "GridEditorsTest.SpinOpen");
+  testing_support::SaveScreenshot(m_window.Window(), grid_testing::ScreenshotName(".SpinOpen"));
   EXPECT_EQ(spin->text(), "8");
   QTest::keyClicks(spin, "1234");  // all selected after the step
   QTest::keyClick(spin, Qt::Key_Return);
@@ -106,7 +106,7 @@ TEST_F(GridEditorsTest, AChoiceInTheComboListEndsWithItsTextAndIndex) {
   ASSERT_NE(combo, nullptr);
   combo->showPopup();
   ASSERT_TRUE(ProcessEventsUntil([combo] { return combo->view()->isVisible(); }));
-  testing_support::SaveScreenshot(*combo->view()->window(), "GridEditorsTest.ComboListOpen");
+  testing_support::SaveScreenshot(*combo->view()->window(), grid_testing::ScreenshotName(".ComboListOpen"));
   QApplication::processEvents();
   EXPECT_TRUE(Grid().m_ends.empty());
   QAbstractItemView* list = combo->view();
@@ -124,7 +124,7 @@ TEST_F(GridEditorsTest, ComboEscapeEndsWithNoText) {
     return editor;
   });
   ASSERT_NE(combo, nullptr);
-  testing_support::SaveScreenshot(m_window.Window(), "GridEditorsTest.ComboOpen");
+  testing_support::SaveScreenshot(m_window.Window(), grid_testing::ScreenshotName(".ComboOpen"));
   QTest::keyClick(combo, Qt::Key_Escape);
   ASSERT_TRUE(WaitForEnds(1));
   EXPECT_EQ(Grid().m_ends[0].text, std::nullopt);
@@ -137,14 +137,14 @@ TEST_F(GridEditorsTest, TheCalendarOpensWithoutEndingAndClosingEnds) {
   });
   ASSERT_NE(date, nullptr);
   EXPECT_EQ(date->text(), "2024-09-14");
-  testing_support::SaveScreenshot(m_window.Window(), "GridEditorsTest.DateOpen");
+  testing_support::SaveScreenshot(m_window.Window(), grid_testing::ScreenshotName(".DateOpen"));
   // The drop-down arrow at the right end opens the calendar.
   QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 6, date->height() / 2));
   QCalendarWidget* calendar = date->calendarWidget();
   ASSERT_TRUE(ProcessEventsUntil([calendar] { return calendar->isVisible(); }));
   QApplication::processEvents();
   EXPECT_TRUE(Grid().m_ends.empty());
-  testing_support::SaveScreenshot(*calendar->window(), "GridEditorsTest.DateCalendarOpen");
+  testing_support::SaveScreenshot(*calendar->window(), grid_testing::ScreenshotName(".DateCalendarOpen"));
   auto* days = calendar->findChild<QTableView*>();
   ASSERT_NE(days, nullptr);
   QTest::keyClick(days, Qt::Key_Right);
@@ -158,7 +158,7 @@ TEST_F(GridEditorsTest, TheCalendarOpensWithoutEndingAndClosingEnds) {
 TEST_F(GridEditorsTest, AButtonClickEndsWithNoText) {
   QPushButton* button = Open<QPushButton>(2, 1, [this](int r, int c) { return Grid().CreateButtonEditor(r, c, "...", 0); });
   ASSERT_NE(button, nullptr);
-  testing_support::SaveScreenshot(m_window.Window(), "GridEditorsTest.ButtonOpen");
+  testing_support::SaveScreenshot(m_window.Window(), grid_testing::ScreenshotName(".ButtonOpen"));
   QTest::mouseClick(button, Qt::LeftButton);
   ASSERT_TRUE(WaitForEnds(1));
   EXPECT_EQ(Grid().m_ends[0].text, std::nullopt);

@@ -168,7 +168,6 @@ TEST(GridListCtrlTest, CheckBoxesRowHeaderAndMarkerAreDrawn) {
   EXPECT_EQ(DarkPixels(image, box(1)), 0);   // empty box
   const QPoint centre = window.CellCentre(1, 2);
   EXPECT_LT(qGray(image.pixel(centre.x() - 5, centre.y())), 60);  // its black border
-  testing_support::SaveScreenshot(window.Window(), "GridListCtrlTest.RowHeaderMarkerAndCheckBoxes");
 }
 
 TEST(GridListCtrlTest, GridLinesFollowTheFlags) {

@@ -2,6 +2,8 @@
 // reaches its virtual operations, shown in an active window of its own.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "engine/shell/grid/QLGridListCtrl.h"
+#include "engine/shell/grid/testing/ScreenshotName.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace grid_testing {
@@ -75,6 +78,11 @@ class CGridWindow {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
     m_grid->setFocus();
   }
+
+  // What the window showed last is kept as the test's screenshot.
+  ~CGridWindow() { testing_support::SaveScreenshot(m_window, ScreenshotName()); }
+  CGridWindow(const CGridWindow&) = delete;
+  CGridWindow& operator=(const CGridWindow&) = delete;
 
   CRecordingGrid& Grid() { return *m_grid; }
   QWidget& Window() { return m_window; }

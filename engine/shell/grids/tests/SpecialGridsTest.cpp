@@ -15,6 +15,7 @@
 #include "engine/shell/grids/ImportGrid.h"
 #include "engine/shell/grids/PlayersGrid.h"
 #include "platform/settings/IniFile.h"
+#include "engine/shell/grid/testing/ScreenshotName.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
@@ -37,6 +38,10 @@ class CGridDialog {
     m_window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
   }
+  ~CGridDialog() { testing_support::SaveScreenshot(m_window, grid_testing::ScreenshotName()); }
+  CGridDialog(const CGridDialog&) = delete;
+  CGridDialog& operator=(const CGridDialog&) = delete;
+
   Grid& operator*() { return *m_grid; }
   Grid* operator->() { return m_grid; }
   QWidget& Window() { return m_window; }
@@ -91,7 +96,6 @@ TEST(CareerSeasonGridTest, PrintNamesAndOrdersAreEditedInPlace) {
   // Column 1 is not edited.
   grid.Click(1, 1);
   EXPECT_EQ(grid->viewport()->findChild<QLineEdit*>(), nullptr);
-  testing_support::SaveScreenshot(grid.Window(), "SpecialGridsTest.CareerSeasons");
 }
 
 class CstvGridsTest : public competitions_testing::CompetitionsTest {
@@ -117,7 +121,6 @@ TEST_F(CstvGridsTest, CompetitionCodesByFilter) {
   m_prompt->Clear();
   grid.TypeIntoCell(1, 2, "GAME-20");
   EXPECT_TRUE(m_prompt->m_posted.empty());  // unchanged: not saved
-  testing_support::SaveScreenshot(grid.Window(), "SpecialGridsTest.CstvCompetitions");
 
   grid->SetItemText(0, 1, "kept");
   grid->ShowCompetitions(CTavrixCstvCompCodes::kAllCompetitions);
@@ -139,7 +142,6 @@ TEST_F(CstvGridsTest, TeamCodesOfActiveTeams) {
   grid.Show();
   grid.TypeIntoCell(1, 2, "XYZ-1");
   EXPECT_EQ(QueryOne("SELECT CSTV_TMID FROM TEAMS WHERE TMID = " + std::to_string(m_home)), "XYZ-1");
-  testing_support::SaveScreenshot(grid.Window(), "SpecialGridsTest.CstvTeams");
 }
 
 using reconciliation_testing::Player;
@@ -175,7 +177,7 @@ TEST_F(PlayersGridTest, PreviousPlayersAreChosenFromTheList) {
   EXPECT_EQ(combo->currentText(), "Bell, Robert");
   combo->showPopup();
   ASSERT_TRUE(ProcessEventsUntil([combo] { return combo->view()->isVisible(); }));
-  testing_support::SaveScreenshot(grid.Window(), "SpecialGridsTest.Players");
+  testing_support::SaveScreenshot(grid.Window(), grid_testing::ScreenshotName(".ListOpen"));
   QAbstractItemView* list = combo->view();
   const int ames = combo->findText("AMES, ann");
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(ames, 0)).center());
@@ -232,7 +234,6 @@ TEST_F(ImportGridTest, TheLogIsShownWithItsGameCountsRefreshed) {
   EXPECT_EQ(grid->GetSubItemBkColor(1, 2), grid->palette().color(QPalette::Base));
   grid.Show();
   grid.Click(1, 0);
-  testing_support::SaveScreenshot(grid.Window(), "SpecialGridsTest.ImportLog");
 }
 
 TEST_F(ImportGridTest, ALogWhoseSeasonDoesNotOpenIsShownUnrefreshed) {
