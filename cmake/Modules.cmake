@@ -55,10 +55,6 @@ function(vx_module name)
     set_property(TARGET ${name}_tests PROPERTY VX_TEST_MODULES ${name} ${M_TEST_DEPS})
     set_property(GLOBAL APPEND PROPERTY VX_TEST_TARGETS ${name}_tests)
     vx_add_gtests(${name}_tests)
-    # Window tests drive their widgets with QTest.
-    if(M_QT)
-      target_link_libraries(${name}_tests PRIVATE Qt6::Test)
-    endif()
   endif()
 endfunction()
 
@@ -66,15 +62,17 @@ endfunction()
 # of its own, and the whole program once more in one process with the cases
 # in random order (<target>.shuffled, label "shuffled"), so that state one
 # case leaves behind shows in another. A test that hangs fails after the
-# time-out.
+# time-out: 120 s for one case; a whole program's run, which takes as long as
+# all its cases together, gets 600 s.
 set(VX_TEST_TIMEOUT 120)
+set(VX_PROGRAM_TIMEOUT 600)
 function(vx_add_gtests target)
   target_link_libraries(${target} PRIVATE GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VX_TEST_TIMEOUT})
   add_test(NAME ${target}.shuffled COMMAND ${target} --gtest_shuffle)
   set_tests_properties(${target}.shuffled PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VX_TEST_TIMEOUT} LABELS shuffled)
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VX_PROGRAM_TIMEOUT} LABELS shuffled)
 endfunction()
 
 # Sets <out> to the given modules and everything they depend on, each once.

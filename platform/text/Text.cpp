@@ -191,6 +191,25 @@ std::string EnsureUtf8(std::string_view text) {
   return IsValidUtf8(text) ? std::string(text) : ToUtf8FromWindows1252(text);
 }
 
+std::string ToLatin1WithReferences(std::string_view text) {
+  const std::string utf8 = EnsureUtf8(text);
+  std::string result;
+  result.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+    const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += static_cast<size_t>(extra) + 1;
+    if (code <= 0xFF) {
+      result += static_cast<char>(code);
+    } else {
+      result += "&#" + std::to_string(static_cast<uint32_t>(code)) + ";";
+    }
+  }
+  return result;
+}
+
 size_t CharacterCount(std::string_view text) {
   size_t count = 0;
   for (char c : text) count += !IsContinuationByte(c);

@@ -52,6 +52,9 @@ double AtoF(std::string_view text);
 bool IsValidUtf8(std::string_view text);
 std::string ToUtf8FromWindows1252(std::string_view text);
 std::string EnsureUtf8(std::string_view text);
+// The text in ISO-8859-1 for a document that declares it: each character
+// above 0xFF becomes a numeric character reference ("&#8364;").
+std::string ToLatin1WithReferences(std::string_view text);
 
 // The first `count` characters of a UTF-8 text (a character is a code point,
 // as database column sizes count them); a shorter text whole.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace testing_support {
 
@@ -18,19 +19,19 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(m_path, ignored);
 }
 
-ScopedDataRoot::ScopedDataRoot() {
-  if (const char* previous = std::getenv("CORVALEN_HOME")) {
+ScopedFolderVariable::ScopedFolderVariable(std::string name) : m_name(std::move(name)) {
+  if (const char* previous = std::getenv(m_name.c_str())) {
     m_hadPrevious = true;
     m_previous = previous;
   }
-  setenv("CORVALEN_HOME", m_folder.Path().c_str(), 1);
+  setenv(m_name.c_str(), m_folder.Path().c_str(), 1);
 }
 
-ScopedDataRoot::~ScopedDataRoot() {
+ScopedFolderVariable::~ScopedFolderVariable() {
   if (m_hadPrevious)
-    setenv("CORVALEN_HOME", m_previous.c_str(), 1);
+    setenv(m_name.c_str(), m_previous.c_str(), 1);
   else
-    unsetenv("CORVALEN_HOME");
+    unsetenv(m_name.c_str());
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

@@ -20,21 +20,28 @@ class TempFolder {
   std::filesystem::path m_path;
 };
 
-// Points $CORVALEN_HOME, the data root, at a fresh temporary folder for the
-// life of the object and restores the previous value afterwards.
-class ScopedDataRoot {
+// Points an environment variable at a fresh temporary folder for the life of
+// the object and restores its previous value (or its absence) afterwards.
+class ScopedFolderVariable {
  public:
-  ScopedDataRoot();
-  ~ScopedDataRoot();
-  ScopedDataRoot(const ScopedDataRoot&) = delete;
-  ScopedDataRoot& operator=(const ScopedDataRoot&) = delete;
+  explicit ScopedFolderVariable(std::string name);
+  ~ScopedFolderVariable();
+  ScopedFolderVariable(const ScopedFolderVariable&) = delete;
+  ScopedFolderVariable& operator=(const ScopedFolderVariable&) = delete;
 
   const std::filesystem::path& Path() const { return m_folder.Path(); }
 
  private:
+  std::string m_name;
   TempFolder m_folder;
   bool m_hadPrevious = false;
   std::string m_previous;
+};
+
+// Points $CORVALEN_HOME, the data root, at a fresh temporary folder.
+class ScopedDataRoot : public ScopedFolderVariable {
+ public:
+  ScopedDataRoot() : ScopedFolderVariable("CORVALEN_HOME") {}
 };
 
 // Whole-file helpers for fixtures.

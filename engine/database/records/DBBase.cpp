@@ -1,6 +1,6 @@
 #include "engine/database/records/DBBase.h"
 
-#include "engine/database/records/WindowMessageRegistry.h"
+#include "platform/sys/WindowMessageRegistry.h"
 #include "platform/ui/Prompt.h"
 
 ITavrixDBBase::ITavrixDBBase() { RegisterBroadcast(); }
@@ -9,7 +9,7 @@ ITavrixDBBase::ITavrixDBBase(const ITavrixDBBase&) { RegisterBroadcast(); }
 
 void ITavrixDBBase::RegisterBroadcast() {
   if (m_uBroadcastMessage == 0) {
-    m_uBroadcastMessage = CTavrixWindowMessageRegistry::RegisterWindowMessage("TAVRIX_UPDATE_MESSAGE");
+    m_uBroadcastMessage = platform::CWindowMessageRegistry::RegisterWindowMessage("TAVRIX_UPDATE_MESSAGE");
   }
 }
 

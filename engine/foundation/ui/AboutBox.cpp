@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "engine/foundation/ui/AboutDlg.h"
-#include "engine/foundation/ui/ProgramVersion.h"
+#include "engine/foundation/app/ProgramVersion.h"
 #include "platform/ui/qt/ModalDialog.h"
 
 void TavrixShowAboutBox(const std::string& title) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <string>
 
 class QPlainTextEdit;
@@ -21,6 +22,9 @@ class CQelAboutDialogBase : public QDialog {
   void SetColors(const QColor& background, const QColor& text);
   const QColor& GetBackgroundColor() const { return m_crBackground; }
   const QColor& GetTextColor() const { return m_crText; }
+
+  // The logo's size in pixels; empty when the program provides none.
+  QSize GetLogoSize() const { return m_logo.size(); }
 
   // A copy of an image in which every white pixel is transparent.
   static QImage WithTransparentWhite(const QImage& image);

@@ -90,6 +90,15 @@ std::string UQelSystemInfo::FormatComputerText(const std::string& user,
                         "\r\n");
 }
 
+std::string UQelSystemInfo::FormatPhysicalMemory(uint64_t bytes) {
+  return platform::Format("%4.2f MB", static_cast<double>(static_cast<float>(bytes) / 1024.0f / 1024.0f));
+}
+
+std::string UQelSystemInfo::FormatFreeDiskSpace(std::optional<uint64_t> availableBytes) {
+  if (!availableBytes) return "Unavailable";
+  return platform::Format("%llu MB", static_cast<unsigned long long>(Megabytes(*availableBytes)));
+}
+
 std::string UQelSystemInfo::ProcessorLine(const std::string& cpuinfo) {
   std::string model = FieldValue(cpuinfo, "model name");
   return model.empty() ? std::string() : model + "\r\n";
@@ -133,6 +142,12 @@ UQelSystemInfo::SDiskFigures UQelSystemInfo::ReadDiskFigures(const std::filesyst
   if (statvfs(folder.c_str(), &stats) != 0) return {};
   return {static_cast<uint64_t>(stats.f_blocks) * stats.f_frsize,
           static_cast<uint64_t>(stats.f_bfree) * stats.f_frsize};
+}
+
+std::optional<uint64_t> UQelSystemInfo::ReadAvailableDiskBytes(const std::filesystem::path& folder) {
+  struct statvfs stats {};
+  if (statvfs(folder.c_str(), &stats) != 0) return std::nullopt;
+  return static_cast<uint64_t>(stats.f_bavail) * stats.f_frsize;
 }
 
 UQelSystemInfo::SMemoryFigures UQelSystemInfo::ReadMemoryFigures() {

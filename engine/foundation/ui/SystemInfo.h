@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class UQelSystemInfo {
@@ -31,6 +32,12 @@ class UQelSystemInfo {
                                         const std::string& systemVersion,
                                         const std::string& protocolList);
 
+  // The short figures of the engine's About box: physical memory as
+  // "%4.2f MB", the disk space free for this user as "%llu MB" (full size,
+  // however large) or "Unavailable" when the disk could not be asked.
+  static std::string FormatPhysicalMemory(uint64_t bytes);
+  static std::string FormatFreeDiskSpace(std::optional<uint64_t> availableBytes);
+
   // The processor's model name followed by CR LF; empty when cpuinfo names none.
   static std::string ProcessorLine(const std::string& cpuinfo);
   // "\r\nProtocols Installed:\r\n" and a line per known protocol of /proc/net/protocols.
@@ -44,5 +51,7 @@ class UQelSystemInfo {
   // The figures of this computer; the disk is the one holding the folder.
   static SDiskFigures ReadDiskFigures(const std::filesystem::path& folder);
   static SMemoryFigures ReadMemoryFigures();
+  // The bytes of the folder's disk this user may still write; none when unknown.
+  static std::optional<uint64_t> ReadAvailableDiskBytes(const std::filesystem::path& folder);
   static std::string ReadComputerText();
 };

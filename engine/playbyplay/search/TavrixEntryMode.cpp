@@ -6,25 +6,25 @@
 #include "engine/playbyplay/search/ViewModeWindow.h"
 #include "platform/ui/Prompt.h"
 
-int UTavrixEntryMode::CheckViewMode(eEntryMode mode) {
+int UTavrixEntryMode::GetViewMode() {
   CTavrixApp* app = GTavrixAppClient::GetApp();
   const auto* window = app ? dynamic_cast<const ITavrixViewModeWindow*>(app->GetMainWnd()) : nullptr;
-  return window && window->GetViewMode() == mode;
+  return window ? window->GetViewMode() : -1;
+}
+
+int UTavrixEntryMode::CheckViewMode(eEntryMode mode) { return GetViewMode() == mode; }
+
+bool UTavrixEntryMode::AskChangeEntryMode() {
+  return platform::ShowMessage(kChangeQuestion, {},
+                               platform::MB_YESNO | platform::MB_ICONERROR | platform::MB_DEFBUTTON2) ==
+         platform::IDYES;
 }
 
 int UTavrixEntryMode::ChangeEntryMode(eEntryMode mode, uint32_t /*competition*/) {
   if (CheckViewMode(mode)) {
-    if (GTavrixActiveCompClient::IsCompFinished())
-      platform::ShowMessage(
-          "This competition has been finished!\nTo edit stats, select the Finished option under the Game Control "
-          "menu.",
-          {}, platform::MB_OK);
+    if (GTavrixActiveCompClient::IsCompFinished()) platform::ShowMessage(kFinishedMessage, {}, platform::MB_OK);
     return 0;
   }
-  const platform::MessageAnswer answer = platform::ShowMessage(
-      "WARNING!!!\nBy editing this stat, the entry mode for this competition will be changed.  You cannot switch "
-      "back to the original entry mode.\nAre you sure you wish to continue?",
-      {}, platform::MB_YESNO | platform::MB_ICONERROR | platform::MB_DEFBUTTON2);
-  if (answer != platform::IDYES) return 1;
+  if (!AskChangeEntryMode()) return 1;
   return TCompID(GTavrixActiveCompClient::GetOpenCompIDValue()).ChangeEntryMode(mode) ? 1 : 0;
 }

@@ -30,6 +30,17 @@ TEST(Text, ReadsWindows1252AsUtf8) {
   EXPECT_EQ(EnsureUtf8("\x80"), "\xE2\x82\xAC");
 }
 
+TEST(Text, WritesLatin1WithReferencesForOtherCharacters) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Z\xC3\xBCrich", "Z\xFCrich"},                  // within ISO-8859-1: one byte
+      {"5 \xE2\x82\xAC", "5 &#8364;"},                  // the euro sign is not
+      {"\xF0\x9F\x98\x80!", "&#128512;!"},             // four bytes of UTF-8
+      {"Mu\xF1oz", "Mu\xF1oz"},                          // Windows-1252 read as such
+      {"<a b=\"&amp;\"/>", "<a b=\"&amp;\"/>"},
+  };
+  for (const auto& [text, latin1] : cases) EXPECT_EQ(ToLatin1WithReferences(text), latin1) << text;
+}
+
 TEST(Text, CutsAtWholeCharacters) {
   EXPECT_EQ(FirstCharacters("Mu\xC3\xB1oz", 3), "Mu\xC3\xB1");
   EXPECT_EQ(FirstCharacters("abc", 10), "abc");

@@ -11,7 +11,7 @@
 
 #include "engine/foundation/ui/AboutBox.h"
 #include "engine/foundation/ui/AboutSystemDlg.h"
-#include "engine/foundation/ui/ProgramVersion.h"
+#include "engine/foundation/app/ProgramVersion.h"
 #include "engine/foundation/ui/StaticLink.h"
 #include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
@@ -53,7 +53,7 @@ TEST_F(AboutDlgTest, ProgramAboutBoxShowsTitleVersionAndContactBlock) {
   about.show();
 
   EXPECT_EQ(about.windowTitle(), "About Tavrix Soccer");
-  EXPECT_EQ(EditText(about, CQelAboutDlg::IDC_VERSION), "\nTavrix Soccer\nVersion 1.0.0\n\n");
+  EXPECT_EQ(EditText(about, CQelAboutDlg::IDC_VERSION), "\nTavrix Soccer\nVersion 5.10.0.0\n\n");
   EXPECT_EQ(EditText(about, CQelAboutDlg::IDC_ADDRESS),
             "Corvalen Sports Statistics\n100 Stadium Way\nSuite 4\nSpringfield");
   EXPECT_EQ(EditText(about, CQelAboutDlg::IDC_AGREEMENT), "End-user agreement.\nSecond paragraph.");
@@ -74,7 +74,7 @@ TEST_F(AboutDlgTest, AboutCommandShowsTheBoxModallyWithTheProgramVersion) {
   OnNextModal([&](QWidget* modal) {
     seen = true;
     EXPECT_EQ(modal->windowTitle(), "About Tavrix Soccer");
-    EXPECT_EQ(EditText(*modal, CQelAboutDlg::IDC_VERSION), "\nTavrix Soccer\nVersion 1.0.0\n\n");
+    EXPECT_EQ(EditText(*modal, CQelAboutDlg::IDC_VERSION), "\nTavrix Soccer\nVersion 5.10.0.0\n\n");
     modal->findChild<QPushButton*>("1")->click();
   });
   TavrixShowAboutBox("Tavrix Soccer");

@@ -2,9 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
-#include "engine/foundation/app/TavrixMainWindow.h"
 #include "engine/playbyplay/search/TavrixEntryMode.h"
-#include "engine/playbyplay/search/ViewModeWindow.h"
+#include "engine/playbyplay/search/testing/ViewModeMainWindow.h"
 
 namespace {
 
@@ -14,19 +13,7 @@ constexpr const char* kWarning =
     "WARNING!!!\nBy editing this stat, the entry mode for this competition will be changed.  You cannot switch "
     "back to the original entry mode.\nAre you sure you wish to continue?";
 
-class CViewModeMainWindow : public ITavrixMainWindow, public ITavrixViewModeWindow {
- public:
-  void ShowWindow(int) override {}
-  void UpdateWindow() override {}
-  bool SetIconFromFile(const std::filesystem::path&) override { return false; }
-  bool SetClipboardText(const std::string&) override { return false; }
-  bool OpenWithShell(const std::filesystem::path&) override { return false; }
-  bool OpenDocumentFile(const std::filesystem::path&) override { return false; }
-  void SetConfigureInterfaceCheck() override {}
-  int GetViewMode() const override { return m_nViewMode; }
-
-  int m_nViewMode = -1;
-};
+using search_testing::CViewModeMainWindow;
 
 class EntryModeTest : public activecomp_testing::ActiveCompTest {
  protected:

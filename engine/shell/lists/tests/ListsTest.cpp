@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+#include "engine/shell/lists/FlatHdrCtrl.h"
+#include "engine/shell/lists/ListCtrlSortable.h"
+#include "engine/shell/lists/SortableHeaderCtrl.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
+
+namespace {
+
+using Column = std::vector<std::string>;
+
+class SortableListTest : public ::testing::Test {
+ protected:
+  SortableListTest() { testing_support::TestApplication(); }
+
+  // A list of rows (name, goals), goals compared as numbers.
+  static std::unique_ptr<CTavrixListCtrlSortable> MakeList(const std::vector<std::pair<QString, QString>>& rows) {
+    auto list = std::make_unique<CTavrixListCtrlSortable>();
+    list->setHeaderLabels({"Name", "Goals", "Text"});
+    for (const auto& [name, goals] : rows) new QTreeWidgetItem(list.get(), {name, goals, goals});
+    list->AddNumericColumn(1);
+    list->resize(320, 160);
+    list->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(list.get()));
+    return list;
+  }
+  static void ClickHeading(CTavrixListCtrlSortable& list, int column) {
+    QHeaderView* header = list.header();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  }
+  static Column Texts(const QTreeWidget& list, int column) {
+    Column texts;
+    for (int row = 0; row < list.topLevelItemCount(); ++row) texts.push_back(list.topLevelItem(row)->text(column).toStdString());
+    return texts;
+  }
+};
+
+TEST_F(SortableListTest, ClicksSortNumbersAndTextsAndMoveTheArrow) {
+  auto list = MakeList({{"b", "9"}, {"C", "10"}, {"a", "2"}});
+  ClickHeading(*list, 1);
+  EXPECT_EQ(Texts(*list, 1), (Column{"2", "9", "10"})) << "another column sorts ascending first";
+  EXPECT_EQ(list->GetSortableHeader()->sortIndicatorSection(), 1);
+  EXPECT_EQ(list->GetSortableHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+  ClickHeading(*list, 1);
+  EXPECT_EQ(Texts(*list, 1), (Column{"10", "9", "2"})) << "a second click reverses";
+  ClickHeading(*list, 2);
+  EXPECT_EQ(Texts(*list, 2), (Column{"10", "2", "9"})) << "as texts \"10\" comes before \"9\"";
+  EXPECT_EQ(list->GetSortableHeader()->GetSortedColumn(), 2);
+  EXPECT_EQ(list->GetSortableHeader()->sortIndicatorSection(), 2) << "the arrow follows";
+  testing_support::SaveScreenshot(*list, "SortableListTest.ClicksSortNumbersAndTextsAndMoveTheArrow");
+}
+
+TEST_F(SortableListTest, TheFirstClickOnColumnZeroSortsDescendingWithoutCase) {
+  auto list = MakeList({{"b", "1"}, {"C", "2"}, {"a", "3"}});
+  ClickHeading(*list, 0);
+  EXPECT_EQ(Texts(*list, 0), (Column{"C", "b", "a"}));
+  ClickHeading(*list, 0);
+  EXPECT_EQ(Texts(*list, 0), (Column{"a", "b", "C"}));
+}
+
+TEST_F(SortableListTest, AListThatIsNotSortableIgnoresClicks) {
+  auto list = MakeList({{"b", "9"}, {"a", "10"}});
+  EXPECT_EQ(list->SetSortable(0), 0);
+  ClickHeading(*list, 1);
+  ClickHeading(*list, 0);
+  EXPECT_EQ(Texts(*list, 0), (Column{"b", "a"}));
+  EXPECT_EQ(list->GetSortableHeader()->GetSortedColumn(), -1);
+}
+
+TEST_F(SortableListTest, EachListSortsItsOwnRowsAlsoAfterTheOtherIsGone) {
+  auto first = MakeList({{"b", "9"}, {"a", "10"}});
+  auto second = MakeList({{"y", "3"}, {"z", "1"}, {"x", "2"}});
+  ClickHeading(*first, 1);
+  ClickHeading(*second, 1);
+  EXPECT_EQ(Texts(*first, 0), (Column{"b", "a"}));
+  EXPECT_EQ(Texts(*second, 0), (Column{"z", "x", "y"}));
+  first.reset();
+  ClickHeading(*second, 1);
+  EXPECT_EQ(Texts(*second, 1), (Column{"3", "2", "1"}));
+}
+
+// Makes the application before the fixture's widgets.
+struct SWithApplication {
+  SWithApplication() { testing_support::TestApplication(); }
+};
+
+class FlatHeaderTest : public ::testing::Test, private SWithApplication {
+ protected:
+  FlatHeaderTest() {
+    m_model.setHorizontalHeaderLabels({"No", QString(100, 'W')});
+    m_header.setModel(&m_model);
+    m_header.resizeSection(0, 60);
+    m_header.resizeSection(1, 60);
+    m_header.resize(200, 24);
+    m_header.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_header));
+    m_header.SetColumnClickHandler([this](int column) { m_clicks.push_back(column); });
+  }
+  QStandardItemModel m_model{1, 2};
+  CFlatHdrCtrl m_header;
+  std::vector<int> m_clicks;
+};
+
+TEST_F(FlatHeaderTest, PressAndReleaseOnAHeadingGiveOneColumnClick) {
+  const QPoint second(m_header.sectionViewportPosition(1) + 20, 12);
+  QTest::mousePress(m_header.viewport(), Qt::LeftButton, Qt::NoModifier, second);
+  EXPECT_TRUE(m_clicks.empty()) << "nothing before the release";
+  testing_support::SaveScreenshot(m_header, "FlatHeaderTest.PressedHeading");
+  QTest::mouseRelease(m_header.viewport(), Qt::LeftButton, Qt::NoModifier, second);
+  EXPECT_EQ(m_clicks, (std::vector<int>{1}));
+}
+
+TEST_F(FlatHeaderTest, OnlyACutHeadingHasATipOfAtMostEightyCharacters) {
+  EXPECT_TRUE(m_header.TipText(0).isEmpty());
+  EXPECT_EQ(m_header.TipText(1), QString(80, 'W'));
+}
+
+}  // namespace

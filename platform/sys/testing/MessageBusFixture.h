@@ -1,0 +1,43 @@
+// Test fixtures of the bus between programs: a fresh message folder for one
+// test, and a bus member that records what it receives.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/sys/WindowMessageBus.h"
+#include "tests/support/TempFolder.h"
+
+namespace platform {
+
+// Points $XDG_RUNTIME_DIR at a fresh folder for the life of the object.
+class ScopedMessageFolder : public testing_support::ScopedFolderVariable {
+ public:
+  ScopedMessageFolder() : ScopedFolderVariable("XDG_RUNTIME_DIR") {}
+  // The bus's folder in it (made on first use).
+  std::filesystem::path MessageFolder() const { return Path() / "tavrix-messages"; }
+};
+
+// A member of the bus that keeps, in order, the messages it receives.
+class CRecordingBusMember {
+ public:
+  CRecordingBusMember();
+  bool Join() { return m_bus.Join(); }
+  void Leave() { m_bus.Leave(); }
+  // The messages once `count` have arrived, or all after a generous wait.
+  std::vector<SWindowMessage> Await(size_t count);
+  // The messages that arrive within a short wait: for checking that none do.
+  std::vector<SWindowMessage> Settle();
+
+ private:
+  size_t Size();
+
+  std::mutex m_mutex;
+  std::vector<SWindowMessage> m_messages;
+  CWindowMessageBus m_bus;  // last: its reader stops before the list goes
+};
+
+}  // namespace platform
