@@ -23,7 +23,7 @@
 #include "engine/foundation/tree/PlayEntryBar.h"
 #include "engine/playbyplay/ui/PlayEntryButtonSet.h"
 #include "engine/playbyplay/ui/PlayEntryEdit.h"
-#include "engine/shell/ButtonST.h"
+#include "engine/shell/buttons/ButtonST.h"
 
 class CTavrixPlayEntryEdit;
 class CTavrixPlayEntryPlayer;

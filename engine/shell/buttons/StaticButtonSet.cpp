@@ -1,9 +1,9 @@
-#include "engine/shell/StaticButtonSet.h"
+#include "engine/shell/buttons/StaticButtonSet.h"
 
 #include <QPainter>
 #include <QPixmap>
 
-#include "engine/shell/PrintOutsCollections.h"
+#include "engine/shell/buttons/PrintOutsCollections.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/SlotGuard.h"
 

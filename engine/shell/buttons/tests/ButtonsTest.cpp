@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/shell/ButtonST.h"
-#include "engine/shell/PrintOutsCollections.h"
-#include "engine/shell/StaticButtonSet.h"
+#include "engine/shell/buttons/ButtonST.h"
+#include "engine/shell/buttons/PrintOutsCollections.h"
+#include "engine/shell/buttons/StaticButtonSet.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/testing/QtTestApp.h"

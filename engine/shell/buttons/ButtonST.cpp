@@ -1,4 +1,4 @@
-#include "engine/shell/ButtonST.h"
+#include "engine/shell/buttons/ButtonST.h"
 
 #include <QPainter>
 

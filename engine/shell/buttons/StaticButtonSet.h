@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <array>
 
-#include "engine/shell/FlatButton.h"
+#include "engine/shell/buttons/FlatButton.h"
 
 class ITavrixPrintOutsCollections;
 

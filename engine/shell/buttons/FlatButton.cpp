@@ -1,4 +1,4 @@
-#include "engine/shell/FlatButton.h"
+#include "engine/shell/buttons/FlatButton.h"
 
 #include <QPainter>
 
