@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <cstdlib>
 
+#include "engine/shell/grid/FlatHdrCtrl.h"
 #include "engine/shell/grid/GridDelegate.h"
 #include "engine/shell/grid/GridEditors.h"
 
@@ -39,11 +40,13 @@ CQLGridListCtrl::CQLGridListCtrl(QWidget* parent)
   const QFontMetrics metrics(font());
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(metrics.height() + m_nRowPadding + metrics.leading() + 1);
-  horizontalHeader()->setSectionsClickable(true);
-  horizontalHeader()->setHighlightSections(false);
-  horizontalHeader()->setSortIndicatorShown(false);
-  horizontalHeader()->viewport()->installEventFilter(this);
-  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { OnColumnClick(column); });
+  // The flat header reports a heading's click and shows the tip of a cut heading.
+  auto* header = new CFlatHdrCtrl(this);
+  setHorizontalHeader(header);
+  header->setSectionsClickable(true);
+  header->setHighlightSections(false);
+  header->setSortIndicatorShown(false);
+  header->SetColumnClickHandler([this](int column) { OnColumnClick(column); });
   // Scrolling first takes the focus, which ends an open editor.
   for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
     connect(bar, &QScrollBar::actionTriggered, this, [this] { setFocus(Qt::OtherFocusReason); });
@@ -509,22 +512,3 @@ bool CQLGridListCtrl::viewportEvent(QEvent* event) {
   return true;
 }
 
-bool CQLGridListCtrl::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == horizontalHeader()->viewport() && event->type() == QEvent::ToolTip) {
-    const auto* help = static_cast<QHelpEvent*>(event);
-    return ShowHeaderTip(help->pos(), help->globalPos());
-  }
-  return QTableWidget::eventFilter(watched, event);
-}
-
-bool CQLGridListCtrl::ShowHeaderTip(const QPoint& point, const QPoint& global) {
-  const int column = horizontalHeader()->logicalIndexAt(point);
-  const QString heading = QString::fromStdString(GetColumnHeading(column));
-  const int margins = 2 * horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin);
-  if (column >= 0 && horizontalHeader()->fontMetrics().horizontalAdvance(heading) + margins > columnWidth(column)) {
-    QToolTip::showText(global, TipText(heading), horizontalHeader()->viewport());
-  } else {
-    QToolTip::hideText();
-  }
-  return true;
-}

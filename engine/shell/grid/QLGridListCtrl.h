@@ -128,7 +128,6 @@ class CQLGridListCtrl : public QTableWidget {
   void wheelEvent(QWheelEvent* event) override;
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -150,7 +149,6 @@ class CQLGridListCtrl : public QTableWidget {
   void PlaceEditor(QWidget* editor, const QRect& rect);
   void OnEditorEnded(int row, int column, const char* text, const SSubItemEditEnd& end);
   void DrawFocusCell(QPainter& painter) const;
-  bool ShowHeaderTip(const QPoint& point, const QPoint& global);
 
   int m_nCurrentColumn = -1;
   int m_nSelectedColumn = -1;

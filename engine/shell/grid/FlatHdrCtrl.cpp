@@ -1,4 +1,4 @@
-#include "engine/shell/lists/FlatHdrCtrl.h"
+#include "engine/shell/grid/FlatHdrCtrl.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
