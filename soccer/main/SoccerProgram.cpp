@@ -10,6 +10,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/opengame/OpenGameRolesClient.h"
 #include "engine/foundation/ui/AboutBox.h"
+#include "engine/playbyplay/ui/DlgSelectPlayer.h"
 #include "platform/ui/qt/SlotGuard.h"
 #include "soccer/main/PlaceholderMainFrame.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
@@ -21,6 +22,9 @@ void ConnectSoccerApp(CVXSocApp& app) {
   platform::SetExceptionReporter(ShowExceptionMessage);
   CTavrixApp::SetAboutBoxShower(TavrixShowAboutBox);
   CTavrixDlgSelectRules::Install();
+  // Live entry asks which player a jersey means through the selection dialog.
+  static CTavrixDlgSelectPlayer s_selectPlayer;
+  ITavrixSelectPlayer::Install(&s_selectPlayer);
   CTavrixApp::SetSystemDatabaseRefresh([] { CTavrixApp::CTavrixMDBUpdate().StartTransfer(); });
   CTavrixApp::SetCareerStatsUpdater(&CTavrixCareerStats::UpdateCareerStatsAuto);
   GTavrixNameGenerator::SetDefaultGenderSource(&GetDefaultGender);

@@ -13,6 +13,7 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
+#include "engine/playbyplay/ui/DlgSelectPlayer.h"
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "platform/db/DaoError.h"
 #include "platform/settings/IniFile.h"
@@ -150,6 +151,8 @@ TEST(ProgramTest, TheProgramInstallsItsOpenGameInEveryRole) {
   EXPECT_EQ(&ITavrixActiveCompDocument::Get(), static_cast<ITavrixActiveCompDocument*>(game));
   EXPECT_NE(dynamic_cast<CVXSocOpenGame*>(&IVXSocPlayGameData::Get()), nullptr);
   EXPECT_NE(dynamic_cast<CVXSocOpenGame*>(&IVXSocGameTables::Get()), nullptr);
+  EXPECT_NE(dynamic_cast<CTavrixDlgSelectPlayer*>(ITavrixSelectPlayer::Get()), nullptr)
+      << "live entry asks through the program's selection dialog";
 }
 
 TEST(ProgramTest, MainWindowShowsTheProgramTitle) {
