@@ -6,12 +6,6 @@
 #include <QToolTip>
 #include <utility>
 
-namespace {
-
-constexpr int kTipLength = 80;
-
-}  // namespace
-
 CFlatHdrCtrl::CFlatHdrCtrl(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
   // The heading reports its own clicks; it is no push button.
   setSectionsClickable(false);
@@ -64,7 +58,7 @@ QString CFlatHdrCtrl::TipText(int column) const {
   if (column < 0 || column >= count()) return {};
   const QString heading = model()->headerData(column, orientation(), Qt::DisplayRole).toString();
   if (fontMetrics().horizontalAdvance(heading) <= sectionSize(column)) return {};
-  return heading.left(kTipLength);
+  return TipOf(heading);
 }
 
 bool CFlatHdrCtrl::viewportEvent(QEvent* event) {

@@ -16,6 +16,9 @@ class CFlatHdrCtrl : public QHeaderView {
   // Receives the column of each click on a heading.
   void SetColumnClickHandler(std::function<void(int column)> handler) { m_onColumnClick = std::move(handler); }
 
+  // A tip shows at most the first 80 characters of a cut text (headings and cells alike).
+  static QString TipOf(const QString& text) { return text.left(80); }
+
   // The tip over the heading of the column: its text when the column cuts it.
   QString TipText(int column) const;
 

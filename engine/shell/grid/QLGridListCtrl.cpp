@@ -13,14 +13,6 @@
 #include "engine/shell/grid/GridDelegate.h"
 #include "engine/shell/grid/GridEditors.h"
 
-namespace {
-
-constexpr int kTipCharacters = 80;
-
-QString TipText(const QString& text) { return text.left(kTipCharacters); }
-
-}  // namespace
-
 CQLGridListCtrl::CQLGridListCtrl(QWidget* parent)
     : QTableWidget(parent),
       m_gridPen(palette().color(QPalette::Dark), 1, Qt::SolidLine),
@@ -505,7 +497,7 @@ bool CQLGridListCtrl::viewportEvent(QEvent* event) {
   const int column = SubItemFromPoint(row, help->pos());
   const QString text = column < 0 ? QString() : QString::fromStdString(GetItemText(row, column));
   if (!text.isEmpty() && viewport()->fontMetrics().horizontalAdvance(text) >= columnWidth(column)) {
-    QToolTip::showText(help->globalPos(), TipText(text), viewport());
+    QToolTip::showText(help->globalPos(), CFlatHdrCtrl::TipOf(text), viewport());
   } else {
     QToolTip::hideText();
   }
