@@ -95,7 +95,10 @@ class CTavrixPrint {
   void PrintReportHeader(int refreshSeconds, const std::string& fontFamily, int fontSize);
   void PrintReportTitleName();
   int PrintTitle(const std::string& title);
+  // Two line breaks, the product's credit line, then the body and page ends.
   void ReportFooter();
+  // The centred credit line with its links, as the footer writes it.
+  static std::string CreditLine(const CTavrixStringGenerator& generator);
   // As ShowReport with printing, whatever SetShowReport said.
   int PrintReport(const std::string& path);
 
