@@ -49,43 +49,6 @@ bool IsGamesPlayedField(const std::string& field) { return field == "PLAYED" || 
 
 std::string Record(int wins, int losses) { return Format("(%d-%d)", wins, losses); }
 
-}  // namespace
-
-int CTavrixPrint::DrawTable(CTavrixColumnArray* columns, CTavrixRecordSet* recordset, int border,
-                            const std::string& width, int cellPadding, int cellSpacing) {
-  std::vector<std::string> aligns;
-  for (int i = 0; i < columns->GetSize(); ++i) aligns.push_back(StatisticsAlign(columns->GetJust(i)));
-  Write(m_pGenerator->TableNew(border, width, 0, cellPadding, cellSpacing));
-  StartRow("", "", 0);
-  for (int i = 0; i < columns->GetSize(); ++i) AddTableHeading(columns->GetHeader(i), aligns[i], 1, kFontSize);
-  EndRow();
-  for (; !recordset->IsEOF(); recordset->MoveNext()) {
-    StartRow("", "", 0);
-    for (int i = 0; i < columns->GetSize(); ++i) {
-      const std::string value =
-          recordset->GetFieldValueAsString(columns->GetStatsField(i), columns->GetDecimal(i), kDateAndTime);
-      Write(m_pGenerator->TableCellNew(aligns[i], "", 1, 1, kFontSize, 1, 0, "") +
-            CTavrixStringGeneratorHTML::EscapeHtml(value) + m_pGenerator->TableCellEnd());
-    }
-    EndRow();
-  }
-  EndTable();
-  return 1;
-}
-
-void CTavrixPrint::DrawTableStart(CTavrixPOColumnArray* columns, int border, const std::string& width,
-                                  int cellPadding, int cellSpacing) {
-  Write(m_pGenerator->TableNew(border, width, 0, cellPadding, cellSpacing));
-  StartRow("", "", 0);
-  for (int i = 0; i < columns->GetSize(); ++i) {
-    if (columns->GetIsPrintable(i))
-      AddTableHeading(columns->GetHeader(i), columns->GetJustificationAsString(i), 1, kFontSize);
-  }
-  EndRow();
-}
-
-namespace {
-
 // What a report-column table needs of one printed column, read once.
 struct SPrintedColumn {
   std::string field;
@@ -97,13 +60,46 @@ struct SPrintedColumn {
 
 }  // namespace
 
+int CTavrixPrint::DrawTable(CTavrixColumnArray* columns, CTavrixRecordSet* recordset, int border,
+                            const std::string& width, int cellPadding, int cellSpacing) {
+  std::vector<std::string> aligns;
+  for (int i = 0; i < columns->GetSize(); ++i) aligns.push_back(StatisticsAlign(columns->GetJust(i)));
+  StartTable(width, border, 0, cellPadding, cellSpacing);
+  StartRow("", "", 0);
+  for (int i = 0; i < columns->GetSize(); ++i) AddTableHeading(columns->GetHeader(i), aligns[i], 1, kFontSize);
+  EndRow();
+  for (; !recordset->IsEOF(); recordset->MoveNext()) {
+    StartRow("", "", 0);
+    for (int i = 0; i < columns->GetSize(); ++i) {
+      const std::string value =
+          recordset->GetFieldValueAsString(columns->GetStatsField(i), columns->GetDecimal(i), kDateAndTime);
+      // The one table whose cells have no vertical alignment.
+      AddCell(CTavrixStringGeneratorHTML::EscapeHtml(value), aligns[i], 1, 1, "", kFontSize, 1, "");
+    }
+    EndRow();
+  }
+  EndTable();
+  return 1;
+}
+
+void CTavrixPrint::DrawTableStart(CTavrixPOColumnArray* columns, int border, const std::string& width,
+                                  int cellPadding, int cellSpacing) {
+  StartTable(width, border, 0, cellPadding, cellSpacing);
+  StartRow("", "", 0);
+  for (int i = 0; i < columns->GetSize(); ++i) {
+    if (columns->GetIsPrintable(i))
+      AddTableHeading(columns->GetHeader(i), columns->GetJustificationAsString(i), 1, kFontSize);
+  }
+  EndRow();
+}
+
 int CTavrixPrint::DrawTable(const CTavrixPOColumnArray& columns, CTavrixRecordSet* recordset, int showGamesPlayed,
                             const std::string& label, int labelColumns) {
   const bool labelled = !label.empty() && labelColumns >= 0;
   int labelSpan = 1;
   if (labelColumns > 0)
     labelSpan = std::max(1, columns.GetColumnIndexFromString(columns.GetFieldName(labelColumns), 1));
-  // The printed columns after the label's, each row alike.
+  // The printed columns after those the label takes, alike in every row.
   std::vector<SPrintedColumn> printed;
   for (int i = 0; i < columns.GetSize(); ++i) {
     if (!columns.GetIsPrintable(i) || (labelled && i < std::max(labelColumns, 1))) continue;
