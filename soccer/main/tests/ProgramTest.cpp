@@ -1,4 +1,10 @@
+#include <QAction>
+#include <QPlainTextEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -23,6 +29,7 @@
 #include "soccer/main/SoccerProgram.h"
 #include "soccer/sport/opengame/SocOpenGame.h"
 #include "soccer/sport/tables/SocCompRec.h"
+#include "soccer/ui/frame/MainFrame.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -174,6 +181,80 @@ TEST(ProgramTest, MainWindowShowsTheProgramTitle) {
     QImage shot = window->grab().toImage();
     EXPECT_EQ(shot.size(), window->size());
     EXPECT_TRUE(shot.save(QString::fromStdString((folder / "main-window.png").string())));
+    app.ExitInstance();
+  }
+  fs::current_path(previous);
+}
+
+// The texts of a menu's items in order, "-" for a separator, each with its command id.
+std::vector<std::string> MenuItems(const QMenu& menu) {
+  std::vector<std::string> items;
+  for (const QAction* action : menu.actions())
+    items.push_back(action->isSeparator() ? "-" : action->objectName().toStdString() + " " + action->text().toStdString());
+  return items;
+}
+
+// Chooses the item of the menu bar's menu with the mouse, as a user would.
+void Choose(QMainWindow& window, const QString& menuTitle, uint32_t command) {
+  QMenuBar* bar = window.menuBar();
+  for (QAction* entry : bar->actions()) {
+    if (entry->text() != menuTitle) continue;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+    QMenu* menu = entry->menu();
+    ASSERT_TRUE(testing_support::ProcessEventsUntil([&] { return menu->isVisible(); }));
+    QAction* item = menu->findChild<QAction*>(QString::number(command));
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    return;
+  }
+  FAIL() << "no menu " << menuTitle.toStdString();
+}
+
+TEST(ProgramTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
+  testing_support::TestApplication();
+  testing_support::ScopedDataRoot root;
+  testing_support::TempFolder folder;
+  platform::ScopedPromptRecorder prompt;  // attended: dialogs are shown
+  fs::path previous = fs::current_path();
+  fs::current_path(folder.Path());
+  {
+    CVXSocApp app;
+    ConnectSoccerApp(app);
+    ASSERT_EQ(app.InitInstance(), 1);
+    auto* frame = dynamic_cast<CMainFrame*>(app.GetMainWnd());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->windowTitle(), "Tavrix Soccer");
+    std::vector<std::string> menus;
+    for (const QAction* entry : frame->menuBar()->actions()) menus.push_back(entry->text().toStdString());
+    ASSERT_EQ(menus, (std::vector<std::string>{"&File", "&Help"}));
+    EXPECT_EQ(MenuItems(*frame->menuBar()->actions()[0]->menu()),
+              (std::vector<std::string>{"57600 &New Game...\tCtrl+N", "57601 &Open Game...\tCtrl+O", "-",
+                                        "57665 E&xit"}));
+    EXPECT_EQ(MenuItems(*frame->menuBar()->actions()[1]->menu()),
+              (std::vector<std::string>{"32801 View Users Manual\tPDF File", "32805 View Quick Start Guide\tPDF File",
+                                        "-", "57664 &About VXSoc..."}));
+    auto* twitter = frame->findChild<QToolBar*>("5150");
+    ASSERT_NE(twitter, nullptr);
+    EXPECT_FALSE(twitter->isVisible());
+    ASSERT_NE(frame->GetViewWelcome(), nullptr);
+    EXPECT_EQ(frame->GetView(), frame->GetViewWelcome()) << "the welcome page in front";
+    testing_support::SaveScreenshot(*frame, "ProgramTest.TheMainFrameShowsTheSoccerMenusOverTheWelcomePage");
+
+    std::string aboutTitle, aboutVersion;
+    testing_support::OnNextModal([&](QWidget* about) {
+      aboutTitle = about->windowTitle().toStdString();
+      for (const QPlainTextEdit* text : about->findChildren<QPlainTextEdit*>())
+        if (text->toPlainText().contains("Version ")) aboutVersion = text->toPlainText().toStdString();
+      testing_support::SaveScreenshot(*about, "ProgramTest.TheAboutBox");
+    });
+    Choose(*frame, "&Help", CMainFrame::kAbout);
+    EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return !aboutTitle.empty(); }));
+    EXPECT_EQ(aboutTitle, "About Tavrix Soccer");
+    EXPECT_NE(aboutVersion.find("Tavrix Soccer\nVersion 5.10.0.0"), std::string::npos) << aboutVersion;
+
+    Choose(*frame, "&Help", CMainFrame::kUsersManual);
+    EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return !prompt->m_boxes.empty(); }));
+    EXPECT_EQ(prompt->Texts(), std::vector<std::string>{"The users manual 'VXSOCmanual.pdf' was not found!"});
     app.ExitInstance();
   }
   fs::current_path(previous);

@@ -1,0 +1,199 @@
+#include "engine/shell/frame/MainFrame.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QUrl>
+
+#include "engine/database/records/DBBase.h"
+#include "platform/ui/Prompt.h"
+#include "platform/ui/qt/QtPrompt.h"
+#include "platform/ui/qt/SlotGuard.h"
+
+namespace {
+
+QString IdName(uint32_t id) { return QString::number(id); }
+
+}  // namespace
+
+CTavrixMainFrame::CTavrixMainFrame(ITavrixInterfacePorts* ports) : m_core(*this, ports) {
+  setObjectName("MainFrame");
+  m_statusTimer.setInterval(CTavrixFrameCore::kStatusPeriodMs);
+  m_webCastStatusTimer.setInterval(CTavrixFrameCore::kWebCastStatusPeriodMs);
+  for (QTimer* timer : {&m_statusTimer, &m_webCastStatusTimer}) {
+    const uint32_t id = timer == &m_statusTimer ? CTavrixFrameCore::kStatusTimer : CTavrixFrameCore::kWebCastStatusTimer;
+    QObject::connect(timer, &QTimer::timeout, this, [this, id] { platform::RunGuarded([&] { m_core.OnTimer(id); }); });
+  }
+  m_pViewStack = new QStackedWidget(this);
+  setCentralWidget(m_pViewStack);
+
+  // Posted messages and the other programs' messages reach the change hub.
+  if (auto prompt = std::dynamic_pointer_cast<platform::QtPrompt>(platform::Prompt())) {
+    prompt->SetMainWindowReceiver(
+        [this](uint32_t message, uintptr_t wParam, intptr_t lParam) { ReceivePosted(message, wParam, lParam); });
+    m_receiverPrompt = prompt;
+  }
+  m_bus.Join();
+}
+
+CTavrixMainFrame::~CTavrixMainFrame() {
+  m_bus.Leave();
+  if (auto prompt = m_receiverPrompt.lock()) prompt->SetMainWindowReceiver(nullptr);
+}
+
+void CTavrixMainFrame::ReceivePosted(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  PreTranslateMessage(MSG{message, wParam, lParam});
+}
+
+int CTavrixMainFrame::OnCreate() {
+  if (m_core.WantsStatusTimer()) m_statusTimer.start();
+  AddWebCastMenu();
+  AddWebCastPdaMenu();
+
+  m_pQuickDisplayToolbar = AddBar(kQuickDisplayToolbar, "Quick Display");
+  m_pFreezeToolbar = AddBar(kFreezeToolbar, "Freeze");
+  QAction* freeze = m_pFreezeToolbar->addAction("Freeze");
+  freeze->setObjectName(IdName(kFreezeCommand));
+  freeze->setData(kFreezeCommand);
+  freeze->setCheckable(true);
+  freeze->setChecked(ITavrixDBBase::GetPausedFlag() != 0);
+  freeze->setToolTip("Freeze the live outputs");
+  QObject::connect(freeze, &QAction::triggered, this, [this] { platform::RunGuarded([&] { OnCommand(kFreezeCommand); }); });
+  m_pTwitterBar = AddBar(kTwitterBar, "Twitter");
+  m_pTwitterBar->hide();
+  // The bars keep their order: quick display, Twitter, freeze.
+  insertToolBar(m_pFreezeToolbar, m_pTwitterBar);
+
+  SwitchToView(CTavrixFrameCore::kWelcomeView);
+  return 0;
+}
+
+QToolBar* CTavrixMainFrame::AddBar(uint32_t id, const char* title) {
+  QToolBar* bar = addToolBar(QString::fromUtf8(title));
+  bar->setObjectName(IdName(id));
+  return bar;
+}
+
+int CTavrixMainFrame::PreTranslateMessage(const MSG& message) { return m_core.PreTranslateMessage(message); }
+
+bool CTavrixMainFrame::OnCommand(uint32_t id) {
+  switch (id) {
+    case kFreezeCommand:
+      ToggleFreeze();
+      return true;
+    case kExitCommand:
+      close();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CTavrixMainFrame::ToggleFreeze() {
+  ITavrixDBBase::SetPausedFlag(ITavrixDBBase::GetPausedFlag() ? 0 : 1);
+  if (QAction* freeze = FindCommand(kFreezeCommand)) freeze->setChecked(ITavrixDBBase::GetPausedFlag() != 0);
+}
+
+int CTavrixMainFrame::AddWebCastMenu() {
+  m_webCastStatusTimer.start();
+  return 0;
+}
+
+int CTavrixMainFrame::AddWebCastPdaMenu() {
+  m_webCastStatusTimer.start();
+  return 0;
+}
+
+const QTimer& CTavrixMainFrame::GetTimer(uint32_t id) const {
+  return id == CTavrixFrameCore::kStatusTimer ? m_statusTimer : m_webCastStatusTimer;
+}
+
+QMenu* CTavrixMainFrame::AddMenu(const char* title) { return menuBar()->addMenu(QString::fromUtf8(title)); }
+
+QAction* CTavrixMainFrame::AddCommand(QMenu* menu, uint32_t id, const char* text) {
+  QAction* action = menu->addAction(QString::fromUtf8(text));
+  action->setObjectName(IdName(id));
+  action->setData(id);
+  QObject::connect(action, &QAction::triggered, this, [this, id] { platform::RunGuarded([&] { OnCommand(id); }); });
+  return action;
+}
+
+QAction* CTavrixMainFrame::FindCommand(uint32_t id) const { return findChild<QAction*>(IdName(id)); }
+
+void CTavrixMainFrame::SetViewWelcome(QWidget* view) {
+  QWidget*& slot = m_views[CTavrixFrameCore::kWelcomeView];
+  if (slot == view) return;
+  if (slot && slot != m_pActiveView) {
+    m_pViewStack->removeWidget(slot);
+    slot->deleteLater();
+  }
+  slot = view;
+  if (view) m_pViewStack->addWidget(view);
+}
+
+void CTavrixMainFrame::SwitchToView(int mode) {
+  if (mode < 0 || static_cast<size_t>(mode) >= kViewSlots) return;
+  QWidget*& slot = m_views[static_cast<size_t>(mode)];
+  if (!slot) {
+    // The welcome page until the view factory makes the views.
+    slot = new QWidget;
+    slot->setObjectName("TavrixViewWelcome");
+    m_pViewStack->addWidget(slot);
+  }
+  m_pViewStack->setCurrentWidget(slot);
+  m_pActiveView = slot;
+}
+
+void CTavrixMainFrame::RelayToActiveView(const MSG&) {}
+
+void CTavrixMainFrame::closeEvent(QCloseEvent* event) {
+  int close = 1;
+  platform::RunGuarded([&] { close = m_core.OnClose(); });
+  if (!close) {
+    event->ignore();
+    return;
+  }
+  OnDestroy();
+  event->accept();
+}
+
+// As the window system tells a window it is being shown or hidden: the bars
+// hear TRUE when the window is hidden and FALSE when it is shown.
+void CTavrixMainFrame::showEvent(QShowEvent* event) {
+  CPersistentFrame::showEvent(event);
+  platform::RunGuarded([&] { ShowPlayByPlayDlgBars(0); });
+}
+
+void CTavrixMainFrame::hideEvent(QHideEvent* event) {
+  CPersistentFrame::hideEvent(event);
+  platform::RunGuarded([&] { ShowPlayByPlayDlgBars(1); });
+}
+
+void CTavrixMainFrame::UpdateWindow() { update(); }
+
+bool CTavrixMainFrame::SetIconFromFile(const std::filesystem::path& iconFile) {
+  QPixmap icon;
+  if (!icon.load(QString::fromStdString(iconFile.string()))) return false;
+  setWindowIcon(QIcon(icon));
+  return true;
+}
+
+bool CTavrixMainFrame::SetClipboardText(const std::string& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return false;
+  clipboard->setText(QString::fromStdString(text));
+  return true;
+}
+
+bool CTavrixMainFrame::OpenWithShell(const std::filesystem::path& file) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
+
+bool CTavrixMainFrame::OpenDocumentFile(const std::filesystem::path&) { return false; }
