@@ -39,8 +39,12 @@ int CTavrixWebCastClientBase::Load(const std::string&) { return 0; }
 int CTavrixWebCastClientBase::Save(const std::string&) { return 0; }
 int CTavrixWebCastClientBase::ShowPropertyPage(platform::IMainWindow*, int, int) { return 0; }
 int CTavrixWebCastClientBase::GetOption(const std::string&, std::string&) { return 0; }
-int CTavrixWebCastClientBase::SetOption(const std::string&, int32_t) { return 0; }
-int CTavrixWebCastClientBase::SetOption(const std::string&, const std::string&) { return 0; }
+int CTavrixWebCastClientBase::SetOption(const std::string& name, int32_t value) {
+  return m_pObject ? m_pObject->SetOption(name, value) : 0;
+}
+int CTavrixWebCastClientBase::SetOption(const std::string& name, const std::string& value) {
+  return m_pObject ? m_pObject->SetOption(name, value) : 0;
+}
 
 std::unique_ptr<ITavrixWebCastXmlNode> CTavrixWebCastClientBase::CreateXmlNodeForWebcast(
     const std::string&, const std::string&, uint32_t) {

@@ -1,10 +1,10 @@
 // What the two webcast clients (the webcast component's and the PDA
 // webcast's) offer the frame and the play-by-play tree. A client creates its
 // component's object by name at construction and keeps it for its life; a
-// component that is not installed leaves it without one. The components'
-// own operations are not reached yet: whether installed or not, every
-// operation fails (0) or does nothing, so nothing is started, sent or stored,
-// and an installed object is reached only through its properties.
+// component that is not installed leaves it without one. Options go to an
+// installed object; the components' other operations are not reached yet:
+// whether installed or not, they fail (0) or do nothing, so nothing is
+// started, sent or stored.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +48,7 @@ class CTavrixWebCastClientBase : public ITavrixWebCastPbpClient {
   int Save(const std::string& name);
   int ShowPropertyPage(platform::IMainWindow* parent, int x, int y);
   int GetOption(const std::string& name, std::string& value);
+  // Sets a named option of the installed object; 0 when not installed.
   int SetOption(const std::string& name, int32_t value);
 
   // The play-by-play side.
