@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/foundation/types/CompID.h"
+#include "engine/foundation/types/ListEntry.h"
 #include "engine/foundation/types/TmID.h"
 #include "platform/app/WinApp.h"
 #include "platform/sys/FileLock.h"
@@ -50,7 +51,12 @@ class CTavrixApp : public platform::CWinApp {
   // name has no folder.
   std::string GetExePath() const;
 
+  // A menu command of the application's own command map; 1 when handled.
+  virtual int OnCmdMsg(uint32_t command);
+
   // Sport hooks; the defaults are the engine's own behaviour.
+  // The sport's entry modes for a selection list, each with its mode as item data.
+  virtual int ListEntryModes(ListEntries& entries);
   virtual int LoadEntryModeStrings(platform::StringArray& names);
   virtual int GetRosterPositions(platform::StringArray& positions);
   virtual int ExportMaxPrepsCompetitionFile(const std::filesystem::path& path, TCompID compId,
