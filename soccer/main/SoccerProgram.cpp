@@ -11,6 +11,7 @@
 #include "engine/foundation/opengame/OpenGameRolesClient.h"
 #include "engine/foundation/ui/AboutBox.h"
 #include "engine/playbyplay/ui/DlgSelectPlayer.h"
+#include "engine/shell/dialogs/DlgNotAvailable.h"
 #include "platform/ui/qt/SlotGuard.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
 #include "soccer/sport/opengame/SocOpenGame.h"
@@ -23,6 +24,7 @@ void ConnectSoccerApp(CVXSocApp& app) {
     return frame;
   });
   platform::SetExceptionReporter(ShowExceptionMessage);
+  InstallNotAvailableDialog();
   CTavrixApp::SetAboutBoxShower(TavrixShowAboutBox);
   CTavrixDlgSelectRules::Install();
   // Live entry asks which player a jersey means through the selection dialog.

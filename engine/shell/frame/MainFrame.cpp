@@ -8,11 +8,13 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QStackedWidget>
 #include <QToolBar>
 #include <QUrl>
 
 #include "engine/database/records/DBBase.h"
+#include "engine/foundation/naming/NameGenerator.h"
+#include "engine/shell/views/TavrixView.h"
+#include "engine/shell/views/ViewArea.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/QtPrompt.h"
 #include "platform/ui/qt/SlotGuard.h"
@@ -23,16 +25,19 @@ QString IdName(uint32_t id) { return QString::number(id); }
 
 }  // namespace
 
-CTavrixMainFrame::CTavrixMainFrame(ITavrixInterfacePorts* ports) : m_core(*this, ports) {
+CTavrixMainFrame::CTavrixMainFrame() : m_core(*this, &m_ports) {
   setObjectName("MainFrame");
+  if (GTavrixNameGenerator::GetIsWhiteBranding())
+    m_webCasts.WebCast().SetWhiteBrandProperties(GTavrixNameGenerator::GetWhiteBrandingSyncUrl(),
+                                                 GTavrixNameGenerator::GetWhiteBrandingLocalUrl());
   m_statusTimer.setInterval(CTavrixFrameCore::kStatusPeriodMs);
   m_webCastStatusTimer.setInterval(CTavrixFrameCore::kWebCastStatusPeriodMs);
   for (QTimer* timer : {&m_statusTimer, &m_webCastStatusTimer}) {
     const uint32_t id = timer == &m_statusTimer ? CTavrixFrameCore::kStatusTimer : CTavrixFrameCore::kWebCastStatusTimer;
     QObject::connect(timer, &QTimer::timeout, this, [this, id] { platform::RunGuarded([&] { m_core.OnTimer(id); }); });
   }
-  m_pViewStack = new QStackedWidget(this);
-  setCentralWidget(m_pViewStack);
+  m_pViewArea = new CTavrixViewArea(this);
+  setCentralWidget(m_pViewArea);
 
   // Posted messages and the other programs' messages reach the change hub.
   if (auto prompt = std::dynamic_pointer_cast<platform::QtPrompt>(platform::Prompt())) {
@@ -70,6 +75,7 @@ int CTavrixMainFrame::OnCreate() {
   m_pTwitterBar->hide();
   // The bars keep their order: quick display, Twitter, freeze.
   insertToolBar(m_pFreezeToolbar, m_pTwitterBar);
+  RecalcLayout();
 
   SwitchToView(CTavrixFrameCore::kWelcomeView);
   return 0;
@@ -127,31 +133,24 @@ QAction* CTavrixMainFrame::AddCommand(QMenu* menu, uint32_t id, const char* text
 
 QAction* CTavrixMainFrame::FindCommand(uint32_t id) const { return findChild<QAction*>(IdName(id)); }
 
-void CTavrixMainFrame::SetViewWelcome(QWidget* view) {
-  QWidget*& slot = m_views[CTavrixFrameCore::kWelcomeView];
-  if (slot == view) return;
-  if (slot && slot != m_pActiveView) {
-    m_pViewStack->removeWidget(slot);
-    slot->deleteLater();
-  }
-  slot = view;
-  if (view) m_pViewStack->addWidget(view);
+void CTavrixMainFrame::SetViewFactory(CTavrixViewFactory* factory) { m_pViewArea->SetViewFactory(factory); }
+
+CTavrixView* CTavrixMainFrame::GetView() const { return m_pViewArea->GetView(); }
+
+CTavrixView* CTavrixMainFrame::GetViewWelcome() const { return m_pViewArea->GetViewWelcome(); }
+
+void CTavrixMainFrame::SetViewWelcome(CTavrixView* view) { m_pViewArea->SetViewWelcome(view); }
+
+void CTavrixMainFrame::SwitchToView(int mode) { m_pViewArea->SwitchToView(mode); }
+
+void CTavrixMainFrame::RecalcLayout() {
+  m_pViewArea->updateGeometry();
+  m_pViewArea->RecalcActiveView();
 }
 
-void CTavrixMainFrame::SwitchToView(int mode) {
-  if (mode < 0 || static_cast<size_t>(mode) >= kViewSlots) return;
-  QWidget*& slot = m_views[static_cast<size_t>(mode)];
-  if (!slot) {
-    // The welcome page until the view factory makes the views.
-    slot = new QWidget;
-    slot->setObjectName("TavrixViewWelcome");
-    m_pViewStack->addWidget(slot);
-  }
-  m_pViewStack->setCurrentWidget(slot);
-  m_pActiveView = slot;
+void CTavrixMainFrame::RelayToActiveView(const MSG& message) {
+  if (CTavrixView* view = GetView()) view->RelayEvent(&message);
 }
-
-void CTavrixMainFrame::RelayToActiveView(const MSG&) {}
 
 void CTavrixMainFrame::closeEvent(QCloseEvent* event) {
   int close = 1;

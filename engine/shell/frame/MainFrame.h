@@ -1,24 +1,28 @@
 // The main window base of every sport program: the persistent frame with the
-// frame core (change hub, status timers, closing), the quick-display, freeze
-// and Twitter bars, the view slots (one per entry mode, the welcome page in
-// slot 11) and the command table whose actions carry their command ids as
-// object names. Posted messages and the other programs' messages reach it
-// through the Qt prompt and the message bus; the sport frame derives from it.
+// frame core (change hub, status timers, closing), its ports and webcast
+// clients, the quick-display, freeze and Twitter bars, the view area (one
+// view per entry mode, the welcome page in slot 11) and the command table
+// whose actions carry their command ids as object names. Posted messages and
+// the other programs' messages reach it through the Qt prompt and the
+// message bus; the sport frame derives from it.
 #pragma once
 
 #include <QTimer>
-#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "engine/foundation/app/TavrixMainWindow.h"
-#include "engine/shell/frame/core/FrameCore.h"
+#include "engine/liveoutputs/WebCastClients.h"
 #include "engine/shell/frame/PersistentFrame.h"
+#include "engine/shell/frame/core/FrameCore.h"
+#include "engine/shell/frame/core/FramePorts.h"
 #include "platform/sys/WindowMessageBus.h"
 
+class CTavrixView;
+class CTavrixViewArea;
+class CTavrixViewFactory;
 class QAction;
 class QMenu;
-class QStackedWidget;
 class QToolBar;
 
 namespace platform {
@@ -32,10 +36,9 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, prot
   static constexpr uint32_t kFreezeCommand = 46011;
   static constexpr uint32_t kTwitterBar = 5150;
   static constexpr uint32_t kExitCommand = 57665;
-  static constexpr size_t kViewSlots = 12;
-
-  // ports: the frame's ports to the interface program; null sends nothing.
-  explicit CTavrixMainFrame(ITavrixInterfacePorts* ports = nullptr);
+  // Publishes the webcast clients (white-branded when the program is) and
+  // registers for the posted and the other programs' messages.
+  CTavrixMainFrame();
   ~CTavrixMainFrame() override;
 
   // Creates the bars, starts the timers and shows the welcome page: 0, or -1
@@ -55,9 +58,13 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, prot
 
   void SetVerifyExit(int verify) { m_core.SetVerifyExit(verify); }
   CTavrixFrameCore& GetCore() { return m_core; }
-  QWidget* GetView() const { return m_pActiveView; }
-  QWidget* GetViewWelcome() const { return m_views[CTavrixFrameCore::kWelcomeView]; }
-  void SetViewWelcome(QWidget* view);
+  // The sport frame's view factory (not owned); views are made through it.
+  void SetViewFactory(CTavrixViewFactory* factory);
+  CTavrixView* GetView() const;
+  CTavrixView* GetViewWelcome() const;
+  void SetViewWelcome(CTavrixView* view);
+  // The frame's layout, then the view in front lays itself out (OnRecalc(0, 330)).
+  void RecalcLayout();
   // The command's action, wherever the frame shows it; null when none.
   QAction* FindCommand(uint32_t id) const;
   // A timer of the frame by id (5019 status, 5020 webcast status).
@@ -81,7 +88,8 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, prot
 
   // ITavrixFrameWindow
   void RelayToActiveView(const MSG& message) override;
-  void ReloadQuickDisplay() override {}
+  // The quick-display toolbar has no buttons yet: the frame is laid out again.
+  void ReloadQuickDisplay() override { RecalcLayout(); }
   void SwitchToView(int mode) override;
 
   void closeEvent(QCloseEvent* event) override;
@@ -93,15 +101,15 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, prot
   void ToggleFreeze();
   void ReceivePosted(uint32_t message, uintptr_t wParam, intptr_t lParam);
 
+  CTavrixFramePorts m_ports;
+  CTavrixWebCastClients m_webCasts;
   CTavrixFrameCore m_core;
   QTimer m_statusTimer;
   QTimer m_webCastStatusTimer;
   QToolBar* m_pQuickDisplayToolbar = nullptr;
   QToolBar* m_pFreezeToolbar = nullptr;
   QToolBar* m_pTwitterBar = nullptr;
-  QStackedWidget* m_pViewStack = nullptr;
-  std::array<QWidget*, kViewSlots> m_views{};
-  QWidget* m_pActiveView = nullptr;
+  CTavrixViewArea* m_pViewArea = nullptr;
   // The prompt that delivers the posted messages, while the frame is registered.
   std::weak_ptr<platform::QtPrompt> m_receiverPrompt;
   platform::CWindowMessageBus m_bus;

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,8 @@
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/playbyplay/ui/DlgSelectPlayer.h"
+#include "engine/shell/dialogs/DlgNotAvailable.h"
+#include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "platform/db/DaoError.h"
 #include "platform/settings/IniFile.h"
@@ -236,7 +239,7 @@ TEST(ProgramTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
     auto* twitter = frame->findChild<QToolBar*>("5150");
     ASSERT_NE(twitter, nullptr);
     EXPECT_FALSE(twitter->isVisible());
-    ASSERT_NE(frame->GetViewWelcome(), nullptr);
+    EXPECT_NE(dynamic_cast<CTavrixViewWelcome*>(frame->GetViewWelcome()), nullptr);
     EXPECT_EQ(frame->GetView(), frame->GetViewWelcome()) << "the welcome page in front";
     testing_support::SaveScreenshot(*frame, "ProgramTest.TheMainFrameShowsTheSoccerMenusOverTheWelcomePage");
 
@@ -247,12 +250,23 @@ TEST(ProgramTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
         if (text->toPlainText().contains("Version ")) aboutVersion = text->toPlainText().toStdString();
       testing_support::SaveScreenshot(*about, "ProgramTest.TheAboutBox");
     });
-    Choose(*frame, "&Help", CMainFrame::kAbout);
+    Choose(*frame, "&Help", CVXSocApp::ID_APP_ABOUT);
     EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return !aboutTitle.empty(); }));
     EXPECT_EQ(aboutTitle, "About Tavrix Soccer");
     EXPECT_NE(aboutVersion.find("Tavrix Soccer\nVersion 5.10.0.0"), std::string::npos) << aboutVersion;
 
-    Choose(*frame, "&Help", CMainFrame::kUsersManual);
+    std::vector<std::string> notAvailable;
+    for (uint32_t command : {CVXSocApp::ID_FILE_NEW, CVXSocApp::ID_FILE_OPEN}) {
+      testing_support::OnNextModal([&](QWidget* dialog) {
+        if (auto* text = dialog->findChild<QLabel*>(CTavrixDlgNotAvailable::kTextName))
+          notAvailable.push_back(text->text().toStdString());
+      });
+      Choose(*frame, "&File", command);
+    }
+    EXPECT_EQ(notAvailable,
+              (std::vector<std::string>{"New Game is not available yet.", "Open Game is not available yet."}));
+
+    Choose(*frame, "&Help", CVXSocApp::ID_HELP_USERS_MANUAL);
     EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return !prompt->m_boxes.empty(); }));
     EXPECT_EQ(prompt->Texts(), std::vector<std::string>{"The users manual 'VXSOCmanual.pdf' was not found!"});
     app.ExitInstance();

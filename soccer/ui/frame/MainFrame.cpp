@@ -6,7 +6,6 @@
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
-#include "platform/ui/Prompt.h"
 #include "soccer/sport/VXSocApp.h"
 
 namespace {
@@ -17,22 +16,25 @@ struct SMenuItem {
 };
 
 constexpr SMenuItem kFileMenu[] = {
-    {CMainFrame::kNewGame, "&New Game...\tCtrl+N"},
-    {CMainFrame::kOpenGame, "&Open Game...\tCtrl+O"},
+    {CVXSocApp::ID_FILE_NEW, "&New Game...\tCtrl+N"},
+    {CVXSocApp::ID_FILE_OPEN, "&Open Game...\tCtrl+O"},
     {0, nullptr},
     {CTavrixMainFrame::kExitCommand, "E&xit"},
 };
 
 constexpr SMenuItem kHelpMenu[] = {
-    {CMainFrame::kUsersManual, "View Users Manual\tPDF File"},
-    {CMainFrame::kQuickStartGuide, "View Quick Start Guide\tPDF File"},
+    {CVXSocApp::ID_HELP_USERS_MANUAL, "View Users Manual\tPDF File"},
+    {CVXSocApp::ID_HELP_QUICK_START, "View Quick Start Guide\tPDF File"},
     {0, nullptr},
-    {CMainFrame::kAbout, "&About VXSoc..."},
+    {CVXSocApp::ID_APP_ABOUT, "&About VXSoc..."},
 };
 
 }  // namespace
 
-CMainFrame::CMainFrame() { GTavrixRulesClient::SetRules(&m_rules); }
+CMainFrame::CMainFrame() : m_pViewFactory(std::make_unique<CTavrixViewFactory>()) {
+  SetViewFactory(m_pViewFactory.get());
+  GTavrixRulesClient::SetRules(&m_rules);
+}
 
 CMainFrame::~CMainFrame() {
   if (GTavrixRulesClient::m_pRules == &m_rules) GTavrixRulesClient::SetRules(nullptr);
@@ -63,23 +65,9 @@ void CMainFrame::OnUpdateFrameTitle() {
   setWindowTitle(QString::fromStdString(title));
 }
 
+// The frame's own table first, then the application's command map.
 bool CMainFrame::OnCommand(uint32_t id) {
+  if (CTavrixMainFrame::OnCommand(id)) return true;
   CTavrixApp* app = GTavrixAppClient::GetApp();
-  switch (id) {
-    case kNewGame:
-      platform::ShowMessage("New Game is not available yet.");
-      return true;
-    case kOpenGame:
-      platform::ShowMessage("Open Game is not available yet.");
-      return true;
-    case kAbout:
-      if (app) app->DoAbout();
-      return true;
-    case kUsersManual:
-    case kQuickStartGuide:
-      if (app) app->WinHelpA(0, 0);
-      return true;
-    default:
-      return CTavrixMainFrame::OnCommand(id);
-  }
+  return app && app->OnCmdMsg(id);
 }

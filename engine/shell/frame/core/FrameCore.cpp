@@ -4,10 +4,14 @@
 #include <thread>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/activecomp/WebCastClient.h"
+#include "engine/foundation/types/EntryMode.h"
+#include "engine/foundation/types/Time.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/tree/PlayDialogClient.h"
 #include "engine/foundation/tree/PlayEntryBar.h"
+#include "engine/liveoutputs/WebCastClientBase.h"
 #include "platform/sys/WindowMessageBus.h"
 #include "platform/sys/WindowMessageRegistry.h"
 #include "platform/text/Text.h"
@@ -41,6 +45,13 @@ int ReadSilentMode() {
   return silent;
 }
 
+// The webcast while it runs for a game entered with two clicks; else null.
+CTavrixWebCast* TwoClickWebCast() {
+  CTavrixWebCast* webCast = GTavrixWebCast::GetWebCast();
+  if (GTavrixActiveCompClient::GetEntryMode() != EM_TWO_CLICK || !webCast || !webCast->IsRunning()) return nullptr;
+  return webCast;
+}
+
 // Each change message waits about 10 ms before it is handled on, so that
 // record changes made in a burst reach the interface program spaced out.
 // Messages that arrive meanwhile stay queued behind it.
@@ -52,12 +63,12 @@ void ShortWait() {
 
 }  // namespace
 
-CTavrixFrameCore::CTavrixFrameCore(ITavrixFrameWindow& window, ITavrixInterfacePorts* ports)
+CTavrixFrameCore::CTavrixFrameCore(ITavrixFrameWindow& window, ITavrixFramePorts* ports)
     : m_window(window),
       m_pPorts(ports),
       m_bSilent(ReadSilentMode()),
       m_link(ports, ReadMessageMode()) {
-  if (m_pPorts && !m_link.GetMessageMode()) m_pPorts->SetNetworkPortsOpen(true);
+  if (m_pPorts) m_pPorts->OpenAtCreation(!m_link.GetMessageMode());
   CVxRegistry::m_pfnGameOpenChanged = &AnnounceGameOpenChange;
 }
 
@@ -73,6 +84,10 @@ void CTavrixFrameCore::AnnounceGameOpenChange() {
 
 int CTavrixFrameCore::PreTranslateMessage(const MSG& message) {
   const uint32_t id = message.message;
+  if (id == m_messages[Name::kUpdateTwoClickClock]) {
+    if (CTavrixWebCast* webCast = TwoClickWebCast())
+      webCast->SetOption("PlayClock", TTime(static_cast<int32_t>(message.lParam)).GetFormattedTime(':'));
+  }
   if (id == CTavrixFrameMessages::kReloadQuickDisplay) m_window.ReloadQuickDisplay();
   if (id == m_messages[Name::kStandingsUpdated]) {
     SendToInterface("<Standings></Standings>");
@@ -90,6 +105,7 @@ int CTavrixFrameCore::PreTranslateMessage(const MSG& message) {
     return 1;
   }
   if (!isChange) {
+    if (id == m_messages[Name::kUpdateMessage] && TwoClickWebCast()) m_window.GetWebcastPbp();
     if (id == m_messages[Name::kMessaging]) m_link.SetSameMachineMessageMode(ReadMessageMode(), 0);
     return 0;
   }
@@ -142,7 +158,7 @@ bool CTavrixFrameCore::SendInterfaceRequest(const MSG& message) {
     if (!messageMode) SendToInterface(text);
   } else if (request == m_messages[Name::k801]) {
     if (messageMode) {
-      m_memory.Do801Message(m_sPending801);
+      if (m_pPorts) m_pPorts->Do801Message(m_sPending801);
       Broadcast(Name::k801, 0);
     } else {
       SendToInterface(m_sPending801);

@@ -9,8 +9,8 @@
 
 #include "engine/database/activecomp/WindowMsg.h"
 #include "engine/liveoutputs/InterfaceLink.h"
-#include "engine/liveoutputs/InterfaceMemory.h"
 #include "engine/shell/frame/core/FrameMessages.h"
+#include "engine/shell/frame/core/FramePorts.h"
 
 // What the core asks of the window that holds it.
 class ITavrixFrameWindow {
@@ -22,6 +22,8 @@ class ITavrixFrameWindow {
   virtual void ReloadQuickDisplay() = 0;
   // Shows the view of an entry mode; 11 is the welcome page.
   virtual void SwitchToView(int mode) = 0;
+  // Hands the two-click webcast the latest play; the sport's frame does.
+  virtual void GetWebcastPbp() {}
 };
 
 class CTavrixFrameCore {
@@ -32,9 +34,9 @@ class CTavrixFrameCore {
   static constexpr int kWebCastStatusPeriodMs = 1000;
   static constexpr int kWelcomeView = 11;
 
-  // Reads "VXTI Silent Mode" and "VXTI Message Mode" and opens the network
-  // ports in network mode. ports: may be null (nothing is sent).
-  CTavrixFrameCore(ITavrixFrameWindow& window, ITavrixInterfacePorts* ports);
+  // Reads "VXTI Silent Mode" and "VXTI Message Mode" and opens the ports.
+  // ports: may be null (nothing is opened or sent).
+  CTavrixFrameCore(ITavrixFrameWindow& window, ITavrixFramePorts* ports);
   ~CTavrixFrameCore();
   CTavrixFrameCore(const CTavrixFrameCore&) = delete;
   CTavrixFrameCore& operator=(const CTavrixFrameCore&) = delete;
@@ -72,7 +74,7 @@ class CTavrixFrameCore {
   static void AnnounceGameOpenChange();
 
   ITavrixFrameWindow& m_window;
-  ITavrixInterfacePorts* m_pPorts;
+  ITavrixFramePorts* m_pPorts;
   CTavrixFrameMessages m_messages;
   int m_bVerifyExit = 1;
   int m_bGameOpen = 0;
@@ -80,5 +82,4 @@ class CTavrixFrameCore {
   std::string m_sPending801;
   std::string m_sCurrentFootballDrive;
   CTavrixInterfaceLink m_link;
-  CTavrixInterfaceMemory m_memory;
 };

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "engine/database/activecomp/WindowMsg.h"
-#include "engine/liveoutputs/InterfaceLink.h"
+#include "engine/liveoutputs/InterfaceMemory.h"
 #include "engine/shell/frame/core/FrameCore.h"
+#include "engine/shell/frame/core/FramePorts.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/settings/IniFile.h"
 
@@ -37,15 +38,23 @@ class ScopedProfile {
   std::filesystem::path m_path;
 };
 
-// Ports that record each opening (true) and closing (false) and each text sent.
-class CRecordingPorts : public ITavrixInterfacePorts {
+// Ports that record how they were opened at creation (true: network mode),
+// each later opening (true) and closing (false) and each text sent; the
+// quick-display request goes into the real shared memory.
+class CRecordingPorts : public ITavrixFramePorts {
  public:
+  void OpenAtCreation(bool networkMode) override { m_atCreation.push_back(networkMode); }
   void SetNetworkPortsOpen(bool open) override { m_calls.push_back(open); }
   void SendToMainPort(const std::string& text) override { m_mainPort.push_back(text); }
   void SendToChartPort(const std::string& text) override { m_chartPort.push_back(text); }
+  int Do801Message(const std::string& text) override { return m_memory.Do801Message(text); }
+  std::vector<bool> m_atCreation;
   std::vector<bool> m_calls;
   std::vector<std::string> m_mainPort;
   std::vector<std::string> m_chartPort;
+
+ private:
+  CTavrixInterfaceMemory m_memory;
 };
 
 class CRecordingFrameWindow : public ITavrixFrameWindow {
@@ -53,9 +62,11 @@ class CRecordingFrameWindow : public ITavrixFrameWindow {
   void RelayToActiveView(const MSG& message) override { m_relayed.push_back(message); }
   void ReloadQuickDisplay() override { ++m_nQuickDisplayReloads; }
   void SwitchToView(int mode) override { m_switched.push_back(mode); }
+  void GetWebcastPbp() override { ++m_nWebcastPbps; }
   std::vector<MSG> m_relayed;
   std::vector<int> m_switched;
   int m_nQuickDisplayReloads = 0;
+  int m_nWebcastPbps = 0;
 };
 
 }  // namespace frame_testing

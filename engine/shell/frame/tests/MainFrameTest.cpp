@@ -15,10 +15,14 @@
 #include <functional>
 #include <thread>
 
+#include "engine/database/activecomp/WebCastClient.h"
 #include "engine/database/records/DBBase.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/tree/testing/RecordingEntryBar.h"
+#include "engine/liveoutputs/testing/ScriptedWebCast.h"
 #include "engine/shell/frame/testing/FrameDoubles.h"
+#include "engine/shell/views/TavrixViewFactory.h"
+#include "engine/shell/views/TavrixViewWelcome.h"
 #include "platform/sys/WindowMessageBus.h"
 #include "platform/sys/WindowMessageRegistry.h"
 #include "platform/sys/testing/MessageBusFixture.h"
@@ -84,7 +88,9 @@ class MainFrameTest : public ::testing::Test {
 };
 
 TEST_F(MainFrameTest, TheFrameHasItsBarsAndTimers) {
+  CTavrixViewFactory views;
   CTavrixMainFrame frame;
+  frame.SetViewFactory(&views);
   ASSERT_EQ(frame.OnCreate(), 0);
   frame.ShowWindow(platform::SW_SHOW);
   auto* quickDisplay = frame.findChild<QToolBar*>("5142");
@@ -98,7 +104,7 @@ TEST_F(MainFrameTest, TheFrameHasItsBarsAndTimers) {
   EXPECT_EQ(frame.GetTimer(5019).interval(), 10000);
   EXPECT_TRUE(frame.GetTimer(5020).isActive()) << "started by the webcast menus";
   EXPECT_EQ(frame.GetTimer(5020).interval(), 1000);
-  ASSERT_NE(frame.GetViewWelcome(), nullptr);
+  EXPECT_NE(dynamic_cast<CTavrixViewWelcome*>(frame.GetViewWelcome()), nullptr);
   EXPECT_EQ(frame.GetView(), frame.GetViewWelcome());
   testing_support::SaveScreenshot(frame, "MainFrameTest.TheFrameHasItsBarsAndTimers");
 
@@ -116,6 +122,24 @@ TEST_F(MainFrameTest, TheFrameHasItsBarsAndTimers) {
   CTavrixMainFrame silent;
   ASSERT_EQ(silent.OnCreate(), 0);
   EXPECT_FALSE(silent.GetTimer(5019).isActive()) << "silent: no status timer";
+}
+
+TEST_F(MainFrameTest, WhiteBrandingReachesAnInstalledWebcast) {
+  CScopedWebCastComponent component;
+  GTavrixNameGenerator::SetIsWhiteBranding(1);
+  GTavrixNameGenerator::SetWhiteBrandingSyncUrl("https://stats.example.org/sync");
+  GTavrixNameGenerator::SetWhiteBrandingLocalUrl("https://local.example.org");
+  {
+    CTavrixMainFrame frame;
+    EXPECT_NE(GTavrixWebCast::GetWebCast(), nullptr) << "published while the frame lives";
+  }
+  GTavrixNameGenerator::SetIsWhiteBranding(0);
+  const CScriptedWebCastObject& object = component.Object();
+  EXPECT_EQ(object.m_bIsWhiteBrand, 1);
+  EXPECT_EQ(object.m_sWhiteBrandUrl, "https://stats.example.org/sync");
+  EXPECT_EQ(object.m_sWhiteBrandDefaultUrl, "https://stats.example.org/sync");
+  EXPECT_EQ(object.m_sWhiteBrandLocalUrl, "https://local.example.org");
+  EXPECT_EQ(GTavrixWebCast::GetWebCast(), nullptr);
 }
 
 TEST_F(MainFrameTest, AnotherProgramsClockReachesTheBarWithTheSportsNumberOnly) {

@@ -73,7 +73,7 @@ TEST(FrameMessagesTest, TheFrameRegistersItsTwentySevenNamesInTableOrder) {
 
 TEST_F(FrameCoreTest, NetworkModeSendsEachChangeThenTheOpenGameAndTheViewHearOfIt) {
   const auto core = MakeCore(0);
-  EXPECT_EQ(m_ports.m_calls, std::vector<bool>{true}) << "network mode opens the ports";
+  EXPECT_EQ(m_ports.m_atCreation, std::vector<bool>{true}) << "network mode opens the main port";
   Execute("UPDATE TEAMS SET ABBREV='XYZ2' WHERE TMID=" + std::to_string(m_home));
 
   const auto started = std::chrono::steady_clock::now();
@@ -98,7 +98,7 @@ TEST_F(FrameCoreTest, NetworkModeSendsEachChangeThenTheOpenGameAndTheViewHearOfI
 
 TEST_F(FrameCoreTest, MessageModeBroadcastsEachChangeWithTheSportsNumber) {
   const auto core = MakeCore(1);
-  EXPECT_TRUE(m_ports.m_calls.empty());
+  EXPECT_EQ(m_ports.m_atCreation, std::vector<bool>{false});
   core->PreTranslateMessage(Change(kChangeTeam, m_home));
   core->PreTranslateMessage(Change(kChangeCompetition, 9));
   const uint32_t update = Registered("TAVRIX_UPDATE_MESSAGE");
