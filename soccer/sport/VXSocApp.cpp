@@ -5,6 +5,7 @@
 #include "engine/foundation/app/TavrixCommandLineInfo.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
+#include "soccer/sport/formats/SocFFFactory.h"
 #include "soccer/sport/settings/SocRegistry.h"
 
 namespace {
@@ -27,11 +28,11 @@ enum { kGameFullNew = 0, kGameFullEdit = 1 };
 CVXSocApp::CVXSocApp() : CTavrixApp(kTitle) {}
 
 // GDI+, OLE and the object factories have no counterpart here, and Qt keeps
-// no list of recent files: those steps have nothing to do. The file-format
-// factory and the play-by-play document join this start-up with their
-// subsystems; the main window comes from the factory that the
-// user-interface program installs.
+// no list of recent files: those steps have nothing to do. The play-by-play
+// document joins this start-up with its subsystem; the main window comes
+// from the factory that the user-interface program installs.
 int CVXSocApp::InitInstance() {
+  SetFactoryPtr(std::make_unique<CVXSocFFFactory>());
   UseAccess2000();
   const int firstRun = SetupIniWrite();
 

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/foundation/app/FFFactory.h"
 #include "engine/foundation/types/CompID.h"
 #include "engine/foundation/types/ListEntry.h"
 #include "engine/foundation/types/TmID.h"
@@ -43,6 +45,9 @@ class CTavrixApp : public platform::CWinApp {
   virtual void WinHelpA(uint32_t data, uint32_t command);
 
   void DoAbout();
+  // The sport's file-format factory, owned by the application from here on.
+  void SetFactoryPtr(std::unique_ptr<CTavrixFFFactory> factory) { m_pFactory = std::move(factory); }
+  CTavrixFFFactory* GetFactoryPtr() const { return m_pFactory.get(); }
   static void SetAboutBoxShower(AboutBoxShower shower);
   static void SetSystemDatabaseRefresh(SystemDatabaseRefresh refresh);
   static void SetCareerStatsUpdater(CareerStatsUpdater updater);
@@ -119,6 +124,7 @@ class CTavrixApp : public platform::CWinApp {
   std::filesystem::path ProfileIniPath() const;
 
   platform::CFileLock m_instanceLock;  // held for the life of the process
+  std::unique_ptr<CTavrixFFFactory> m_pFactory;
   static inline AboutBoxShower s_pfnAboutBoxShower = nullptr;
   static inline SystemDatabaseRefresh s_pfnSystemDatabaseRefresh = nullptr;
   static inline CareerStatsUpdater s_pfnCareerStatsUpdater = nullptr;
