@@ -274,6 +274,29 @@ TEST(ProgramTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
   fs::current_path(previous);
 }
 
+TEST(ProgramTest, TheNextStartRestoresTheWindowsPlace) {
+  testing_support::TestApplication();
+  testing_support::ScopedDataRoot root;
+  testing_support::TempFolder folder;
+  platform::ScopedPromptRecorder prompt;
+  fs::path previous = fs::current_path();
+  fs::current_path(folder.Path());
+  for (const QRect expected : {QRect(10, 10, 640, 480), QRect(120, 80, 700, 500)}) {
+    CVXSocApp app;
+    ConnectSoccerApp(app);
+    ASSERT_EQ(app.InitInstance(), 1);
+    auto* frame = dynamic_cast<CMainFrame*>(app.GetMainWnd());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->geometry(), expected);
+    frame->setGeometry(120, 80, 700, 500);
+    Choose(*frame, "&File", CTavrixMainFrame::kExitCommand);
+    EXPECT_FALSE(frame->isVisible()) << "Exit closes the frame";
+    app.ExitInstance();
+  }
+  EXPECT_TRUE(prompt->m_boxes.empty());
+  fs::current_path(previous);
+}
+
 TEST(ProgramTest, AnEngineErrorCaughtInAHandlerIsExplainedAsTheEngineDoes) {
   testing_support::TestApplication();
   platform::ScopedPromptRecorder prompt;

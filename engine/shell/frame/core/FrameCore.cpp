@@ -203,6 +203,11 @@ void CTavrixFrameCore::CloseCompetition() {
   m_bGameOpen = 0;
 }
 
+int CTavrixFrameCore::StartInterface() {
+  if (ITavrixPlayEntryBar* bar = GTavrixPlayDialogClient::GetDialog()) bar->UpdateInterfaceMode();
+  return CTavrixInterfaceLink::StartInterface();
+}
+
 void CTavrixFrameCore::Broadcast(Name name, uintptr_t wParam, intptr_t lParam) const {
   platform::BroadcastWindowMessage(m_messages[name], wParam, lParam);
 }

@@ -50,6 +50,9 @@ class CTavrixFrameCore {
   int OnClose();
   // Closes the open game: its played statistic is brought up to date first.
   void CloseCompetition();
+  // Starts the interface program once the play entry bar has re-read its
+  // timing mode: 1 when started.
+  int StartInterface();
 
   // The status timer runs unless silent.
   bool WantsStatusTimer() const { return !m_bSilent; }

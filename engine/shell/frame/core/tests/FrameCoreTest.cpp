@@ -205,6 +205,13 @@ TEST_F(FrameCoreTest, TheStatusTimerSendsOnlyWhileAGameIsOpen) {
   EXPECT_EQ(m_bar.m_log, std::vector<std::string>{"webcast status"});
 }
 
+TEST_F(FrameCoreTest, StartingTheInterfaceProgramFirstHasTheBarReadItsTimingMode) {
+  const auto core = MakeCore(1);
+  EXPECT_EQ(core->StartInterface(), 0) << "no interface program beside the tests";
+  EXPECT_EQ(m_bar.m_log, std::vector<std::string>{"interface mode"});
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"ERROR: Could not start VXTI"});
+}
+
 TEST_F(FrameCoreTest, ClosingWithAGameOpenAsksThenTellsTheInterfaceProgramAndClosesTheGame) {
   const auto core = MakeCore(1);
   const std::string question = "Please Verify:\nDo you wish to EXIT the program?";
