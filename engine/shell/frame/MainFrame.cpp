@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QToolBar>
 #include <QUrl>
+#include <utility>
 
 #include "engine/database/records/DBBase.h"
 #include "engine/foundation/naming/NameGenerator.h"
@@ -30,12 +31,14 @@ CTavrixMainFrame::CTavrixMainFrame() : m_core(*this, &m_ports) {
   if (GTavrixNameGenerator::GetIsWhiteBranding())
     m_webCasts.WebCast().SetWhiteBrandProperties(GTavrixNameGenerator::GetWhiteBrandingSyncUrl(),
                                                  GTavrixNameGenerator::GetWhiteBrandingLocalUrl());
+  const std::pair<QTimer*, uint32_t> timers[] = {{&m_statusTimer, CTavrixFrameCore::kStatusTimer},
+                                                  {&m_webCastStatusTimer, CTavrixFrameCore::kWebCastStatusTimer},
+                                                  {&m_chartTimer, CTavrixFrameCore::kChartTimer}};
   m_statusTimer.setInterval(CTavrixFrameCore::kStatusPeriodMs);
   m_webCastStatusTimer.setInterval(CTavrixFrameCore::kWebCastStatusPeriodMs);
-  for (QTimer* timer : {&m_statusTimer, &m_webCastStatusTimer}) {
-    const uint32_t id = timer == &m_statusTimer ? CTavrixFrameCore::kStatusTimer : CTavrixFrameCore::kWebCastStatusTimer;
+  m_chartTimer.setInterval(CTavrixFrameCore::kChartPeriodMs);
+  for (const auto& [timer, id] : timers)
     QObject::connect(timer, &QTimer::timeout, this, [this, id] { platform::RunGuarded([&] { m_core.OnTimer(id); }); });
-  }
   m_pViewArea = new CTavrixViewArea(this);
   setCentralWidget(m_pViewArea);
 
@@ -118,7 +121,13 @@ int CTavrixMainFrame::AddWebCastPdaMenu() {
 }
 
 const QTimer& CTavrixMainFrame::GetTimer(uint32_t id) const {
-  return id == CTavrixFrameCore::kStatusTimer ? m_statusTimer : m_webCastStatusTimer;
+  if (id == CTavrixFrameCore::kStatusTimer) return m_statusTimer;
+  return id == CTavrixFrameCore::kChartTimer ? m_chartTimer : m_webCastStatusTimer;
+}
+
+void CTavrixMainFrame::RunChartTimer(bool run) {
+  if (run) m_chartTimer.start();
+  else m_chartTimer.stop();
 }
 
 QMenu* CTavrixMainFrame::AddMenu(const char* title) { return menuBar()->addMenu(QString::fromUtf8(title)); }

@@ -67,7 +67,7 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, prot
   void RecalcLayout();
   // The command's action, wherever the frame shows it; null when none.
   QAction* FindCommand(uint32_t id) const;
-  // A timer of the frame by id (5019 status, 5020 webcast status).
+  // A timer of the frame by id (5019 status, 5020 webcast status, 5044 chart generator).
   const QTimer& GetTimer(uint32_t id) const;
 
   // ITavrixMainWindow
@@ -91,6 +91,7 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, prot
   // The quick-display toolbar has no buttons yet: the frame is laid out again.
   void ReloadQuickDisplay() override { RecalcLayout(); }
   void SwitchToView(int mode) override;
+  void RunChartTimer(bool run) override;
 
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -106,6 +107,7 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, prot
   CTavrixFrameCore m_core;
   QTimer m_statusTimer;
   QTimer m_webCastStatusTimer;
+  QTimer m_chartTimer;
   QToolBar* m_pQuickDisplayToolbar = nullptr;
   QToolBar* m_pFreezeToolbar = nullptr;
   QToolBar* m_pTwitterBar = nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/activecomp/WebCastClient.h"
+#include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/types/EntryMode.h"
 #include "engine/foundation/types/Time.h"
 #include "engine/foundation/naming/NameGenerator.h"
@@ -181,7 +182,29 @@ void CTavrixFrameCore::OnTimer(uint32_t id) {
     m_link.SendStatus(m_bGameOpen);
   } else if (id == kWebCastStatusTimer) {
     if (ITavrixPlayEntryBar* bar = GTavrixPlayDialogClient::GetDialog()) bar->UpdateWebCastStatus();
+  } else if (id == kChartTimer && m_bGameOpen) {
+    // Only while the records work on the open game's season.
+    if (CTavrixDBTeamRec().GetDatabaseName(1) == GTavrixActiveCompClient::GetOpenSeason())
+      m_window.UpdateChartGenerator();
   }
+}
+
+void CTavrixFrameCore::StartChartGen() {
+  if (!m_bGameOpen || m_bChartTimerRunning) return;
+  m_window.RunChartTimer(true);
+  m_bChartTimerRunning = 1;
+}
+
+void CTavrixFrameCore::StopChartGen() {
+  if (!m_bChartTimerRunning) return;
+  m_window.RunChartTimer(false);
+  m_bChartTimerRunning = 0;
+}
+
+int CTavrixFrameCore::ShouldAutoStartChartGen() {
+  int autoStart = 0;
+  CVxRegistry().GetAutoStartChartGen(&autoStart);
+  return autoStart;
 }
 
 int CTavrixFrameCore::OnClose() {
@@ -201,6 +224,7 @@ void CTavrixFrameCore::CloseCompetition() {
   GTavrixActiveCompClient::CloseCompetition();
   m_window.SwitchToView(kWelcomeView);
   m_bGameOpen = 0;
+  StopChartGen();
 }
 
 int CTavrixFrameCore::StartInterface() {

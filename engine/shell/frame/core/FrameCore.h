@@ -24,6 +24,10 @@ class ITavrixFrameWindow {
   virtual void SwitchToView(int mode) = 0;
   // Hands the two-click webcast the latest play; the sport's frame does.
   virtual void GetWebcastPbp() {}
+  // Starts (every 30 s) or stops the chart-generator timer.
+  virtual void RunChartTimer(bool run) = 0;
+  // Sends the shot-chart generator its summary; the sport's frame does.
+  virtual void UpdateChartGenerator() {}
 };
 
 class CTavrixFrameCore {
@@ -32,6 +36,8 @@ class CTavrixFrameCore {
   static constexpr int kStatusPeriodMs = 10000;
   static constexpr uint32_t kWebCastStatusTimer = 5020;
   static constexpr int kWebCastStatusPeriodMs = 1000;
+  static constexpr uint32_t kChartTimer = 5044;
+  static constexpr int kChartPeriodMs = 30000;
   static constexpr int kWelcomeView = 11;
 
   // Reads "VXTI Silent Mode" and "VXTI Message Mode" and opens the ports.
@@ -43,8 +49,14 @@ class CTavrixFrameCore {
 
   // The change hub: TRUE when the message is consumed.
   int PreTranslateMessage(const MSG& message);
-  // One tick of the status timer or the webcast-status timer.
+  // One tick of the status, webcast-status or chart-generator timer.
   void OnTimer(uint32_t id);
+  // The chart-generator timer runs only while a game is open.
+  void StartChartGen();
+  void StopChartGen();
+  int IsChartGenRunning() const { return m_bChartTimerRunning; }
+  // The setting "Auto Start Chart Gen" (default 0).
+  static int ShouldAutoStartChartGen();
   // Closing the program: FALSE when the user keeps it running (asked only
   // while a game is open and the verify-exit flag is set).
   int OnClose();
@@ -82,6 +94,7 @@ class CTavrixFrameCore {
   int m_bVerifyExit = 1;
   int m_bGameOpen = 0;
   int m_bSilent = 0;
+  int m_bChartTimerRunning = 0;
   std::string m_sPending801;
   std::string m_sCurrentFootballDrive;
   CTavrixInterfaceLink m_link;

@@ -63,10 +63,14 @@ class CRecordingFrameWindow : public ITavrixFrameWindow {
   void ReloadQuickDisplay() override { ++m_nQuickDisplayReloads; }
   void SwitchToView(int mode) override { m_switched.push_back(mode); }
   void GetWebcastPbp() override { ++m_nWebcastPbps; }
+  void RunChartTimer(bool run) override { m_chartTimer.push_back(run); }
+  void UpdateChartGenerator() override { ++m_nChartUpdates; }
   std::vector<MSG> m_relayed;
   std::vector<int> m_switched;
   int m_nQuickDisplayReloads = 0;
   int m_nWebcastPbps = 0;
+  std::vector<bool> m_chartTimer;
+  int m_nChartUpdates = 0;
 };
 
 }  // namespace frame_testing

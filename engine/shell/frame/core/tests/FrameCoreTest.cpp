@@ -205,6 +205,24 @@ TEST_F(FrameCoreTest, TheStatusTimerSendsOnlyWhileAGameIsOpen) {
   EXPECT_EQ(m_bar.m_log, std::vector<std::string>{"webcast status"});
 }
 
+TEST_F(FrameCoreTest, TheChartTimerRunsOnlyWhileAGameIsOpen) {
+  const auto core = MakeCore(1);
+  EXPECT_EQ(CTavrixFrameCore::ShouldAutoStartChartGen(), 0);
+  core->StartChartGen();
+  core->OnTimer(CTavrixFrameCore::kChartTimer);
+  EXPECT_TRUE(m_window.m_chartTimer.empty()) << "no game open";
+  core->SetGameOpen(1);
+  core->StartChartGen();
+  core->StartChartGen();
+  EXPECT_EQ(m_window.m_chartTimer, std::vector<bool>{true}) << "started once";
+  core->OnTimer(CTavrixFrameCore::kChartTimer);
+  EXPECT_EQ(m_window.m_nChartUpdates, 1);
+  core->CloseCompetition();
+  EXPECT_EQ(m_window.m_chartTimer, (std::vector<bool>{true, false})) << "closing the game stops it";
+  core->OnTimer(CTavrixFrameCore::kChartTimer);
+  EXPECT_EQ(m_window.m_nChartUpdates, 1);
+}
+
 TEST_F(FrameCoreTest, StartingTheInterfaceProgramFirstHasTheBarReadItsTimingMode) {
   const auto core = MakeCore(1);
   EXPECT_EQ(core->StartInterface(), 0) << "no interface program beside the tests";
