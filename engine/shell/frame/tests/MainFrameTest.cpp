@@ -21,6 +21,7 @@
 #include "engine/foundation/tree/testing/RecordingEntryBar.h"
 #include "engine/liveoutputs/testing/ScriptedWebCast.h"
 #include "engine/shell/frame/testing/FrameDoubles.h"
+#include "engine/shell/views/TavrixView.h"
 #include "engine/shell/views/TavrixViewFactory.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "platform/sys/WindowMessageBus.h"
@@ -65,6 +66,18 @@ class CLoggingFrame : public CTavrixMainFrame {
 
  private:
   CRecordingEntryBar& m_bar;
+};
+
+// A welcome page that keeps the change messages it is relayed.
+class CRecordingView : public CTavrixView {
+ public:
+  void RelayEvent(const MSG* message) override { m_relayed.push_back(message->wParam); }
+  std::vector<uintptr_t> m_relayed;
+};
+
+class CRecordingViewFactory : public CTavrixViewFactory {
+ public:
+  std::unique_ptr<CTavrixView> NewView(eEntryMode) override { return std::make_unique<CRecordingView>(); }
 };
 
 class MainFrameTest : public ::testing::Test {
@@ -122,6 +135,19 @@ TEST_F(MainFrameTest, TheFrameHasItsBarsAndTimers) {
   CTavrixMainFrame silent;
   ASSERT_EQ(silent.OnCreate(), 0);
   EXPECT_FALSE(silent.GetTimer(5019).isActive()) << "silent: no status timer";
+}
+
+TEST_F(MainFrameTest, APostedChangeReachesTheViewInFront) {
+  CRecordingViewFactory views;
+  CTavrixMainFrame frame;
+  frame.SetViewFactory(&views);
+  ASSERT_EQ(frame.OnCreate(), 0);
+  auto* view = dynamic_cast<CRecordingView*>(frame.GetView());
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(platform::PostToMainWindow(CTavrixFrameMessages::kChangeMessage, 16, 3));
+  EXPECT_TRUE(platform::PostToMainWindow(CTavrixFrameMessages::kChangeMessage, 64, 4));
+  EXPECT_TRUE(ProcessEventsUntil([&] { return view->m_relayed.size() == 2; }));
+  EXPECT_EQ(view->m_relayed, (std::vector<uintptr_t>{16, 64}));
 }
 
 TEST_F(MainFrameTest, WhiteBrandingReachesAnInstalledWebcast) {
