@@ -67,13 +67,9 @@ int CTavrixMainFrame::OnCreate() {
 
   m_pQuickDisplayToolbar = AddBar(kQuickDisplayToolbar, "Quick Display");
   m_pFreezeToolbar = AddBar(kFreezeToolbar, "Freeze");
-  QAction* freeze = m_pFreezeToolbar->addAction("Freeze");
-  freeze->setObjectName(IdName(kFreezeCommand));
-  freeze->setData(kFreezeCommand);
+  QAction* freeze = AddCommand(m_pFreezeToolbar, kFreezeCommand, "Freeze");
   freeze->setCheckable(true);
   freeze->setChecked(ITavrixDBBase::GetPausedFlag() != 0);
-  freeze->setToolTip("Freeze the live outputs");
-  QObject::connect(freeze, &QAction::triggered, this, [this] { platform::RunGuarded([&] { OnCommand(kFreezeCommand); }); });
   m_pTwitterBar = AddBar(kTwitterBar, "Twitter");
   m_pTwitterBar->hide();
   // The bars keep their order: quick display, Twitter, freeze.
@@ -132,8 +128,8 @@ void CTavrixMainFrame::RunChartTimer(bool run) {
 
 QMenu* CTavrixMainFrame::AddMenu(const char* title) { return menuBar()->addMenu(QString::fromUtf8(title)); }
 
-QAction* CTavrixMainFrame::AddCommand(QMenu* menu, uint32_t id, const char* text) {
-  QAction* action = menu->addAction(QString::fromUtf8(text));
+QAction* CTavrixMainFrame::AddCommand(QWidget* owner, uint32_t id, const char* text) {
+  QAction* action = owner->addAction(QString::fromUtf8(text));
   action->setObjectName(IdName(id));
   action->setData(id);
   QObject::connect(action, &QAction::triggered, this, [this, id] { platform::RunGuarded([&] { OnCommand(id); }); });
@@ -152,10 +148,8 @@ void CTavrixMainFrame::SetViewWelcome(CTavrixView* view) { m_pViewArea->SetViewW
 
 void CTavrixMainFrame::SwitchToView(int mode) { m_pViewArea->SwitchToView(mode); }
 
-void CTavrixMainFrame::RecalcLayout() {
-  m_pViewArea->updateGeometry();
-  m_pViewArea->RecalcActiveView();
-}
+// Qt lays the frame's bars and client area out itself.
+void CTavrixMainFrame::RecalcLayout() { m_pViewArea->RecalcActiveView(); }
 
 void CTavrixMainFrame::RelayToActiveView(const MSG& message) {
   if (CTavrixView* view = GetView()) view->RelayEvent(&message);

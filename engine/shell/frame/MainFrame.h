@@ -82,9 +82,9 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, prot
   void SetConfigureInterfaceCheck() override {}
 
  protected:
-  // Adds a menu of the frame and an action carrying its command id.
+  // Adds a menu of the frame, and to a menu or bar an action carrying its command id.
   QMenu* AddMenu(const char* title);
-  QAction* AddCommand(QMenu* menu, uint32_t id, const char* text);
+  QAction* AddCommand(QWidget* owner, uint32_t id, const char* text);
 
   // ITavrixFrameWindow
   void RelayToActiveView(const MSG& message) override;
