@@ -26,6 +26,7 @@
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "platform/db/DaoError.h"
 #include "platform/settings/IniFile.h"
+#include "platform/sys/testing/MessageBusFixture.h"
 #include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/SlotGuard.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
@@ -218,6 +219,7 @@ TEST(ProgramTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
   testing_support::ScopedDataRoot root;
   testing_support::TempFolder folder;
   platform::ScopedPromptRecorder prompt;  // attended: dialogs are shown
+  platform::ScopedMessageFolder messages;  // the frame's messages stay among this test's members
   fs::path previous = fs::current_path();
   fs::current_path(folder.Path());
   {
@@ -279,6 +281,7 @@ TEST(ProgramTest, TheNextStartRestoresTheWindowsPlace) {
   testing_support::ScopedDataRoot root;
   testing_support::TempFolder folder;
   platform::ScopedPromptRecorder prompt;
+  platform::ScopedMessageFolder messages;
   fs::path previous = fs::current_path();
   fs::current_path(folder.Path());
   for (const QRect expected : {QRect(10, 10, 640, 480), QRect(120, 80, 700, 500)}) {
