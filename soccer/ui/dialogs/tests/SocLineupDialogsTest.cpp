@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+// Before Qt, whose keywords the fixture's names would meet.
+#include "soccer/sport/mediator/testing/SocMediatorFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/ui/qt/testing/QtTestApp.h"
+#include "soccer/ui/dialogs/SocLcSubs.h"
+#include "soccer/ui/dialogs/SocLineupDialogsQt.h"
+
+namespace {
+
+using soc_mediator_testing::SocMediatorTest;
+
+class SocLineupDialogsTest : public SocMediatorTest {
+ protected:
+  SocLineupDialogsTest() { testing_support::TestApplication(); }
+
+  static CVXSocLcSubs* Grid(QWidget* dialog, const char* name) { return dialog->findChild<CVXSocLcSubs*>(name); }
+  static void ClickCell(CVXSocLcSubs* grid, int row, int column) {
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  }
+  // Types the jersey into the row's jersey editor and ends it with Return.
+  static void TypeJersey(CVXSocLcSubs* grid, int row, const char* jersey) {
+    ClickCell(grid, row, CVXSocLcSubs::kJerseyColumn);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, jersey);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  static std::string Cell(CVXSocLcSubs* grid, int row, int column) { return grid->GetItemText(row, column); }
+  static void Activate(QWidget* dialog) {
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+  }
+  static void ClickOK(QWidget* dialog) { QTest::mouseClick(dialog->findChild<QPushButton*>("1"), Qt::LeftButton); }
+
+  // A line-up of two a side in period 1 and in period 2, a foul in each.
+  void TwoPeriods() {
+    ASSERT_EQ(EnterBothStarters(2), 1);
+    ASSERT_NE(EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homePlayers[1]}, 600), nullptr);
+    ASSERT_EQ(m_mediator.AddPeriod(new CVXSocPeriod(0)), 1);
+    ASSERT_EQ(EnterBothStarters(2, 2700), 1);
+    ASSERT_NE(EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homePlayers[1]}, 3000), nullptr);
+  }
+
+  CVXSocLineupDialogs m_lineupDialogs{m_mediator};
+};
+
+TEST_F(SocLineupDialogsTest, StartersEnteredThroughTheGrids) {
+  testing_support::OnNextModal([&](QWidget* dialog) {
+    Activate(dialog);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Starters");
+    CVXSocLcSubs* visitor = Grid(dialog, "1054");
+    CVXSocLcSubs* home = Grid(dialog, "1055");
+    ASSERT_TRUE(visitor && home);
+    EXPECT_EQ(dialog->findChild<QLabel*>("1056")->text().toStdString(), Game()->GetTeamShortName(TTmID(m_visitor)));
+    EXPECT_EQ(dialog->findChild<QLabel*>("1057")->text().toStdString(), Game()->GetTeamShortName(TTmID(m_home)));
+    EXPECT_FALSE(dialog->findChild<QLineEdit*>("1100")->isEnabled());
+    ASSERT_EQ(home->rowCount(), 11);
+    for (int row = 0; row < 11; ++row) {
+      EXPECT_EQ(Cell(home, row, 0), row ? "" : "G");
+      EXPECT_EQ(Cell(home, row, 1), "");
+      EXPECT_EQ(Cell(home, row, 2), "  -- None --  ");
+    }
+
+    // Digits typed on the jersey column: the third is ignored.
+    ClickCell(home, 0, CVXSocLcSubs::kPositionColumn);
+    QTest::keyClick(home, Qt::Key_Right);
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) QTest::keyClick(home, key);
+    EXPECT_EQ(Cell(home, 0, 1), "12");
+    EXPECT_EQ(Cell(home, 0, 2), "  Player12");
+    // A typed jersey finds its player, a chosen player fills the jersey.
+    TypeJersey(home, 1, "5");
+    EXPECT_EQ(Cell(home, 1, 2), "  Player5");
+    EXPECT_EQ(home->GetItemData(1), m_homePlayers[4]);
+    ClickCell(home, 2, CVXSocLcSubs::kPlayerColumn);
+    auto* players = home->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(players, nullptr);
+    players->setCurrentIndex(players->findText("Ann Keeper"));
+    QTest::keyClick(players, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Cell(home, 2, 1), "1");
+    EXPECT_EQ(home->GetItemData(2), m_homeKeeper.GetAutoNumber());
+    // A position from the choices.
+    ClickCell(home, 2, CVXSocLcSubs::kPositionColumn);
+    auto* positions = home->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(positions, nullptr);
+    EXPECT_EQ(positions->count(), 3);
+    positions->setCurrentIndex(positions->findText("MF"));
+    QTest::keyClick(positions, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Cell(home, 2, 0), "MF");
+
+    for (int row = 0; row < 11; ++row) TypeJersey(visitor, row, std::to_string(row + 1).c_str());
+    const char* const others[] = {"2", "3", "4", "6", "7", "8", "9", "10"};
+    for (int row = 3; row < 11; ++row) TypeJersey(home, row, others[row - 3]);
+    testing_support::SaveScreenshot(*dialog, "SocLineupDialogsTest.StartersEnteredThroughTheGrids");
+    ClickOK(dialog);
+  });
+  EXPECT_EQ(m_lineupDialogs.RunSubstitutionDialog(Root()->GetHeadPeriod(), TTmID(), nullptr), platform::IDOK);
+  EXPECT_EQ(m_lineupDialogs.GetLineupChanged(), 1);
+  EXPECT_TRUE(m_prompt->Texts().empty());
+  EXPECT_TRUE(m_mediator.HaveStarters());
+  std::string lineup = " p12";
+  for (int i = 1; i < 11; ++i) lineup += " p12";
+  EXPECT_EQ(Shape(), "P1 E9" + lineup + " E8" + lineup);
+  EXPECT_EQ(m_mediator.GetPlayerPosition(TPlrID(m_homeKeeper.GetAutoNumber())), "MF");
+  EXPECT_EQ(m_mediator.GetPlayerPosition(TPlrID(m_homePlayers[11])), "G");
+}
+
+TEST_F(SocLineupDialogsTest, SubstitutionsEnteredOnceTheRowsPassTheChecks) {
+  ASSERT_EQ(EnterBothStarters(), 1);
+  const std::string lineups = Shape();
+  // Jersey 13 for jersey 11: refused before any play follows the line-ups.
+  const auto substitute = [&](QWidget* dialog) {
+    Activate(dialog);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Substitutions");
+    CVXSocLcSubs* home = Grid(dialog, "1055");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(Cell(home, 0, 0) + " " + Cell(home, 0, 1) + " " + Cell(home, 0, 2), "G 1 Ann Keeper");
+    EXPECT_EQ(Cell(home, 10, 1), "11");
+    TypeJersey(home, 10, "13");
+    EXPECT_EQ(home->GetItemData(10), m_homePlayers[12]);
+    ClickOK(dialog);
+  };
+  testing_support::OnNextModal([&](QWidget* dialog) {
+    substitute(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(m_prompt->Texts(),
+              (std::vector<std::string>{"There cannot be a substitution event \ndirectly after the starters event.",
+                                        "Cannot add substitution segment. Please contact Corvalen about this error."}));
+  });
+  EXPECT_EQ(m_lineupDialogs.RunSubstitutionDialog(Root()->GetHeadPeriod(), TTmID(), nullptr), platform::IDCANCEL);
+  EXPECT_EQ(Shape(), lineups);
+
+  ASSERT_NE(EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homePlayers[1]}, 300), nullptr);
+  m_prompt->Clear();
+  testing_support::OnNextModal([&](QWidget* dialog) {
+    Activate(dialog);
+    CVXSocLcSubs* home = Grid(dialog, "1055");
+    ASSERT_NE(home, nullptr);
+    TypeJersey(home, 9, "11");
+    ClickOK(dialog);
+    EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Cannot have a player start at multiple positions."});
+    EXPECT_TRUE(dialog->isVisible());
+    TypeJersey(home, 9, "10");
+    testing_support::SaveScreenshot(*dialog, "SocLineupDialogsTest.SubstitutionsEnteredOnceTheRowsPassTheChecks");
+    substitute(dialog);
+  });
+  EXPECT_EQ(m_lineupDialogs.RunSubstitutionDialog(Root()->GetHeadPeriod(), TTmID(), nullptr), platform::IDOK);
+  EXPECT_EQ(m_lineupDialogs.GetLineupChanged(), 1);
+  EXPECT_EQ(Shape(), lineups + " E1 p5 E7 p6");
+  EXPECT_TRUE(m_mediator.IsPlayerOnField(TPlrID(m_homePlayers[12])));
+  EXPECT_FALSE(m_mediator.IsPlayerOnField(TPlrID(m_homePlayers[10])));
+}
+
+TEST_F(SocLineupDialogsTest, DeletePeriodOffersOnlyTheMovesThePeriodAllows) {
+  TwoPeriods();
+  struct Case {
+    int period;
+    const char* click;  // the radio button clicked before OK, or none
+    bool previous, next;
+    const char* checked;
+    IVXSocLineupDialogs::eDeletePeriodChoice answer;
+  };
+  const Case cases[] = {
+      {1, "1060", false, true, "1062", IVXSocLineupDialogs::kDeletePlays},
+      {2, nullptr, true, false, "1061", IVXSocLineupDialogs::kMoveToPrevious},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.period);
+    CTavrixPeriod* period = Root()->GetHeadPeriod();
+    if (test.period == 2) period = Root()->GetTailPeriod();
+    m_mediator.SetSelectedObject(period);
+    testing_support::OnNextModal([&](QWidget* dialog) {
+      EXPECT_EQ(dialog->findChild<QRadioButton*>("1061")->isEnabled(), test.previous);
+      EXPECT_EQ(dialog->findChild<QRadioButton*>("1062")->isEnabled(), test.next);
+      EXPECT_TRUE(dialog->findChild<QRadioButton*>("1060")->isEnabled());
+      for (const char* radio : {"1060", "1061", "1062"})
+        EXPECT_EQ(dialog->findChild<QRadioButton*>(radio)->isChecked(), std::string(radio) == test.checked) << radio;
+      if (test.period == 1)
+        testing_support::SaveScreenshot(*dialog, "SocLineupDialogsTest.DeletePeriodOffersOnlyTheMovesThePeriodAllows");
+      if (test.click) {
+        QTest::mouseClick(dialog->findChild<QRadioButton*>(test.click), Qt::LeftButton);
+        for (const char* radio : {"1060", "1061", "1062"})
+          EXPECT_EQ(dialog->findChild<QRadioButton*>(radio)->isChecked(), std::string(radio) == test.click) << radio;
+      }
+      ClickOK(dialog);
+    });
+    EXPECT_EQ(m_lineupDialogs.AskDeletePeriod(), test.answer);
+  }
+  testing_support::OnNextModal([](QWidget* dialog) {
+    QTest::mouseClick(dialog->findChild<QPushButton*>("2"), Qt::LeftButton);
+  });
+  EXPECT_EQ(m_lineupDialogs.AskDeletePeriod(), IVXSocLineupDialogs::kCancel);
+}
+
+}  // namespace
