@@ -8,6 +8,7 @@
 #include "engine/foundation/types/JerseyNumber.h"
 #include "engine/playbyplay/PbpGameData.h"
 #include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
+#include "platform/text/Text.h"
 #include "soccer/sport/mediator/SocMediatorPanes.h"
 #include "soccer/sport/play/SocPlayCodes.h"
 #include "soccer/ui/entry/DlgBarPlayEntry.h"
@@ -20,7 +21,7 @@ namespace {
 enum : int { kKick = 1, kHeader = 2, kPenaltyKick = 3, kNone = 1, kFirstPlayer = 1000 };
 
 std::string MenuText(const CTavrixDBPlayerRec& player) {
-  return player.m_sNumber + " " + player.m_sFirstName + " " + player.m_sLastName;
+  return platform::Trim(player.m_sNumber) + " " + player.m_sFirstName + " " + player.m_sLastName;
 }
 
 // Jerseys in number order: shorter numbers first, then by their text.

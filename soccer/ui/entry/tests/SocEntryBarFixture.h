@@ -24,6 +24,7 @@
 #include "engine/foundation/types/ActiveTeam.h"
 #include "engine/playbyplay/DocIterator.h"
 #include "engine/playbyplay/editor/ui/QtPbpTree.h"
+#include "platform/settings/AppProfile.h"
 #include "platform/text/Text.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/ui/entry/DlgBarPlayEntry.h"
@@ -31,10 +32,10 @@
 
 namespace soc_entry_testing {
 
-// Answers each menu with the item whose text begins with the next scripted
-// answer ("" dismisses the menu) and keeps every menu shown: its items'
-// texts, "-" for a separator, "(off)" after a disabled item, "(x)" after a
-// checked one.
+// Answers each menu with the item of the next scripted answer's text, else
+// the first that begins with it ("" dismisses the menu), and keeps every
+// menu shown: its items' texts, "-" for a separator, "(off)" after a
+// disabled item, "(x)" after a checked one.
 class CScriptedFieldMenu : public IVXSocFieldMenu {
  public:
   CScriptedFieldMenu() : m_previous(Install(this)) {}
@@ -54,6 +55,8 @@ class CScriptedFieldMenu : public IVXSocFieldMenu {
     const std::string answer = m_answers.front();
     m_answers.pop_front();
     if (answer.empty()) return 0;
+    for (const SVXSocMenuItem& item : items)
+      if (item.m_sText == answer) return item.m_nCommand;
     for (const SVXSocMenuItem& item : items)
       if (!item.IsSeparator() && item.m_sText.rfind(answer, 0) == 0) return item.m_nCommand;
     ADD_FAILURE() << "the menu " << items.front().m_sText << " has no item " << answer;
@@ -113,6 +116,7 @@ class SocEntryBarTest : public soc_mediator_testing::SocMediatorTest {
   static constexpr int kBarHeight = 280;
 
   SocEntryBarTest() {
+    platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
     CVXSocPlaybyPlayMediator::SetSocView(&m_testView);
     m_window.resize(kBarWidth + 260, kBarHeight);
     auto* layout = new QHBoxLayout(&m_window);
@@ -125,6 +129,7 @@ class SocEntryBarTest : public soc_mediator_testing::SocMediatorTest {
     if (!m_bScreenshot) Screenshot(m_window);
     m_pBar.reset();
     CVXSocPlaybyPlayMediator::SetSocView(nullptr);
+    platform::AppProfile::SetIniPath({});
   }
 
   // A new bar in the window, the game taken up again as the view opens it.
