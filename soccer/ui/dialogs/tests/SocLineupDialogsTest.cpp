@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-// Before Qt, whose keywords the fixture's names would meet.
-#include "soccer/sport/mediator/testing/SocMediatorFixture.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -14,6 +11,7 @@
 #include <vector>
 
 #include "platform/ui/qt/testing/QtTestApp.h"
+#include "soccer/sport/mediator/testing/SocMediatorFixture.h"
 #include "soccer/ui/dialogs/SocLcSubs.h"
 #include "soccer/ui/dialogs/SocLineupDialogsQt.h"
 
