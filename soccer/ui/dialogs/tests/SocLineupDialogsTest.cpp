@@ -14,35 +14,16 @@
 #include "soccer/sport/mediator/testing/SocMediatorFixture.h"
 #include "soccer/ui/dialogs/SocLcSubs.h"
 #include "soccer/ui/dialogs/SocLineupDialogsQt.h"
+#include "soccer/ui/dialogs/testing/SubstitutionDialogDriver.h"
 
 namespace {
 
+using namespace soc_dialogs_testing;
 using soc_mediator_testing::SocMediatorTest;
 
 class SocLineupDialogsTest : public SocMediatorTest {
  protected:
   SocLineupDialogsTest() { testing_support::TestApplication(); }
-
-  static CVXSocLcSubs* Grid(QWidget* dialog, const char* name) { return dialog->findChild<CVXSocLcSubs*>(name); }
-  static void ClickCell(CVXSocLcSubs* grid, int row, int column) {
-    const QRect cell = grid->visualRect(grid->model()->index(row, column));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-  }
-  // Types the jersey into the row's jersey editor and ends it with Return.
-  static void TypeJersey(CVXSocLcSubs* grid, int row, const char* jersey) {
-    ClickCell(grid, row, CVXSocLcSubs::kJerseyColumn);
-    auto* editor = grid->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, jersey);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
-  }
-  static std::string Cell(CVXSocLcSubs* grid, int row, int column) { return grid->GetItemText(row, column); }
-  static void Activate(QWidget* dialog) {
-    dialog->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-  }
-  static void ClickOK(QWidget* dialog) { QTest::mouseClick(dialog->findChild<QPushButton*>("1"), Qt::LeftButton); }
 
   // A line-up of two a side in period 1 and in period 2, a foul in each.
   void TwoPeriods() {
@@ -60,48 +41,41 @@ TEST_F(SocLineupDialogsTest, StartersEnteredThroughTheGrids) {
   testing_support::OnNextModal([&](QWidget* dialog) {
     Activate(dialog);
     EXPECT_EQ(dialog->windowTitle().toStdString(), "Starters");
-    CVXSocLcSubs* visitor = Grid(dialog, "1054");
-    CVXSocLcSubs* home = Grid(dialog, "1055");
+    CVXSocLcSubs* visitor = VisitorGrid(dialog);
+    CVXSocLcSubs* home = HomeGrid(dialog);
     ASSERT_TRUE(visitor && home);
     EXPECT_EQ(dialog->findChild<QLabel*>("1056")->text().toStdString(), Game()->GetTeamShortName(TTmID(m_visitor)));
     EXPECT_EQ(dialog->findChild<QLabel*>("1057")->text().toStdString(), Game()->GetTeamShortName(TTmID(m_home)));
     EXPECT_FALSE(dialog->findChild<QLineEdit*>("1100")->isEnabled());
     ASSERT_EQ(home->rowCount(), 11);
     for (int row = 0; row < 11; ++row) {
-      EXPECT_EQ(Cell(home, row, 0), row ? "" : "G");
-      EXPECT_EQ(Cell(home, row, 1), "");
-      EXPECT_EQ(Cell(home, row, 2), "  -- None --  ");
+      EXPECT_EQ(GridText(home, row, 0), row ? "" : "G");
+      EXPECT_EQ(GridText(home, row, 1), "");
+      EXPECT_EQ(GridText(home, row, 2), "  -- None --  ");
     }
 
     // Digits typed on the jersey column: the third is ignored.
     ClickCell(home, 0, CVXSocLcSubs::kPositionColumn);
     QTest::keyClick(home, Qt::Key_Right);
     for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) QTest::keyClick(home, key);
-    EXPECT_EQ(Cell(home, 0, 1), "12");
-    EXPECT_EQ(Cell(home, 0, 2), "  Player12");
+    EXPECT_EQ(GridText(home, 0, 1), "12");
+    EXPECT_EQ(GridText(home, 0, 2), "  Player12");
     // A typed jersey finds its player, a chosen player fills the jersey.
     TypeJersey(home, 1, "5");
-    EXPECT_EQ(Cell(home, 1, 2), "  Player5");
+    EXPECT_EQ(GridText(home, 1, 2), "  Player5");
     EXPECT_EQ(home->GetItemData(1), m_homePlayers[4]);
-    ClickCell(home, 2, CVXSocLcSubs::kPlayerColumn);
-    auto* players = home->viewport()->findChild<QComboBox*>();
-    ASSERT_NE(players, nullptr);
-    players->setCurrentIndex(players->findText("Ann Keeper"));
-    QTest::keyClick(players, Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_EQ(Cell(home, 2, 1), "1");
+    Choose(home, 2, CVXSocLcSubs::kPlayerColumn, "Ann Keeper");
+    EXPECT_EQ(GridText(home, 2, 1), "1");
     EXPECT_EQ(home->GetItemData(2), m_homeKeeper.GetAutoNumber());
     // A position from the choices.
-    ClickCell(home, 2, CVXSocLcSubs::kPositionColumn);
-    auto* positions = home->viewport()->findChild<QComboBox*>();
+    auto* positions = OpenEditor<QComboBox>(home, 2, CVXSocLcSubs::kPositionColumn);
     ASSERT_NE(positions, nullptr);
     EXPECT_EQ(positions->count(), 3);
-    positions->setCurrentIndex(positions->findText("MF"));
-    QTest::keyClick(positions, Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_EQ(Cell(home, 2, 0), "MF");
+    EndEditor(positions);
+    Choose(home, 2, CVXSocLcSubs::kPositionColumn, "MF");
+    EXPECT_EQ(GridText(home, 2, 0), "MF");
 
-    for (int row = 0; row < 11; ++row) TypeJersey(visitor, row, std::to_string(row + 1).c_str());
+    for (int row = 0; row < 11; ++row) TypeJersey(visitor, row, std::to_string(row + 1));
     const char* const others[] = {"2", "3", "4", "6", "7", "8", "9", "10"};
     for (int row = 3; row < 11; ++row) TypeJersey(home, row, others[row - 3]);
     testing_support::SaveScreenshot(*dialog, "SocLineupDialogsTest.StartersEnteredThroughTheGrids");
@@ -125,10 +99,10 @@ TEST_F(SocLineupDialogsTest, SubstitutionsEnteredOnceTheRowsPassTheChecks) {
   const auto substitute = [&](QWidget* dialog) {
     Activate(dialog);
     EXPECT_EQ(dialog->windowTitle().toStdString(), "Substitutions");
-    CVXSocLcSubs* home = Grid(dialog, "1055");
+    CVXSocLcSubs* home = HomeGrid(dialog);
     ASSERT_NE(home, nullptr);
-    EXPECT_EQ(Cell(home, 0, 0) + " " + Cell(home, 0, 1) + " " + Cell(home, 0, 2), "G 1 Ann Keeper");
-    EXPECT_EQ(Cell(home, 10, 1), "11");
+    EXPECT_EQ(GridText(home, 0, 0) + " " + GridText(home, 0, 1) + " " + GridText(home, 0, 2), "G 1 Ann Keeper");
+    EXPECT_EQ(GridText(home, 10, 1), "11");
     TypeJersey(home, 10, "13");
     EXPECT_EQ(home->GetItemData(10), m_homePlayers[12]);
     ClickOK(dialog);
@@ -147,7 +121,7 @@ TEST_F(SocLineupDialogsTest, SubstitutionsEnteredOnceTheRowsPassTheChecks) {
   m_prompt->Clear();
   testing_support::OnNextModal([&](QWidget* dialog) {
     Activate(dialog);
-    CVXSocLcSubs* home = Grid(dialog, "1055");
+    CVXSocLcSubs* home = HomeGrid(dialog);
     ASSERT_NE(home, nullptr);
     TypeJersey(home, 9, "11");
     ClickOK(dialog);
