@@ -138,6 +138,37 @@ TEST_F(SocLineupDialogsTest, SubstitutionsEnteredOnceTheRowsPassTheChecks) {
   EXPECT_FALSE(m_mediator.IsPlayerOnField(TPlrID(m_homePlayers[10])));
 }
 
+TEST_F(SocLineupDialogsTest, SubstitutionsInsertedBeforeAPlayTakeTheDialogsClock) {
+  ASSERT_EQ(EnterBothStarters(), 1);
+  ASSERT_NE(EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homePlayers[1]}, 300), nullptr);
+  CVXSocSegment* later = EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homePlayers[2]}, 1500);
+  ASSERT_NE(later, nullptr);
+  const std::string lineups = Shape().substr(0, Shape().find(" E1"));
+  m_mediator.SetLineupDialogs(&m_lineupDialogs);
+  testing_support::OnNextModal([&](QWidget* dialog) {
+    Activate(dialog);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Substitutions");
+    auto* clock = dialog->findChild<QLineEdit*>("1100");
+    ASSERT_TRUE(clock && clock->isEnabled());
+    clock->clear();
+    QTest::keyClicks(clock, "30:00");
+    CVXSocLcSubs* home = HomeGrid(dialog);
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(GridText(home, 10, 1), "11");
+    TypeJersey(home, 10, "13");
+    ClickOK(dialog);
+  });
+  m_mediator.InsertSubstitution(later);
+  m_mediator.SetLineupDialogs(&m_dialogs);
+  EXPECT_EQ(m_lineupDialogs.GetLineupChanged(), 1);
+  // The second foul follows the substitution, shown at 30:00 of 45:00.
+  EXPECT_EQ(Shape(), lineups + " E1 p5 E7 p6 E1 p5");
+  EXPECT_NE(LiveTree().find(platform::Format("play 6 23 [%u %u 0 0] 900", m_homePlayers[12], m_homePlayers[10])),
+            std::string::npos)
+      << LiveTree();
+  EXPECT_EQ(FileTree(), LiveTree());
+}
+
 TEST_F(SocLineupDialogsTest, DeletePeriodOffersOnlyTheMovesThePeriodAllows) {
   TwoPeriods();
   struct Case {
