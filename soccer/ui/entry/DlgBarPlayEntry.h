@@ -18,7 +18,6 @@
 #include "engine/playbyplay/ui/PlayEntryDialog.h"
 #include "engine/playbyplay/ui/PlayEntryPlrPossession.h"
 #include "engine/playbyplay/ui/PlayEntryStatic.h"
-#include "engine/playbyplay/ui/PlayEntryTeamButton.h"
 #include "engine/playbyplay/ui/PlayEntryTime.h"
 #include "soccer/ui/lists/SocPossessionButton.h"
 

@@ -157,6 +157,7 @@ TEST_F(SocEntryBarTest, SubsOpensTheSubstitutionDialogOutsideEditModeAndFinished
   Bar().SwitchState(CVXSocDlgBarPlayEntry::kKindSubstitutions);
   Key(Qt::Key_Escape);
   EXPECT_FALSE(Bar().InEditMode());
+  EXPECT_TRUE(Button(1545).isEnabled());
 
   GTavrixActiveCompClient::SetSilentRebuild(1);  // no questions at the end of the game
   ASSERT_EQ(GTavrixActiveCompClient::SetStatusAndSaveRecord(CS_COMPLETE), 1);
