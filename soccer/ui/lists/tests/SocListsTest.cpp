@@ -292,6 +292,11 @@ TEST_F(SocListsTest, TheLineScoreShowsTheRegularPeriodsThenOvertimesAndMarksTheA
   EXPECT_EQ(m_possession.GetTeam().GetValue(), m_home);
   QTest::mouseClick(&m_possession, Qt::LeftButton);
   EXPECT_EQ(GActiveTeam::GetActiveTMID().GetValue(), m_visitor);
+  // Focus given to the line score goes back to the entry bar.
+  m_bar.m_log.clear();
+  m_score.setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(m_bar.Logged("focus"));
   testing_support::SaveScreenshot(m_window, "SocListsTest.LineScore");
 }
 
