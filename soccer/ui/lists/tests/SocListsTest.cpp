@@ -240,6 +240,10 @@ TEST_F(SocListsTest, TheStatisticsListsFollowThePlaysAndTheCtrlRightClickShowsTh
   ASSERT_GE(row, 0);
   EXPECT_EQ(platform::Trim(m_homeList.GetCellText(row, 2)), "1");  // G
   EXPECT_EQ(platform::Trim(m_homeList.GetCellText(row, 4)), "1");  // F
+  // The line score shows the home goal in the first half and the total.
+  EXPECT_EQ(m_score.GetCellText(1, 1), "1");
+  EXPECT_EQ(m_score.GetCellText(1, 3), "1");
+  EXPECT_EQ(m_score.GetCellText(0, 3), "0");
   const int totals = m_homeList.GetRowCount() - 1;
   EXPECT_EQ(m_homeList.GetCellText(totals, 1), "Totals");
   EXPECT_EQ(platform::Trim(m_homeList.GetCellText(totals, 2)), "1");
