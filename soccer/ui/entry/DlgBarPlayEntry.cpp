@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <ctime>
 
-#include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/types/ActiveTeam.h"
 #include "engine/foundation/types/JerseyNumber.h"
@@ -19,6 +18,7 @@
 #include "soccer/sport/play/SocClock.h"
 #include "soccer/sport/play/SocPlayCodes.h"
 #include "soccer/sport/play/SocSegment.h"
+#include "soccer/ui/lists/SocLiveEntry.h"
 
 CVXSocDlgBarPlayEntry::CVXSocDlgBarPlayEntry(QWidget* parent, bool registerBar)
     : CTavrixPlayEntryDialog(parent, registerBar) {
@@ -49,10 +49,6 @@ CVXSocDlgBarPlayEntry::CVXSocDlgBarPlayEntry(QWidget* parent, bool registerBar)
 
 CVXSocDlgBarPlayEntry::~CVXSocDlgBarPlayEntry() = default;
 
-CVXSocPlaybyPlayMediator* CVXSocDlgBarPlayEntry::SocMediator() {
-  return dynamic_cast<CVXSocPlaybyPlayMediator*>(GTavrixPlaybyPlayMediatorClient::GetMediator());
-}
-
 void CVXSocDlgBarPlayEntry::Initialize() {
   CTavrixPlayEntryDialog::Initialize();
   SetActiveTimeEdit(&m_edtClock);
@@ -80,7 +76,7 @@ void CVXSocDlgBarPlayEntry::ShowActiveTeam() { m_btnPossession.ShowTeam(GActiveT
 int CVXSocDlgBarPlayEntry::SwitchState(int kind) {
   if (kind == kKindSubstitutions || kind == kKindLineups) {
     m_nEntryState = kind;
-    if (!GTavrixActiveCompClient::IsCompFinished() && !m_bEditMode) RunSubstitutionDialog();
+    if (UVXSocLiveEntry::EntryIdle()) RunSubstitutionDialog();
     return 1;
   }
   CTavrixPlayEntryDialog::SwitchState(kind);
@@ -89,7 +85,7 @@ int CVXSocDlgBarPlayEntry::SwitchState(int kind) {
 }
 
 void CVXSocDlgBarPlayEntry::RunSubstitutionDialog() {
-  CVXSocPlaybyPlayMediator* mediator = SocMediator();
+  CVXSocPlaybyPlayMediator* mediator = UVXSocLiveEntry::Mediator();
   if (IVXSocLineupDialogs* dialogs = mediator ? mediator->GetLineupDialogs() : nullptr)
     dialogs->RunSubstitutionDialog(mediator->GetCurrentPeriod(), TTmID(), nullptr);
 }
@@ -164,7 +160,7 @@ int CVXSocDlgBarPlayEntry::ShowSegment(CTavrixSegment* play) {
     m_edtClock.SetTime(clock.GetTotalSeconds());
     if (m_edtDescription.IsItemEnabled())
       m_edtDescription.setText(QString::fromStdString(soccerPlay->GetText()));
-    if (CVXSocPlaybyPlayMediator* mediator = SocMediator()) {
+    if (CVXSocPlaybyPlayMediator* mediator = UVXSocLiveEntry::Mediator()) {
       CVXSocShot shot;
       shot.SetFromPlay(*soccerPlay);
       mediator->DrawShot(shot);
@@ -175,7 +171,7 @@ int CVXSocDlgBarPlayEntry::ShowSegment(CTavrixSegment* play) {
 }
 
 void CVXSocDlgBarPlayEntry::OnEnter() {
-  const CVXSocPlaybyPlayMediator* mediator = SocMediator();
+  const CVXSocPlaybyPlayMediator* mediator = UVXSocLiveEntry::Mediator();
   if (mediator && !mediator->HaveStarters()) {
     platform::ShowMessage(kNoGoalies, {}, platform::MB_OK);
   } else {

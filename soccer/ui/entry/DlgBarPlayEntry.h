@@ -18,11 +18,10 @@
 #include "engine/playbyplay/ui/PlayEntryDialog.h"
 #include "engine/playbyplay/ui/PlayEntryPlrPossession.h"
 #include "engine/playbyplay/ui/PlayEntryStatic.h"
-#include "engine/playbyplay/ui/PlayEntryTeamButton.h"
 #include "engine/playbyplay/ui/PlayEntryTime.h"
+#include "soccer/ui/lists/SocPossessionButton.h"
 
 class CTavrixDBPlayerRec;
-class CVXSocPlaybyPlayMediator;
 struct SVXSocMenuItem;
 
 class CVXSocDlgBarPlayEntry : public CTavrixPlayEntryDialog {
@@ -78,7 +77,6 @@ class CVXSocDlgBarPlayEntry : public CTavrixPlayEntryDialog {
   static const int kBarWideOrder[kKeypadSize];
 
   CTavrixPlayEntryButton& Button(int control);
-  static CVXSocPlaybyPlayMediator* SocMediator();
   void BuildKeypad();
   void BuildCells();
   void BuildButtonSets();
@@ -110,7 +108,7 @@ class CVXSocDlgBarPlayEntry : public CTavrixPlayEntryDialog {
   CTavrixPlayEntryPlayer m_edtPlayerOut, m_edtAssist, m_edtAssist2;
   CTavrixPlayEntryTime m_edtClock;
   CTavrixPlayEntryEdit m_edtDescription;
-  CTavrixPlayEntryPossessionButton m_btnPossession;
+  CVXSocPossessionButton m_btnPossession;
   CTavrixPlayEntryStatic m_lblPossession, m_lblPlayerOut, m_lblAssist, m_lblAssist2, m_lblClock, m_lblDescription;
   CTavrixPlayEntryStatic m_lblPossessionName, m_lblPlayerOutName, m_lblAssistName, m_lblAssist2Name;
 

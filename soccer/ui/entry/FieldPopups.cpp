@@ -54,10 +54,12 @@ uint32_t CVXSocDlgBarPlayEntry::ChoosePlayer(const std::string& title, std::vect
   }
   const uint32_t teamPlayer = ITavrixPbpGameData::Get().GetTeamPlayer(team).GetValue();
   std::vector<uint32_t> offered;
-  const auto offer = [&](const CTavrixDBPlayerRec& player) {
+  const auto offer = [&](const CTavrixDBPlayerRec& player, bool betweenSeparators) {
     if (player.GetAutoNumber() != teamPlayer && Holds(leftOut, player.GetAutoNumber())) return;
+    if (betweenSeparators) items.push_back(SVXSocMenuItem::Separator());
     items.push_back({MenuText(player), kFirstPlayer + static_cast<int>(offered.size())});
     offered.push_back(player.GetAutoNumber());
+    if (betweenSeparators) items.push_back(SVXSocMenuItem::Separator());
   };
 
   std::vector<CTavrixDBPlayerRec> inGame;
@@ -66,18 +68,15 @@ uint32_t CVXSocDlgBarPlayEntry::ChoosePlayer(const std::string& title, std::vect
   std::vector<uint32_t> inGameIds;
   for (size_t i = 0; i < inGame.size(); ++i) {
     inGameIds.push_back(inGame[i].GetAutoNumber());
-    const bool goalkeeper = i + 1 == inGame.size();
-    if (goalkeeper) items.push_back(SVXSocMenuItem::Separator());
-    offer(inGame[i]);
-    if (goalkeeper) items.push_back(SVXSocMenuItem::Separator());
+    offer(inGame[i], i + 1 == inGame.size());  // the goalkeeper
   }
   std::vector<CTavrixDBPlayerRec> roster;
   CTavrixDBPlayerRec::GetArray(roster, team, 1, nullptr, 0);
   std::stable_sort(roster.begin(), roster.end(), JerseyBefore);
   for (const CTavrixDBPlayerRec& player : roster)
-    if (player.GetAutoNumber() != teamPlayer && !Holds(inGameIds, player.GetAutoNumber())) offer(player);
+    if (player.GetAutoNumber() != teamPlayer && !Holds(inGameIds, player.GetAutoNumber())) offer(player, false);
   CTavrixDBPlayerRec pseudoPlayer(teamPlayer);
-  if (teamPlayer && pseudoPlayer.GetRecord()) offer(pseudoPlayer);
+  if (teamPlayer && pseudoPlayer.GetRecord()) offer(pseudoPlayer, false);
 
   const int chosen = Track(items);
   if (command) *command = chosen;

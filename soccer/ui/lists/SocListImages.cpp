@@ -62,14 +62,17 @@ QPixmap Blank() {
 
 }  // namespace
 
+// The images live as long as the program: pixmaps must not outlive the
+// application object, so they are never destroyed.
 const CVXSocListImages& CVXSocListImages::InGame() {
-  static const CVXSocListImages images({Shirt(QColor(190, 200, 215), false), Shirt(QColor(255, 200, 0), true)});
-  return images;
+  static const auto* images =
+      new CVXSocListImages({Shirt(QColor(190, 200, 215), false), Shirt(QColor(255, 200, 0), true)});
+  return *images;
 }
 
 const CVXSocListImages& CVXSocListImages::LineScore() {
-  static const CVXSocListImages images({Ball(), Blank()});
-  return images;
+  static const auto* images = new CVXSocListImages({Ball(), Blank()});
+  return *images;
 }
 
 void CVXSocListImages::Show(QTableWidgetItem& item, int image) const {

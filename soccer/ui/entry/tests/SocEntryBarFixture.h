@@ -153,7 +153,6 @@ class SocEntryBarTest : public soc_mediator_testing::SocMediatorTest {
     return *widget;
   }
   CTavrixPlayEntryButton& Button(int control) { return *m_pBar->GetButton(control); }
-  CTavrixPlayEntryPlayer& Cell(const char* name) { return Control<CTavrixPlayEntryPlayer>(name); }
   std::string Text(const char* name) {
     if (auto* label = m_pBar->findChild<QLabel*>(name)) return label->text().toStdString();
     return Control<QLineEdit>(name).text().toStdString();

@@ -37,6 +37,21 @@ TEST_F(SocEntryBarTest, TheClockIsStoredAsElapsedTimeAndShownAgainAsEntered) {
   }
 }
 
+TEST_F(SocEntryBarTest, APlaySelectedInTheGameShowsItsClockAsEntered) {
+  StartGame();
+  Type("1002", "10");
+  Control<QLineEdit>("1028").clear();
+  Type("1028", "12:34");
+  Enter();
+  ASSERT_EQ(LastPlay()->GetTime().GetTotalSeconds(), 45 * 60 - (12 * 60 + 34));
+  Type("1028", "01:00");  // the clock moves on
+  ASSERT_EQ(m_mediator.ShowObject(LastPlay()), 1);
+  EXPECT_TRUE(Bar().InEditMode());
+  EXPECT_EQ(Text("1028"), "12:34");
+  EXPECT_EQ(Text("1002"), "10");
+  EXPECT_GE(m_testView.m_nShotsDrawn, 1);
+}
+
 TEST_F(SocEntryBarTest, ConvertingTheClockFollowsTheRules) {
   SetRules("PeriodLength=40\r\n");
   TTime time(1800);

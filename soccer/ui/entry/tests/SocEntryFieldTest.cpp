@@ -110,6 +110,14 @@ TEST_F(SocFieldMenuTest, TheBlockerIsOfTheOtherTeamAndNoAssistantTwice) {
   EXPECT_FALSE(Lists(Menu("Assist 2 By:"), "10 "));
   EXPECT_FALSE(Lists(Menu("Assist 2 By:"), "8 "));
   EXPECT_TRUE(Lists(Menu("Assist 2 By:"), "9 "));
+
+  // A goal of the goalkeeper: no separators are left around him.
+  ClickField(CVXSocDlgBarPlayEntry::kRegionShot, {"1 ", "Goal", ""});
+  const std::vector<std::string>& assists = Menu("Assist 1 By:");
+  EXPECT_FALSE(Lists(assists, "1 "));
+  EXPECT_EQ(std::adjacent_find(assists.begin(), assists.end(),
+                               [](const std::string& a, const std::string& b) { return a == "-" && b == "-"; }),
+            assists.end());
 }
 
 TEST_F(SocFieldMenuTest, ACornerKickMenuEntersTheCornerKick) {

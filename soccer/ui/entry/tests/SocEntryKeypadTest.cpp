@@ -73,6 +73,7 @@ TEST_F(SocEntryBarTest, TeamPlaysGoToTheTeamPlayer) {
   Type("1028", "1000");
   Enter();
   EXPECT_EQ(LastPlayText(), "5 25 [VTM - - -]");
+  EXPECT_EQ(Cell(m_visitorTeamPlayer, "F"), "1");
 
   // An own goal empties the assists and credits the team.
   GActiveTeam::m_tmidActive = TTmID(m_home);
@@ -103,6 +104,8 @@ TEST_F(SocEntryBarTest, ABlockedShotTakesTheBlockerFromTheOtherTeam) {
   EXPECT_EQ(Text("1010"), "Player5");
   Enter();
   EXPECT_EQ(LastPlayText(), "3 25 [H9 - V4 -]");
+  EXPECT_EQ(Cell(m_visitorPlayers[4], "B"), "1");
+  EXPECT_EQ(Cell(m_homePlayers[9], "SNOG"), "1");
   EXPECT_EQ(Bar().GetPlayPair(), TPlayTuple(SOC_PLAY_SHOT, SOC_SUB_WIDE));  // the next play
   EXPECT_EQ(QApplication::focusWidget(), &Control("1002"));
 }
@@ -154,6 +157,7 @@ TEST_F(SocEntryBarTest, SubsOpensTheSubstitutionDialogOutsideEditModeAndFinished
   Bar().SwitchState(CVXSocDlgBarPlayEntry::kKindSubstitutions);
   Key(Qt::Key_Escape);
   EXPECT_FALSE(Bar().InEditMode());
+  EXPECT_TRUE(Button(1545).isEnabled());
 
   GTavrixActiveCompClient::SetSilentRebuild(1);  // no questions at the end of the game
   ASSERT_EQ(GTavrixActiveCompClient::SetStatusAndSaveRecord(CS_COMPLETE), 1);

@@ -22,6 +22,21 @@ TEST_F(SocEntryBarTest, TheRowsOfBothLayouts) {
     EXPECT_EQ(Control("1049").geometry().top(), row + 2);
     EXPECT_EQ(Control("1546").geometry().bottom() + 1, 3 * row - 2);
     EXPECT_EQ(Control("1551").geometry().top(), 4 * row + 2);
+    // A goal shows the assists in rows 3 and 4, its kinds in row 5 and the
+    // description in row 7; a card its two rows of kinds in rows 4 and 5.
+    Key(Qt::Key_G, Qt::NoModifier, &Control("1002"));
+    EXPECT_EQ(Control("1003").geometry().top(), 3 * row + 3);
+    EXPECT_EQ(Control("1005").geometry().top(), 4 * row + 3);
+    EXPECT_EQ(Control("1065").geometry().top(), 5 * row + 2);
+    EXPECT_EQ(Control("1090").geometry().top(), 7 * row + 3);
+    EXPECT_TRUE(Control("1090").isVisible());
+    if (nineRows) {
+      Key(Qt::Key_D, Qt::NoModifier, &Control("1002"));
+      const int half = (2 * row - 4) / 2;
+      for (int control : {1074, 1075, 1092}) EXPECT_EQ(Control(std::to_string(control).c_str()).geometry().top(), 4 * row + 2);
+      for (int control : {1080, 1082, 1089})
+        EXPECT_EQ(Control(std::to_string(control).c_str()).geometry().top(), 4 * row + 2 + half);
+    }
     Screenshot(Bar(), nineRows ? ".9rows" : ".8rows");
   }
 }

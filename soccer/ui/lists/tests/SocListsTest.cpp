@@ -240,6 +240,10 @@ TEST_F(SocListsTest, TheStatisticsListsFollowThePlaysAndTheCtrlRightClickShowsTh
   ASSERT_GE(row, 0);
   EXPECT_EQ(platform::Trim(m_homeList.GetCellText(row, 2)), "1");  // G
   EXPECT_EQ(platform::Trim(m_homeList.GetCellText(row, 4)), "1");  // F
+  // The line score shows the home goal in the first half and the total.
+  EXPECT_EQ(m_score.GetCellText(1, 1), "1");
+  EXPECT_EQ(m_score.GetCellText(1, 3), "1");
+  EXPECT_EQ(m_score.GetCellText(0, 3), "0");
   const int totals = m_homeList.GetRowCount() - 1;
   EXPECT_EQ(m_homeList.GetCellText(totals, 1), "Totals");
   EXPECT_EQ(platform::Trim(m_homeList.GetCellText(totals, 2)), "1");
@@ -292,6 +296,11 @@ TEST_F(SocListsTest, TheLineScoreShowsTheRegularPeriodsThenOvertimesAndMarksTheA
   EXPECT_EQ(m_possession.GetTeam().GetValue(), m_home);
   QTest::mouseClick(&m_possession, Qt::LeftButton);
   EXPECT_EQ(GActiveTeam::GetActiveTMID().GetValue(), m_visitor);
+  // Focus given to the line score goes back to the entry bar.
+  m_bar.m_log.clear();
+  m_score.setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(m_bar.Logged("focus"));
   testing_support::SaveScreenshot(m_window, "SocListsTest.LineScore");
 }
 
