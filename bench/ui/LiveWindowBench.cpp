@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,9 +143,12 @@ struct WindowGame {
   CVXSocDlgBarPlayEntry bar;
 };
 
+// Made by the first benchmark; its widgets go before the application.
+std::unique_ptr<WindowGame> g_pGame;
+
 WindowGame& Game() {
-  static WindowGame game;
-  return game;
+  if (!g_pGame) g_pGame = std::make_unique<WindowGame>();
+  return *g_pGame;
 }
 
 int PlayCount() {
@@ -203,5 +207,7 @@ BENCHMARK(EnterPlayThroughTheBar)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
-  return bench_support::RunBenchmarks(argc, argv);
+  const int result = bench_support::RunBenchmarks(argc, argv);
+  g_pGame.reset();
+  return result;
 }
