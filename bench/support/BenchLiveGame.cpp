@@ -276,11 +276,17 @@ LiveSeason::~LiveSeason() = default;
 fs::path LiveSeason::Folder() const { return GTavrixNameGenerator::GetSeasonPath(m_sSeason); }
 
 void LiveSeason::OpenGame(int game) {
+  OpenGameForView(game);
+  Run([&] {
+    m_live->view = std::make_unique<Live::View>();
+    m_live->view->mediator.Initialize();
+  });
+}
+
+void LiveSeason::OpenGameForView(int game) {
   Run([&] {
     m_live->view.reset();
     if (!GTavrixActiveCompClient::GetActiveComp()->OpenComp(m_sSeason, m_games.at(game), 1)) Fail("game not opened");
-    m_live->view = std::make_unique<Live::View>();
-    m_live->view->mediator.Initialize();
   });
 }
 

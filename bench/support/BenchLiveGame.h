@@ -33,6 +33,9 @@ class LiveSeason {
   // Opens game `game` (0-based) as the program does: the open game loads
   // its play-by-play file into the document and the mediator restores it.
   void OpenGame(int game);
+  // Opens game `game` for a play-by-play view the caller makes (its
+  // mediator then restores the game).
+  void OpenGameForView(int game);
   // The statistics rebuild of the open game (RebuildComp).
   void RebuildOpenGame();
   // Opens the next game not yet entered and enters its script, adding the

@@ -143,6 +143,65 @@ std::vector<std::string> LiveGameTest::Flatten(const std::vector<std::vector<std
   return flat;
 }
 
+std::map<std::string, int> LiveGameTest::ExpectedCells() {
+  std::map<std::string, int> cells;
+  auto set = [&cells](const std::string& who, int period, const std::string& column, int value) {
+    cells[who + " p" + std::to_string(period) + " " + column] = value;
+  };
+  for (int period : {1, 2})
+    for (const std::string team : {"H", "V"}) {
+      // Each period marks the team pseudo-players as having played and started.
+      set(team + "TM", period, "PLAYED", 1);
+      set(team + "TM", period, "STARTED", 1);
+      for (const char* column : {"STARTED", "STARTED_GL", "PLAYED", "PLAYED_GL"}) set(team + "0", period, column, 1);
+      set(team + "0", period, "MINUTES", kHalf);  // seconds in goal
+      for (int i = 1; i <= 10; ++i) {
+        set(team + std::to_string(i), period, "STARTED", 1);
+        set(team + std::to_string(i), period, "PLAYED", 1);
+        set(team + std::to_string(i), period, "MINUTES_NGL", 45);  // whole minutes in the field
+      }
+    }
+  const struct {
+    const char* who;
+    int period;
+    const char* column;
+    int value;
+  } plays[] = {
+      {"H9", 1, "SNOG", 1},  // 5:00 wide
+      {"V9", 1, "SOG", 1},   // 10:00 saved ...
+      {"H0", 1, "SV", 1},    // ... by H0
+      {"H10", 1, "SOG", 1},  // 20:00 goal ...
+      {"H10", 1, "G", 1},
+      {"H5", 1, "A", 1},             // ... with H5's assist ...
+      {"V0", 1, "GA", 1},            // ... against V0
+      {"V3", 1, "YC", 1},            // 30:00 yellow card
+      {"H2", 1, "F", 1},             // 35:00 foul
+      {"H4", 1, "MINUTES_NGL", 40},  // 40:00 off ...
+      {"H11", 1, "PLAYED", 1},       // ... for H11
+      {"H11", 1, "MINUTES_NGL", 5},
+      {"V5", 2, "CK", 1},  // 60:00 corner kick
+      // The end of the game credits in the open period, its own.
+      {"H0", 2, "SHO", 6},
+      {"H10", 2, "GWG", 1},
+  };
+  for (const auto& play : plays) set(play.who, play.period, play.column, play.value);
+  return cells;
+}
+
+std::string LiveGameTest::Differences(const std::map<std::string, int>& actual,
+                                      const std::map<std::string, int>& expected) {
+  std::map<std::string, std::pair<std::string, std::string>> cells;
+  for (const auto& [cell, value] : actual) cells[cell] = {std::to_string(value), "<none>"};
+  for (const auto& [cell, value] : expected) {
+    auto& pair = cells.try_emplace(cell, "<none>", "").first->second;
+    pair.second = std::to_string(value);
+  }
+  std::string text;
+  for (const auto& [cell, values] : cells)
+    if (values.first != values.second) text += cell + ": " + values.first + ", expected " + values.second + "\n";
+  return text;
+}
+
 uint32_t LiveGameTest::Id(const std::string& who) const {
   if (who == "HTM") return m_homeTeamPlayer;
   if (who == "VTM") return m_visitorTeamPlayer;

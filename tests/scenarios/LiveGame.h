@@ -74,6 +74,15 @@ class LiveGameTest : public soc_mediator_testing::SocMediatorTest {
   // The roster player or team pseudo-player that Who names.
   uint32_t Id(const std::string& who) const;
 
+  // The credited cells of the scripted game as the crediting rules and the
+  // time on the field give them, derived by hand. Both halves open with the
+  // same line-ups (the second half takes the first half's), each goalkeeper
+  // in goal for the whole half.
+  static std::map<std::string, int> ExpectedCells();
+  // The cells that differ, one "cell: actual, expected" line each; "<none>"
+  // for a cell that is not there.
+  static std::string Differences(const std::map<std::string, int>& actual,
+                                 const std::map<std::string, int>& expected);
   // Every non-zero credited SEASON cell of the game, keyed "H0 p1 MINUTES".
   std::map<std::string, int> CreditedCells() const;
   // Every row the game has in the statistics tables, without autonumber ids.

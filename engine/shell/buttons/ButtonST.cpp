@@ -133,7 +133,7 @@ void CTavrixButtonST::paintEvent(QPaintEvent*) {
   const QColor text = isEnabled() ? ToQColor(m_colours[over ? BTNST_COLOR_FG_IN : BTNST_COLOR_FG_OUT])
                                   : palette().color(QPalette::Disabled, QPalette::ButtonText);
   painter.setPen(text);
-  painter.drawText(pressed ? area.translated(1, 1) : area, Qt::AlignCenter, this->text());
+  painter.drawText(pressed ? area.translated(1, 1) : area, Qt::AlignCenter | Qt::TextShowMnemonic, this->text());
 }
 
 void CTavrixButtonST::enterEvent(QEnterEvent* event) {

@@ -7,4 +7,6 @@ class CVXSocRules : public CTavrixRules {
  public:
   // Hands the period rules to the installed webcast: 0 when there is none, else 1.
   int SetCstvXmlOptions() override;
+  // The rule "CountUpOrDown": 0 the clock counts down (the default), 1 up.
+  static int GetCountUpOrDown(const CTavrixRules& rules) { return rules.GetIntRule("CountUpOrDown", 0); }
 };

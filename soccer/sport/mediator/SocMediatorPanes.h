@@ -4,11 +4,14 @@
 // The panes implement these; every one may be missing.
 #pragma once
 
+#include <vector>
+
 #include "engine/foundation/types/TmID.h"
 #include "engine/playbyplay/mediator/GameInProgressBar.h"
 #include "engine/playbyplay/mediator/InGameList.h"
 #include "engine/playbyplay/mediator/PbpView.h"
 
+class CTavrixDBPlayerRec;
 class CVXSocPeriodNumbersNum;
 class CVXSocSegment;
 class CVXSocShot;
@@ -42,4 +45,9 @@ class IVXSocPbpView : public ITavrixPbpView {
   // The team drawn at the top of the field.
   virtual TTmID GetTopTeam() const = 0;
   virtual void RefreshField() = 0;
+  // Fills the array with the players of the team's in-game list, the
+  // goalkeeper last, and returns their count.
+  virtual int GetInGamePlayers(const TTmID& team, std::vector<CTavrixDBPlayerRec>& players) = 0;
+  // Makes the team active when play entry is idle.
+  virtual void SelectTeam(const TTmID& team) = 0;
 };

@@ -68,6 +68,7 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
   void SetGIPBar(IVXSocGameInProgressBar* bar);
   static void SetSocView(IVXSocPbpView* view);
   void SetLineupDialogs(IVXSocLineupDialogs* dialogs) { m_pDialogs = dialogs; }
+  IVXSocLineupDialogs* GetLineupDialogs() const { return m_pDialogs; }
 
   // The current period has events after its line-ups and its last play
   // ends neither the period nor the game.

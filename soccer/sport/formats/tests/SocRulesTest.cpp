@@ -37,4 +37,14 @@ TEST_F(SocRulesTest, ThePeriodRulesGoToTheWebcastWithTheirDefaults) {
                                                            "OTLen=5", "UpDown=0", "xmlversion#1"}));
 }
 
+TEST_F(SocRulesTest, TheClockCountsDownUnlessTheRuleSaysUp) {
+  EXPECT_EQ(CVXSocRules::GetCountUpOrDown(m_rules), 0);
+  WriteRules("Fall", "CountUpOrDown=1\r\n");
+  m_rules.LoadRules("Fall");
+  EXPECT_EQ(CVXSocRules::GetCountUpOrDown(m_rules), 1);
+  WriteRules("Fall", "CountUpOrDown=-1\r\n");
+  m_rules.LoadRules("Fall");
+  EXPECT_EQ(CVXSocRules::GetCountUpOrDown(m_rules), 0);
+}
+
 }  // namespace

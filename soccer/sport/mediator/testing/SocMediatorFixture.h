@@ -20,6 +20,7 @@
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"
+#include "engine/database/teams/PlayerRec.h"
 #include "engine/foundation/tree/testing/RecordingEntryBar.h"
 #include "engine/foundation/tree/testing/RecordingWebCast.h"
 #include "engine/foundation/types/PlrIDArray.h"
@@ -123,6 +124,12 @@ class RecordingView : public IVXSocPbpView, public PaneLog {
   void DrawShot(const CVXSocShot&) override { Log("draw shot"); }
   TTmID GetTopTeam() const override { return m_top; }
   void RefreshField() override { Log("refresh field"); }
+  int GetInGamePlayers(const TTmID& team, std::vector<CTavrixDBPlayerRec>& players) override {
+    Log("in-game players " + std::to_string(team.GetValue()));
+    players.clear();
+    return 0;
+  }
+  void SelectTeam(const TTmID& team) override { Log("select team " + std::to_string(team.GetValue())); }
 
   TTmID m_top;
 };

@@ -12,7 +12,7 @@
 // time in seconds of elapsed match time; the caller owns it.
 inline CVXSocSegment* NewSocPlay(int32_t playType, int32_t subPlayType, const std::vector<uint32_t>& players,
                                  int32_t seconds) {
-  TPlrIDArray slots;
-  for (uint32_t player : players) slots.Add(TPlrID(player));
-  return new CVXSocSegment(&slots, playType, subPlayType, seconds);
+  TPlrIDArray playerSlots;
+  for (uint32_t player : players) playerSlots.Add(TPlrID(player));
+  return new CVXSocSegment(&playerSlots, playType, subPlayType, seconds);
 }

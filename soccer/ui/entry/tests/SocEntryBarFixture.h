@@ -1,0 +1,218 @@
+// The soccer play entry bar in a window beside the play-by-play tree, over
+// the real soccer mediator and editor of a real season (the soccer
+// mediator's fixture): a test view answers the in-game players from the
+// in-game lists, a scripted menu answers the field menus, and helpers press
+// keys, type into cells and read the entered plays back.
+#pragma once
+
+// Before any Qt header, whose "slots" keyword would break it.
+#include "soccer/sport/mediator/testing/SocMediatorFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTest>
+#include <deque>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/database/teams/PlayerRec.h"
+#include "engine/foundation/settings/VxRegistry.h"
+#include "engine/foundation/types/ActiveTeam.h"
+#include "engine/playbyplay/DocIterator.h"
+#include "engine/playbyplay/editor/ui/QtPbpTree.h"
+#include "platform/settings/AppProfile.h"
+#include "platform/text/Text.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
+#include "soccer/ui/entry/DlgBarPlayEntry.h"
+#include "soccer/ui/entry/FieldMenu.h"
+
+namespace soc_entry_testing {
+
+// Answers each menu with the item of the next scripted answer's text, else
+// the first that begins with it ("" dismisses the menu), and keeps every
+// menu shown: its items' texts, "-" for a separator, "(off)" after a
+// disabled item, "(x)" after a checked one.
+class CScriptedFieldMenu : public IVXSocFieldMenu {
+ public:
+  CScriptedFieldMenu() : m_previous(Install(this)) {}
+  ~CScriptedFieldMenu() override { Install(m_previous); }
+
+  int Track(QWidget*, const QPoint&, const std::vector<SVXSocMenuItem>& items) override {
+    std::vector<std::string> shown;
+    for (const SVXSocMenuItem& item : items)
+      shown.push_back(item.IsSeparator() ? "-"
+                                         : item.m_sText + (item.m_bEnabled ? "" : " (off)") +
+                                               (item.m_bChecked ? " (x)" : ""));
+    m_menus.push_back(shown);
+    if (m_answers.empty()) {
+      ADD_FAILURE() << "no answer for the menu " << items.front().m_sText;
+      return 0;
+    }
+    const std::string answer = m_answers.front();
+    m_answers.pop_front();
+    if (answer.empty()) return 0;
+    for (const SVXSocMenuItem& item : items)
+      if (item.m_sText == answer) return item.m_nCommand;
+    for (const SVXSocMenuItem& item : items)
+      if (!item.IsSeparator() && item.m_sText.rfind(answer, 0) == 0) return item.m_nCommand;
+    ADD_FAILURE() << "the menu " << items.front().m_sText << " has no item " << answer;
+    return 0;
+  }
+  // The titles of the menus shown, in order.
+  std::vector<std::string> Titles() const {
+    std::vector<std::string> titles;
+    for (const auto& menu : m_menus) titles.push_back(menu.front());
+    return titles;
+  }
+
+  std::deque<std::string> m_answers;
+  std::vector<std::vector<std::string>> m_menus;
+
+ private:
+  IVXSocFieldMenu* m_previous;
+};
+
+// The view's part: the players of the recording in-game lists, the
+// goalkeeper last.
+class CTestPbpView : public IVXSocPbpView {
+ public:
+  CTestPbpView(const CVXSocPlaybyPlayMediator& mediator, const soc_mediator_testing::RecordingInGameList& home,
+               const soc_mediator_testing::RecordingInGameList& visitor)
+      : m_mediator(mediator), m_home(home), m_visitor(visitor) {}
+  void SetActiveTeam(const TTmID&) override {}
+  void DrawShot(const CVXSocShot&) override { ++m_nShotsDrawn; }
+  TTmID GetTopTeam() const override { return TTmID(); }
+  void RefreshField() override {}
+  int GetInGamePlayers(const TTmID& team, std::vector<CTavrixDBPlayerRec>& players) override {
+    players.clear();
+    std::istringstream ids(team == GActiveTeam::m_tmidH ? m_home.m_sShown : m_visitor.m_sShown);
+    std::vector<CTavrixDBPlayerRec> keeper;
+    for (uint32_t id = 0; ids >> id;) {
+      CTavrixDBPlayerRec player(id);
+      if (!player.GetRecord()) continue;
+      const bool goalkeeper = platform::CompareNoCase(m_mediator.GetPlayerPosition(TPlrID(id)), "G") == 0;
+      (goalkeeper ? keeper : players).push_back(player);
+    }
+    players.insert(players.end(), keeper.begin(), keeper.end());
+    return static_cast<int>(players.size());
+  }
+  void SelectTeam(const TTmID&) override {}
+
+  int m_nShotsDrawn = 0;
+
+ private:
+  const CVXSocPlaybyPlayMediator& m_mediator;
+  const soc_mediator_testing::RecordingInGameList& m_home;
+  const soc_mediator_testing::RecordingInGameList& m_visitor;
+};
+
+class SocEntryBarTest : public soc_mediator_testing::SocMediatorTest {
+ protected:
+  static constexpr int kBarWidth = 560;
+  static constexpr int kBarHeight = 280;
+
+  SocEntryBarTest() {
+    platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
+    CVXSocPlaybyPlayMediator::SetSocView(&m_testView);
+    m_window.resize(kBarWidth + 260, kBarHeight);
+    auto* layout = new QHBoxLayout(&m_window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&m_tree);
+    m_window.show();
+    MakeBar();
+  }
+  ~SocEntryBarTest() override {
+    if (!m_bScreenshot) Screenshot(m_window);
+    m_pBar.reset();
+    CVXSocPlaybyPlayMediator::SetSocView(nullptr);
+    platform::AppProfile::SetIniPath({});
+  }
+
+  // A new bar in the window, the game taken up again as the view opens it.
+  void MakeBar() {
+    m_pBar.reset();
+    m_pBar = std::make_unique<CVXSocDlgBarPlayEntry>();
+    m_pBar->setFixedSize(kBarWidth, kBarHeight);
+    m_window.layout()->addWidget(m_pBar.get());
+    m_pBar->Initialize();
+    m_pBar->ArrangeControls(0);
+    m_mediator.Initialize();
+    m_window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
+  }
+  CVXSocDlgBarPlayEntry& Bar() { return *m_pBar; }
+
+  template <typename Widget = QWidget>
+  Widget& Control(const char* name) {
+    auto* widget = m_pBar->findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return *widget;
+  }
+  CTavrixPlayEntryButton& Button(int control) { return *m_pBar->GetButton(control); }
+  std::string Text(const char* name) {
+    if (auto* label = m_pBar->findChild<QLabel*>(name)) return label->text().toStdString();
+    return Control<QLineEdit>(name).text().toStdString();
+  }
+
+  // A key pressed where the keyboard focus is (or on the widget).
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget* widget = nullptr) {
+    QWidget* target = widget ? widget : QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+  }
+  void Type(const char* cell, const char* text) {
+    QWidget& widget = Control(cell);
+    widget.setFocus();
+    QTest::keyClicks(&widget, text);
+  }
+  void Click(int control) { QTest::mouseClick(&Button(control), Qt::LeftButton); }
+  void Enter() { Key(Qt::Key_Return, Qt::NoModifier, &Control("1002")); }
+
+  CVXSocSegment* LastPlay() {
+    return dynamic_cast<CVXSocSegment*>(UTavrixDocIterator(&m_document).GetLastSegment());
+  }
+  // The last play as "type sub [players]" with the fixture's player names.
+  std::string LastPlayText() {
+    const CVXSocSegment* play = LastPlay();
+    if (!play) return "none";
+    std::string text = platform::Format("%d %d [", play->GetPlayType(), play->GetSubPlayType());
+    for (int i = 0; i < CVXSocSegment::kPlayerSlots; ++i)
+      text += (i ? " " : "") + Who(play->GetPlayer(i).GetValue());
+    return text + "]";
+  }
+  int PlayCount() {
+    int count = 0;
+    for (IQelLibEditableObject* node = m_document.GetRoot(); node; node = node->GetNextObject())
+      count += dynamic_cast<CVXSocSegment*>(node) != nullptr;
+    return count;
+  }
+  // Both starting line-ups, so that plays are taken.
+  void StartGame() {
+    ASSERT_EQ(EnterBothStarters(), 1);
+    ASSERT_TRUE(m_mediator.HaveStarters());
+  }
+
+  void Screenshot(QWidget& widget, const std::string& suffix = {}) {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    EXPECT_FALSE(testing_support::SaveScreenshot(
+                     widget, std::string(test->test_suite_name()) + "." + test->name() + suffix)
+                     .empty());
+    m_bScreenshot = true;
+  }
+
+  struct CApplication {
+    CApplication() { testing_support::TestApplication(); }
+  } m_application;  // before any widget
+  CTestPbpView m_testView{m_mediator, m_homeInGame, m_visitorInGame};
+  CScriptedFieldMenu m_menu;
+  QWidget m_window;
+  CTavrixQtPbpTree m_tree{&m_window};  // the editor the mediator works through
+  std::unique_ptr<CVXSocDlgBarPlayEntry> m_pBar;
+  bool m_bScreenshot = false;
+};
+
+}  // namespace soc_entry_testing

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/ui/qt/testing/QtTestApp.h"
+#include "tests/scenarios/LiveWindow.h"
+
+namespace scenario_testing {
+namespace {
+
+std::vector<std::string> Sorted(std::vector<std::string> texts) {
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+TEST_F(LiveWindowTest, TheScriptedGameEnteredThroughTheWindow) {
+  const std::vector<SGameStep> steps = Script();
+  const std::vector<std::vector<std::string>> plays = ExpectedPlays(steps);
+  const std::vector<std::string> eleven(11, "");
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const SGameStep& step = steps[i];
+    // The dialog enters both line-ups at their first starter.
+    if (step.m_kind == SGameStep::kPlay && step.m_playType == SOC_PLAY_STARTER && i > 0) continue;
+    SCOPED_TRACE("step " + std::to_string(i));
+    const size_t through = step.m_playType == SOC_PLAY_STARTER ? 2 * 11 : i + 1;
+    ASSERT_EQ(EnterStepThroughWindow(step), 1);
+    ASSERT_EQ(FileTree(), LiveTree());
+    // The same plays as the headless game, the line-ups in the dialog's order.
+    ASSERT_EQ(Sorted(PlaysOf(m_document)), Sorted(Flatten(plays, through)));
+
+    // The panes after the step.
+    const uint32_t player = step.m_players.empty() ? 0 : step.m_players.front();
+    const bool home = ITavrixPbpGameData::Get().GetPlayerTeam(TPlrID(player)) == TTmID(m_home);
+    const CVXSocPbpStatListCtrl& list = home ? m_homeList : m_visitorList;
+    if (step.m_kind == SGameStep::kPlay) {
+      switch (step.m_playType) {
+        case SOC_PLAY_STARTER: {
+          const std::vector<std::string> strip = Strip(m_homeField);
+          EXPECT_EQ(std::count(strip.begin(), strip.end(), ""), 0);
+          EXPECT_TRUE(m_homeField.IsFull());
+          EXPECT_TRUE(m_visitorField.IsFull());
+          EXPECT_EQ(GIPText("1032"), "1");
+          break;
+        }
+        case SOC_PLAY_SHOT:
+          EXPECT_EQ(StatCell(list, player, step.m_subPlayType == SOC_SUB_WIDE ? "SNOG" : "SOG"), "1");
+          break;
+        case SOC_PLAY_GOAL:
+          EXPECT_EQ(StatCell(list, player, "G"), "1");
+          EXPECT_EQ(StatCell(list, step.m_players[2], "A"), "1");
+          EXPECT_EQ(LineScoreRow(1), TTmID(m_home).GetAbbr() + " 1 0 1");
+          EXPECT_EQ(LineScoreRow(0), TTmID(m_visitor).GetAbbr() + " 0 0 0");
+          break;
+        case SOC_PLAY_CARD:
+          EXPECT_EQ(StatCell(list, player, "YC"), "1");
+          break;
+        case SOC_PLAY_FOUL:
+          EXPECT_EQ(StatCell(list, player, "F"), "1");
+          EXPECT_EQ(GIPText("1544"), "1");
+          break;
+        case SOC_PLAY_SUBSTITUTION: {
+          const std::vector<std::string> strip = Strip(m_homeField);
+          EXPECT_NE(std::find(strip.begin(), strip.end(), Jersey(step.m_players[0])), strip.end());
+          EXPECT_EQ(std::find(strip.begin(), strip.end(), Jersey(step.m_players[1])), strip.end());
+          break;
+        }
+        case SOC_PLAY_CORNER_KICK:
+          EXPECT_EQ(StatCell(list, player, "CK"), "1");
+          EXPECT_EQ(GIPText("1039"), "1");
+          EXPECT_EQ(GIPText("1040"), "0");
+          break;
+        case SOC_PLAY_END_OF_COMPETITION:
+          EXPECT_FALSE(m_pBar->GetEnterButton().isEnabled());
+          break;
+      }
+    }
+    if (step.m_kind == SGameStep::kNextPeriod) {
+      EXPECT_EQ(GIPText("1032"), "2");
+    }
+    if (step.m_kind == SGameStep::kPreviousStarters) {
+      EXPECT_TRUE(m_homeField.IsFull());
+      EXPECT_TRUE(m_visitorField.IsFull());
+    }
+  }
+  testing_support::SaveScreenshot(m_window, "LiveWindowTest.TheScriptedGameEnteredThroughTheWindow");
+  // The season ends as after the headless game.
+  EXPECT_EQ(Differences(CreditedCells(), ExpectedCells()), "");
+  EXPECT_EQ(LineScoreRow(1), TTmID(m_home).GetAbbr() + " 1 0 1");
+}
+
+}  // namespace
+}  // namespace scenario_testing
