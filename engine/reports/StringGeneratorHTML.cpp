@@ -1,6 +1,7 @@
 #include "engine/reports/StringGeneratorHTML.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/text/Text.h"
 
@@ -11,11 +12,19 @@ namespace {
 // The font sizes of HTML's font element.
 constexpr int kSmallestFont = 1;
 constexpr int kLargestFont = 7;
-// A font size below this writes no font element.
-constexpr int kNoFontSize = -99;
+// This size or less writes no font element.
+constexpr int kNoFontSize = -100;
+
+constexpr std::array<const char*, 17> kColourNames = {
+    "AQUA", "BLACK", "BLUE",  "FUCHSIA", "GRAY", "GREEN",  "LIME", "MAROON",    "NAVY",
+    "OLIVE", "PURPLE", "RED", "SILVER",  "TEAL", "WHITE", "YELLOW", "LIGHTGRAY"};
 
 std::string Attribute(const char* name, const std::string& value) {
   return value.empty() ? std::string() : std::string(" ") + name + "=" + value;
+}
+
+std::string FontElement(int fontSize) {
+  return Format("<FONT SIZE=%d>", std::clamp(fontSize, kSmallestFont, kLargestFont));
 }
 
 }  // namespace
@@ -36,71 +45,90 @@ std::string CTavrixStringGeneratorHTML::EscapeHtml(std::string_view text) {
   return escaped;
 }
 
-// The character set is declared because every text of the data is UTF-8; the
-// size belongs to the caller's cells, the body names only the face.
-std::string CTavrixStringGeneratorHTML::FileHeader(const std::string& title, const std::string& metaText,
-                                                   int refreshSeconds, const std::string& fontFace,
-                                                   int /*fontSize*/) const {
-  std::string text = "<html>\n<head>\n\t<meta charset=\"utf-8\">\n";
-  if (refreshSeconds > 0) text += Format("\t<meta http-equiv=\"refresh\" content=\"%d\">\n", refreshSeconds);
-  text += metaText + "\t<title>\n" + title + "\n\t</title>\n</head>\n<body";
-  if (!fontFace.empty()) text += " style=\"font-family: " + fontFace + "\"";
-  return text + ">\n";
+std::string CTavrixStringGeneratorHTML::GetColorString(int colour) const {
+  if (colour < 1 || colour > static_cast<int>(kColourNames.size())) return {};
+  return kColourNames[static_cast<size_t>(colour - 1)];
 }
-
-std::string CTavrixStringGeneratorHTML::MetaString(const std::string& name) const {
-  return "\t<meta name=\"keywords\" content=\"Tavrix Report " + EscapeHtml(name) +
-         "\">\n\t<meta name=\"author\" content=\"Corvalen\">\n";
-}
-
-std::string CTavrixStringGeneratorHTML::TableNew(int border, const std::string& width, const char* colour,
-                                                 int cellPadding, int cellSpacing) const {
-  std::string text = Format("<table border=%d", border) + Attribute("width", width);
-  text += Format(" CELLPADDING = %d CELLSPACING = %d", cellPadding, cellSpacing);
-  if (colour) text += Attribute("bgcolor", colour);
-  return text + ">";
-}
-
-std::string CTavrixStringGeneratorHTML::TableRowNew(uint32_t colour, const std::string& align,
-                                                    const std::string& valign) const {
-  return "<tr" + Attribute("align", align) + Attribute("valign", valign) + Format(" bgcolor=\"#%X\"", colour) +
-         ">\n";
-}
-
-std::string CTavrixStringGeneratorHTML::TableRowNew(const std::string& align, const std::string& valign,
-                                                    const char* colour) const {
-  return "<tr" + Attribute("align", align) + Attribute("valign", valign) +
-         (colour ? Attribute("bgcolor", colour) : std::string()) + ">\n";
-}
-
-std::string CTavrixStringGeneratorHTML::CellAttributes(const std::string& align, const std::string& valign,
-                                                       int rowSpan, int colSpan, const char* colour, int fontSize,
-                                                       const std::string& width) {
-  std::string text = Attribute("align", align) + Attribute("valign", valign);
-  if (rowSpan > 1) text += Format(" rowspan=%d", rowSpan);
-  if (colSpan > 1) text += Format(" colspan=%d", colSpan);
-  if (colour) text += Attribute("bgcolor", colour);
-  text += Attribute("width", width) + ">";
-  if (fontSize >= kNoFontSize) text += Format("<FONT SIZE=%d>", std::clamp(fontSize, kSmallestFont, kLargestFont));
-  return text;
-}
-
-std::string CTavrixStringGeneratorHTML::TableHeaderNew(const std::string& align, const std::string& valign,
-                                                       int rowSpan, int colSpan, const char* colour, int fontSize,
-                                                       const std::string& width) const {
-  return "<th" + CellAttributes(align, valign, rowSpan, colSpan, colour, fontSize, width);
-}
-
-std::string CTavrixStringGeneratorHTML::TableCellNew(const std::string& align, const std::string& valign,
-                                                     int rowSpan, int colSpan, int fontSize, int noWrap,
-                                                     const char* colour, const std::string& width) const {
-  return (noWrap ? "<td nowrap " : "<td ") + CellAttributes(align, valign, rowSpan, colSpan, colour, fontSize, width);
-}
-
-std::string CTavrixStringGeneratorHTML::TextBold(const std::string& text) const { return "<b>" + text + "</b>"; }
 
 std::string CTavrixStringGeneratorHTML::AddLink(const std::string& target, const std::string& text) const {
   std::string href = target;
   std::replace(href.begin(), href.end(), '\\', '/');
   return "<a href = " + href + ">" + text + "</a>";
+}
+
+// The character set is declared because every text of the data is UTF-8.
+std::string CTavrixStringGeneratorHTML::FileHeader(const std::string& title, const std::string& meta,
+                                                   int refreshSeconds, const std::string& fontFamily,
+                                                   int /*fontSize*/) const {
+  std::string text = "<html>\n<head>\n<meta charset=\"utf-8\">\n";
+  if (refreshSeconds > 0) text += Format("<meta http-equiv=\"Refresh\" content=%d>\n", refreshSeconds);
+  text += meta + "\t<title>\n" + title + "\n\t</title>\n</head>\n<body";
+  if (!fontFamily.empty()) text += " style=\"font-family: '" + fontFamily + "';\"";
+  return text + ">\n";
+}
+
+std::string CTavrixStringGeneratorHTML::CellAttributes(const std::string& align, const std::string& valign,
+                                                       int rowSpan, int colSpan, int colour, int fontSize,
+                                                       const std::string& width) const {
+  std::string text = Attribute("align", align) + Attribute("valign", valign);
+  if (rowSpan > 1) text += Format(" rowspan=%d", rowSpan);
+  if (colSpan > 1) text += Format(" colspan=%d", colSpan);
+  if (colour != 0) text += " bgcolor=" + GetColorString(colour);
+  text += Attribute("width", width) + ">";
+  if (fontSize > kNoFontSize) text += FontElement(fontSize);
+  return text;
+}
+
+std::string CTavrixStringGeneratorHTML::TableCellNew(const std::string& align, const std::string& valign,
+                                                     int rowSpan, int colSpan, int fontSize, int noWrap, int colour,
+                                                     const std::string& width) const {
+  return (noWrap ? "<td nowrap " : "<td ") + CellAttributes(align, valign, rowSpan, colSpan, colour, fontSize, width);
+}
+
+std::string CTavrixStringGeneratorHTML::TableNew(int border, const std::string& width, int colour, int cellPadding,
+                                                 int cellSpacing) const {
+  std::string text = Format("<table border=%d", border) + Attribute("width", width);
+  text += Format(" CELLPADDING = %d CELLSPACING = %d", cellPadding, cellSpacing);
+  if (colour != 0) text += " bgcolor=" + GetColorString(colour);
+  return text + ">";
+}
+
+std::string CTavrixStringGeneratorHTML::TableHeaderNew(const std::string& align, const std::string& valign,
+                                                       int rowSpan, int colSpan, int colour, int fontSize,
+                                                       const std::string& width) const {
+  return "<th" + CellAttributes(align, valign, rowSpan, colSpan, colour, fontSize, width);
+}
+
+std::string CTavrixStringGeneratorHTML::TableHeaderNew2(const std::string& align, const std::string& width,
+                                                        const std::string& colSpan, int fontSize) const {
+  return "<th align=" + align + " width=" + width + Attribute("colspan", colSpan) + ">" + FontElement(fontSize);
+}
+
+std::string CTavrixStringGeneratorHTML::TableRowNew(uint32_t rgb, const std::string& align,
+                                                    const std::string& valign) const {
+  return "<tr" + Attribute("align", align) + Attribute("valign", valign) + Format(" bgcolor=\"#%X\"", rgb) + ">\n";
+}
+
+std::string CTavrixStringGeneratorHTML::TableRowNew(const std::string& align, const std::string& valign,
+                                                    int colour) const {
+  std::string text = "<tr" + Attribute("align", align) + Attribute("valign", valign);
+  if (colour != 0) text += " bgcolor=" + GetColorString(colour);
+  return text + ">\n";
+}
+
+std::string CTavrixStringGeneratorHTML::TableRowNewWithClassOrID(const std::string& name, int isClass) const {
+  return std::string("<tr ") + (isClass ? "class='" : "id='") + name + "'>\n";
+}
+
+std::string CTavrixStringGeneratorHTML::TextCentered(const std::string& text, int) const {
+  return CenterStart() + text + CenterEnd();
+}
+
+std::string CTavrixStringGeneratorHTML::TextHeader(const std::string& text, int level, int) const {
+  return Format("<h%d>", level) + text + Format("</h%d>\n", level);
+}
+
+std::string CTavrixStringGeneratorHTML::MetaString(const std::string& text) const {
+  return "<META NAME =\"Keyword\" content = \"Tavrix_Report, " + text +
+         "\">\n<META NAME =\"Copyright\" content = \"Corvalen\">\n";
 }

@@ -23,6 +23,9 @@ class IMainWindow {
   virtual bool SetClipboardText(const std::string& text) = 0;
   // Opens the file with the program the desktop associates with it.
   virtual bool OpenWithShell(const std::filesystem::path& file) = 0;
+  // Prints the file with the program the desktop associates with it; false
+  // when the window offers no printing.
+  virtual bool PrintWithShell(const std::filesystem::path&) { return false; }
   // Opens a document file in the window; false when it cannot be opened.
   virtual bool OpenDocumentFile(const std::filesystem::path& file) = 0;
 };

@@ -43,6 +43,8 @@ constexpr int dbOpenForwardOnly = 8;
 // Options: a read-only recordset; a failing action statement raises an error.
 constexpr int dbReadOnly = 0x4;
 constexpr int dbFailOnError = 0x80;
+// Read once from start to end.
+constexpr int dbForwardOnly = 0x100;
 
 // How much of the field, table or index information to fill.
 constexpr uint32_t AFX_DAO_PRIMARY_INFO = 0x1;

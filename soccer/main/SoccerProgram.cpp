@@ -11,6 +11,7 @@
 #include "engine/foundation/opengame/OpenGameRolesClient.h"
 #include "engine/foundation/ui/AboutBox.h"
 #include "engine/playbyplay/ui/DlgSelectPlayer.h"
+#include "engine/reports/print/ui/DlgSelectReportPlayer.h"
 #include "platform/ui/qt/SlotGuard.h"
 #include "soccer/main/PlaceholderMainFrame.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
@@ -25,6 +26,8 @@ void ConnectSoccerApp(CVXSocApp& app) {
   // Live entry asks which player a jersey means through the selection dialog.
   static CTavrixDlgSelectPlayer s_selectPlayer;
   ITavrixSelectPlayer::Install(&s_selectPlayer);
+  // Single-player reports ask for their player; reports show the wait cursor.
+  CTavrixDlgSelectReportPlayer::Install();
   CTavrixApp::SetSystemDatabaseRefresh([] { CTavrixApp::CTavrixMDBUpdate().StartTransfer(); });
   CTavrixApp::SetCareerStatsUpdater(&CTavrixCareerStats::UpdateCareerStatsAuto);
   GTavrixNameGenerator::SetDefaultGenderSource(&GetDefaultGender);

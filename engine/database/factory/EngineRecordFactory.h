@@ -1,7 +1,7 @@
 // The engine's record factory: hands out the engine's own competition,
 // competition-type, period, period-score, player, team and tournament
-// records. A sport program constructs one at start-up (or its own factory
-// derived from this one), which registers it.
+// records and its report catalogue. A sport program constructs one at
+// start-up (or its own factory derived from this one), which registers it.
 #pragma once
 
 #include "engine/database/records/DBRecordFactory.h"
@@ -15,4 +15,6 @@ class CTavrixDBEngineRecordFactory : public CTavrixDBRecordFactory {
   CTavrixDBPlayerRec* NewPlayerRecord() override;
   CTavrixDBTeamRec* NewTeamRecord() override;
   CTavrixDBTournRec* NewTournamentRecord() override;
+  // The engine's report catalogue; defined with it (engine/reports/print).
+  CTavrixPOReportFactory* NewPOReportFactoryRecord() override;
 };

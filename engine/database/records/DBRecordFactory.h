@@ -25,8 +25,7 @@ class CTavrixDBRecordFactory {
 
   // Null here: the record classes lie above this layer, so the engine's
   // factory that makes them is CTavrixDBEngineRecordFactory
-  // (engine/database/factory). No report catalogue exists yet, so
-  // NewPOReportFactoryRecord gives null there too.
+  // (engine/database/factory), which also hands out the report catalogue.
   virtual CTavrixDBCompRec* NewCompetitionRecord();
   virtual CTavrixDBCompTypeRec* NewCompetitionTypeRecord();
   virtual CTavrixDBPeriodRec* NewPeriodRecord();

@@ -40,7 +40,6 @@ TEST_F(EngineRecordFactoryTest, HandsOutTheEngineRecords) {
   EXPECT_TRUE(Made(GTavrixDBRecordFactoryClient::NewTournamentRecord()));
   EXPECT_EQ(GTavrixDBRecordFactoryClient::NewPlayDescriptionRecord(), nullptr);
   EXPECT_EQ(GTavrixDBRecordFactoryClient::NewSystemInfoRecord(), nullptr);
-  EXPECT_EQ(GTavrixDBRecordFactoryClient::NewPOReportFactoryRecord(), nullptr);
 }
 
 TEST_F(EngineRecordFactoryTest, RecordListsLoadThroughIt) {

@@ -19,20 +19,20 @@ constexpr int kCellFontSize = 2;
 std::string GTavrixNameGenerator::BSWAddTableHeading(const CTavrixStringGeneratorHTML* generator,
                                                      const std::string& text, const std::string& align) {
   if (!generator) return {};
-  return generator->TableHeaderNew(align, "", 1, 1, nullptr, kCellFontSize, "") + text + generator->TableHeaderEnd();
+  return generator->TableHeaderNew(align, "", 1, 1, 0, kCellFontSize, "") + text + generator->TableHeaderEnd();
 }
 
 std::string GTavrixNameGenerator::BSWAddCell(const CTavrixStringGeneratorHTML* generator, const std::string& text,
                                              const std::string& align) {
   if (!generator) return {};
-  return generator->TableCellNew(align, "", 1, 1, kCellFontSize, 1, nullptr, "") + text + generator->TableCellEnd();
+  return generator->TableCellNew(align, "", 1, 1, kCellFontSize, 1, 0, "") + text + generator->TableCellEnd();
 }
 
 std::string GTavrixNameGenerator::BSWAddBoldCell(const CTavrixStringGeneratorHTML* generator, const std::string& text,
                                                  const std::string& align, int rowSpan, int colSpan) {
   if (!generator) return {};
-  return generator->TableCellNew(align, "TOP", rowSpan, colSpan, kCellFontSize, 1, nullptr, "") +
-         generator->TextBold(text) + generator->TableCellEnd();
+  return generator->TableCellNew(align, "TOP", rowSpan, colSpan, kCellFontSize, 1, 0, "") +
+         generator->TextBold(text, 0) + generator->TableCellEnd();
 }
 
 std::string GTavrixNameGenerator::BuildStringWebCastLinks(int showMessage) {
@@ -45,7 +45,7 @@ std::string GTavrixNameGenerator::BuildStringWebCastLinks(int showMessage) {
       "<B>",
       seasonText + " Webcast Links",
       "</B><BR><BR>",
-      html.TableNew(0, "", nullptr, 0, 0),
+      html.TableNew(0, "", 0, 0, 0),
       html.TableRowNew(kHeadingColour, "LEFT", ""),
       BSWAddTableHeading(&html, "Date&nbsp;", "LEFT"),
       BSWAddTableHeading(&html, "Competition", "LEFT"),
@@ -63,13 +63,13 @@ std::string GTavrixNameGenerator::BuildStringWebCastLinks(int showMessage) {
     if (game.GetWebcast() == 0) continue;
     const platform::COleDateTime& date = game.GetDate();
     ++rows;
-    parts.push_back(html.TableRowNew("", "", nullptr));
+    parts.push_back(html.TableRowNew("", "", 0));
     if (date.GetMonth() != month.GetMonth() || date.GetYear() != month.GetYear()) {
       month = date;
       parts.push_back(BSWAddBoldCell(&html, date.Format("%B"), "LEFT", 1, 4));
       parts.push_back(html.TableRowEnd());
       ++rows;
-      parts.push_back(html.TableRowNew("", "", nullptr));
+      parts.push_back(html.TableRowNew("", "", 0));
       // A day the first game of the month cannot have, so its day is shown.
       day = platform::COleDateTime(date.GetYear(), date.GetMonth(), date.GetDay() == 1 ? 2 : date.GetDay() - 1, 0, 0,
                                    0);

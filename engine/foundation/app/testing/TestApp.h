@@ -29,6 +29,10 @@ class CRecordingMainWindow : public ITavrixMainWindow {
     m_calls.push_back("open " + file.string());
     return true;
   }
+  bool PrintWithShell(const std::filesystem::path& file) override {
+    m_calls.push_back("print " + file.string());
+    return true;
+  }
   bool OpenDocumentFile(const std::filesystem::path&) override { return false; }
   void SetConfigureInterfaceCheck() override { m_calls.push_back("interface check"); }
 
