@@ -60,4 +60,8 @@ class CTavrixStringGenerator {
   virtual std::string EndPRE() const = 0;
   // The page's keyword and copyright elements, one line each.
   virtual std::string MetaString(const std::string& text) const = 0;
+
+ protected:
+  // Owners hold and delete the generator they made (its destructor is virtual).
+  ~CTavrixStringGenerator() = default;
 };

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/reports/HTMLCell.h"
 
 namespace {
@@ -20,8 +18,8 @@ void ExpectCases(const std::vector<Case>& cases) {
 
 // Every operation through the abstract generator, in the order it declares them.
 TEST(StringGeneratorHTML, WritesEveryOperation) {
-  const std::unique_ptr<CTavrixStringGenerator> owned = std::make_unique<CTavrixStringGeneratorHTML>();
-  const CTavrixStringGenerator& g = *owned;
+  const CTavrixStringGeneratorHTML html;
+  const CTavrixStringGenerator& g = html;
   ExpectCases({
       {"AddLink", g.AddLink("games\\SO_1.html", "webcast"), "<a href = games/SO_1.html>webcast</a>"},
       {"CenterEnd", g.CenterEnd(), "</center>\n"},
