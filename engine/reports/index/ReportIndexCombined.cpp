@@ -3,7 +3,6 @@
 // before each.
 #include <algorithm>
 #include <array>
-#include <functional>
 
 #include "engine/database/competitions/CompRec.h"
 #include "engine/foundation/app/AppClient.h"
@@ -47,15 +46,21 @@ CTavrixDBCompRec LoadGame(int compId) {
   return game;
 }
 
-// Removes, from each `open` on, everything through the next `close`.
-void RemoveElements(std::string& text, std::string_view open, std::string_view close,
-                    const std::function<void(std::string&)>& afterEach = {}) {
-  for (size_t start = text.find(open); start != std::string::npos; start = text.find(open)) {
+// The text without each element from `open` through the next `close`; an
+// `open` without a `close` stays with all that follows it. One pass, so a
+// page of a hundred reports is not moved once per element.
+std::string WithoutElements(const std::string& text, std::string_view open, std::string_view close) {
+  std::string kept;
+  kept.reserve(text.size());
+  size_t from = 0;
+  for (size_t start = text.find(open); start != std::string::npos; start = text.find(open, from)) {
     const size_t end = text.find(close, start);
-    if (end == std::string::npos) return;
-    text.erase(start, end + close.size() - start);
-    if (afterEach) afterEach(text);
+    if (end == std::string::npos) break;
+    kept.append(text, from, start - from);
+    from = end + close.size();
   }
+  kept.append(text, from);
+  return kept;
 }
 
 // Links that are nothing: the credit line made with them is what removing
@@ -107,15 +112,12 @@ std::string CTavrixPOReportIndex::GetRestOfPBPData(const std::string& text) cons
 }
 
 void CTavrixPOReportIndex::StripHyperLinks(std::string& text) {
-  const std::string creditLeft = CreditLine(CLinklessGenerator());
-  RemoveElements(text, "<a", "</a>", [&](std::string& stripped) {
-    const size_t credit = stripped.find(creditLeft);
-    if (credit != std::string::npos) stripped.erase(credit, creditLeft.size());
-  });
+  text = WithoutElements(text, "<a", "</a>");
+  platform::ReplaceAll(text, CreditLine(CLinklessGenerator()), "");
   platform::ReplaceAll(text, "<br/>\n<br/>\n</body>", "</body>");
 }
 
-void CTavrixPOReportIndex::StripHeadTags(std::string& text) { RemoveElements(text, "<head", "</head>"); }
+void CTavrixPOReportIndex::StripHeadTags(std::string& text) { text = WithoutElements(text, "<head", "</head>"); }
 
 void CTavrixPOReportIndex::WriteCombinedHeader(std::string& page, const std::string& title) {
   WriteDocumentType(page);
