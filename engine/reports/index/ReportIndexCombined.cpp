@@ -131,9 +131,9 @@ void CTavrixPOReportIndex::WriteCombinedHeader(std::string& page) {
   WriteCombinedHeader(page, {});
   CTavrixDBCompRec game;
   game.GetActiveComp();
-  const std::string city = game.GetCity() == " " ? std::string() : game.GetCity();
-  const std::string state = game.GetState() == " " ? std::string() : game.GetState();
-  const std::string place = city.empty() && state.empty() ? std::string() : city + "," + state;
+  // Blank city and state leave the place out.
+  const bool noPlace = platform::Trim(game.GetCity()).empty() && platform::Trim(game.GetState()).empty();
+  const std::string place = noPlace ? std::string() : game.GetCity() + "," + game.GetState();
   page += Format("<center>\n<h3>%s vs. %s <br/> %s <br/> %s\n </h3>\n<br/>\n</center>\n",
                  Escape(TTmID(game.GetHomeTMID()).GetShortName()).c_str(),
                  Escape(TTmID(game.GetVisitorTMID()).GetShortName()).c_str(), game.GetDate().Format(kDateFormat).c_str(),
