@@ -19,12 +19,16 @@ constexpr std::array<const char*, 17> kColourNames = {
     "AQUA", "BLACK", "BLUE",  "FUCHSIA", "GRAY", "GREEN",  "LIME", "MAROON",    "NAVY",
     "OLIVE", "PURPLE", "RED", "SILVER",  "TEAL", "WHITE", "YELLOW", "LIGHTGRAY"};
 
-std::string Attribute(const char* name, const std::string& value) {
-  return value.empty() ? std::string() : std::string(" ") + name + "=" + value;
+// Appends " name=value" when the value is not empty.
+void AppendAttribute(std::string& text, const char* name, const std::string& value) {
+  if (value.empty()) return;
+  text.append(" ").append(name).append("=").append(value);
 }
 
-std::string FontElement(int fontSize) {
-  return Format("<FONT SIZE=%d>", std::clamp(fontSize, kSmallestFont, kLargestFont));
+// The font element; the size limited to the one digit 1 to 7.
+void AppendFontElement(std::string& text, int fontSize) {
+  text.append("<FONT SIZE=").push_back(static_cast<char>('0' + std::clamp(fontSize, kSmallestFont, kLargestFont)));
+  text.push_back('>');
 }
 
 }  // namespace
@@ -50,6 +54,11 @@ std::string CTavrixStringGeneratorHTML::GetColorString(int colour) const {
   return kColourNames[static_cast<size_t>(colour - 1)];
 }
 
+// Code 0 writes no attribute; a code without a name writes it empty.
+void CTavrixStringGeneratorHTML::AppendColour(std::string& text, int colour) const {
+  if (colour != 0) text.append(" bgcolor=").append(GetColorString(colour));
+}
+
 std::string CTavrixStringGeneratorHTML::AddLink(const std::string& target, const std::string& text) const {
   std::string href = target;
   std::replace(href.begin(), href.end(), '\\', '/');
@@ -67,52 +76,67 @@ std::string CTavrixStringGeneratorHTML::FileHeader(const std::string& title, con
   return text + ">\n";
 }
 
-std::string CTavrixStringGeneratorHTML::CellAttributes(const std::string& align, const std::string& valign,
-                                                       int rowSpan, int colSpan, int colour, int fontSize,
-                                                       const std::string& width) const {
-  std::string text = Attribute("align", align) + Attribute("valign", valign);
+void CTavrixStringGeneratorHTML::AppendCellAttributes(std::string& text, const std::string& align,
+                                                      const std::string& valign, int rowSpan, int colSpan, int colour,
+                                                      int fontSize, const std::string& width) const {
+  AppendAttribute(text, "align", align);
+  AppendAttribute(text, "valign", valign);
   if (rowSpan > 1) text += Format(" rowspan=%d", rowSpan);
   if (colSpan > 1) text += Format(" colspan=%d", colSpan);
-  if (colour != 0) text += " bgcolor=" + GetColorString(colour);
-  text += Attribute("width", width) + ">";
-  if (fontSize > kNoFontSize) text += FontElement(fontSize);
-  return text;
+  AppendColour(text, colour);
+  AppendAttribute(text, "width", width);
+  text.push_back('>');
+  if (fontSize > kNoFontSize) AppendFontElement(text, fontSize);
 }
 
 std::string CTavrixStringGeneratorHTML::TableCellNew(const std::string& align, const std::string& valign,
                                                      int rowSpan, int colSpan, int fontSize, int noWrap, int colour,
                                                      const std::string& width) const {
-  return (noWrap ? "<td nowrap " : "<td ") + CellAttributes(align, valign, rowSpan, colSpan, colour, fontSize, width);
+  std::string text = noWrap ? "<td nowrap " : "<td ";
+  AppendCellAttributes(text, align, valign, rowSpan, colSpan, colour, fontSize, width);
+  return text;
 }
 
 std::string CTavrixStringGeneratorHTML::TableNew(int border, const std::string& width, int colour, int cellPadding,
                                                  int cellSpacing) const {
-  std::string text = Format("<table border=%d", border) + Attribute("width", width);
+  std::string text = Format("<table border=%d", border);
+  AppendAttribute(text, "width", width);
   text += Format(" CELLPADDING = %d CELLSPACING = %d", cellPadding, cellSpacing);
-  if (colour != 0) text += " bgcolor=" + GetColorString(colour);
+  AppendColour(text, colour);
   return text + ">";
 }
 
 std::string CTavrixStringGeneratorHTML::TableHeaderNew(const std::string& align, const std::string& valign,
                                                        int rowSpan, int colSpan, int colour, int fontSize,
                                                        const std::string& width) const {
-  return "<th" + CellAttributes(align, valign, rowSpan, colSpan, colour, fontSize, width);
+  std::string text = "<th";
+  AppendCellAttributes(text, align, valign, rowSpan, colSpan, colour, fontSize, width);
+  return text;
 }
 
 std::string CTavrixStringGeneratorHTML::TableHeaderNew2(const std::string& align, const std::string& width,
                                                         const std::string& colSpan, int fontSize) const {
-  return "<th align=" + align + " width=" + width + Attribute("colspan", colSpan) + ">" + FontElement(fontSize);
+  std::string text = "<th align=" + align + " width=" + width;
+  AppendAttribute(text, "colspan", colSpan);
+  text.push_back('>');
+  AppendFontElement(text, fontSize);
+  return text;
 }
 
 std::string CTavrixStringGeneratorHTML::TableRowNew(uint32_t rgb, const std::string& align,
                                                     const std::string& valign) const {
-  return "<tr" + Attribute("align", align) + Attribute("valign", valign) + Format(" bgcolor=\"#%X\"", rgb) + ">\n";
+  std::string text = "<tr";
+  AppendAttribute(text, "align", align);
+  AppendAttribute(text, "valign", valign);
+  return text + Format(" bgcolor=\"#%X\"", rgb) + ">\n";
 }
 
 std::string CTavrixStringGeneratorHTML::TableRowNew(const std::string& align, const std::string& valign,
                                                     int colour) const {
-  std::string text = "<tr" + Attribute("align", align) + Attribute("valign", valign);
-  if (colour != 0) text += " bgcolor=" + GetColorString(colour);
+  std::string text = "<tr";
+  AppendAttribute(text, "align", align);
+  AppendAttribute(text, "valign", valign);
+  AppendColour(text, colour);
   return text + ">\n";
 }
 

@@ -74,7 +74,8 @@ class CTavrixStringGeneratorHTML : public CTavrixStringGenerator {
   std::string GetColorString(int colour) const;
 
  private:
-  // The attributes and font element that heading and data cells share.
-  std::string CellAttributes(const std::string& align, const std::string& valign, int rowSpan, int colSpan,
-                             int colour, int fontSize, const std::string& width) const;
+  void AppendColour(std::string& text, int colour) const;
+  // Appends the attributes and font element that heading and data cells share.
+  void AppendCellAttributes(std::string& text, const std::string& align, const std::string& valign, int rowSpan,
+                            int colSpan, int colour, int fontSize, const std::string& width) const;
 };

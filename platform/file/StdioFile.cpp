@@ -1,6 +1,7 @@
 #include "platform/file/StdioFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/error/Exception.h"
 
@@ -44,10 +45,17 @@ void CStdioFile::WriteString(std::string_view text) {
 bool CStdioFile::ReadString(std::string& line) {
   if (!m_pStream) Fail(EBADF);
   line.clear();
-  int c = 0;
-  while ((c = std::getc(m_pStream)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
-  if (std::ferror(m_pStream)) Fail(errno);
-  if (c == EOF && line.empty()) return false;
+  char* buffer = nullptr;
+  size_t capacity = 0;
+  const ssize_t length = ::getline(&buffer, &capacity, m_pStream);
+  const int error = errno;
+  if (length > 0) line.assign(buffer, static_cast<size_t>(length));
+  std::free(buffer);
+  if (length < 0) {
+    if (std::ferror(m_pStream)) Fail(error);
+    return false;
+  }
+  if (!line.empty() && line.back() == '\n') line.pop_back();
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }

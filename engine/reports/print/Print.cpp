@@ -20,9 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The working set: the report collection with the empty name.
-const std::string kWorkingSet;
-
 // The report group of conference reports.
 constexpr uint32_t kConferenceReportGroup = 2;
 

@@ -138,6 +138,9 @@ class CTavrixPrint {
   // Writes markup to the report file.
   void Write(const std::string& markup);
 
+  // The working set: the report collection with the empty name.
+  static inline const std::string kWorkingSet;
+
   // Report tables over query results.
   // A whole table of the statistics columns: headings, then one row per record.
   int DrawTable(CTavrixColumnArray* columns, CTavrixRecordSet* recordset, int border, const std::string& width,

@@ -5,6 +5,7 @@
 // a caller gives are markup and stay as they are.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/database/formulas/ColumnArray.h"
 #include "engine/database/query/RecordSet.h"
@@ -48,22 +49,32 @@ bool IsGamesPlayedField(const std::string& field) { return field == "PLAYED" || 
 
 std::string Record(int wins, int losses) { return Format("(%d-%d)", wins, losses); }
 
+// What a report-column table needs of one printed column, read once.
+struct SPrintedColumn {
+  std::string field;
+  std::string align;
+  int decimals;
+  int32_t dateMode;
+  int percent;
+};
+
 }  // namespace
 
 int CTavrixPrint::DrawTable(CTavrixColumnArray* columns, CTavrixRecordSet* recordset, int border,
                             const std::string& width, int cellPadding, int cellSpacing) {
-  Write(m_pGenerator->TableNew(border, width, 0, cellPadding, cellSpacing));
+  std::vector<std::string> aligns;
+  for (int i = 0; i < columns->GetSize(); ++i) aligns.push_back(StatisticsAlign(columns->GetJust(i)));
+  StartTable(width, border, 0, cellPadding, cellSpacing);
   StartRow("", "", 0);
-  for (int i = 0; i < columns->GetSize(); ++i)
-    AddTableHeading(columns->GetHeader(i), StatisticsAlign(columns->GetJust(i)), 1, kFontSize);
+  for (int i = 0; i < columns->GetSize(); ++i) AddTableHeading(columns->GetHeader(i), aligns[i], 1, kFontSize);
   EndRow();
   for (; !recordset->IsEOF(); recordset->MoveNext()) {
     StartRow("", "", 0);
     for (int i = 0; i < columns->GetSize(); ++i) {
       const std::string value =
           recordset->GetFieldValueAsString(columns->GetStatsField(i), columns->GetDecimal(i), kDateAndTime);
-      Write(m_pGenerator->TableCellNew(StatisticsAlign(columns->GetJust(i)), "", 1, 1, kFontSize, 1, 0, "") +
-            CTavrixStringGeneratorHTML::EscapeHtml(value) + m_pGenerator->TableCellEnd());
+      // The one table whose cells have no vertical alignment.
+      AddCell(CTavrixStringGeneratorHTML::EscapeHtml(value), aligns[i], 1, 1, "", kFontSize, 1, "");
     }
     EndRow();
   }
@@ -73,7 +84,7 @@ int CTavrixPrint::DrawTable(CTavrixColumnArray* columns, CTavrixRecordSet* recor
 
 void CTavrixPrint::DrawTableStart(CTavrixPOColumnArray* columns, int border, const std::string& width,
                                   int cellPadding, int cellSpacing) {
-  Write(m_pGenerator->TableNew(border, width, 0, cellPadding, cellSpacing));
+  StartTable(width, border, 0, cellPadding, cellSpacing);
   StartRow("", "", 0);
   for (int i = 0; i < columns->GetSize(); ++i) {
     if (columns->GetIsPrintable(i))
@@ -88,26 +99,29 @@ int CTavrixPrint::DrawTable(const CTavrixPOColumnArray& columns, CTavrixRecordSe
   int labelSpan = 1;
   if (labelColumns > 0)
     labelSpan = std::max(1, columns.GetColumnIndexFromString(columns.GetFieldName(labelColumns), 1));
+  // The printed columns after those the label takes, alike in every row.
+  std::vector<SPrintedColumn> printed;
+  for (int i = 0; i < columns.GetSize(); ++i) {
+    if (!columns.GetIsPrintable(i) || (labelled && i < std::max(labelColumns, 1))) continue;
+    const std::string field = columns.GetFieldName(i);
+    printed.push_back({field, columns.GetJustificationAsString(i), columns.GetDecimalsToShow(i), DateModeOf(field),
+                       columns.GetIsPercentField(i)});
+  }
+  const bool labelShown = labelled && columns.GetIsPrintable(0);
+
   bool gamesPlayedShown = false;
   for (; !recordset->IsEOF(); recordset->MoveNext()) {
     StartRow("", "", 0);
-    for (int i = 0; i < columns.GetSize(); ++i) {
-      if (!columns.GetIsPrintable(i)) continue;
-      if (labelled && i == 0) {
-        AddCell(label, "LEFT", 1, labelSpan, kTop, kFontSize, 1, "");
-        continue;
-      }
-      if (labelled && i < labelColumns) continue;
-      const std::string field = columns.GetFieldName(i);
-      const std::string align = columns.GetJustificationAsString(i);
-      if (showGamesPlayed && !gamesPlayedShown && IsGamesPlayedField(field)) {
-        AddCell(Format("%d", m_nGamesPlayed), align, 1, 1, kTop, kFontSize, 1, "");
+    if (labelShown) AddCell(label, "LEFT", 1, labelSpan, kTop, kFontSize, 1, "");
+    for (const SPrintedColumn& column : printed) {
+      if (showGamesPlayed && !gamesPlayedShown && IsGamesPlayedField(column.field)) {
+        AddCell(Format("%d", m_nGamesPlayed), column.align, 1, 1, kTop, kFontSize, 1, "");
         gamesPlayedShown = true;
         continue;
       }
-      std::string value = recordset->GetFieldValueAsString(field, columns.GetDecimalsToShow(i), DateModeOf(field));
-      if (columns.GetIsPercentField(i)) ExtractLeadingZero(value);
-      AddCell(CTavrixStringGeneratorHTML::EscapeHtml(value), align, 1, 1, kTop, kFontSize, 1, "");
+      std::string value = recordset->GetFieldValueAsString(column.field, column.decimals, column.dateMode);
+      if (column.percent) ExtractLeadingZero(value);
+      AddCell(CTavrixStringGeneratorHTML::EscapeHtml(value), column.align, 1, 1, kTop, kFontSize, 1, "");
     }
     EndRow();
   }

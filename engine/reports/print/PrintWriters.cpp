@@ -13,8 +13,6 @@ namespace {
 
 using Html = CTavrixStringGeneratorHTML;
 
-const std::string kWorkingSet;
-
 // The phrase tags of the cell styles 1 to 11.
 constexpr const char* kStyleTags[] = {"EM", "STRONG", "CODE", "KBD", "VAR", "SAMP", "DFN", "CITE", "B", "I", "TT"};
 constexpr int kStyleCount = static_cast<int>(std::size(kStyleTags));

@@ -175,7 +175,7 @@ class PrintTablesSeasonTest : public teams_testing::TeamsTest {
     m_query.AddTable(database, "ROSTERS", "PLRID", "SEASON", "PLRID");
     m_query.AddWhereCriteria("NUMBER", "<>", "\"TM\"");
     m_query.AddGroupByField("PLRID", "SEASON");
-    m_query.AddOrderByField("sumG", 0);
+    m_query.AddOrderByField("G", 0);
     m_query.OpenBuildString(platform::dbOpenSnapshot);
   }
 
@@ -258,7 +258,7 @@ TEST_F(PrintTablesSeasonTest, OnlyTheFirstRowShowsTheReportsGamesPlayed) {
     m_query.AddTable(database, "ROSTERS", "PLRID", "SEASON", "PLRID");
     m_query.AddWhereCriteria("NUMBER", "<>", "\"TM\"");
     m_query.AddGroupByField("PLRID", "SEASON");
-    m_query.AddOrderByField("sumPLAYED", 1);
+    m_query.AddOrderByField("PLAYED", 1);
     m_query.OpenBuildString(platform::dbOpenSnapshot);
     MemoryReport report;
     report->m_nGamesPlayed = c.count;
@@ -269,7 +269,7 @@ TEST_F(PrintTablesSeasonTest, OnlyTheFirstRowShowsTheReportsGamesPlayed) {
 
 TEST_F(PrintTablesSeasonTest, PrintsDatesTimesAndRatesByColumn) {
   RunSql(SeasonFile(kSeason),
-         "INSERT INTO COMPETITIONS (DATE, STARTTIME) VALUES ('2019-09-14 00:00:00', '1899-12-30 19:05:00');");
+         "INSERT INTO COMPETITIONS (DATE, STARTTIME) VALUES ('2019-09-14 00:00:00', '2019-09-14 19:05:00');");
   CTavrixPOColumnArray columns;
   columns.AddColumn("DATE", "", SQL_NONE, "DATE");
   columns.AddColumn("fstDATE", "", SQL_NONE, "DATE");
