@@ -226,6 +226,13 @@ TEST_F(ReportBrowserTest, AReportThatFailsEndsTheRunWithAMessage) {
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_NE(failed.output.find("report_runner: report 1 gave 0"), std::string::npos) << failed.output;
 
+  // A season that is no database raises in the engine: the run says why.
+  testing_support::WriteFile(SeasonFile(kSeason), std::string(4096, 'x'));
+  const SProgramRun raised = RunRunner({"1", "--team", "7"});
+  EXPECT_EQ(raised.exitCode, 1);
+  EXPECT_NE(raised.output.find("report_runner: Dao Exception"), std::string::npos) << raised.output;
+  EXPECT_NE(raised.output.find("Unrecognized database format"), std::string::npos);
+
   const SProgramRun usage = RunRunner({"--team", "7"});
   EXPECT_EQ(usage.exitCode, 2);
   EXPECT_NE(usage.output.find("usage: report_runner"), std::string::npos) << usage.output;

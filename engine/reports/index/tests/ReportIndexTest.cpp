@@ -192,6 +192,7 @@ TEST_F(ReportIndexTest, OtherIndexLinksEveryReportByTitle) {
 TEST_F(ReportIndexTest, PagesThatCannotBeWrittenSayWhich) {
   EXPECT_EQ(m_index.ExportOtherIndex(), 0);
   EXPECT_EQ(m_index.CreateCombinedReport(1, 1, ""), "");
+  EXPECT_TRUE(fs::is_empty(m_folder));
   AddReport(TestCatalogue::kStats, 0, m_home);
   AddReport(TestCatalogue::kStats, 0, m_visitor);
   CVxRegistry().PoSetTargetFolder((m_folder / "missing").string(), "");
