@@ -123,7 +123,7 @@ int CTavrixPOReportIndex::ExportStylesheet() {
   return WritePage(GetStylesheetPath(), kStylesheetError, [this] { Write(std::string(kReportIndexStyleSheet)); });
 }
 
-void CTavrixPOReportIndex::WriteDocumentType(std::string& page) const {
+void CTavrixPOReportIndex::WriteDocumentType(std::string& page) {
   page += "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"\n"
           "\"http://www.w3.org/TR/html4/loose.dtd\">\n";
 }

@@ -30,7 +30,7 @@ class CTavrixPOReportIndex : public CTavrixPrint {
   explicit CTavrixPOReportIndex(int reportID);
   ~CTavrixPOReportIndex() override;
 
-  // The index owns the catalogue from now on.
+  // The index owns the catalogue from now on; one set before is deleted.
   void SetPOFactory(CTavrixPOReportFactory* factory);
   // Appends a copy; its index in the list.
   int AddReport(const REPORTINDEX& report);
@@ -92,7 +92,7 @@ class CTavrixPOReportIndex : public CTavrixPrint {
   // Opens the file, runs `write` and closes the file; when the file cannot
   // be created or written, shows `failure` and gives 0.
   int WritePage(const std::string& path, const char* failure, const std::function<void()>& write);
-  void WriteDocumentType(std::string& page) const;
+  static void WriteDocumentType(std::string& page);
   void WriteIndexLink(const std::string& target, const std::string& text, bool cleared);
   void WriteTeamGroup(uint32_t team, int group);
 

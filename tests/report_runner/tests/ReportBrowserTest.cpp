@@ -17,6 +17,7 @@
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/teams/testing/TeamsFixture.h"
 #include "engine/foundation/settings/VxRegistry.h"
+#include "engine/reports/index/ReportIndex.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/text/Text.h"
 #include "soccer/sport/VXSocApp.h"
@@ -212,6 +213,42 @@ TEST_F(ReportBrowserTest, CombinedPageOfTheOpenGameShowsTheTeamAsText) {
   ASSERT_TRUE(fs::exists(combined)) << run.output;
   CheckParsed(combined, {std::string(kTeamName) + " vs. T6"});
   CheckInBrowser(combined, {std::string(kTeamInDom) + " vs. T6"});
+}
+
+// A catalogue of one in-game report, linked from each game's row.
+class CGamesCatalogue : public CTavrixPOReportFactory {
+ public:
+  static constexpr int kBoxScore = 100;
+  int IsInGameReport(uint32_t id) override { return id == kBoxScore; }
+  int GetReportFilterMin(int group) override { return group == 1 ? kBoxScore : -1; }
+  int GetReportFilterMax(int group) override { return group == 1 ? kBoxScore + 1 : -1; }
+  std::string GetReportFilterName(int group) override { return group == 1 ? "Games" : ""; }
+  int GetFirstBoxReport() override { return kBoxScore; }
+  int GetBoxReportCount() override { return 1; }
+  // Its own two heading rows beside the fixed headings, which span both.
+  std::string GetBoxHeader(std::string abbreviation) override {
+    return "<th>" + abbreviation + "</th></tr>\n<tr><th>Box</th>";
+  }
+  std::string GetBoxCells(CTavrixDBCompRec* game, BOXINFO*, uint32_t) override {
+    return platform::Format("<td><a class=\"box\" href=\"box_%u.html\">Box</a></td>", game->GetAutoNumber());
+  }
+};
+
+// The games table of the team's index, written here: the opponent's name is text too.
+TEST_F(ReportBrowserTest, GamesTableShowsTheOpponentAsText) {
+  RunSql(SeasonFile(kSeason), platform::Format("UPDATE TEAMS SET TEAMSHORT = 'O''Neil & Sons' WHERE TMID = %u;", kTeam - 1));
+  OpenSeason(kSeason);
+  CTavrixPOReportIndex index(-1);
+  index.SetPOFactory(new CGamesCatalogue);
+  index.AddReport({(m_reports / "box.html").string(), CGamesCatalogue::kBoxScore, static_cast<int>(m_game),
+                   static_cast<int>(kTeam), 0, "Box Score"});
+  index.BuildBoxInfo();
+  ASSERT_EQ(index.ExportStylesheet(), 1);
+  ASSERT_EQ(index.ExportTeamIndex(kTeam, 0), 1);
+
+  const fs::path page = m_reports / "index7.html";
+  CheckParsed(page, {kTeamName, "O'Neil & Sons"});
+  CheckInBrowser(page, {kTeamInDom, "O'Neil &amp; Sons"});
 }
 
 TEST_F(ReportBrowserTest, AReportThatFailsEndsTheRunWithAMessage) {
