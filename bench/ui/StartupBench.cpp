@@ -1,5 +1,6 @@
-// Start-up of the soccer program to its shown main window, on a data root that
-// an earlier start has already set up, as at every start after the first.
+// Start-up of the soccer program to its shown main frame over the welcome
+// page, on a data root that an earlier start has already set up and whose
+// last open season holds 30 played games, as at every start after the first.
 // Target: under 1 s.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -8,32 +9,38 @@
 #include <filesystem>
 
 #include "bench/support/BenchRunner.h"
+#include "bench/support/BenchSeason.h"
+#include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/foundation/settings/VxRegistry.h"
 #include "soccer/main/SoccerProgram.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+constexpr const char* kSeason = "Fall 2026";
 
 int StartOnce() {
   CVXSocApp app;
   ConnectSoccerApp(app);
   int started = app.InitInstance();
-  QApplication::processEvents();  // let the window show and paint
+  QApplication::processEvents();  // let the frame show and paint
   app.ExitInstance();
   return started;
 }
 
-void BM_StartupToMainWindow(benchmark::State& state) {
-  const testing_support::ScopedDataRoot root;
-  const fs::path previous = fs::current_path();
-  fs::current_path(root.Path());  // the migration looks at the working folder
+void BM_StartupToMainFrame(benchmark::State& state) {
+  const bench_support::BenchRoot root;  // also the working folder, which the migration looks at
   if (!StartOnce()) state.SkipWithError("the first start failed");
+  {
+    CVXSocApp app;  // the program's names and profile, for the season and its setting
+    ConnectSoccerApp(app);
+    bench_support::MakeOpenSeason(kSeason, 30, 18, 2);
+    GTavrixSeasonDBClient::CloseSeason();
+    CVxRegistry().SetLastOpenSeason(kSeason);
+  }
   for (auto _ : state)
     if (!StartOnce()) state.SkipWithError("start-up failed");
-  fs::current_path(previous);
 }
-BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToMainFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

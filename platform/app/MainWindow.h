@@ -8,7 +8,14 @@
 namespace platform {
 
 // Show commands, with the Windows numbers.
-enum EShowCommand : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5 };
+enum EShowCommand : int {
+  SW_HIDE = 0,
+  SW_SHOWNORMAL = 1,
+  SW_SHOWMINIMIZED = 2,
+  SW_SHOWMAXIMIZED = 3,
+  SW_SHOW = 5,
+  SW_SHOWMINNOACTIVE = 7,
+};
 
 class IMainWindow {
  public:

@@ -31,6 +31,7 @@ class UnattendedPrompt : public IPrompt {
     return DefaultAnswer(buttons);
   }
   bool PostToMainWindow(uint32_t, uintptr_t, intptr_t) override { return false; }
+  bool IsUnattended() const override { return true; }
 };
 
 std::mutex g_mutex;
@@ -53,9 +54,7 @@ std::shared_ptr<IPrompt> Prompt() {
   return Installed();
 }
 
-bool IsPromptUnattended() {
-  return dynamic_cast<const UnattendedPrompt*>(Prompt().get()) != nullptr;
-}
+bool IsPromptUnattended() { return Prompt()->IsUnattended(); }
 
 MessageAnswer ShowMessage(const std::string& text, const std::string& caption, uint32_t buttons) {
   std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());

@@ -54,6 +54,8 @@ class IPrompt {
                                     uint32_t buttons) = 0;
   // Delivered later on the user-interface thread; false when nobody receives it.
   virtual bool PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
+  // True when nobody is there to answer: every box takes its default answer.
+  virtual bool IsUnattended() const { return false; }
 };
 
 // Installs the process-wide prompt (null: the unattended one); returns the
@@ -62,8 +64,8 @@ std::shared_ptr<IPrompt> InstallPrompt(std::shared_ptr<IPrompt> prompt);
 // The installed prompt, kept alive for the caller even when another prompt is
 // installed meanwhile.
 std::shared_ptr<IPrompt> Prompt();
-// True while no prompt is installed: every box takes its default answer and
-// nobody could answer a dialog.
+// True while no prompt is installed, or the installed one is unattended: every
+// box takes its default answer and nobody could answer a dialog.
 bool IsPromptUnattended();
 
 // Shows a message box. Every message is also written to standard error, so a

@@ -12,15 +12,20 @@
 #include "engine/foundation/ui/AboutBox.h"
 #include "engine/playbyplay/ui/DlgSelectPlayer.h"
 #include "engine/reports/print/ui/DlgSelectReportPlayer.h"
+#include "engine/shell/dialogs/DlgNotAvailable.h"
 #include "platform/ui/qt/SlotGuard.h"
-#include "soccer/main/PlaceholderMainFrame.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
 #include "soccer/sport/opengame/SocOpenGame.h"
+#include "soccer/ui/frame/MainFrame.h"
 
 void ConnectSoccerApp(CVXSocApp& app) {
-  std::string title = app.GetAppTitle();
-  app.SetMainWindowFactory([title] { return std::make_unique<CPlaceholderMainFrame>(title); });
+  app.SetMainWindowFactory([]() -> std::unique_ptr<platform::IMainWindow> {
+    auto frame = std::make_unique<CMainFrame>();
+    if (frame->OnCreate() == -1) return nullptr;
+    return frame;
+  });
   platform::SetExceptionReporter(ShowExceptionMessage);
+  InstallNotAvailableDialog();
   CTavrixApp::SetAboutBoxShower(TavrixShowAboutBox);
   CTavrixDlgSelectRules::Install();
   // Live entry asks which player a jersey means through the selection dialog.

@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
   platform::CGuardedApplication application(argc, argv);
   QApplication::setApplicationDisplayName(CVXSocApp::kTitle);
   // Without a display nobody could answer a message box: messages then go to
-  // standard error only and take their default answer.
-  if (QGuiApplication::platformName() != "offscreen") platform::InstallQtPrompt();
+  // standard error only and take their default answer. Posted messages reach
+  // the main window either way.
+  platform::InstallQtPrompt(QGuiApplication::platformName() == "offscreen");
 
   int exitCode = 1;
   {

@@ -1,16 +1,38 @@
 #include "soccer/sport/VXSocApp.h"
 
+#include "engine/database/formulas/ColumnArray.h"
+#include "engine/foundation/app/NotAvailable.h"
 #include "engine/foundation/app/TavrixCommandLineInfo.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
+#include "soccer/sport/formats/SocFFFactory.h"
 #include "soccer/sport/settings/SocRegistry.h"
+
+namespace {
+
+// Index = entry mode.
+constexpr const char* kEntryModes[] = {"Box score: Game Totals", "Box score: Period by Period",
+                                       "Play-by-play: Simple mode"};
+constexpr const char* kRosterPositions[] = {"F", "MF", "D", "G"};
+
+// The soccer windows that later parts of the program bring.
+constexpr char kGameFullDialog[] = "Full Game Information";
+constexpr char kPrintOutsDialog[] = "Season Print Outs";
+constexpr char kNewGameCommand[] = "New Game";
+constexpr char kOpenGameCommand[] = "Open Game";
+
+enum { kGameFullNew = 0, kGameFullEdit = 1 };
+
+}  // namespace
 
 CVXSocApp::CVXSocApp() : CTavrixApp(kTitle) {}
 
-// The file-format factory and the play-by-play document join this start-up
-// with their subsystems; the main window comes from the factory that the
-// user-interface program installs.
+// GDI+, OLE and the object factories have no counterpart here, and Qt keeps
+// no list of recent files: those steps have nothing to do. The play-by-play
+// document joins this start-up with its subsystem; the main window comes
+// from the factory that the user-interface program installs.
 int CVXSocApp::InitInstance() {
+  SetFactoryPtr(std::make_unique<CVXSocFFFactory>());
   UseAccess2000();
   const int firstRun = SetupIniWrite();
 
@@ -66,4 +88,57 @@ int CVXSocApp::UpdateCompForfeitScores(int forfeitKind, int, std::vector<uint32_
     if (period < visitorScores.size()) visitorScores[period] = 0;
   }
   return result;
+}
+
+int CVXSocApp::OnCmdMsg(uint32_t command) {
+  switch (command) {
+    case ID_APP_ABOUT:
+      DoAbout();
+      return 1;
+    case ID_HELP_USERS_MANUAL:
+      ViewHelpPdf({});
+      return 1;
+    case ID_HELP_QUICK_START:
+      ViewHelpPdf(kQuickStartGuide);
+      return 1;
+    case ID_FILE_NEW:
+      GTavrixNotAvailable::Show(kNewGameCommand, GetMainWnd());
+      return 1;
+    case ID_FILE_OPEN:
+      GTavrixNotAvailable::Show(kOpenGameCommand, GetMainWnd());
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+int CVXSocApp::ListEntryModes(ListEntries& entries) {
+  entries.clear();
+  uint32_t mode = 0;
+  for (const char* text : kEntryModes) entries.push_back({text, mode++});
+  return 1;
+}
+
+int CVXSocApp::LoadEntryModeStrings(platform::StringArray& names) {
+  names.assign(std::begin(kEntryModes), std::end(kEntryModes));
+  return 1;
+}
+
+int CVXSocApp::GetRosterPositions(platform::StringArray& positions) {
+  positions.assign(std::begin(kRosterPositions), std::end(kRosterPositions));
+  return 1;
+}
+
+int CVXSocApp::DoDlgGameFull(int, const std::string&, uint32_t, platform::IMainWindow* parent) {
+  return GTavrixNotAvailable::Show(kGameFullDialog, parent);
+}
+
+void CVXSocApp::PrintSportSpecificSeasonReports() { GTavrixNotAvailable::Show(kPrintOutsDialog); }
+
+void CVXSocApp::ConfigureSportSpecificGame(const std::string& season, uint32_t compId) {
+  DoDlgGameFull(kGameFullEdit, season, compId, nullptr);
+}
+
+void CVXSocApp::AddNewSportSpecificGame(const std::string& season) {
+  DoDlgGameFull(kGameFullNew, season, 0, nullptr);
 }

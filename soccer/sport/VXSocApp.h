@@ -1,5 +1,8 @@
 // The soccer program's application: it starts the engine with the soccer
-// names (sport code, abbreviation, interface program, rule names).
+// names (sport code, abbreviation, interface program, rule names), keeps the
+// small command map of the Help and File menus, and answers the engine's
+// sport hooks for soccer. A hook that needs a soccer window which a later
+// part of the program brings shows the engine's stand-in for it.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +14,36 @@
 class CVXSocApp : public CTavrixApp {
  public:
   static constexpr const char kTitle[] = "Tavrix Soccer";
+  // Commands of the application's own command map.
+  enum : uint32_t {
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_APP_ABOUT = 57664,
+    ID_HELP_USERS_MANUAL = 32801,
+    ID_HELP_QUICK_START = 32805,
+  };
+  static constexpr const char kQuickStartGuide[] = "Tavrix_Soccer_Quick_Start_Guide.pdf";
 
   CVXSocApp();
 
   // The program's start-up; 1 when the main window is shown.
   int InitInstance() override;
 
+  // The About box, the two manuals, and the stand-ins of the new and open
+  // game commands.
+  int OnCmdMsg(uint32_t command) override;
+
+  // "Box score: Game Totals", "Box score: Period by Period" and
+  // "Play-by-play: Simple mode", with the entry modes 0, 1, 2.
+  int ListEntryModes(ListEntries& entries) override;
+  int LoadEntryModeStrings(platform::StringArray& names) override;
+  // "F", "MF", "D", "G".
+  int GetRosterPositions(platform::StringArray& positions) override;
+  // The full game dialog: new (mode 0) or edit (mode 1); its result.
+  int DoDlgGameFull(int mode, const std::string& season, uint32_t compId,
+                    platform::IMainWindow* parent) override;
+  // The 32 columns of a soccer player's career statistics.
+  void GetCareerColumnArray(CTavrixColumnArray& columns) override;
   // A forfeited game is won 1-0 in the first period by the side that did not
   // forfeit (kind 1 the home side forfeits, 2 the visitor), with nothing in
   // later periods, and gives 1. When the forfeiting side already trails, only
@@ -24,4 +51,8 @@ class CVXSocApp : public CTavrixApp {
   int UpdateCompForfeitScores(int forfeitKind, int status, std::vector<uint32_t>& homeScores,
                               std::vector<uint32_t>& visitorScores,
                               const std::string& season) override;
+  // The season print-outs dialog.
+  void PrintSportSpecificSeasonReports() override;
+  void ConfigureSportSpecificGame(const std::string& season, uint32_t compId) override;
+  void AddNewSportSpecificGame(const std::string& season) override;
 };

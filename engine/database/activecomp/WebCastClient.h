@@ -1,5 +1,5 @@
 // The process's access to the two webcast clients that the main frame holds
-// and registers while it exists. Callers test the pointers for null.
+// and publishes while it exists. Callers test the pointers for null.
 #pragma once
 
 class CTavrixWebCast;
@@ -12,7 +12,9 @@ class GTavrixWebCast {
   // installs it; until it does, nothing is offered.
   using FinalUpdateOffer = void (*)(CTavrixWebCast& webCast);
 
-  static CTavrixWebCast* GetWebCast() { return m_pWebCast; }
+  // The published webcast client when its component is installed, else null
+  // (defined with the clients, in the live outputs).
+  static CTavrixWebCast* GetWebCast();
   static CQelWebCastPda* GetWebCastPda() { return m_pWebCastPda; }
   // The play-by-play side of the two clients, registered together with them
   // (tests register fakes).
@@ -30,6 +32,7 @@ class GTavrixWebCast {
  protected:
   friend class CTavrixMainFrame;
   friend class CTavrixWebCast;
+  friend class CTavrixWebCastClients;
 
   GTavrixWebCast() = default;
   GTavrixWebCast(const GTavrixWebCast&) = default;

@@ -187,6 +187,8 @@ void CTavrixApp::LoadWhiteBrandingIni() {
   GTavrixNameGenerator::m_sWhiteBrandingLocalUrl = read("ZN", "");
 }
 
+int CTavrixApp::OnCmdMsg(uint32_t) { return 0; }
+int CTavrixApp::ListEntryModes(ListEntries&) { return 0; }
 int CTavrixApp::LoadEntryModeStrings(platform::StringArray&) { return 0; }
 int CTavrixApp::GetRosterPositions(platform::StringArray&) { return 0; }
 int CTavrixApp::ExportMaxPrepsCompetitionFile(const fs::path&, TCompID, TTmID) { return 0; }

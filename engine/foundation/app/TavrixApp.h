@@ -6,10 +6,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/foundation/app/FFFactory.h"
 #include "engine/foundation/types/CompID.h"
+#include "engine/foundation/types/ListEntry.h"
 #include "engine/foundation/types/TmID.h"
 #include "platform/app/WinApp.h"
 #include "platform/sys/FileLock.h"
@@ -42,6 +45,9 @@ class CTavrixApp : public platform::CWinApp {
   virtual void WinHelpA(uint32_t data, uint32_t command);
 
   void DoAbout();
+  // The sport's file-format factory, owned by the application from here on.
+  void SetFactoryPtr(std::unique_ptr<CTavrixFFFactory> factory) { m_pFactory = std::move(factory); }
+  CTavrixFFFactory* GetFactoryPtr() const { return m_pFactory.get(); }
   static void SetAboutBoxShower(AboutBoxShower shower);
   static void SetSystemDatabaseRefresh(SystemDatabaseRefresh refresh);
   static void SetCareerStatsUpdater(CareerStatsUpdater updater);
@@ -50,7 +56,12 @@ class CTavrixApp : public platform::CWinApp {
   // name has no folder.
   std::string GetExePath() const;
 
+  // A menu command of the application's own command map; 1 when handled.
+  virtual int OnCmdMsg(uint32_t command);
+
   // Sport hooks; the defaults are the engine's own behaviour.
+  // The sport's entry modes for a selection list, each with its mode as item data.
+  virtual int ListEntryModes(ListEntries& entries);
   virtual int LoadEntryModeStrings(platform::StringArray& names);
   virtual int GetRosterPositions(platform::StringArray& positions);
   virtual int ExportMaxPrepsCompetitionFile(const std::filesystem::path& path, TCompID compId,
@@ -113,6 +124,7 @@ class CTavrixApp : public platform::CWinApp {
   std::filesystem::path ProfileIniPath() const;
 
   platform::CFileLock m_instanceLock;  // held for the life of the process
+  std::unique_ptr<CTavrixFFFactory> m_pFactory;
   static inline AboutBoxShower s_pfnAboutBoxShower = nullptr;
   static inline SystemDatabaseRefresh s_pfnSystemDatabaseRefresh = nullptr;
   static inline CareerStatsUpdater s_pfnCareerStatsUpdater = nullptr;

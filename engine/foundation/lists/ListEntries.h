@@ -7,13 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/foundation/types/ListEntry.h"
 #include "platform/text/Text.h"
-
-struct SListEntry {
-  std::string m_sText;
-  uint32_t m_dwItemData = 0;
-};
-using ListEntries = std::vector<SListEntry>;
 
 // The item data of "ALL TEAMS".
 constexpr uint32_t kAllTeamsItemData = 0;

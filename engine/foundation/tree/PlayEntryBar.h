@@ -1,8 +1,9 @@
-// What the field regions, the live-entry mediator and the play-by-play
-// editor need of the play entry bar. The play entry bar implements it and
+// What the field regions, the live-entry mediator, the play-by-play editor
+// and the main frame need of the play entry bar. The play entry bar implements it and
 // registers itself in GTavrixPlayDialogClient.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/foundation/types/PlayTuple.h"
@@ -39,4 +40,13 @@ class ITavrixPlayEntryBar {
   virtual TTime GetMainPEDTimeClock() const = 0;
   // Shows a text in the main clock cell.
   virtual void SetMainClockText(const std::string& text) = 0;
+
+  // The interface program's side of the game clock, which the main frame
+  // hands on: the clock's seconds, and its start, stop or toggle.
+  virtual int OnTimerMessagePseudo(uint32_t seconds) = 0;
+  virtual void TimeStartStop(uint32_t code) = 0;
+  // Re-reads the timing mode (manual or automatic) from the settings.
+  virtual void UpdateInterfaceMode() = 0;
+  // Shows whether the webcast runs.
+  virtual void UpdateWebCastStatus() = 0;
 };

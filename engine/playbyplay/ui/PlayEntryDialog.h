@@ -98,13 +98,13 @@ class CTavrixPlayEntryDialog : public QWidget, public ITavrixPlayEntryBar {
   void SetFindMode(int find);
 
   // The clock: started, stopped or toggled; one tick of its timer.
-  void TimeStartStop(uint32_t code);
+  void TimeStartStop(uint32_t code) override;
   void OnTimer(uint32_t id);
-  int OnTimerMessagePseudo(uint32_t seconds);
+  int OnTimerMessagePseudo(uint32_t seconds) override;
   void ToggleCapturePEDClock();
   void UpdateAllTimeEditCells();
-  void UpdateInterfaceMode();
-  void UpdateWebCastStatus();
+  void UpdateInterfaceMode() override;
+  void UpdateWebCastStatus() override;
   void SetGIPTime(const std::string& text) override;
   TTime GetMainPEDTimeClock() const override { return m_tmClock; }
   void SetMainClockText(const std::string& text) override { UpdatePEDGameTime(text); }

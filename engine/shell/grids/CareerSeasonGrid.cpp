@@ -6,7 +6,7 @@ CTavrixListCareerSeasonId::CTavrixListCareerSeasonId(ITavrixCareerSeasons& seaso
     : CTavrixEditingGrid(parent), m_edits(seasons) {}
 
 void CTavrixListCareerSeasonId::Initialize() {
-  CGridWaitCursor wait;
+  platform::CWaitCursor wait;
   StartGrid(kRowHeader | kRowMarker | kEditing | kEditOnFirstClick | kEditOnReturn);
   InsertColumn(1, "Season", kLeft, 300);
   InsertColumn(2, "Print Name (Click to Edit)", kLeft, 150);

@@ -8,7 +8,7 @@ constexpr uint32_t kCstvFlags = CQLGridListCtrl::kRowHeader | CQLGridListCtrl::k
 }  // namespace
 
 void CTavrixListControlCstvCompIds::Initialize(int filter) {
-  CGridWaitCursor wait;
+  platform::CWaitCursor wait;
   StartGrid(kCstvFlags);
   InsertColumn(1, "Competition", kLeft, 270);
   InsertColumn(2, "CSTV Code", kLeft, 100);
@@ -29,7 +29,7 @@ void CTavrixListControlCstvCompIds::StoreEdit(int row, int column, const std::st
 }
 
 void CTavrixListControlCstvTeamIds::Initialize() {
-  CGridWaitCursor wait;
+  platform::CWaitCursor wait;
   StartGrid(kCstvFlags);
   InsertColumn(1, "Team", kLeft, 250);
   InsertColumn(2, "CSTV Team Code", kLeft, 100);

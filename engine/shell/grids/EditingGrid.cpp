@@ -1,11 +1,6 @@
 #include "engine/shell/grids/EditingGrid.h"
 
-#include <QGuiApplication>
-
 #include "platform/text/Text.h"
-
-CGridWaitCursor::CGridWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-CGridWaitCursor::~CGridWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 
 void CTavrixEditingGrid::BeginSubItemEdit(int row, int column) {
   if (m_bEditing || !IsEditableColumn(column)) return;

@@ -6,15 +6,7 @@
 #include <string>
 
 #include "engine/shell/grid/QLGridListCtrl.h"
-
-// The wait cursor while a grid fills.
-class CGridWaitCursor {
- public:
-  CGridWaitCursor();
-  ~CGridWaitCursor();
-  CGridWaitCursor(const CGridWaitCursor&) = delete;
-  CGridWaitCursor& operator=(const CGridWaitCursor&) = delete;
-};
+#include "platform/ui/qt/WaitCursor.h"
 
 class CTavrixEditingGrid : public CQLGridListCtrl {
  public:

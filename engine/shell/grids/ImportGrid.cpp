@@ -3,7 +3,7 @@
 #include "engine/shell/gridmodels/ImportLog.h"
 
 void CTavrixListControlImport::Initialize(const std::filesystem::path& file, int refresh) {
-  CGridWaitCursor wait;
+  platform::CWaitCursor wait;
   SetGridFlags(kRowHeader | kRowMarker | kWholeRowOnColumn0);
   DeleteAllItems();
   DeleteAllColumns();

@@ -14,7 +14,7 @@ const QColor kMatch(255, 255, 255);
 void CTavrixListControlWSPlayers::Initialize(const std::vector<CTavrixDBPlayerRec>* current,
                                              const std::vector<CTavrixDBPlayerRec>* previous) {
   if (!m_links.Initialize(current, previous)) return;
-  CGridWaitCursor wait;
+  platform::CWaitCursor wait;
   StartGrid(kRowHeader | kRowMarker | kEditing | kEditOnFirstClick);
   InsertColumn(1, "Current Roster", kLeft, 160);
   InsertColumn(2, "Previous Years Roster  (Click to Edit)", kLeft, 195);

@@ -56,8 +56,9 @@ bool ProcessQtEvents() {
 
 }  // namespace
 
-QtPrompt::QtPrompt()
-    : m_uiThreadContext(std::make_unique<QObject>()), m_delivery(std::make_shared<SDelivery>()) {
+QtPrompt::QtPrompt(bool unattended)
+    : m_bUnattended(unattended),
+      m_uiThreadContext(std::make_unique<QObject>()), m_delivery(std::make_shared<SDelivery>()) {
   m_delivery->m_pContext = m_uiThreadContext.get();
 }
 
@@ -74,6 +75,7 @@ QtPrompt::~QtPrompt() {
 
 MessageAnswer QtPrompt::ShowMessage(const std::string& text, const std::string& caption,
                                     uint32_t buttons) {
+  if (m_bUnattended) return DefaultAnswer(buttons);
   if (QThread::currentThread() == m_uiThreadContext->thread())
     return ShowOnUiThread(text, caption, buttons);
   MessageAnswer answer = DefaultAnswer(buttons);
@@ -152,8 +154,8 @@ void QtPrompt::SetMainWindowReceiver(MainWindowReceiver receiver) {
   if (!m_delivery->m_receiver) m_delivery->m_pending.clear();
 }
 
-std::shared_ptr<QtPrompt> InstallQtPrompt() {
-  auto prompt = std::make_shared<QtPrompt>();
+std::shared_ptr<QtPrompt> InstallQtPrompt(bool unattended) {
+  auto prompt = std::make_shared<QtPrompt>(unattended);
   platform::InstallPrompt(prompt);
   SetMessagePump(&ProcessQtEvents);
   return prompt;

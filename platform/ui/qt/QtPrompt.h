@@ -22,7 +22,9 @@ using MainWindowReceiver = std::function<void(uint32_t message, uintptr_t wParam
 class QtPrompt : public IPrompt {
  public:
   // Construct on the user-interface thread once the QApplication exists.
-  QtPrompt();
+  // An unattended prompt (no display) shows no box: each takes its default
+  // answer; posted messages are still delivered.
+  explicit QtPrompt(bool unattended = false);
   ~QtPrompt() override;
   QtPrompt(const QtPrompt&) = delete;
   QtPrompt& operator=(const QtPrompt&) = delete;
@@ -33,6 +35,8 @@ class QtPrompt : public IPrompt {
                             uint32_t buttons) override;
   // Callable from any thread; messages arrive in the order posted.
   bool PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+
+  bool IsUnattended() const override { return m_bUnattended; }
 
   // An empty receiver unregisters; messages still pending are then dropped.
   void SetMainWindowReceiver(MainWindowReceiver receiver);
@@ -65,6 +69,7 @@ class QtPrompt : public IPrompt {
   void OpenBox();
   void CloseBox();
 
+  const bool m_bUnattended;
   std::unique_ptr<QObject> m_uiThreadContext;  // lives on the user-interface thread
   const std::shared_ptr<SDelivery> m_delivery;
 };
@@ -73,6 +78,6 @@ class QtPrompt : public IPrompt {
 // (user-interface) thread process Qt's events (SetMessagePump), so that a
 // worker's box is shown while that thread waits for the worker. Call after
 // creating the QApplication.
-std::shared_ptr<QtPrompt> InstallQtPrompt();
+std::shared_ptr<QtPrompt> InstallQtPrompt(bool unattended = false);
 
 }  // namespace platform

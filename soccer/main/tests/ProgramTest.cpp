@@ -1,4 +1,11 @@
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -14,15 +21,19 @@
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/playbyplay/ui/DlgSelectPlayer.h"
+#include "engine/shell/dialogs/DlgNotAvailable.h"
+#include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "platform/db/DaoError.h"
 #include "platform/settings/IniFile.h"
+#include "platform/sys/testing/MessageBusFixture.h"
 #include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/SlotGuard.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/main/SoccerProgram.h"
 #include "soccer/sport/opengame/SocOpenGame.h"
 #include "soccer/sport/tables/SocCompRec.h"
+#include "soccer/ui/frame/MainFrame.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -176,6 +187,116 @@ TEST(ProgramTest, MainWindowShowsTheProgramTitle) {
     EXPECT_TRUE(shot.save(QString::fromStdString((folder / "main-window.png").string())));
     app.ExitInstance();
   }
+  fs::current_path(previous);
+}
+
+// The texts of a menu's items in order, "-" for a separator, each with its command id.
+std::vector<std::string> MenuItems(const QMenu& menu) {
+  std::vector<std::string> items;
+  for (const QAction* action : menu.actions())
+    items.push_back(action->isSeparator() ? "-" : action->objectName().toStdString() + " " + action->text().toStdString());
+  return items;
+}
+
+// Chooses the item of the menu bar's menu with the mouse, as a user would.
+void Choose(QMainWindow& window, const QString& menuTitle, uint32_t command) {
+  QMenuBar* bar = window.menuBar();
+  for (QAction* entry : bar->actions()) {
+    if (entry->text() != menuTitle) continue;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+    QMenu* menu = entry->menu();
+    ASSERT_TRUE(testing_support::ProcessEventsUntil([&] { return menu->isVisible(); }));
+    QAction* item = menu->findChild<QAction*>(QString::number(command));
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    return;
+  }
+  FAIL() << "no menu " << menuTitle.toStdString();
+}
+
+TEST(ProgramTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
+  testing_support::TestApplication();
+  testing_support::ScopedDataRoot root;
+  testing_support::TempFolder folder;
+  platform::ScopedPromptRecorder prompt;  // attended: dialogs are shown
+  platform::ScopedMessageFolder messages;  // the frame's messages stay among this test's members
+  fs::path previous = fs::current_path();
+  fs::current_path(folder.Path());
+  {
+    CVXSocApp app;
+    ConnectSoccerApp(app);
+    ASSERT_EQ(app.InitInstance(), 1);
+    auto* frame = dynamic_cast<CMainFrame*>(app.GetMainWnd());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->windowTitle(), "Tavrix Soccer");
+    std::vector<std::string> menus;
+    for (const QAction* entry : frame->menuBar()->actions()) menus.push_back(entry->text().toStdString());
+    ASSERT_EQ(menus, (std::vector<std::string>{"&File", "&Help"}));
+    EXPECT_EQ(MenuItems(*frame->menuBar()->actions()[0]->menu()),
+              (std::vector<std::string>{"57600 &New Game...\tCtrl+N", "57601 &Open Game...\tCtrl+O", "-",
+                                        "57665 E&xit"}));
+    EXPECT_EQ(MenuItems(*frame->menuBar()->actions()[1]->menu()),
+              (std::vector<std::string>{"32801 View Users Manual\tPDF File", "32805 View Quick Start Guide\tPDF File",
+                                        "-", "57664 &About VXSoc..."}));
+    auto* twitter = frame->findChild<QToolBar*>("5150");
+    ASSERT_NE(twitter, nullptr);
+    EXPECT_FALSE(twitter->isVisible());
+    EXPECT_NE(dynamic_cast<CTavrixViewWelcome*>(frame->GetViewWelcome()), nullptr);
+    EXPECT_EQ(frame->GetView(), frame->GetViewWelcome()) << "the welcome page in front";
+    testing_support::SaveScreenshot(*frame, "ProgramTest.TheMainFrameShowsTheSoccerMenusOverTheWelcomePage");
+
+    std::string aboutTitle, aboutVersion;
+    testing_support::OnNextModal([&](QWidget* about) {
+      aboutTitle = about->windowTitle().toStdString();
+      for (const QPlainTextEdit* text : about->findChildren<QPlainTextEdit*>())
+        if (text->toPlainText().contains("Version ")) aboutVersion = text->toPlainText().toStdString();
+      testing_support::SaveScreenshot(*about, "ProgramTest.TheAboutBox");
+    });
+    Choose(*frame, "&Help", CVXSocApp::ID_APP_ABOUT);
+    EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return !aboutTitle.empty(); }));
+    EXPECT_EQ(aboutTitle, "About Tavrix Soccer");
+    EXPECT_NE(aboutVersion.find("Tavrix Soccer\nVersion 5.10.0.0"), std::string::npos) << aboutVersion;
+
+    std::vector<std::string> notAvailable;
+    for (uint32_t command : {CVXSocApp::ID_FILE_NEW, CVXSocApp::ID_FILE_OPEN}) {
+      testing_support::OnNextModal([&](QWidget* dialog) {
+        if (auto* text = dialog->findChild<QLabel*>(CTavrixDlgNotAvailable::kTextName))
+          notAvailable.push_back(text->text().toStdString());
+      });
+      Choose(*frame, "&File", command);
+    }
+    EXPECT_EQ(notAvailable,
+              (std::vector<std::string>{"New Game is not available yet.", "Open Game is not available yet."}));
+
+    Choose(*frame, "&Help", CVXSocApp::ID_HELP_USERS_MANUAL);
+    EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return !prompt->m_boxes.empty(); }));
+    EXPECT_EQ(prompt->Texts(), std::vector<std::string>{"The users manual 'VXSOCmanual.pdf' was not found!"});
+    app.ExitInstance();
+  }
+  fs::current_path(previous);
+}
+
+TEST(ProgramTest, TheNextStartRestoresTheWindowsPlace) {
+  testing_support::TestApplication();
+  testing_support::ScopedDataRoot root;
+  testing_support::TempFolder folder;
+  platform::ScopedPromptRecorder prompt;
+  platform::ScopedMessageFolder messages;
+  fs::path previous = fs::current_path();
+  fs::current_path(folder.Path());
+  for (const QRect expected : {QRect(10, 10, 640, 480), QRect(120, 80, 700, 500)}) {
+    CVXSocApp app;
+    ConnectSoccerApp(app);
+    ASSERT_EQ(app.InitInstance(), 1);
+    auto* frame = dynamic_cast<CMainFrame*>(app.GetMainWnd());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->geometry(), expected);
+    frame->setGeometry(120, 80, 700, 500);
+    Choose(*frame, "&File", CTavrixMainFrame::kExitCommand);
+    EXPECT_FALSE(frame->isVisible()) << "Exit closes the frame";
+    app.ExitInstance();
+  }
+  EXPECT_TRUE(prompt->m_boxes.empty());
   fs::current_path(previous);
 }
 

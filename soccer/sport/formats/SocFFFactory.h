@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/foundation/app/FFFactory.h"
 #include "soccer/sport/formats/SocFF.h"
 
-class CVXSocFFFactory {
+class CVXSocFFFactory : public CTavrixFFFactory {
  public:
   using FormatList = std::vector<std::unique_ptr<CVXSocFF>>;
-
-  virtual ~CVXSocFFFactory() = default;
 
   // Replaces the list: the built-in competition formats for the pattern
   // "*.ffc" (compared case-sensitively), the built-in roster format for any

@@ -1,5 +1,7 @@
 #include "soccer/sport/formats/SocRules.h"
 
+#include "engine/database/activecomp/WebCastClient.h"
+#include "engine/liveoutputs/WebCastClientBase.h"
 #include "platform/text/Text.h"
 
 namespace {
@@ -20,10 +22,10 @@ constexpr WebCastRule kWebCastRules[] = {
 }  // namespace
 
 int CVXSocRules::SetCstvXmlOptions() {
-  if (!m_pWebCast) return 0;
+  CTavrixWebCast* webCast = GTavrixWebCast::GetWebCast();
+  if (!webCast) return 0;
   for (const WebCastRule& rule : kWebCastRules)
-    m_pWebCast->SetOption(rule.option,
-                          platform::Format("%d", GetIntRule(rule.rule, rule.defaultValue)));
-  m_pWebCast->SetOption("xmlversion", 1);
+    webCast->SetOption(rule.option, platform::Format("%d", GetIntRule(rule.rule, rule.defaultValue)));
+  webCast->SetOption("xmlversion", 1);
   return 1;
 }

@@ -2,13 +2,9 @@
 #pragma once
 
 #include "engine/database/rules/Rules.h"
-#include "soccer/sport/formats/WebCastOptions.h"
 
 class CVXSocRules : public CTavrixRules {
  public:
-  // Hands the period rules to the running webcast: 0 when none runs, else 1.
+  // Hands the period rules to the installed webcast: 0 when there is none, else 1.
   int SetCstvXmlOptions() override;
-
-  // The running webcast object; the live outputs install it, null while none runs.
-  static inline ITavrixWebCastOptions* m_pWebCast = nullptr;
 };

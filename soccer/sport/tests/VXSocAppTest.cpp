@@ -7,6 +7,7 @@
 #include "platform/settings/IniFile.h"
 #include "platform/settings/RegistryKey.h"
 #include "platform/ui/PromptRecorder.h"
+#include "soccer/sport/formats/SocFFFactory.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -55,6 +56,7 @@ TEST_F(VXSocAppTest, FirstStartOnAnEmptyRootSetsUpTheCommonDataFolder) {
   EXPECT_EQ(Window(*app)->m_calls,
             (std::vector<std::string>{"interface check", "show 5", "update"}));
 
+  EXPECT_NE(dynamic_cast<CVXSocFFFactory*>(app->GetFactoryPtr()), nullptr) << "the application owns the formats";
   EXPECT_EQ(GTavrixNameGenerator::GetSportCode(), "SO");
   EXPECT_EQ(GTavrixNameGenerator::GetSportAbbrev(), "VXSOC");
   EXPECT_EQ(GTavrixNameGenerator::GetInterfaceName(), "VXTI.exe");

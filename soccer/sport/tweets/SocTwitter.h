@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "soccer/sport/tweets/TavrixTwitter.h"
+#include "engine/liveoutputs/twitter/TavrixTwitter.h"
 
 // The facts of the open game that a proposal reads.
 struct SocTweetFacts {

@@ -1,6 +1,5 @@
 #include "engine/foundation/lists/ui/RecordLists.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 
@@ -8,19 +7,11 @@
 #include "engine/foundation/lists/ui/ItemSelection.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/text/Text.h"
+#include "platform/ui/qt/WaitCursor.h"
 
 namespace {
 
 constexpr uint32_t kInvalidId = 0xFFFFFFFF;
-
-// Shows the wait cursor while the season is read.
-class ScopedWaitCursor {
- public:
-  ScopedWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~ScopedWaitCursor() { QApplication::restoreOverrideCursor(); }
-  ScopedWaitCursor(const ScopedWaitCursor&) = delete;
-  ScopedWaitCursor& operator=(const ScopedWaitCursor&) = delete;
-};
 
 void SelectIndex(QComboBox* combo, int index) { combo->setCurrentIndex(index); }
 void SelectIndex(QListWidget* list, int index) { list->setCurrentRow(index); }
@@ -50,12 +41,12 @@ void FillWithSeasons(Control* control, int selectLast) {
 }  // namespace
 
 void ListCompetitions(QComboBox* combo, uint32_t teamId) {
-  ScopedWaitCursor wait;
+  platform::CWaitCursor wait;  // while the season is read
   FillWithEntries(combo, GetCompetitionEntries(teamId, 1, 0, nullptr));
 }
 
 void ListCompetitions(QListWidget* list, uint32_t teamId, int showNoneMessage, int* hasDuplicates) {
-  ScopedWaitCursor wait;
+  platform::CWaitCursor wait;  // while the season is read
   FillWithEntries(list, GetCompetitionEntries(teamId, showNoneMessage, 1, hasDuplicates));
 }
 
@@ -64,7 +55,7 @@ void ListCompetitions(QListWidget* list, uint32_t teamId, int* hasDuplicates) {
 }
 
 void ListCompetitionsInTourney(QListWidget* list, uint32_t tourneyId) {
-  ScopedWaitCursor wait;
+  platform::CWaitCursor wait;  // while the season is read
   ListEntries entries;
   if (GetTourneyCompetitionEntries(tourneyId, entries)) FillWithEntries(list, entries);
 }

@@ -55,6 +55,14 @@ class CRecordingEntryBar : public ITavrixPlayEntryBar {
     Log("main clock " + text);
   }
 
+  int OnTimerMessagePseudo(uint32_t seconds) override {
+    Log("clock " + std::to_string(seconds));
+    return 1;
+  }
+  void TimeStartStop(uint32_t code) override { Log("start stop " + std::to_string(code)); }
+  void UpdateInterfaceMode() override { Log("interface mode"); }
+  void UpdateWebCastStatus() override { Log("webcast status"); }
+
   void Log(const std::string& line) { m_log.push_back(line); }
   bool Logged(const std::string& line) const {
     for (const std::string& entry : m_log)

@@ -221,5 +221,20 @@ TEST_F(QtPromptTest, AMessageWhoseHandlingRaisesIsShownAndTheNextOnesStillArrive
   ASSERT_TRUE(ProcessEventsUntil([&] { return handled.size() == 4; }));
 }
 
+TEST(QtPromptUnattendedTest, ShowsNoBoxAndStillDeliversPostedMessages) {
+  TestApplication();
+  std::shared_ptr<QtPrompt> prompt = InstallQtPrompt(true);
+  EXPECT_TRUE(IsPromptUnattended()) << "dialogs are cancelled unshown";
+  EXPECT_EQ(ShowMessage("Please Verify:\nDo you wish to EXIT the program?", {}, MB_YESNO | MB_DEFBUTTON2),
+            IDNO);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  std::vector<uintptr_t> received;
+  prompt->SetMainWindowReceiver([&](uint32_t, uintptr_t wParam, intptr_t) { received.push_back(wParam); });
+  EXPECT_TRUE(PostToMainWindow(kChange, 16, 0));
+  EXPECT_TRUE(ProcessEventsUntil([&] { return received.size() == 1; }));
+  InstallPrompt(nullptr);
+  EXPECT_TRUE(IsPromptUnattended());
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,0 +1,81 @@
+#include "engine/liveoutputs/WebCastClientBase.h"
+
+#include <map>
+
+#include "engine/database/activecomp/WebCastClient.h"
+
+namespace {
+
+std::map<std::string, CTavrixWebCastClientBase::ObjectSource>& ObjectSources() {
+  static std::map<std::string, CTavrixWebCastClientBase::ObjectSource> sources;
+  return sources;
+}
+
+}  // namespace
+
+void CTavrixWebCastClientBase::SetObjectSource(const std::string& progId, ObjectSource source) {
+  if (source)
+    ObjectSources()[progId] = std::move(source);
+  else
+    ObjectSources().erase(progId);
+}
+
+CTavrixWebCastClientBase::CTavrixWebCastClientBase(const std::string& progId) {
+  auto found = ObjectSources().find(progId);
+  if (found != ObjectSources().end()) m_pObject = found->second();
+}
+
+CTavrixWebCastClientBase::~CTavrixWebCastClientBase() = default;
+
+int CTavrixWebCastClientBase::Start() { return 0; }
+int CTavrixWebCastClientBase::Stop() { return 0; }
+int CTavrixWebCastClientBase::Restart(int) { return 0; }
+int CTavrixWebCastClientBase::FinalUpload() { return 0; }
+int CTavrixWebCastClientBase::VerifyEnabled() { return 0; }
+int CTavrixWebCastClientBase::GetLog() { return 0; }
+void CTavrixWebCastClientBase::PutLog(int) {}
+int CTavrixWebCastClientBase::GetOutputType(int32_t, int) { return 0; }
+int CTavrixWebCastClientBase::Load(const std::string&) { return 0; }
+int CTavrixWebCastClientBase::Save(const std::string&) { return 0; }
+int CTavrixWebCastClientBase::ShowPropertyPage(platform::IMainWindow*, int, int) { return 0; }
+int CTavrixWebCastClientBase::GetOption(const std::string&, std::string&) { return 0; }
+int CTavrixWebCastClientBase::SetOption(const std::string& name, int32_t value) {
+  return m_pObject ? m_pObject->SetOption(name, value) : 0;
+}
+int CTavrixWebCastClientBase::SetOption(const std::string& name, const std::string& value) {
+  return m_pObject ? m_pObject->SetOption(name, value) : 0;
+}
+
+std::unique_ptr<ITavrixWebCastXmlNode> CTavrixWebCastClientBase::CreateXmlNodeForWebcast(
+    const std::string&, const std::string&, uint32_t) {
+  return nullptr;
+}
+void CTavrixWebCastClientBase::PbpAddXml(const std::string&, uint32_t, uint32_t,
+                                         std::unique_ptr<ITavrixWebCastXmlNode>) {}
+void CTavrixWebCastClientBase::DeleteCstvPbpNodes(uint32_t, const std::string&) {}
+void CTavrixWebCastClientBase::PbpAdd(int32_t, int32_t, uint32_t, uint32_t, const std::string&,
+                                      const std::string&) {}
+void CTavrixWebCastClientBase::PbpDelete(int32_t) {}
+int CTavrixWebCastClientBase::NeedNativeOutput() { return 0; }
+int CTavrixWebCastClientBase::NeedCstvXmlOutput() { return 0; }
+int CTavrixWebCastClientBase::GetEnabled() { return 0; }
+int CTavrixWebCastClientBase::IsRunning() { return 0; }
+
+int CTavrixWebCast::SetWhiteBrandProperties(const std::string& syncUrl, const std::string& localUrl) {
+  ITavrixWebCast* object = GetObject();
+  if (!object) return 0;
+  object->PutIsWhiteBrand(1);
+  object->PutWhiteBrandDefaultUrl(syncUrl);
+  object->PutWhiteBrandUrl(syncUrl);
+  object->PutWhiteBrandLocalUrl(localUrl);
+  return 1;
+}
+
+int CQelWebCastPda::RetrieveCompID() { return 0; }
+int CQelWebCastPda::RetrieveRefreshTime() { return 0; }
+int CQelWebCastPda::RetrieveSeasonDBPath() { return 0; }
+
+// Declared with the accessors; the client's installation is known here.
+CTavrixWebCast* GTavrixWebCast::GetWebCast() {
+  return m_pWebCast && m_pWebCast->IsInstalled() ? m_pWebCast : nullptr;
+}

@@ -1,0 +1,118 @@
+// The main window base of every sport program: the persistent frame with the
+// frame core (change hub, status timers, closing), its ports and webcast
+// clients, the quick-display, freeze and Twitter bars, the view area (one
+// view per entry mode, the welcome page in slot 11) and the command table
+// whose actions carry their command ids as object names. Posted messages and
+// the other programs' messages reach it through the Qt prompt and the
+// message bus; the sport frame derives from it.
+#pragma once
+
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+
+#include "engine/foundation/app/TavrixMainWindow.h"
+#include "engine/liveoutputs/WebCastClients.h"
+#include "engine/shell/frame/PersistentFrame.h"
+#include "engine/shell/frame/core/FrameCore.h"
+#include "engine/shell/frame/core/FramePorts.h"
+#include "platform/sys/WindowMessageBus.h"
+
+class CTavrixView;
+class CTavrixViewArea;
+class CTavrixViewFactory;
+class QAction;
+class QMenu;
+class QToolBar;
+
+namespace platform {
+class QtPrompt;
+}
+
+class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, protected ITavrixFrameWindow {
+ public:
+  static constexpr uint32_t kQuickDisplayToolbar = 5142;
+  static constexpr uint32_t kFreezeToolbar = 5159;
+  static constexpr uint32_t kFreezeCommand = 46011;
+  static constexpr uint32_t kTwitterBar = 5150;
+  static constexpr uint32_t kExitCommand = 57665;
+  // Publishes the webcast clients (white-branded when the program is) and
+  // registers for the posted and the other programs' messages.
+  CTavrixMainFrame();
+  ~CTavrixMainFrame() override;
+
+  // Creates the bars, starts the timers and shows the welcome page: 0, or -1
+  // when the frame cannot be made.
+  virtual int OnCreate();
+
+  // The change hub; TRUE when the message is consumed.
+  virtual int PreTranslateMessage(const MSG& message);
+  // Runs a command of the frame's table; false when the frame has none for it.
+  virtual bool OnCommand(uint32_t id);
+
+  // Each starts the webcast-status timer; no webcast menu is built yet.
+  virtual int AddWebCastMenu();
+  virtual int AddWebCastPdaMenu();
+  // Shows or hides the play-by-play bars with the window; the sport's frame has them.
+  virtual void ShowPlayByPlayDlgBars(int) {}
+
+  void SetVerifyExit(int verify) { m_core.SetVerifyExit(verify); }
+  CTavrixFrameCore& GetCore() { return m_core; }
+  // The sport frame's view factory (not owned); views are made through it.
+  void SetViewFactory(CTavrixViewFactory* factory);
+  CTavrixView* GetView() const;
+  CTavrixView* GetViewWelcome() const;
+  void SetViewWelcome(CTavrixView* view);
+  // The frame's layout, then the view in front lays itself out (OnRecalc(0, 330)).
+  void RecalcLayout();
+  // The command's action, wherever the frame shows it; null when none.
+  QAction* FindCommand(uint32_t id) const;
+  // A timer of the frame by id (5019 status, 5020 webcast status, 5044 chart generator).
+  const QTimer& GetTimer(uint32_t id) const;
+
+  // ITavrixMainWindow
+  void ShowWindow(int showCommand) override { ActivateFrame(showCommand); }
+  void UpdateWindow() override;
+  bool SetIconFromFile(const std::filesystem::path& iconFile) override;
+  bool SetClipboardText(const std::string& text) override;
+  bool OpenWithShell(const std::filesystem::path& file) override;
+  // The play-by-play document opens games through the open-game commands.
+  bool OpenDocumentFile(const std::filesystem::path& file) override;
+  // The frame has no interface-program menu items yet.
+  void SetConfigureInterfaceCheck() override {}
+
+ protected:
+  // Adds a menu of the frame, and to a menu or bar an action carrying its command id.
+  QMenu* AddMenu(const char* title);
+  QAction* AddCommand(QWidget* owner, uint32_t id, const char* text);
+
+  // ITavrixFrameWindow
+  void RelayToActiveView(const MSG& message) override;
+  // The quick-display toolbar has no buttons yet: the frame is laid out again.
+  void ReloadQuickDisplay() override { RecalcLayout(); }
+  void SwitchToView(int mode) override;
+  void RunChartTimer(bool run) override;
+
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  QToolBar* AddBar(uint32_t id, const char* title);
+  void ToggleFreeze();
+  void ReceivePosted(uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+  CTavrixFramePorts m_ports;
+  CTavrixWebCastClients m_webCasts;
+  CTavrixFrameCore m_core;
+  QTimer m_statusTimer;
+  QTimer m_webCastStatusTimer;
+  QTimer m_chartTimer;
+  QToolBar* m_pQuickDisplayToolbar = nullptr;
+  QToolBar* m_pFreezeToolbar = nullptr;
+  QToolBar* m_pTwitterBar = nullptr;
+  CTavrixViewArea* m_pViewArea = nullptr;
+  // The prompt that delivers the posted messages, while the frame is registered.
+  std::weak_ptr<platform::QtPrompt> m_receiverPrompt;
+  platform::CWindowMessageBus m_bus;
+};

@@ -1,0 +1,3 @@
+#include "engine/shell/views/TavrixViewWelcome.h"
+
+CTavrixViewWelcome::CTavrixViewWelcome() : CTavrixView(IDD) { setObjectName(QString::number(IDD)); }
