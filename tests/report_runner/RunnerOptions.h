@@ -1,0 +1,23 @@
+// The command line of the report runner:
+//   report_runner ID[,ID...] [--team T] [--game C] [--index] [--combined]
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SReportRunnerOptions {
+  std::vector<int> reportIds;
+  uint32_t team = 0;
+  uint32_t game = 0;
+  bool index = false;
+  bool combined = false;
+};
+
+extern const char* const kReportRunnerUsage;
+
+// False, with the reason, for a missing or malformed report list, an option
+// without its number, a number that is not a positive 32-bit value, or an
+// unknown argument.
+bool ParseReportRunnerOptions(const std::vector<std::string>& arguments, SReportRunnerOptions& options,
+                              std::string& error);

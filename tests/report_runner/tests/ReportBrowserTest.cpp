@@ -1,0 +1,278 @@
+// The pages the report runner writes, as a browser and an HTML parser read
+// them: each declares UTF-8 and shows a team named <b>&"x"> and a player
+// named Jörg O'Neil as text. The runner runs as its own process on a season
+// made here.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <libxml/HTMLparser.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/database/competitions/CompRec.h"
+#include "engine/database/teams/testing/TeamsFixture.h"
+#include "engine/foundation/settings/VxRegistry.h"
+#include "engine/reports/index/ReportIndex.h"
+#include "platform/settings/AppProfile.h"
+#include "platform/text/Text.h"
+#include "soccer/sport/VXSocApp.h"
+#include "tests/support/TempFolder.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTeamName = "<b>&\"x\"";
+constexpr const char* kTeamInDom = "&lt;b&gt;&amp;\"x\"";
+constexpr const char* kPlayerText = "O'Neil, J\xc3\xb6rg";
+constexpr const char* kUtf8 = "<meta charset=\"utf-8\">";
+
+struct SProgramRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+// Runs the program with its arguments, its standard output and error into one text.
+SProgramRun RunProgram(const std::vector<std::string>& command, const fs::path& outputFile) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  std::vector<char*> argv;
+  for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  SProgramRun run;
+  pid_t child = 0;
+  if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.output = testing_support::ReadFile(outputFile);
+  return run;
+}
+
+// The browser: $VX_CHROMIUM, else chromium or chromium-browser on the path.
+std::string FindChromium() {
+  if (const char* named = std::getenv("VX_CHROMIUM")) return named;
+  const char* path = std::getenv("PATH");
+  for (const std::string& folder : platform::Split(path ? path : "", ':'))
+    for (const char* name : {"chromium", "chromium-browser"})
+      if (!folder.empty() && fs::exists(fs::path(folder) / name)) return (fs::path(folder) / name).string();
+  return {};
+}
+
+// The build folder's screenshots/ folder (the nearest folder above the test
+// program that holds CMakeCache.txt), where a reviewer looks at the pictures.
+fs::path ScreenshotFolder() {
+  std::error_code error;
+  fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+  while (!folder.empty() && !fs::exists(folder / "CMakeCache.txt", error)) {
+    if (folder == folder.parent_path()) return {};
+    folder = folder.parent_path();
+  }
+  fs::create_directories(folder / "screenshots", error);
+  return folder / "screenshots";
+}
+
+// What libxml2's HTML parser reports of a page, one message each, less what
+// the pages' own markup leaves to the browser: the font and centre elements
+// it never closes and the "image" element of the logo. The page's text
+// content goes to `text`.
+std::vector<std::string> ParserComplaints(const std::string& page, std::string& text) {
+  std::vector<std::string> complaints;
+  xmlSetStructuredErrorFunc(&complaints, [](void* sink, xmlErrorPtr error) {
+    static const std::regex leftToTheBrowser(
+        "Opening and ending tag mismatch: [a-z0-9]+ and (font|center)|Tag image invalid", std::regex::icase);
+    const std::string message = platform::Trim(error->message ? error->message : "");
+    if (!std::regex_match(message, leftToTheBrowser)) static_cast<std::vector<std::string>*>(sink)->push_back(message);
+  });
+  htmlDocPtr document =
+      htmlReadMemory(page.data(), static_cast<int>(page.size()), "page.html", nullptr, HTML_PARSE_NONET);
+  xmlSetStructuredErrorFunc(nullptr, nullptr);
+  if (!document) return {"no document"};
+  xmlChar* content = xmlNodeGetContent(xmlDocGetRootElement(document));
+  text = content ? reinterpret_cast<const char*>(content) : "";
+  xmlFree(content);
+  xmlFreeDoc(document);
+  return complaints;
+}
+
+// Before the season is made: the program's name names the common data folder
+// the runner looks in.
+struct SProgramName {
+  SProgramName() { GTavrixNameGenerator::SetAppName(CVXSocApp::kTitle); }
+};
+
+class ReportBrowserTest : private SProgramName, public teams_testing::TeamsTest {
+ protected:
+  static constexpr uint32_t kTeam = 7;
+
+  ReportBrowserTest() : m_reports(m_root.Path() / "reports") {
+    for (uint32_t team = 1; team <= kTeam; ++team) EXPECT_EQ(AddTeam("T" + std::to_string(team)).m_ulTmID, team);
+    RunSql(SeasonFile(kSeason),
+           platform::Format("UPDATE TEAMS SET TEAMSHORT = '%s' WHERE TMID = %u;", kTeamName, kTeam) +
+               platform::Format("UPDATE TEAMS SET TEAMSHORT = 'T6' WHERE TMID = %u;", kTeam - 1));
+    AddPlayer(kTeam, "10", "Ames", "Bo");
+    AddPlayer(kTeam, " 7", "O'Neil", "J\xc3\xb6rg");
+    CTavrixDBCompRec game;
+    game.SetHomeTMID(kTeam);
+    game.SetVisitorTMID(kTeam - 1);
+    game.SetDate(platform::COleDateTime(2024, 9, 14, 0, 0, 0));
+    EXPECT_EQ(game.AddRecord(), 1);
+    m_game = game.GetAutoNumber();
+    GTavrixSeasonDBClient::CloseSeason();
+
+    // The working set the runner reads, in the program's profile.
+    fs::create_directories(m_reports);
+    platform::AppProfile::SetIniPath(GTavrixNameGenerator::GetCommonTavrixAppPath() /
+                                     (std::string(CVXSocApp::kTitle) + ".ini"));
+    CVxRegistry registry;
+    registry.PoSetSelSeason(kSeason, "");
+    registry.PoSetTargetFolder(m_reports.string(), "");
+    registry.PoSetTitles({"Fall Classic", " ", " "}, "");
+  }
+  ~ReportBrowserTest() override { platform::AppProfile::SetIniPath({}); }
+
+  SProgramRun RunRunner(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), REPORT_RUNNER_PATH);
+    return RunProgram(arguments, m_root.Path() / "runner.txt");
+  }
+
+  // Declares UTF-8, parses with nothing but the pages' own open elements
+  // left over, and holds each text as text.
+  static void CheckParsed(const fs::path& page, const std::vector<std::string>& texts) {
+    const std::string html = testing_support::ReadFile(page);
+    EXPECT_NE(html.find(kUtf8), std::string::npos) << page;
+    std::string text;
+    EXPECT_EQ(ParserComplaints(html, text), std::vector<std::string>()) << page;
+    for (const std::string& expected : texts)
+      EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+
+  // The page as chromium builds it, and a picture of it for the reviewer.
+  void CheckInBrowser(const fs::path& page, const std::vector<std::string>& texts) {
+    const std::string chromium = FindChromium();
+    if (chromium.empty()) {
+      if (std::getenv("VX_REQUIRE_CHROMIUM")) FAIL() << "no chromium, but VX_REQUIRE_CHROMIUM is set";
+      GTEST_SKIP() << "no chromium on this machine: the pages are not checked in a browser";
+    }
+    const std::string url = "file://" + page.string();
+    const std::vector<std::string> flags = {chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                                            "--user-data-dir=" + (m_root.Path() / "chromium").string()};
+    std::vector<std::string> dump = flags;
+    dump.insert(dump.end(), {"--dump-dom", url});
+    const SProgramRun dom = RunProgram(dump, m_root.Path() / "dom.txt");
+    ASSERT_EQ(dom.exitCode, 0) << dom.output;
+    for (const std::string& text : texts)
+      EXPECT_NE(dom.output.find(text), std::string::npos) << text << "\n" << dom.output;
+
+    const fs::path screenshots = ScreenshotFolder();
+    if (screenshots.empty()) return;
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path picture = screenshots / ("ReportBrowserTest." + name + "." + page.stem().string() + ".png");
+    std::vector<std::string> shot = flags;
+    shot.insert(shot.end(), {"--window-size=1000,700", "--screenshot=" + picture.string(), url});
+    EXPECT_EQ(RunProgram(shot, m_root.Path() / "picture.txt").exitCode, 0);
+  }
+
+  fs::path m_reports;
+  uint32_t m_game = 0;
+};
+
+TEST_F(ReportBrowserTest, RosterAndTeamIndexShowTheNamesAsText) {
+  const SProgramRun run = RunRunner({"1", "--team", "7", "--index"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const fs::path roster = m_reports / "roster_7.html";
+  const fs::path index = m_reports / "index7.html";
+  ASSERT_TRUE(fs::exists(roster)) << run.output;
+  ASSERT_TRUE(fs::exists(index)) << run.output;
+  EXPECT_TRUE(fs::exists(m_reports / "style.css"));
+  // The roster report keeps no path, so the index links it with an empty address.
+  EXPECT_NE(testing_support::ReadFile(index).find("<a class=\"link\" href=\"\">Roster</a>"), std::string::npos);
+  EXPECT_NE(run.output.find("index: " + index.string()), std::string::npos) << run.output;
+
+  CheckParsed(roster, {kTeamName, kPlayerText});
+  CheckParsed(index, {kTeamName});
+  CheckInBrowser(roster, {kTeamInDom, kPlayerText});
+  CheckInBrowser(index, {kTeamInDom});
+}
+
+TEST_F(ReportBrowserTest, CombinedPageOfTheOpenGameShowsTheTeamAsText) {
+  const SProgramRun run = RunRunner({"1", "--team", "7", "--game", std::to_string(m_game), "--combined"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const fs::path combined = m_reports / platform::Format("combined_%u.html", m_game);
+  ASSERT_TRUE(fs::exists(combined)) << run.output;
+  CheckParsed(combined, {std::string(kTeamName) + " vs. T6"});
+  CheckInBrowser(combined, {std::string(kTeamInDom) + " vs. T6"});
+}
+
+// A catalogue of one in-game report, linked from each game's row.
+class CGamesCatalogue : public CTavrixPOReportFactory {
+ public:
+  static constexpr int kBoxScore = 100;
+  int IsInGameReport(uint32_t id) override { return id == kBoxScore; }
+  int GetReportFilterMin(int group) override { return group == 1 ? kBoxScore : -1; }
+  int GetReportFilterMax(int group) override { return group == 1 ? kBoxScore + 1 : -1; }
+  std::string GetReportFilterName(int group) override { return group == 1 ? "Games" : ""; }
+  int GetFirstBoxReport() override { return kBoxScore; }
+  int GetBoxReportCount() override { return 1; }
+  // Its own two heading rows beside the fixed headings, which span both.
+  std::string GetBoxHeader(std::string abbreviation) override {
+    return "<th>" + abbreviation + "</th></tr>\n<tr><th>Box</th>";
+  }
+  std::string GetBoxCells(CTavrixDBCompRec* game, BOXINFO*, uint32_t) override {
+    return platform::Format("<td><a class=\"box\" href=\"box_%u.html\">Box</a></td>", game->GetAutoNumber());
+  }
+};
+
+// The games table of the team's index, written here: the opponent's name is text too.
+TEST_F(ReportBrowserTest, GamesTableShowsTheOpponentAsText) {
+  RunSql(SeasonFile(kSeason), platform::Format("UPDATE TEAMS SET TEAMSHORT = 'O''Neil & Sons' WHERE TMID = %u;", kTeam - 1));
+  OpenSeason(kSeason);
+  CTavrixPOReportIndex index(-1);
+  index.SetPOFactory(new CGamesCatalogue);
+  index.AddReport({(m_reports / "box.html").string(), CGamesCatalogue::kBoxScore, static_cast<int>(m_game),
+                   static_cast<int>(kTeam), 0, "Box Score"});
+  index.BuildBoxInfo();
+  ASSERT_EQ(index.ExportStylesheet(), 1);
+  ASSERT_EQ(index.ExportTeamIndex(kTeam, 0), 1);
+
+  const fs::path page = m_reports / "index7.html";
+  CheckParsed(page, {kTeamName, "O'Neil & Sons"});
+  CheckInBrowser(page, {kTeamInDom, "O'Neil &amp; Sons"});
+}
+
+TEST_F(ReportBrowserTest, AReportThatFailsEndsTheRunWithAMessage) {
+  const SProgramRun unknown = RunRunner({"1,999", "--team", "7"});
+  EXPECT_EQ(unknown.exitCode, 1);
+  EXPECT_NE(unknown.output.find("report_runner: the catalogue has no report 999"), std::string::npos)
+      << unknown.output;
+
+  fs::remove_all(m_reports);
+  testing_support::WriteFile(m_reports, "a file where the folder should be");
+  const SProgramRun failed = RunRunner({"1", "--team", "7"});
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_NE(failed.output.find("report_runner: report 1 gave 0"), std::string::npos) << failed.output;
+
+  // A season that is no database raises in the engine: the run says why.
+  testing_support::WriteFile(SeasonFile(kSeason), std::string(4096, 'x'));
+  const SProgramRun raised = RunRunner({"1", "--team", "7"});
+  EXPECT_EQ(raised.exitCode, 1);
+  EXPECT_NE(raised.output.find("report_runner: Dao Exception"), std::string::npos) << raised.output;
+  EXPECT_NE(raised.output.find("Unrecognized database format"), std::string::npos);
+
+  const SProgramRun usage = RunRunner({"--team", "7"});
+  EXPECT_EQ(usage.exitCode, 2);
+  EXPECT_NE(usage.output.find("usage: report_runner"), std::string::npos) << usage.output;
+}
+
+}  // namespace
