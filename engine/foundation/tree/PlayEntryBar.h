@@ -15,8 +15,10 @@ class CTavrixSegment;
 class ITavrixPlayEntryBar {
  public:
   virtual ~ITavrixPlayEntryBar() = default;
-  // Switches to the event kind or (play, sub-play) pair of the tuple.
+  // Switches to the (play, sub-play) pair of the tuple.
   virtual void SwitchState(const TPlayTuple& tuple) = 0;
+  // Switches to the plays of an event kind (1 plays, 2 substitutions, ...).
+  virtual int SwitchState(int kind) = 0;
   // The abbreviations of the two teams, home first.
   virtual void SetTeamNames(const std::string& home, const std::string& visitor) = 0;
   // Prepares the entry of the play after `last` (null: the first play).

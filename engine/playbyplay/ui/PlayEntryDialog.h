@@ -69,7 +69,7 @@ class CTavrixPlayEntryDialog : public QWidget, public ITavrixPlayEntryBar {
   void SwitchState(const TPlayTuple& tuple) override { SwitchState(tuple.GetPlay(), tuple.GetSubPlay()); }
   virtual int SwitchState(const CTavrixSegment* play);
   virtual int SwitchState(int32_t play, int32_t subPlay);
-  virtual int SwitchState(int kind);
+  int SwitchState(int kind) override;
   virtual void TabNextWindow();
   virtual void TabPrevWindow();
   virtual void UpdatePEDGameTime(const std::string& text);

@@ -326,7 +326,7 @@ void CVXSocPlaybyPlayMediator::RestoreState() {
     ShowEventCounters(event, true);
     return;
   }
-  if (ITavrixPlayEntryBar* keypad = GetDialog()) keypad->SwitchState(TPlayTuple(kEventStartOfPlay, 0));
+  if (ITavrixPlayEntryBar* keypad = GetDialog()) keypad->SwitchState(static_cast<int>(kEventStartOfPlay));
   SetCurrentSegment(nullptr);
   if (bar && bar->GetClockText().empty()) UpdateGIPGameTime("0:00");
   SetEntryClockText(bar ? bar->GetClockText() : "0:00");

@@ -12,7 +12,7 @@
 #include "soccer/sport/mediator/SocMediatorPanes.h"
 #include "soccer/sport/play/SocPlayCodes.h"
 #include "soccer/ui/entry/DlgBarPlayEntry.h"
-#include "soccer/ui/entry/FieldMenu.h"
+#include "soccer/ui/menu/PopupMenu.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ bool Holds(const std::vector<uint32_t>& ids, uint32_t id) { return std::find(ids
 }  // namespace
 
 int CVXSocDlgBarPlayEntry::Track(const std::vector<SVXSocMenuItem>& items) {
-  return IVXSocFieldMenu::Get().Track(this, m_ptPopup, items);
+  return static_cast<int>(IVXSocPopupMenu::Get().Track(this, m_ptPopup, items));
 }
 
 void CVXSocDlgBarPlayEntry::PutPlayer(CTavrixPlayEntryPlayer& cell, uint32_t player) {

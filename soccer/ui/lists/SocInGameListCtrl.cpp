@@ -11,7 +11,7 @@
 #include "soccer/sport/play/SocSegment.h"
 #include "soccer/ui/lists/SocInGameMenu.h"
 #include "soccer/ui/lists/SocListImages.h"
-#include "soccer/ui/lists/SocListMenu.h"
+#include "soccer/ui/menu/PopupMenu.h"
 #include "soccer/ui/lists/SocLiveEntry.h"
 
 namespace {
@@ -194,7 +194,7 @@ void CVXSocInGameListCtrl::OnRightButtonDown(int position, const QPoint& global)
   if (!player.IsValid() || !mediator || !UVXSocLiveEntry::EntryIdle()) return;
   std::vector<TPlrID> listed;
   for (int row = 0; row < NumberOfPlayers(); ++row) listed.push_back(GetPlayer(row));
-  const int64_t command = IVXSocListMenu::Get().Track(this, global, CVXSocInGameMenu::BuildLines(GetTeam(), listed));
+  const int64_t command = IVXSocPopupMenu::Get().Track(this, global, CVXSocInGameMenu::BuildLines(GetTeam(), listed));
   if (CVXSocSegment* play = CVXSocInGameMenu::MakePlay(command, GetTeam(), player, UVXSocLiveEntry::EntryClock(),
                                                        mediator->GetPlayerPosition(player)))
     mediator->AddSegment(play);

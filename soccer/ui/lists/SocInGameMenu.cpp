@@ -24,12 +24,12 @@ constexpr SPlayCommand kPlays[] = {
 
 }  // namespace
 
-VXSocMenuLines CVXSocInGameMenu::BuildLines(const TTmID& team, const std::vector<TPlrID>& onField) {
-  VXSocMenuLines lines;
+VXSocMenuItems CVXSocInGameMenu::BuildLines(const TTmID& team, const std::vector<TPlrID>& onField) {
+  VXSocMenuItems lines;
   for (const SPlayCommand& play : kPlays) lines.push_back({play.m_sText, play.m_nCommand});
-  lines.push_back(SVXSocMenuLine::Separator());
+  lines.push_back(SVXSocMenuItem::Separator());
   lines.push_back({"Incoming Sub:", kIncomingSub});
-  lines.push_back(SVXSocMenuLine::Separator());
+  lines.push_back(SVXSocMenuItem::Separator());
   std::vector<CTavrixDBPlayerRec> roster;
   const platform::StringArray order{"NUMBER"};
   CTavrixDBPlayerRec::GetArray(roster, team, 1, &order, 0);

@@ -8,7 +8,7 @@
 #include "engine/foundation/types/PlrID.h"
 #include "engine/foundation/types/Time.h"
 #include "engine/foundation/types/TmID.h"
-#include "soccer/ui/lists/SocMenuLine.h"
+#include "soccer/ui/menu/PopupMenu.h"
 
 class CVXSocSegment;
 
@@ -18,7 +18,7 @@ class CVXSocInGameMenu {
 
   // The plays, then "Incoming Sub:" and the team's active players by
   // jersey who are not on the field (the team player left out).
-  static VXSocMenuLines BuildLines(const TTmID& team, const std::vector<TPlrID>& onField);
+  static VXSocMenuItems BuildLines(const TTmID& team, const std::vector<TPlrID>& onField);
   // The new play a command makes for the player at the clock (elapsed
   // seconds); a chosen player comes in for him, in the position the
   // outgoing player had. Null for any other command.

@@ -5,7 +5,7 @@
 #include "engine/foundation/types/PlrIDArray.h"
 #include "platform/ui/qt/SlotGuard.h"
 #include "soccer/sport/play/SocSegment.h"
-#include "soccer/ui/lists/SocListMenu.h"
+#include "soccer/ui/menu/PopupMenu.h"
 #include "soccer/ui/lists/SocLiveEntry.h"
 #include "soccer/ui/lists/SocPlayerStatsPopup.h"
 
@@ -50,7 +50,7 @@ void CVXSocPbpStatListCtrl::mousePressEvent(QMouseEvent* event) {
   if (row < 0) return;
   const QPoint global = event->globalPosition().toPoint();
   platform::RunGuarded([&] {
-    IVXSocListMenu::Get().Track(this, global, CVXSocPlayerStatsPopup::BuildLines(m_tmid,
+    IVXSocPopupMenu::Get().Track(this, global, CVXSocPlayerStatsPopup::BuildLines(m_tmid,
                                                                                 GetPlayer(row)));
   });
 }

@@ -33,9 +33,9 @@ std::string TeamPlayerIds(const TTmID& team) {
 
 }  // namespace
 
-VXSocMenuLines CVXSocPlayerStatsPopup::BuildLines(const TTmID& team, const TPlrID& player) {
+VXSocMenuItems CVXSocPlayerStatsPopup::BuildLines(const TTmID& team, const TPlrID& player) {
   const bool wholeTeam = !player.IsValid() || player == team.GetTeamPlayer();
-  VXSocMenuLines lines;
+  VXSocMenuItems lines;
   CTavrixDBPlayerRec record(player.GetValue());
   if (wholeTeam || !record.GetRecord()) {
     lines.push_back({team.GetAbbr()});

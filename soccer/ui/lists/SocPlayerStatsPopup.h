@@ -6,10 +6,10 @@
 
 #include "engine/foundation/types/PlrID.h"
 #include "engine/foundation/types/TmID.h"
-#include "soccer/ui/lists/SocMenuLine.h"
+#include "soccer/ui/menu/PopupMenu.h"
 
 class CVXSocPlayerStatsPopup {
  public:
   // A team player (or none) stands for the whole team.
-  static VXSocMenuLines BuildLines(const TTmID& team, const TPlrID& player);
+  static VXSocMenuItems BuildLines(const TTmID& team, const TPlrID& player);
 };

@@ -23,6 +23,10 @@ class CRecordingEntryBar : public ITavrixPlayEntryBar {
     m_tuples.push_back(tuple);
     Log("switch " + std::to_string(tuple.GetPlay()) + " " + std::to_string(tuple.GetSubPlay()));
   }
+  int SwitchState(int kind) override {
+    Log("switch kind " + std::to_string(kind));
+    return 1;
+  }
   void SetTeamNames(const std::string& home, const std::string& visitor) override {
     Log("teams " + home + " " + visitor);
   }

@@ -28,7 +28,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/ui/entry/DlgBarPlayEntry.h"
-#include "soccer/ui/entry/FieldMenu.h"
+#include "soccer/ui/menu/PopupMenu.h"
 
 namespace soc_entry_testing {
 
@@ -36,12 +36,12 @@ namespace soc_entry_testing {
 // the first that begins with it ("" dismisses the menu), and keeps every
 // menu shown: its items' texts, "-" for a separator, "(off)" after a
 // disabled item, "(x)" after a checked one.
-class CScriptedFieldMenu : public IVXSocFieldMenu {
+class CScriptedFieldMenu : public IVXSocPopupMenu {
  public:
   CScriptedFieldMenu() : m_previous(Install(this)) {}
   ~CScriptedFieldMenu() override { Install(m_previous); }
 
-  int Track(QWidget*, const QPoint&, const std::vector<SVXSocMenuItem>& items) override {
+  int64_t Track(QWidget*, const QPoint&, const VXSocMenuItems& items) override {
     std::vector<std::string> shown;
     for (const SVXSocMenuItem& item : items)
       shown.push_back(item.IsSeparator() ? "-"
@@ -73,7 +73,7 @@ class CScriptedFieldMenu : public IVXSocFieldMenu {
   std::vector<std::vector<std::string>> m_menus;
 
  private:
-  IVXSocFieldMenu* m_previous;
+  IVXSocPopupMenu* m_previous;
 };
 
 // The view's part: the players of the recording in-game lists, the

@@ -24,6 +24,15 @@ TEST_F(SocEntryBarTest, AFreshBarIsAMissedShotWideWithTheCursorOnTheShooter) {
   EXPECT_EQ(Button(1049).text(), "&Missed Shot");
 }
 
+// Without a current event (a new game, or after an end of period) live entry
+// puts the bar back on the plays, the shooter's cell shown.
+TEST_F(SocEntryBarTest, WithoutACurrentEventTheBarGoesBackToThePlays) {
+  m_mediator.RestoreState();
+  EXPECT_EQ(Bar().GetPlayPair(), TPlayTuple(SOC_PLAY_SHOT, SOC_SUB_WIDE));
+  EXPECT_TRUE(Control("1002").isVisible());
+  EXPECT_EQ(Text("1045"), "Shot By:");
+}
+
 TEST_F(SocEntryBarTest, KeysPressTheFirstShownButtonOfTheirLetter) {
   const struct {
     int key;

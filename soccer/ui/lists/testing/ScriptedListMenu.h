@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "soccer/ui/lists/SocListMenu.h"
+#include "soccer/ui/menu/PopupMenu.h"
 
-class CScriptedListMenu : public IVXSocListMenu {
+class CScriptedListMenu : public IVXSocPopupMenu {
  public:
   CScriptedListMenu() : m_pPrevious(Install(this)) {}
   ~CScriptedListMenu() override { Install(m_pPrevious); }
   CScriptedListMenu(const CScriptedListMenu&) = delete;
   CScriptedListMenu& operator=(const CScriptedListMenu&) = delete;
 
-  int64_t Track(QWidget*, const QPoint&, const VXSocMenuLines& lines) override {
+  int64_t Track(QWidget*, const QPoint&, const VXSocMenuItems& lines) override {
     std::vector<std::string> texts;
     int64_t chosen = 0;
-    for (const SVXSocMenuLine& line : lines) {
-      texts.push_back(line.m_bSeparator ? "-" : line.m_sText);
-      if (!line.m_bSeparator && !m_sChoice.empty() && line.m_sText == m_sChoice) chosen = line.m_nCommand;
+    for (const SVXSocMenuItem& line : lines) {
+      texts.push_back(line.IsSeparator() ? "-" : line.m_sText);
+      if (!line.IsSeparator() && !m_sChoice.empty() && line.m_sText == m_sChoice) chosen = line.m_nCommand;
     }
     m_shown.push_back(texts);
     return chosen;
@@ -32,5 +32,5 @@ class CScriptedListMenu : public IVXSocListMenu {
   std::vector<std::vector<std::string>> m_shown;
 
  private:
-  IVXSocListMenu* m_pPrevious;
+  IVXSocPopupMenu* m_pPrevious;
 };

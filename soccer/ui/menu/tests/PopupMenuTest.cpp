@@ -1,4 +1,4 @@
-// The program's field menu: a QMenu of the items that answers the command
+// The program's pop-up menu: a QMenu of the items that answers the command
 // of the chosen one.
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <QTimer>
 
 #include "platform/ui/qt/testing/QtTestApp.h"
-#include "soccer/ui/entry/FieldMenu.h"
+#include "soccer/ui/menu/PopupMenu.h"
 
 namespace {
 
-TEST(FieldMenuTest, TheQMenuShowsTheItemsAndAnswersTheChosenCommand) {
+TEST(PopupMenuTest, TheQMenuShowsTheItemsAndAnswersTheChosenCommand) {
   testing_support::TestApplication();
   QWidget owner;
   owner.show();
@@ -37,15 +37,15 @@ TEST(FieldMenuTest, TheQMenuShowsTheItemsAndAnswersTheChosenCommand) {
     menu->setActiveAction(player);
     QTest::keyClick(menu, Qt::Key_Return);
   });
-  EXPECT_EQ(IVXSocFieldMenu::Get().Track(&owner, owner.mapToGlobal(QPoint(10, 10)), items), 1000);
+  EXPECT_EQ(IVXSocPopupMenu::Get().Track(&owner, owner.mapToGlobal(QPoint(10, 10)), items), 1000);
   EXPECT_EQ(shown, (std::vector<std::string>{"Shot By:", "-", "Kick (x)", "Penalty Kick (off)", "-", "7 Al Adams"}));
 
   // Dismissed: no command.
   QTimer::singleShot(0, [] {
     if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
   });
-  EXPECT_EQ(IVXSocFieldMenu::Get().Track(&owner, owner.mapToGlobal(QPoint(10, 10)), items), 0);
-  EXPECT_FALSE(testing_support::SaveScreenshot(owner, "FieldMenuTest.TheQMenuShowsTheItemsAndAnswersTheChosenCommand")
+  EXPECT_EQ(IVXSocPopupMenu::Get().Track(&owner, owner.mapToGlobal(QPoint(10, 10)), items), 0);
+  EXPECT_FALSE(testing_support::SaveScreenshot(owner, "PopupMenuTest.TheQMenuShowsTheItemsAndAnswersTheChosenCommand")
                    .empty());
 }
 

@@ -1,13 +1,13 @@
-#include "soccer/ui/entry/FieldMenu.h"
+#include "soccer/ui/menu/PopupMenu.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace {
 
-class CQtFieldMenu : public IVXSocFieldMenu {
+class CQtPopupMenu : public IVXSocPopupMenu {
  public:
-  int Track(QWidget* owner, const QPoint& point, const std::vector<SVXSocMenuItem>& items) override {
+  int64_t Track(QWidget* owner, const QPoint& point, const VXSocMenuItems& items) override {
     QMenu menu(owner);
     for (const SVXSocMenuItem& item : items) {
       if (item.IsSeparator()) {
@@ -15,27 +15,27 @@ class CQtFieldMenu : public IVXSocFieldMenu {
         continue;
       }
       QAction* action = menu.addAction(QString::fromStdString(item.m_sText));
-      action->setData(item.m_nCommand);
+      action->setData(QVariant::fromValue<qint64>(item.m_nCommand));
       action->setEnabled(item.m_bEnabled);
       action->setCheckable(item.m_bChecked);
       action->setChecked(item.m_bChecked);
     }
     const QAction* chosen = menu.exec(point);
-    return chosen ? chosen->data().toInt() : 0;
+    return chosen ? chosen->data().toLongLong() : 0;
   }
 };
 
-IVXSocFieldMenu* g_installed = nullptr;
+IVXSocPopupMenu* g_installed = nullptr;
 
 }  // namespace
 
-IVXSocFieldMenu& IVXSocFieldMenu::Get() {
-  static CQtFieldMenu menu;
+IVXSocPopupMenu& IVXSocPopupMenu::Get() {
+  static CQtPopupMenu menu;
   return g_installed ? *g_installed : menu;
 }
 
-IVXSocFieldMenu* IVXSocFieldMenu::Install(IVXSocFieldMenu* menu) {
-  IVXSocFieldMenu* previous = g_installed;
+IVXSocPopupMenu* IVXSocPopupMenu::Install(IVXSocPopupMenu* menu) {
+  IVXSocPopupMenu* previous = g_installed;
   g_installed = menu;
   return previous;
 }
