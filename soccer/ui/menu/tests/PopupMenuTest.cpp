@@ -35,6 +35,8 @@ TEST(PopupMenuTest, TheQMenuShowsTheItemsAndAnswersTheChosenCommand) {
     }
     ASSERT_NE(player, nullptr);
     menu->setActiveAction(player);
+    EXPECT_FALSE(
+        testing_support::SaveScreenshot(*menu, "PopupMenuTest.TheQMenuShowsTheItemsAndAnswersTheChosenCommand").empty());
     QTest::keyClick(menu, Qt::Key_Return);
   });
   EXPECT_EQ(IVXSocPopupMenu::Get().Track(&owner, owner.mapToGlobal(QPoint(10, 10)), items), 1000);
@@ -45,8 +47,6 @@ TEST(PopupMenuTest, TheQMenuShowsTheItemsAndAnswersTheChosenCommand) {
     if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
   });
   EXPECT_EQ(IVXSocPopupMenu::Get().Track(&owner, owner.mapToGlobal(QPoint(10, 10)), items), 0);
-  EXPECT_FALSE(testing_support::SaveScreenshot(owner, "PopupMenuTest.TheQMenuShowsTheItemsAndAnswersTheChosenCommand")
-                   .empty());
 }
 
 }  // namespace
