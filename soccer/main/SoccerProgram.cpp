@@ -13,6 +13,7 @@
 #include "engine/playbyplay/ui/DlgSelectPlayer.h"
 #include "engine/reports/print/ui/DlgSelectReportPlayer.h"
 #include "engine/shell/dialogs/DlgNotAvailable.h"
+#include "platform/ui/qt/QtWaitCursor.h"
 #include "platform/ui/qt/SlotGuard.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
 #include "soccer/sport/opengame/SocOpenGame.h"
@@ -31,8 +32,10 @@ void ConnectSoccerApp(CVXSocApp& app) {
   // Live entry asks which player a jersey means through the selection dialog.
   static CTavrixDlgSelectPlayer s_selectPlayer;
   ITavrixSelectPlayer::Install(&s_selectPlayer);
-  // Single-player reports ask for their player; reports show the wait cursor.
+  // Single-player reports ask for their player.
   CTavrixDlgSelectReportPlayer::Install();
+  // Core code and windows show the application's wait cursor.
+  platform::InstallQtWaitCursor();
   CTavrixApp::SetSystemDatabaseRefresh([] { CTavrixApp::CTavrixMDBUpdate().StartTransfer(); });
   CTavrixApp::SetCareerStatsUpdater(&CTavrixCareerStats::UpdateCareerStatsAuto);
   GTavrixNameGenerator::SetDefaultGenderSource(&GetDefaultGender);

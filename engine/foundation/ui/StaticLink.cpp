@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include "platform/ui/WaitCursor.h"
+
 namespace {
 
 bool OpenWithDesktop(const QUrl& url) { return QDesktopServices::openUrl(url); }
@@ -37,10 +39,12 @@ void CStaticLink::SetLink(const std::string& target) {
 
 void CStaticLink::OpenLink() {
   const QString target = m_sLink.empty() ? text() : QString::fromStdString(m_sLink);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  // As the shell's "open": a web address, a mailto: target or a file path.
-  const bool opened = !target.isEmpty() && Opener()(QUrl::fromUserInput(target));
-  QApplication::restoreOverrideCursor();
+  bool opened = false;
+  {
+    const platform::CWaitCursor wait;
+    // As the shell's "open": a web address, a mailto: target or a file path.
+    opened = !target.isEmpty() && Opener()(QUrl::fromUserInput(target));
+  }
   if (!opened) {
     QApplication::beep();
     return;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/shell/grid/QLGridListCtrl.h"
-#include "platform/ui/qt/WaitCursor.h"
+#include "platform/ui/WaitCursor.h"
 
 class CTavrixEditingGrid : public CQLGridListCtrl {
  public:

@@ -3,7 +3,7 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/shell/views/TavrixView.h"
 #include "engine/shell/views/TavrixViewFactory.h"
-#include "platform/ui/qt/WaitCursor.h"
+#include "platform/ui/WaitCursor.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/foundation/lists/ui/ItemSelection.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/text/Text.h"
-#include "platform/ui/qt/WaitCursor.h"
+#include "platform/ui/WaitCursor.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/qt/ModalDialog.h"
-#include "platform/ui/qt/QtWaitCursor.h"
 
 TPlrID CTavrixDlgSelectReportPlayer::SelectPlayer(const std::vector<CTavrixDBPlayerRec>& players,
                                                   const std::string& prompt) {
@@ -44,5 +43,4 @@ TPlrID CTavrixDlgSelectReportPlayer::SelectPlayer(const std::vector<CTavrixDBPla
 void CTavrixDlgSelectReportPlayer::Install() {
   static CTavrixDlgSelectReportPlayer s_dialog;
   ITavrixReportPlayerChooser::Install(&s_dialog);
-  platform::InstallQtWaitCursor();
 }

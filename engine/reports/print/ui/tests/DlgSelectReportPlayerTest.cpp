@@ -11,6 +11,7 @@
 
 #include "engine/database/teams/testing/TeamsFixture.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/qt/QtWaitCursor.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
@@ -57,6 +58,7 @@ TEST_F(DlgSelectReportPlayerTest, CancelAnswersNoPlayer) {
 }
 
 TEST_F(DlgSelectReportPlayerTest, WaitCursorShowsWhileAScopeLasts) {
+  platform::InstallQtWaitCursor();
   {
     const platform::CWaitCursor outer;
     const platform::CWaitCursor inner;
