@@ -167,15 +167,16 @@ class PrintTablesSeasonTest : public teams_testing::TeamsTest {
                             m_jorg, m_jorg, m_mark, eaglesTeam.c_str(), eaglesTeam.c_str()));
   }
 
-  // The players' rows grouped by player, most goals first.
-  void OpenPlayers(const CTavrixPOColumnArray& columns) {
+  // The players' rows grouped by player, ordered by a column (most goals
+  // first unless told).
+  void OpenPlayers(const CTavrixPOColumnArray& columns, const char* order = "G", int ascending = 0) {
     columns.FormatSQLBasic(m_query, 1);
     const std::string database = SeasonFile(kSeason).string();
     m_query.AddTable(database, "SEASON");
     m_query.AddTable(database, "ROSTERS", "PLRID", "SEASON", "PLRID");
     m_query.AddWhereCriteria("NUMBER", "<>", "\"TM\"");
     m_query.AddGroupByField("PLRID", "SEASON");
-    m_query.AddOrderByField("G", 0);
+    m_query.AddOrderByField(order, ascending);
     m_query.OpenBuildString(platform::dbOpenSnapshot);
   }
 
@@ -252,14 +253,7 @@ TEST_F(PrintTablesSeasonTest, OnlyTheFirstRowShowsTheReportsGamesPlayed) {
       {12, 0, Row(Cell("1", "RIGHT") + Cell("1", "RIGHT")) + Row(Cell("2", "RIGHT") + Cell("2", "RIGHT"))},
   };
   for (const Case& c : cases) {
-    columns.FormatSQLBasic(m_query, 1);
-    const std::string database = SeasonFile(kSeason).string();
-    m_query.AddTable(database, "SEASON");
-    m_query.AddTable(database, "ROSTERS", "PLRID", "SEASON", "PLRID");
-    m_query.AddWhereCriteria("NUMBER", "<>", "\"TM\"");
-    m_query.AddGroupByField("PLRID", "SEASON");
-    m_query.AddOrderByField("PLAYED", 1);
-    m_query.OpenBuildString(platform::dbOpenSnapshot);
+    OpenPlayers(columns, "PLAYED", 1);
     MemoryReport report;
     report->m_nGamesPlayed = c.count;
     report->DrawTable(columns, &m_query, c.show, "", 0);
