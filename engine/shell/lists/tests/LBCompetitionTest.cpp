@@ -139,6 +139,21 @@ TEST_F(LBCompetitionTest, ALineOfASharedLeagueIdIsFramedInRedWithoutItsPlus) {
   testing_support::SaveScreenshot(*m_list, "LBCompetitionTest.ALineOfASharedLeagueIdIsFramedInRedWithoutItsPlus");
 }
 
+TEST_F(LBCompetitionTest, ListsTheGivenCompetitionsInTheirOrder) {
+  const uint32_t first = AddGameOn(1, m_home, m_visitor);
+  const uint32_t second = AddGameOn(2, m_home, m_visitor);
+  m_list->addItem("old line");
+  m_list->ListCompetitions({CTavrixDBCompRec(second), CTavrixDBCompRec(first)});
+  ASSERT_EQ(m_list->count(), 2);
+  EXPECT_EQ(GetItemData(m_list, 0), second);
+  EXPECT_EQ(GetItemData(m_list, 1), first);
+  CTavrixDBCompRec read(first);
+  ASSERT_EQ(read.GetRecord(), 1);
+  m_list->ListCompetitions({read});
+  ASSERT_EQ(m_list->count(), 1);
+  EXPECT_EQ(m_list->item(0)->text().toStdString(), TextOf(first));
+}
+
 TEST_F(LBCompetitionTest, TheMenuShowsScoreStartTimeAndIds) {
   const uint32_t notStarted = AddGameAt(1, CS_NOT_STARTED);
   const uint32_t played = AddGameAt(2, CS_COMPLETE, 31);
