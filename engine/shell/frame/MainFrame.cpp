@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <utility>
 
+#include "engine/centralsync/QelSyncRequest.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/records/DBBase.h"
 #include "engine/foundation/app/NotAvailable.h"
@@ -261,10 +262,6 @@ int CTavrixMainFrame::RunSelectCompDialog() {
   return platform::RunModalDialog(dialog);
 }
 
-void CTavrixMainFrame::RunRosterDownload(uint32_t, uint32_t, int) {
-  GTavrixNotAvailable::Show("Ventora Synchronization", this);
-}
-
 void CTavrixMainFrame::ShowWebCastPropertyPage(CTavrixWebCastClientBase& client) {
   const QRect area = centralWidget() ? centralWidget()->geometry() : rect();
   client.ShowPropertyPage(this, area.center().x() - 50, area.center().y() - 50);
@@ -287,7 +284,7 @@ void CTavrixMainFrame::ConfigBtnColorsTeam() { GTavrixNotAvailable::Show("Team B
 void CTavrixMainFrame::CareerReports() { GTavrixNotAvailable::Show("Career Reports", this); }
 void CTavrixMainFrame::ConfigMessaging() { GTavrixNotAvailable::Show("Messaging", this); }
 void CTavrixMainFrame::FileZovazSync() { GTavrixNotAvailable::Show("ZOVAZ Synchronization", this); }
-void CTavrixMainFrame::FileTavrixSync() { GTavrixNotAvailable::Show("Ventora Synchronization", this); }
+void CTavrixMainFrame::FileTavrixSync() { GTavrixQelSyncDialog::Run(SQelSyncRequest()); }
 void CTavrixMainFrame::FileExport() { GTavrixNotAvailable::Show("Export Game", this); }
 void CTavrixMainFrame::FileImport() { GTavrixNotAvailable::Show("Import Game", this); }
 void CTavrixMainFrame::FileImportSeasonXML() { GTavrixNotAvailable::Show("Import Season XML", this); }
