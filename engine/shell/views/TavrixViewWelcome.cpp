@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "engine/centralsync/VentoraProfile.h"
+#include "engine/centralsync/ui/ListCtrlMessageCenter.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/app/AppClient.h"
@@ -21,9 +23,11 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/buttons/ButtonST.h"
+#include "engine/shell/frame/core/FrameHooks.h"
+#include "engine/shell/lists/LBCompetition.h"
 #include "engine/shell/lists/ListMessage.h"
+#include "engine/shell/views/ViewArea.h"
 #include "engine/shell/welcome/MessageCenterWorker.h"
-#include "engine/shell/welcome/WelcomeFrame.h"
 #include "engine/shell/welcome/WelcomeRules.h"
 #include "engine/shell/welcome/ui/WelcomeControls.h"
 #include "platform/text/Text.h"
@@ -57,11 +61,14 @@ CTavrixViewWelcome::CTavrixViewWelcome() : CTavrixView(IDD) {
   Connect();
 
   CVxRegistry().GetUseMessaging(&m_bMessaging);
-  m_pSource = GTavrixMessageCenterSource::GetInstalled();
-  if (m_bMessaging && m_pSource) {
+  CTavrixQelSyncMessageManager& listManager = m_pControls->m_pMessages->GetMessageManager();
+  if (!listManager.IsStoreOpen()) listManager.OpenMessageStore();
+  m_pManager = GTavrixMessageCenterSource::GetInstalled();
+  if (!m_pManager) m_pManager = &listManager;
+  if (m_bMessaging) {
     // The worker posts to the page; Qt delivers it on the interface thread.
     m_pWorker = std::make_unique<CTavrixMessageCenterWorker>(
-        *m_pSource, [this](uint32_t message, uintptr_t wParam, intptr_t lParam) {
+        *m_pManager, [this](uint32_t message, uintptr_t wParam, intptr_t lParam) {
           QCoreApplication::postEvent(this, new CTavrixListMessage(static_cast<int>(message),
                                                                    static_cast<intptr_t>(wParam), lParam));
         },
@@ -143,7 +150,7 @@ void CTavrixViewWelcome::OnActivateView(bool activate) {
   if (m_bFirstActivation) {
     m_bFirstActivation = 0;
     if (GetViewMode() == kWelcomeMode)
-      if (const auto frame = GTavrixWelcomeFrame::Get(this)) frame->SetViewWelcome(this);
+      if (auto* area = dynamic_cast<CTavrixViewArea*>(parentWidget())) area->SetViewWelcome(this);
     PopulateControls();
     m_pControls->UpdateFonts();
     m_pControls->SetBtnColors();
@@ -182,15 +189,12 @@ void CTavrixViewWelcome::OnThreadUpdateProgress(uintptr_t wParam, intptr_t lPara
   switch (wParam) {
     case CTavrixMessageCenterWorker::kHandOver: {
       const std::string reply = *reinterpret_cast<const std::string*>(lParam);
-      {
-        std::unique_lock<std::mutex> store = m_pWorker->LockStore();
-        m_pSource->LoadResponseXml(reply);
-      }
+      m_pManager->LoadResponseXml(reply);
       m_pWorker->ReplyTaken();
       break;
     }
     case CTavrixMessageCenterWorker::kReloadList:
-      PopulateMessageList(0);
+      m_pControls->m_pMessages->PopulateList(0);
       break;
     case CTavrixMessageCenterWorker::kShowCentre:
       m_pControls->ShowMessageCenter(true, m_bAnimationOpen);
@@ -315,7 +319,7 @@ void CTavrixViewWelcome::UpdateCounts() {
 }
 
 uint32_t CTavrixViewWelcome::GetSelectedCompetition() const {
-  const CWelcomeScheduleList* schedule = m_pControls->m_pSchedule;
+  const CTavrixLBCompetition* schedule = m_pControls->m_pSchedule;
   const int row = schedule->currentRow();
   return row >= 0 && schedule->item(row)->isSelected() ? GetItemData(schedule, row) : 0;
 }
@@ -328,7 +332,7 @@ void CTavrixViewWelcome::ShowHideMessageCenter() {
   m_pControls->ShowMessageCenter(true, m_bAnimationOpen);
   m_pControls->m_pShowAllMessages->setChecked(false);
   m_pControls->m_pMessages->SetShowHidden(0);
-  PopulateMessageList(m_bDuplicates);
+  m_pControls->m_pMessages->PopulateList(m_bDuplicates);
 }
 
 void CTavrixViewWelcome::UpdateVentoraButtons(int enable) {
@@ -344,8 +348,3 @@ void CTavrixViewWelcome::InvalidateViewWelcome() {
   m_pControls->m_pMessages->repaint();
 }
 
-void CTavrixViewWelcome::PopulateMessageList(int flag) {
-  std::unique_lock<std::mutex> store;
-  if (m_pWorker) store = m_pWorker->LockStore();
-  m_pControls->m_pMessages->PopulateList(flag);
-}

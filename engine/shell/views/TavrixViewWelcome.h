@@ -15,7 +15,7 @@
 
 class CTavrixMessageCenterWorker;
 class CTavrixWelcomeControls;
-class ITavrixMessageCenterSource;
+class CTavrixQelSyncMessageManager;
 class QScrollArea;
 
 class CTavrixViewWelcome : public CTavrixView {
@@ -74,8 +74,6 @@ class CTavrixViewWelcome : public CTavrixView {
   void LoadSchedule();
   void LoadProfiles();
   void UpdateCounts();
-  // Reloads the message list (the flag is the list's), the store held.
-  void PopulateMessageList(int flag);
 
   // The buttons (TavrixViewWelcomeCommands.cpp).
   void OnSelchangeComboProfile();
@@ -96,10 +94,6 @@ class CTavrixViewWelcome : public CTavrixView {
   void OnBtnDownloadRoster();
   void OnBtnDownloadSdhsaa();
   void OnCheckShowAllMessages();
-  // The synchronisation dialog on the profile with the typed password, and
-  // its roster download of the selected team.
-  void RunSyncDialog(uint32_t profileId, const std::string& password);
-  void RunRosterDownload(uint32_t profileId);
 
   int m_bRefresh = 0;
   int m_bMessaging = 1;
@@ -111,6 +105,6 @@ class CTavrixViewWelcome : public CTavrixView {
   int m_nPicture = 0;
   QScrollArea* m_pScroll;
   CTavrixWelcomeControls* m_pControls;  // child of the scroll area
-  ITavrixMessageCenterSource* m_pSource = nullptr;
+  CTavrixQelSyncMessageManager* m_pManager;  // the message list's, unless a test installs one
   std::unique_ptr<CTavrixMessageCenterWorker> m_pWorker;
 };

@@ -3,29 +3,25 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <vector>
 
+#include "engine/centralsync/VentoraProfile.h"
+#include "engine/centralsync/ui/ListCtrlMessageCenter.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/app/AppClient.h"
-#include "engine/foundation/app/NotAvailable.h"
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/lists/ui/ItemSelection.h"
 #include "engine/foundation/lists/ui/SeasonConfigControls.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/buttons/ButtonST.h"
+#include "engine/shell/frame/core/FrameHooks.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
-#include "engine/shell/welcome/WelcomeFrame.h"
 #include "engine/shell/welcome/WelcomeRules.h"
 #include "engine/shell/welcome/ui/WelcomeControls.h"
 #include "platform/ui/Prompt.h"
 
 namespace {
-
-// The dialogs a later part of the program brings.
-constexpr char kTeamEditor[] = "Team Configuration";
-constexpr char kRosterEditor[] = "Roster Configuration";
-constexpr char kImportGame[] = "Import Game";
-constexpr char kExportGame[] = "Export Game";
 
 // The selected entry's item data, 0 when nothing is selected.
 uint32_t SelectedId(const QComboBox* combo) {
@@ -59,24 +55,24 @@ void CTavrixViewWelcome::OnBtnSetDefaultSeason() {
 }
 
 void CTavrixViewWelcome::OnBtnCfgSeason() {
-  if (const auto frame = GTavrixWelcomeFrame::Get(this)) frame->ConfigureSystemPreferences();
+  if (ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame()) frame->ConfigureSystemPreferences();
 }
 
 void CTavrixViewWelcome::OnBtnCfgTeam() {
-  GTavrixNotAvailable::Show(kTeamEditor);
+  if (ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame()) frame->ConfigureTeams();
   if (m_strSeason.empty()) return;
   GTavrixSeasonDBClient::OpenSeason(m_strSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
   RefillTeams();
 }
 
 void CTavrixViewWelcome::OnBtnCfgRoster() {
-  GTavrixNotAvailable::Show(kRosterEditor);
+  if (ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame()) frame->ConfigureRosters({std::string()});
   LoadPlayers();
   update();
 }
 
 void CTavrixViewWelcome::OnBtnOpenComp() {
-  UTavrixWelcome::OpenCompetition(m_strSeason, GetSelectedCompetition(), GTavrixWelcomeFrame::Get(this).get());
+  UTavrixWelcome::OpenCompetition(m_strSeason, GetSelectedCompetition(), GTavrixMainFrameClient::GetFrame());
   KeepGameOpenFlag();
 }
 
@@ -99,11 +95,13 @@ void CTavrixViewWelcome::OnBtnLineup() {
 }
 
 void CTavrixViewWelcome::OnBtnImportGame() {
-  GTavrixNotAvailable::Show(kImportGame);
+  if (ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame()) frame->FileImport();
   RefillTeams();
 }
 
-void CTavrixViewWelcome::OnBtnExportGame() { GTavrixNotAvailable::Show(kExportGame); }
+void CTavrixViewWelcome::OnBtnExportGame() {
+  if (ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame()) frame->FileExport();
+}
 
 void CTavrixViewWelcome::OnBtnDownloadSdhsaa() {
   if (UTavrixWelcome::DownloadSdhsaaRoster(m_selectedTeam.GetValue(), [this] { OnBtnCfgTeam(); })) {
@@ -113,30 +111,33 @@ void CTavrixViewWelcome::OnBtnDownloadSdhsaa() {
 }
 
 void CTavrixViewWelcome::OnBtnSync() {
-  const uint32_t profileId = SelectedId(m_pControls->m_pProfiles);
   // The password goes from the edit to the dialog and nowhere else.
-  const std::string password = m_pControls->m_pPassword->text().toStdString();
-  if (!UTavrixWelcome::CheckSync(profileId, password)) return;
-  RunSyncDialog(profileId, password);
-  RefillTeams();
+  if (UTavrixWelcome::Synchronise(SelectedId(m_pControls->m_pProfiles), m_pControls->m_pPassword->text().toStdString()))
+    RefillTeams();
 }
 
 void CTavrixViewWelcome::OnBtnDownloadRoster() {
-  const uint32_t profileId = SelectedId(m_pControls->m_pProfiles);
-  const std::string* profileSeason = nullptr;
-  // ... profiles
-  if (!UTavrixWelcome::CheckDownloadRoster(m_selectedTeam.IsValid(), profileId, profileSeason, m_strSeason)) return;
-  RunRosterDownload(profileId);
+  if (!UTavrixWelcome::DownloadRoster(SelectedId(m_pControls->m_pProfiles), m_selectedTeam.GetValue(), m_strSeason))
+    return;
   LoadPlayers();
   update();
 }
 
 void CTavrixViewWelcome::OnCheckShowAllMessages() {
   m_pControls->m_pMessages->SetShowHidden(m_pControls->m_pShowAllMessages->isChecked());
-  PopulateMessageList(m_bDuplicates);
+  m_pControls->m_pMessages->PopulateList(m_bDuplicates);
 }
 
-void CTavrixViewWelcome::RunSyncDialog(uint32_t, const std::string&) { GTavrixNotAvailable::Show("Sync"); }
-void CTavrixViewWelcome::RunRosterDownload(uint32_t) { GTavrixNotAvailable::Show("Roster"); }
-
-void CTavrixViewWelcome::LoadProfiles() { m_pControls->m_pPassword->clear(); }
+void CTavrixViewWelcome::LoadProfiles() {
+  QComboBox* combo = m_pControls->m_pProfiles;
+  uint32_t selectId = SelectedId(combo);
+  if (combo->currentIndex() < 0) selectId = CTavrixVentoraProfile::GetLastSyncProfileId();
+  std::vector<CTavrixVentoraProfile> profiles;
+  CTavrixVentoraProfile::GetArray(profiles);
+  ListEntries entries;
+  for (const CTavrixVentoraProfile& profile : profiles) entries.push_back({profile.GetString(), profile.GetProfileId()});
+  FillWithEntries(combo, entries);
+  combo->model()->sort(0);
+  if (selectId != 0) SetCurSelByItemData(combo, selectId);
+  m_pControls->m_pPassword->clear();
+}

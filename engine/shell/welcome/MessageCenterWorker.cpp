@@ -5,9 +5,9 @@
 
 #include "platform/sys/ThreadName.h"
 
-CTavrixMessageCenterWorker::CTavrixMessageCenterWorker(ITavrixMessageCenterSource& source, Poster post,
+CTavrixMessageCenterWorker::CTavrixMessageCenterWorker(CTavrixQelSyncMessageManager& manager, Poster post,
                                                        SWaits waits)
-    : m_source(source), m_post(std::move(post)), m_waits(waits) {}
+    : m_manager(manager), m_post(std::move(post)), m_waits(waits) {}
 
 CTavrixMessageCenterWorker::~CTavrixMessageCenterWorker() { Stop(); }
 
@@ -57,13 +57,12 @@ void CTavrixMessageCenterWorker::Run() {
     first = false;
     lock.unlock();
     if (!UpdateMessageCenterXml()) return;
-    std::unique_lock<std::mutex> store = LockStore();
-    if (!m_source.AreAllHidden()) m_post(kUpdateProgress, kShowCentre, 0);
+    if (!m_manager.AreAllHidden()) m_post(kUpdateProgress, kShowCentre, 0);
   }
 }
 
 bool CTavrixMessageCenterWorker::UpdateMessageCenterXml() {
-  const std::string reply = m_source.RequestMessages();
+  const std::string reply = m_manager.RequestMessages();
   if (reply.find("Error:") != std::string::npos) return true;
   std::unique_lock<std::mutex> lock(m_lock);
   m_bReplyTaken = false;
@@ -73,10 +72,7 @@ bool CTavrixMessageCenterWorker::UpdateMessageCenterXml() {
   m_wake.wait(lock, [this] { return m_bStop || m_bReplyTaken; });
   if (m_bStop) return false;
   lock.unlock();
-  {
-    std::unique_lock<std::mutex> store = LockStore();
-    m_source.MergeNewMessages();
-  }
+  m_manager.MergeNewMessages();
   m_post(kUpdateProgress, kReloadList, 0);
   return true;
 }

@@ -15,7 +15,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/shell/welcome/MessageCenterSource.h"
+#include "engine/centralsync/QelSyncMessageManager.h"
 
 // The worker's waits: before the first refresh, then between refreshes.
 struct STavrixMessageCenterWaits {
@@ -35,7 +35,8 @@ class CTavrixMessageCenterWorker {
   // Delivers a message to the page on the user-interface thread.
   using Poster = std::function<void(uint32_t message, uintptr_t wParam, intptr_t lParam)>;
 
-  CTavrixMessageCenterWorker(ITavrixMessageCenterSource& source, Poster post, SWaits waits = {});
+  // The manager's request and merge run on the worker.
+  CTavrixMessageCenterWorker(CTavrixQelSyncMessageManager& manager, Poster post, SWaits waits = {});
   ~CTavrixMessageCenterWorker();
   CTavrixMessageCenterWorker(const CTavrixMessageCenterWorker&) = delete;
   CTavrixMessageCenterWorker& operator=(const CTavrixMessageCenterWorker&) = delete;
@@ -54,16 +55,12 @@ class CTavrixMessageCenterWorker {
   // The page has taken the reply; counts even when given before the worker waits.
   void ReplyTaken();
 
-  // Held by whoever reads or writes the message store, so the merge on the
-  // worker and the list's reload on the page never meet.
-  std::unique_lock<std::mutex> LockStore() { return std::unique_lock<std::mutex>(m_storeLock); }
-
  private:
   void Run();
   // One refresh: false when the worker is stopped meanwhile.
   bool UpdateMessageCenterXml();
 
-  ITavrixMessageCenterSource& m_source;
+  CTavrixQelSyncMessageManager& m_manager;
   Poster m_post;
   SWaits m_waits;
   std::atomic<bool> m_bGameOpen{false};
@@ -72,22 +69,22 @@ class CTavrixMessageCenterWorker {
   bool m_bStop = false;
   bool m_bResumed = false;
   bool m_bReplyTaken = false;
-  std::mutex m_storeLock;
   std::thread m_thread;
 };
 
-// A source (and its waits) that takes the place of the message list's own
-// manager in the pages made while it is installed: tests script the service.
+// A manager (and waits) that takes the place of the message list's own
+// manager in the workers of the pages made while it is installed: tests
+// script the service with it.
 class GTavrixMessageCenterSource {
  public:
-  static void Install(ITavrixMessageCenterSource* source, STavrixMessageCenterWaits waits = {}) {
-    s_pInstalled = source;
+  static void Install(CTavrixQelSyncMessageManager* manager, STavrixMessageCenterWaits waits = {}) {
+    s_pInstalled = manager;
     s_waits = waits;
   }
-  static ITavrixMessageCenterSource* GetInstalled() { return s_pInstalled; }
+  static CTavrixQelSyncMessageManager* GetInstalled() { return s_pInstalled; }
   static STavrixMessageCenterWaits GetWaits() { return s_waits; }
 
  private:
-  static inline ITavrixMessageCenterSource* s_pInstalled = nullptr;
+  static inline CTavrixQelSyncMessageManager* s_pInstalled = nullptr;
   static inline STavrixMessageCenterWaits s_waits;
 };

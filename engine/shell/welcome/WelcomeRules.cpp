@@ -3,13 +3,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/centralsync/QelSyncRequest.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/schools/SchoolsMdbRec.h"
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/app/NotAvailable.h"
 #include "engine/foundation/settings/VxRegistry.h"
-#include "engine/shell/welcome/WelcomeFrame.h"
+#include "engine/shell/frame/core/FrameHooks.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 
@@ -84,7 +85,7 @@ UTavrixWelcome::SArt UTavrixWelcome::GetAviFileName(const std::string& appTitle,
   return {"none", kSoccerPicture};
 }
 
-int UTavrixWelcome::OpenCompetition(const std::string& season, uint32_t compId, ITavrixWelcomeFrame* frame) {
+int UTavrixWelcome::OpenCompetition(const std::string& season, uint32_t compId, ITavrixFrameHooks* frame) {
   if (compId == 0) {
     platform::ShowMessage("Please select a competition from the list!");
     return 0;
@@ -103,7 +104,7 @@ int UTavrixWelcome::OpenCompetition(const std::string& season, uint32_t compId, 
   return 1;
 }
 
-int UTavrixWelcome::CheckSync(uint32_t profileId, const std::string& password) {
+int UTavrixWelcome::Synchronise(uint32_t profileId, const std::string& password) {
   if (profileId == 0) {
     platform::ShowMessage("Please select a profile!");
     return 0;
@@ -112,12 +113,15 @@ int UTavrixWelcome::CheckSync(uint32_t profileId, const std::string& password) {
     platform::ShowMessage("Password can NOT be empty! Please fill it in with a valid value!");
     return 0;
   }
+  SQelSyncRequest request;
+  request.m_dwProfileId = profileId;
+  request.m_strPassword = password;
+  GTavrixQelSyncDialog::Run(request);
   return 1;
 }
 
-int UTavrixWelcome::CheckDownloadRoster(int teamValid, uint32_t profileId, const std::string* profileSeason,
-                                        const std::string& season) {
-  if (!teamValid) {
+int UTavrixWelcome::DownloadRoster(uint32_t profileId, uint32_t teamId, const std::string& season) {
+  if (!TTmID(teamId).IsValid()) {
     platform::ShowMessage("Please select a valid team!");
     return 0;
   }
@@ -125,10 +129,17 @@ int UTavrixWelcome::CheckDownloadRoster(int teamValid, uint32_t profileId, const
     platform::ShowMessage("Please select a profile!");
     return 0;
   }
-  if (profileSeason && !platform::EqualsNoCase(*profileSeason, season)) {
+  CTavrixVentoraProfile profile;
+  if (profile.Set(profileId) && !platform::EqualsNoCase(profile.GetSeason(), season)) {
     platform::ShowMessage("The Ventora profile's season does not match the season this team is inside of.");
     return 0;
   }
+  // The roster download is a start mode of the dialog, never a password.
+  SQelSyncRequest request;
+  request.m_dwProfileId = profileId;
+  request.m_team = TTmID(teamId);
+  request.m_eStart = QSS_ROSTER_DOWNLOAD;
+  GTavrixQelSyncDialog::Run(request);
   return 1;
 }
 

@@ -10,7 +10,7 @@
 
 #include "engine/foundation/types/ListEntry.h"
 
-class ITavrixWelcomeFrame;
+class ITavrixFrameHooks;
 
 class UTavrixWelcome {
  public:
@@ -45,15 +45,15 @@ class UTavrixWelcome {
   // The Open button on the selected competition (0: none): opens it, stores
   // "Last Open Season", "Last Open Competition" and "Is Game Open" = "1",
   // then has the frame finish the opening. 1 when the game was opened.
-  static int OpenCompetition(const std::string& season, uint32_t compId, ITavrixWelcomeFrame* frame);
-  // Sync's checks on the selected profile (0: none) and the typed password:
-  // 1 when the synchronisation may run.
-  static int CheckSync(uint32_t profileId, const std::string& password);
-  // Download Roster's checks: a valid team, a selected profile, and a
-  // profile season equal to the page's (without case) when the profile is
-  // stored (its season given). 1 when the download may run.
-  static int CheckDownloadRoster(int teamValid, uint32_t profileId, const std::string* profileSeason,
-                                 const std::string& season);
+  static int OpenCompetition(const std::string& season, uint32_t compId, ITavrixFrameHooks* frame);
+  // Sync on the selected profile (0: none) with the typed password, which
+  // goes to the synchronisation dialog and nowhere else. 1 when it ran.
+  static int Synchronise(uint32_t profileId, const std::string& password);
+  // Download Roster: the synchronisation dialog's roster download of the
+  // team on the selected profile, once the team is valid, a profile is
+  // selected and a stored profile's season is the page's (without case).
+  // 1 when it ran.
+  static int DownloadRoster(uint32_t profileId, uint32_t teamId, const std::string& season);
 
   // The association's list of schools, by which a team code is checked.
   static constexpr const char* kSdhsaaLeague = "SDHSA";

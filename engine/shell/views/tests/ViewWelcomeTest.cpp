@@ -7,17 +7,22 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/centralsync/QelSyncMessageManager.h"
 #include "engine/foundation/lists/SeasonConfig.h"
+#include "engine/foundation/lists/ui/ItemSelection.h"
+#include "engine/shell/lists/LBCompetition.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/shell/buttons/ButtonST.h"
 #include "engine/shell/views/TavrixViewFactory.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
+#include "engine/shell/views/ViewArea.h"
 #include "engine/shell/welcome/MessageCenterWorker.h"
 #include "engine/shell/welcome/testing/ScriptedMessageSource.h"
 #include "engine/shell/welcome/testing/WelcomeFixture.h"
@@ -88,8 +93,6 @@ TEST_F(ViewWelcomeTest, ThePageListsTheSeasonTeamsRosterAndSchedule) {
   ASSERT_EQ(CVxRegistry().SetLastOpenSeason("FALL '24"), 1);  // differs in case only
 
   CTavrixViewWelcome& page = ShowPage();
-  EXPECT_EQ(m_frame.m_calls, (std::vector<std::string>{"welcome page"}));
-  EXPECT_EQ(m_frame.m_pWelcome, &page);
   EXPECT_EQ(Control<QComboBox>(page, 6638)->currentText().toStdString(), kSeason);
   EXPECT_EQ(page.GetSeasonName(), kSeason);
   EXPECT_EQ(Items(Control<QComboBox>(page, 6639)), (std::vector<std::string>{"ABC City", "XYZ City"}));
@@ -174,13 +177,49 @@ TEST_F(ViewWelcomeTest, EnterInThePasswordEditRunsSyncsChecks) {
   for (const std::string& text : m_prompt->Texts()) EXPECT_EQ(text.find("secret"), std::string::npos);
 }
 
-TEST_F(ViewWelcomeTest, OnlyTheWelcomeSlotsPageRegistersWithTheFrame) {
-  ShowPage(EM_FULL_PLAY_BY_PLAY);
-  EXPECT_TRUE(m_frame.m_calls.empty());
-  EXPECT_EQ(m_frame.m_pWelcome, nullptr);
+TEST_F(ViewWelcomeTest, OnlyTheWelcomeSlotsPageTakesTheWelcomeSlot) {
+  CTavrixViewArea area;
+  area.SetViewFactory(&m_factory);
+  area.resize(1200, 700);
+  area.show();
+  area.SwitchToView(EM_FULL_PLAY_BY_PLAY);  // the engine's factory makes a welcome page for it
+  ASSERT_NE(dynamic_cast<CTavrixViewWelcome*>(area.GetView()), nullptr);
+  EXPECT_EQ(area.GetViewWelcome(), nullptr);
+  area.SwitchToView(CTavrixViewWelcome::kWelcomeMode);
+  EXPECT_EQ(area.GetViewWelcome(), area.GetView());
+  EXPECT_NE(area.GetSlotView(EM_FULL_PLAY_BY_PLAY), area.GetViewWelcome());
+}
+
+TEST_F(ViewWelcomeTest, SyncHandsTheTypedPasswordToTheDialogAndDownloadAskesForTheRoster) {
+  SetDefaultTeam(static_cast<int>(m_home), kSeason);
+  AddProfile(3, kSeason, m_home);
+  AddProfile(4, "Spring '25", m_home);
+  CTavrixViewWelcome& page = ShowPage();
+  QComboBox* profiles = Control<QComboBox>(page, 6647);
+  ASSERT_EQ(profiles->count(), 2);
+  ASSERT_EQ(SetCurSelByItemData(profiles, 3), 0);
+  QLineEdit* password = Control<QLineEdit>(page, 6648);
+  QTest::keyClicks(password, "DoProc5");
+  Click(6649);
+  Click(6651);
+  EXPECT_EQ(m_syncRuns, (std::vector<std::string>{"profile 3 password 'DoProc5' team 0 sync",
+                                                  platform::Format("profile 3 password '' team %u roster", m_home)}));
+  SetCurSelByItemData(profiles, 4);
+  Click(6651);
+  EXPECT_EQ(m_syncRuns.size(), 2u);
+  EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{
+                                   "The Ventora profile's season does not match the season this team is inside of."}));
+  QTest::keyClick(profiles, Qt::Key_Up);  // the user's choice of profile clears the password
+  EXPECT_TRUE(password->text().isEmpty());
 }
 
 TEST_F(ViewWelcomeTest, TheReplyReachesTheInterfaceThreadWhileTheWorkerWaits) {
+  SetDefaultTeam(static_cast<int>(m_home), kSeason);
+  AddGame();
+  // The list shows the store; the scripted manager answers the worker.
+  testing_support::WriteFile(CTavrixQelSyncMessageManager::GetStorePath(),
+                             RenderQelSyncMessages({{"1", "2024-05-01", "Ventora", "Rosters are due", "", 0},
+                                                    {"2", "2024-05-03", "League office", "Playoff schedule", "", 0}}));
   m_source.m_bAllHidden = 0;
   GTavrixMessageCenterSource::Install(&m_source, {0ms, 1h});
   CTavrixViewWelcome& page = ShowPage();
@@ -188,6 +227,7 @@ TEST_F(ViewWelcomeTest, TheReplyReachesTheInterfaceThreadWhileTheWorkerWaits) {
   EXPECT_EQ(m_source.TheLog(), (std::vector<std::string>{"request", "load <Messages/>", "merge"}));
   EXPECT_EQ(m_source.LoadThread(), std::this_thread::get_id());
   EXPECT_TRUE(Control<QLabel>(page, 6177)->isHidden()) << "the message centre takes the picture's place";
+  EXPECT_EQ(Control<QTreeWidget>(page, 6675)->topLevelItemCount(), 2);
   testing_support::SaveScreenshot(page, "ViewWelcomeTest.TheWelcomePageWithTheMessageCenter");
 
   page.ShowHideMessageCenter();

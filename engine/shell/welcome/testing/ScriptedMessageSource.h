@@ -1,5 +1,5 @@
-// A message service whose reply the test gives; it logs every call, from
-// whichever thread, and the thread that loaded the last reply.
+// A message manager whose service reply the test gives; it logs every call,
+// from whichever thread, and the thread that loaded the last reply.
 #pragma once
 
 #include <algorithm>
@@ -8,24 +8,28 @@
 #include <thread>
 #include <vector>
 
-#include "engine/shell/welcome/MessageCenterSource.h"
+#include "engine/centralsync/QelSyncMessageManager.h"
 
 namespace welcome_testing {
 
-class ScriptedMessageSource : public ITavrixMessageCenterSource {
+class ScriptedMessageSource : public CTavrixQelSyncMessageManager {
  public:
   std::string RequestMessages() override {
     Log("request");
     std::lock_guard<std::mutex> lock(m_lock);
     return m_sReply;
   }
-  void LoadResponseXml(const std::string& reply) override {
+  int LoadResponseXml(const std::string& reply) override {
     Log("load " + reply);
     std::lock_guard<std::mutex> lock(m_lock);
     m_loadThread = std::this_thread::get_id();
+    return 1;
   }
-  void MergeNewMessages() override { Log("merge"); }
-  int AreAllHidden() override {
+  int MergeNewMessages() override {
+    Log("merge");
+    return 1;
+  }
+  int AreAllHidden() const override {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_bAllHidden;
   }
@@ -51,7 +55,7 @@ class ScriptedMessageSource : public ITavrixMessageCenterSource {
     return m_loadThread;
   }
 
-  std::mutex m_lock;
+  mutable std::mutex m_lock;
   std::string m_sReply = "<Messages/>";
   int m_bAllHidden = 0;
   std::vector<std::string> m_log;

@@ -1,23 +1,24 @@
 // A season with two teams and their games for the welcome page, a profile
-// INI for the settings, and a main frame that records what the page asks
-// of it (the settings it finds stored when asked to open a game included).
+// INI for the settings, a main frame that records what the page asks of it
+// (the settings it finds stored when asked to open a game included), and a
+// synchronisation dialog that records how it is opened.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/centralsync/QelSyncRequest.h"
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/foundation/settings/VxRegistry.h"
-#include "engine/shell/welcome/WelcomeFrame.h"
+#include "engine/shell/frame/testing/FrameDoubles.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/text/Text.h"
 
 namespace welcome_testing {
 
-class RecordingFrame : public ITavrixWelcomeFrame {
+class RecordingFrame : public frame_testing::CRecordingFrameWindow {
  public:
-  void OpenCompetition(int showDialog) override {
+  int OpenCompetition(int showDialog) override {
     CVxRegistry registry;
     std::string season;
     std::string open;
@@ -25,51 +26,58 @@ class RecordingFrame : public ITavrixWelcomeFrame {
     registry.GetLastOpenSeason(season);
     registry.GetLastOpenCompetition(&compId);
     registry.GetIsGameOpen(open);
-    m_calls.push_back(platform::Format("open %d (stored %s %u %s)", showDialog, season.c_str(), compId, open.c_str()));
+    Log(platform::Format("open %d (stored %s %u %s)", showDialog, season.c_str(), compId, open.c_str()));
+    return 1;
   }
-  void BuildSeasonIdString() override { m_calls.push_back("season id string"); }
-  void ConfigureSystemPreferences() override { m_calls.push_back("system preferences"); }
-  void SetViewWelcome(CTavrixView* page) override {
-    m_pWelcome = page;
-    m_calls.push_back("welcome page");
+  void BuildSeasonIdString() override { Log("season id string"); }
+  void ConfigureTeams() override { Log("teams"); }
+  void ConfigureRosters(const platform::StringArray& positions) override {
+    Log("rosters " + std::to_string(positions.size()));
   }
-
-  std::vector<std::string> m_calls;
-  CTavrixView* m_pWelcome = nullptr;
+  void FileImport() override { Log("import"); }
+  void FileExport() override { Log("export"); }
 };
 
-// Hands the recording frame to the page.
-class FrameRef : public ITavrixWelcomeFrame {
+// Registers a frame as the process's main frame for its life.
+class ScopedMainFrame : public GTavrixMainFrameClient {
  public:
-  explicit FrameRef(RecordingFrame& frame) : m_frame(frame) {}
-  void OpenCompetition(int showDialog) override { m_frame.OpenCompetition(showDialog); }
-  void BuildSeasonIdString() override { m_frame.BuildSeasonIdString(); }
-  void ConfigureSystemPreferences() override { m_frame.ConfigureSystemPreferences(); }
-  void SetViewWelcome(CTavrixView* page) override { m_frame.SetViewWelcome(page); }
+  explicit ScopedMainFrame(ITavrixFrameHooks* frame) : m_pPrevious(m_pFrame) { m_pFrame = frame; }
+  ~ScopedMainFrame() { m_pFrame = m_pPrevious; }
+  ScopedMainFrame(const ScopedMainFrame&) = delete;
+  ScopedMainFrame& operator=(const ScopedMainFrame&) = delete;
 
  private:
-  RecordingFrame& m_frame;
+  ITavrixFrameHooks* m_pPrevious;
 };
 
 class WelcomeTest : public activecomp_testing::ActiveCompTest {
  protected:
   WelcomeTest() {
     platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
-    s_pFrame = &m_frame;
-    m_previousSource = GTavrixWelcomeFrame::GetSource();
-    GTavrixWelcomeFrame::SetSource([](CTavrixView*) -> std::unique_ptr<ITavrixWelcomeFrame> {
-      return std::make_unique<FrameRef>(*s_pFrame);
+    m_previousRunner = GTavrixQelSyncDialog::SetRunner([this](const SQelSyncRequest& request, platform::IMainWindow*) {
+      m_syncRuns.push_back(platform::Format("profile %u password '%s' team %u %s", request.m_dwProfileId,
+                                            request.m_strPassword.c_str(), request.m_team.GetValue(),
+                                            request.m_eStart == QSS_ROSTER_DOWNLOAD ? "roster" : "sync"));
+      return platform::IDCANCEL;
     });
   }
   ~WelcomeTest() override {
-    GTavrixWelcomeFrame::SetSource(m_previousSource);
-    s_pFrame = nullptr;
+    GTavrixQelSyncDialog::SetRunner(m_previousRunner);
     platform::AppProfile::SetIniPath({});
   }
 
-  static inline RecordingFrame* s_pFrame = nullptr;
+  // A stored profile of the season and team.
+  static void AddProfile(uint32_t id, const std::string& season, uint32_t team = 0) {
+    CTavrixVentoraProfile profile(id);
+    profile.SetSeason(season);
+    profile.SetTeamId(team);
+    ASSERT_EQ(profile.Save(), 1);
+  }
+
   RecordingFrame m_frame;
-  GTavrixWelcomeFrame::Source m_previousSource = nullptr;
+  ScopedMainFrame m_mainFrame{&m_frame};
+  GTavrixQelSyncDialog::Runner m_previousRunner;
+  std::vector<std::string> m_syncRuns;
 };
 
 }  // namespace welcome_testing

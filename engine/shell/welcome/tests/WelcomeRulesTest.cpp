@@ -89,30 +89,41 @@ TEST_F(WelcomeTest, OpenRefusesNoSelectionAndAGameThatDoesNotOpen) {
   EXPECT_NE(open, "1");
 }
 
-TEST_F(WelcomeTest, SyncAndDownloadCheckTheirSelections) {
-  const std::string other = "Spring '25";
+TEST_F(WelcomeTest, SyncAndDownloadCheckTheirSelectionsBeforeTheDialogRuns) {
+  AddProfile(3, kSeason, m_home);
+  AddProfile(4, "Spring '25", m_home);
   struct SCase {
     int m_nResult;
     const char* m_pszMessage;
   };
   const std::vector<std::pair<int, SCase>> cases = {
-      {UTavrixWelcome::CheckSync(0, "secret"), {0, "Please select a profile!"}},
-      {UTavrixWelcome::CheckSync(3, ""), {0, "Password can NOT be empty! Please fill it in with a valid value!"}},
-      {UTavrixWelcome::CheckSync(3, "secret"), {1, nullptr}},
-      {UTavrixWelcome::CheckDownloadRoster(0, 3, nullptr, kSeason), {0, "Please select a valid team!"}},
-      {UTavrixWelcome::CheckDownloadRoster(1, 0, nullptr, kSeason), {0, "Please select a profile!"}},
-      {UTavrixWelcome::CheckDownloadRoster(1, 3, &other, kSeason),
+      {UTavrixWelcome::Synchronise(0, "secret"), {0, "Please select a profile!"}},
+      {UTavrixWelcome::Synchronise(3, ""), {0, "Password can NOT be empty! Please fill it in with a valid value!"}},
+      {UTavrixWelcome::DownloadRoster(3, 0, kSeason), {0, "Please select a valid team!"}},
+      {UTavrixWelcome::DownloadRoster(0, m_home, kSeason), {0, "Please select a profile!"}},
+      {UTavrixWelcome::DownloadRoster(4, m_home, kSeason),
        {0, "The Ventora profile's season does not match the season this team is inside of."}},
   };
   std::vector<std::string> expected;
   for (const auto& [result, test] : cases) {
-    EXPECT_EQ(result, test.m_nResult) << (test.m_pszMessage ? test.m_pszMessage : "");
-    if (test.m_pszMessage) expected.push_back(test.m_pszMessage);
+    EXPECT_EQ(result, test.m_nResult) << test.m_pszMessage;
+    expected.push_back(test.m_pszMessage);
   }
-  const std::string sameSeason = "FALL '24";
-  EXPECT_EQ(UTavrixWelcome::CheckDownloadRoster(1, 3, &sameSeason, kSeason), 1);
-  EXPECT_EQ(UTavrixWelcome::CheckDownloadRoster(1, 3, nullptr, kSeason), 1);
   EXPECT_EQ(m_prompt->Texts(), expected);
+  EXPECT_TRUE(m_syncRuns.empty());
+}
+
+TEST_F(WelcomeTest, TheRosterDownloadIsTheDialogsStartModeNeverAPassword) {
+  AddProfile(3, "FALL '24", m_home);  // the season without regard to case
+  EXPECT_EQ(UTavrixWelcome::Synchronise(3, "DoProc5"), 1);
+  EXPECT_EQ(UTavrixWelcome::DownloadRoster(3, m_home, kSeason), 1);
+  EXPECT_EQ(UTavrixWelcome::DownloadRoster(9, m_home, kSeason), 1) << "a profile not stored is not checked";
+  EXPECT_EQ(m_syncRuns, (std::vector<std::string>{
+                            "profile 3 password 'DoProc5' team 0 sync",
+                            platform::Format("profile 3 password '' team %u roster", m_home),
+                            platform::Format("profile 9 password '' team %u roster", m_home),
+                        }));
+  EXPECT_TRUE(m_prompt->Texts().empty());
 }
 
 }  // namespace

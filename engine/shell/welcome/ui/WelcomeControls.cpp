@@ -10,10 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTableWidget>
 
+#include "engine/centralsync/ui/ListCtrlMessageCenter.h"
 #include "engine/foundation/ui/DialogUnits.h"
 #include "engine/shell/buttons/ButtonST.h"
+#include "engine/shell/lists/LBCompetition.h"
 #include "engine/shell/welcome/ui/WelcomePicture.h"
 
 namespace {
@@ -129,7 +130,7 @@ CTavrixWelcomeControls::CTavrixWelcomeControls(QWidget* parent) : QWidget(parent
   m_boldLabels << Label(this, 6661, {228, 10, 45, 10}, "Schedule:");
   m_pCompetitionCount = Label(this, 6644, {273, 10, 80, 10}, "(# competitions)");
   m_pShowAllGames = Place<QCheckBox>(this, 6650, {355, 9, 70, 12}, QString("Show All Games"));
-  m_pSchedule = Place<CWelcomeScheduleList>(this, 6652, {228, 24, 200, 274});
+  m_pSchedule = Place<CTavrixLBCompetition>(this, 6652, {228, 24, 200, 274});
   m_pOpen = Button(this, 6653, {228, 302, 60, 14}, "Open");
   m_pCfgComp = Button(this, 6654, {293, 302, 65, 14}, "Configure");
   m_pAddComp = Button(this, 6655, {363, 302, 65, 14}, "Add New");
@@ -140,7 +141,7 @@ CTavrixWelcomeControls::CTavrixWelcomeControls(QWidget* parent) : QWidget(parent
   m_pPicture->setAlignment(Qt::AlignCenter);
   m_boldLabels << (m_pMessageCenterLabel = Label(this, 6680, {437, 8, 150, 10}, "Tavrix Message Center:"));
   m_pMessageCenterFrame = Place<QGroupBox>(this, 6681, {437, 18, 207, 142});
-  m_pMessages = Place<CWelcomeMessageList>(this, 6675, {443, 26, 195, 98});
+  m_pMessages = Place<CTavrixListCtrlMessageCenter>(this, 6675, {443, 26, 195, 98});
   m_pMessages->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_pMessages->setSelectionMode(QAbstractItemView::SingleSelection);
   m_pShowAllMessages = Place<QCheckBox>(this, 6676, {443, 126, 90, 12}, QString("Show All Messages"));

@@ -13,18 +13,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QTableWidget;
-
-#include <QTableWidget>
-// Stand-ins until the list box and the message list land.
-using CWelcomeScheduleList = QListWidget;
-class CWelcomeMessageList : public QTableWidget {
- public:
-  using QTableWidget::QTableWidget;
-  void InitColumns() {}
-  void SetShowHidden(int) {}
-  void PopulateList(int) {}
-};
+class CTavrixLBCompetition;
+class CTavrixListCtrlMessageCenter;
 
 class CTavrixWelcomeControls : public QWidget {
  public:
@@ -57,7 +47,7 @@ class CTavrixWelcomeControls : public QWidget {
   CTavrixButtonST* m_pDefaultSeason;  // 6645
   QListWidget* m_pRoster;      // 6659
   QLabel* m_pPlayerCount;      // 6643
-  CWelcomeScheduleList* m_pSchedule;  // 6652
+  CTavrixLBCompetition* m_pSchedule;   // 6652
   QLabel* m_pCompetitionCount;        // 6644
   QCheckBox* m_pShowAllGames;         // 6650
   CTavrixButtonST* m_pCfgRoster;      // 6646
@@ -75,7 +65,7 @@ class CTavrixWelcomeControls : public QWidget {
   CTavrixButtonST* m_pLineup;       // 6664
   QLabel* m_pMessageCenterLabel;    // 6680
   QGroupBox* m_pMessageCenterFrame;  // 6681
-  CWelcomeMessageList* m_pMessages;  // 6675
+  CTavrixListCtrlMessageCenter* m_pMessages;  // 6675
   QCheckBox* m_pShowAllMessages;     // 6676
   QLabel* m_pRightClickHint;         // 6682
   QLabel* m_pDoubleClickHint;        // 6683
