@@ -91,10 +91,9 @@ TEST_F(DlgQelSyncTest, WithoutAPasswordItWaitsForTheUser) {
     lines = Results(modal);
     QTest::mouseClick(modal->findChild<QPushButton*>(CTavrixDlgQelSync::kCloseName), Qt::LeftButton);
   });
-  SQelSyncRequest request;
-  request.m_dwProfileId = 3;
-  request.m_bAutomatic = 1;
-  EXPECT_EQ(GTavrixQelSyncDialog::Run(request), platform::IDCANCEL);
+  CTavrixDlgQelSync dialog(nullptr, 3, "", TTmID(0), CTavrixVentoraProfile(0), 0);
+  dialog.SetAutomatic(1);  // closes after a run, but nothing starts
+  EXPECT_EQ(platform::RunModalDialog(dialog), QDialog::Rejected);
   EXPECT_TRUE(lines.isEmpty());
   EXPECT_EQ(CTavrixVentoraProfile::GetLastSyncProfileId(), 0u);
 }
