@@ -22,6 +22,7 @@
 #include "engine/shell/frame/SystemPreferences.h"
 #include "engine/shell/selectcomp/ui/DlgSelectComp.h"
 #include "engine/shell/views/TavrixView.h"
+#include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/shell/views/ViewArea.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
@@ -255,7 +256,12 @@ void CTavrixMainFrame::CommitActiveViewEdit() {
   if (CTavrixView* view = GetView()) view->GetLastEdit();
 }
 
-void CTavrixMainFrame::RefreshWelcomePage() {}
+void CTavrixMainFrame::RefreshWelcomePage() {
+  auto* welcome = dynamic_cast<CTavrixViewWelcome*>(GetViewWelcome());
+  if (!welcome) return;
+  welcome->SetRefresh(1);
+  welcome->PopulateControls();
+}
 
 int CTavrixMainFrame::RunSelectCompDialog() {
   CTavrixDlgSelectComp dialog(this);

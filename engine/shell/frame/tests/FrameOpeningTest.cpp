@@ -38,6 +38,7 @@ TEST_F(FrameOpeningTest, OnlyTheWelcomePageMadeForItsSlotStaysInTheWelcomeSlot) 
   EXPECT_EQ(frame.GetView(), welcome);
   EXPECT_TRUE(m_prompt->Texts().empty());
   EXPECT_EQ(frame.GetViewMode(), 11);
+  EXPECT_EQ(static_cast<CTavrixViewWelcome*>(welcome)->GetRefresh(), 1) << "told to refresh after the game closed";
   testing_support::SaveScreenshot(frame, "FrameOpeningTest.OnlyTheWelcomePageMadeForItsSlotStaysInTheWelcomeSlot");
 }
 
