@@ -141,6 +141,15 @@ TEST_F(ViewWelcomeTest, TheRosterFollowsTheJerseyOrderSettingWithOnePlayerInTheS
   testing_support::SaveScreenshot(page, "ViewWelcomeTest.TheRosterFollowsTheJerseyOrderSetting");
 }
 
+TEST_F(ViewWelcomeTest, DisabledTeamsAreListedOnlyWhileShowDisabledTeamsIsOn) {
+  AddTeam("OFF", 0, 0);
+  EXPECT_EQ(Items(Control<QComboBox>(ShowPage(), 6639)), (std::vector<std::string>{"ABC City", "XYZ City"}));
+  ASSERT_EQ(CVxRegistry().SetShowDisabledTeams(1), 1);
+  Page().PopulateControls();
+  EXPECT_EQ(Items(Control<QComboBox>(Page(), 6639)),
+            (std::vector<std::string>{"ABC City", "OFF City", "XYZ City"}));
+}
+
 TEST_F(ViewWelcomeTest, OpenNeedsASelectionThenStoresTheGameAndHasTheFrameOpenIt) {
   const uint32_t game = AddGame(CS_NOT_STARTED, EM_PLAY_BY_PLAY).GetAutoNumber();
   CTavrixViewWelcome& page = ShowPage();
