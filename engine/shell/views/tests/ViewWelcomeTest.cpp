@@ -68,13 +68,21 @@ class ViewWelcomeTest : public welcome_testing::WelcomeTest {
     GTavrixNameGenerator::SetSportCode("");
   }
 
-  // A welcome page of the frame's welcome slot, shown (its first activation).
-  CTavrixViewWelcome& ShowPage(int mode = CTavrixViewWelcome::kWelcomeMode) {
+  // A welcome page of the frame's welcome slot, shown (its first activation)
+  // and laid out unless the test keeps every event back.
+  CTavrixViewWelcome& ShowPage(int mode = CTavrixViewWelcome::kWelcomeMode, bool layOut = true) {
     m_pPage = std::unique_ptr<CTavrixView>(m_factory.CreateView(static_cast<eEntryMode>(mode), nullptr));
     m_pPage->resize(static_cast<CTavrixViewWelcome&>(*m_pPage).Controls().size() + QSize(4, 4));
     m_pPage->OnInitialUpdate();
     m_pPage->show();
+    if (layOut) QApplication::processEvents();  // the scroll area's layout
     return static_cast<CTavrixViewWelcome&>(*m_pPage);
+  }
+  // The page's (or the widget's) picture, named after the test.
+  void Screenshot(QWidget* widget = nullptr) {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    testing_support::SaveScreenshot(widget ? *widget : *m_pPage,
+                                    std::string(test->test_suite_name()) + "." + test->name());
   }
   CTavrixViewWelcome& Page() { return static_cast<CTavrixViewWelcome&>(*m_pPage); }
   void Click(int id) { QTest::mouseClick(Control<CTavrixButtonST>(Page(), id), Qt::LeftButton); }
@@ -111,7 +119,7 @@ TEST_F(ViewWelcomeTest, ThePageListsTheSeasonTeamsRosterAndSchedule) {
   EXPECT_FALSE(Control<QLabel>(page, 6177)->isHidden());
   EXPECT_EQ(Control<QLabel>(page, 6636)->font().weight(), QFont::Bold);
   EXPECT_FALSE(Control<CTavrixButtonST>(page, 6651)->toolTip().isEmpty());
-  testing_support::SaveScreenshot(page, "ViewWelcomeTest.ThePageListsTheSeasonTeamsRosterAndSchedule");
+  Screenshot();
 }
 
 TEST_F(ViewWelcomeTest, NoSeasonFoldersLeaveEverythingEmpty) {
@@ -126,7 +134,7 @@ TEST_F(ViewWelcomeTest, NoSeasonFoldersLeaveEverythingEmpty) {
   EXPECT_EQ(Text(page, 6644), "(0 competitions)");
   EXPECT_FALSE(Control<CTavrixButtonST>(page, 6642)->isHidden());
   EXPECT_FALSE(Control<CTavrixButtonST>(page, 6645)->isHidden());
-  testing_support::SaveScreenshot(page, "ViewWelcomeTest.NoSeasonFoldersLeaveEverythingEmpty");
+  Screenshot();
 }
 
 TEST_F(ViewWelcomeTest, TheRosterFollowsTheJerseyOrderSettingWithOnePlayerInTheSingular) {
@@ -138,7 +146,7 @@ TEST_F(ViewWelcomeTest, TheRosterFollowsTheJerseyOrderSettingWithOnePlayerInTheS
   CTavrixViewWelcome& page = ShowPage();
   EXPECT_EQ(Items(Control<QListWidget>(page, 6659)), (std::vector<std::string>{"Smith, John\t7"}));
   EXPECT_EQ(Text(page, 6643), "(1 player)");
-  testing_support::SaveScreenshot(page, "ViewWelcomeTest.TheRosterFollowsTheJerseyOrderSetting");
+  Screenshot();
 }
 
 TEST_F(ViewWelcomeTest, DisabledTeamsAreListedOnlyWhileShowDisabledTeamsIsOn) {
@@ -148,6 +156,7 @@ TEST_F(ViewWelcomeTest, DisabledTeamsAreListedOnlyWhileShowDisabledTeamsIsOn) {
   Page().PopulateControls();
   EXPECT_EQ(Items(Control<QComboBox>(Page(), 6639)),
             (std::vector<std::string>{"ABC City", "OFF City", "XYZ City"}));
+  Screenshot();
 }
 
 TEST_F(ViewWelcomeTest, OpenNeedsASelectionThenStoresTheGameAndHasTheFrameOpenIt) {
@@ -166,12 +175,14 @@ TEST_F(ViewWelcomeTest, OpenNeedsASelectionThenStoresTheGameAndHasTheFrameOpenIt
   EXPECT_EQ(m_frame.m_calls, (std::vector<std::string>{platform::Format("open 0 (stored %s %u 1)", kSeason, game),
                                                        "season id string"}));
   EXPECT_TRUE(Game()->IsCompOpen());
+  Screenshot();
 }
 
 TEST_F(ViewWelcomeTest, HockeyDisablesTheVentoraControls) {
   GTavrixNameGenerator::SetSportCode("IH");
   CTavrixViewWelcome& page = ShowPage();
   for (int id : {6651, 6647, 6648, 6649}) EXPECT_FALSE(Control<QWidget>(page, id)->isEnabled()) << id;
+  Screenshot();
   GTavrixNameGenerator::SetSportCode("SO");
   page.PopulateControls();
   for (int id : {6651, 6647, 6648, 6649}) EXPECT_TRUE(Control<QWidget>(page, id)->isEnabled()) << id;
@@ -184,6 +195,7 @@ TEST_F(ViewWelcomeTest, EnterInThePasswordEditRunsSyncsChecks) {
   QTest::keyClick(password, Qt::Key_Return);
   EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{"Please select a profile!"}));
   for (const std::string& text : m_prompt->Texts()) EXPECT_EQ(text.find("secret"), std::string::npos);
+  Screenshot();
 }
 
 TEST_F(ViewWelcomeTest, OnlyTheWelcomeSlotsPageTakesTheWelcomeSlot) {
@@ -197,9 +209,10 @@ TEST_F(ViewWelcomeTest, OnlyTheWelcomeSlotsPageTakesTheWelcomeSlot) {
   area.SwitchToView(CTavrixViewWelcome::kWelcomeMode);
   EXPECT_EQ(area.GetViewWelcome(), area.GetView());
   EXPECT_NE(area.GetSlotView(EM_FULL_PLAY_BY_PLAY), area.GetViewWelcome());
+  Screenshot(&area);
 }
 
-TEST_F(ViewWelcomeTest, SyncHandsTheTypedPasswordToTheDialogAndDownloadAskesForTheRoster) {
+TEST_F(ViewWelcomeTest, SyncHandsTheTypedPasswordToTheDialogAndDownloadAsksForTheRoster) {
   SetDefaultTeam(static_cast<int>(m_home), kSeason);
   AddProfile(3, kSeason, m_home);
   AddProfile(4, "Spring '25", m_home);
@@ -218,8 +231,10 @@ TEST_F(ViewWelcomeTest, SyncHandsTheTypedPasswordToTheDialogAndDownloadAskesForT
   EXPECT_EQ(m_syncRuns.size(), 2u);
   EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{
                                    "The Ventora profile's season does not match the season this team is inside of."}));
+  QTest::keyClicks(password, "typed");
   QTest::keyClick(profiles, Qt::Key_Up);  // the user's choice of profile clears the password
   EXPECT_TRUE(password->text().isEmpty());
+  Screenshot();
 }
 
 TEST_F(ViewWelcomeTest, TheReplyReachesTheInterfaceThreadWhileTheWorkerWaits) {
@@ -237,7 +252,7 @@ TEST_F(ViewWelcomeTest, TheReplyReachesTheInterfaceThreadWhileTheWorkerWaits) {
   EXPECT_EQ(m_source.LoadThread(), std::this_thread::get_id());
   EXPECT_TRUE(Control<QLabel>(page, 6177)->isHidden()) << "the message centre takes the picture's place";
   EXPECT_EQ(Control<QTreeWidget>(page, 6675)->topLevelItemCount(), 2);
-  testing_support::SaveScreenshot(page, "ViewWelcomeTest.TheWelcomePageWithTheMessageCenter");
+  Screenshot();
 
   page.ShowHideMessageCenter();
   EXPECT_FALSE(page.Controls().IsMessageCenterShown());
@@ -251,6 +266,7 @@ TEST_F(ViewWelcomeTest, NoMessagingStartsNoWorker) {
   EXPECT_EQ(page.GetWorker(), nullptr);
   QTest::qWait(50);
   EXPECT_TRUE(m_source.TheLog().empty());
+  Screenshot();
 }
 
 TEST_F(ViewWelcomeTest, AnOpenGamePausesTheWorkerAndThePageEndsItInEveryState) {
@@ -265,7 +281,7 @@ TEST_F(ViewWelcomeTest, AnOpenGamePausesTheWorkerAndThePageEndsItInEveryState) {
 
   // Handing over: the page processes no event, so it never takes the reply.
   Game()->CloseCompetition();
-  ShowPage();
+  ShowPage(CTavrixViewWelcome::kWelcomeMode, false);
   const auto limit = std::chrono::steady_clock::now() + 5s;
   while (m_source.Count("request") == 0 && std::chrono::steady_clock::now() < limit)
     std::this_thread::sleep_for(1ms);
