@@ -49,7 +49,6 @@ class CTavrixViewWelcome : public CTavrixView {
 
   CTavrixWelcomeControls& Controls() const { return *m_pControls; }
   const std::string& GetSeasonName() const { return m_strSeason; }
-  const CTavrixMessageCenterWorker* GetWorker() const { return m_pWorker.get(); }
 
  protected:
   bool event(QEvent* event) override;

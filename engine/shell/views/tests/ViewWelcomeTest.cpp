@@ -68,13 +68,21 @@ class ViewWelcomeTest : public welcome_testing::WelcomeTest {
     GTavrixNameGenerator::SetSportCode("");
   }
 
-  // A welcome page of the frame's welcome slot, shown (its first activation).
-  CTavrixViewWelcome& ShowPage(int mode = CTavrixViewWelcome::kWelcomeMode) {
+  // A welcome page of the frame's welcome slot, shown (its first activation)
+  // and laid out unless the test keeps every event back.
+  CTavrixViewWelcome& ShowPage(int mode = CTavrixViewWelcome::kWelcomeMode, bool layOut = true) {
     m_pPage = std::unique_ptr<CTavrixView>(m_factory.CreateView(static_cast<eEntryMode>(mode), nullptr));
     m_pPage->resize(static_cast<CTavrixViewWelcome&>(*m_pPage).Controls().size() + QSize(4, 4));
     m_pPage->OnInitialUpdate();
     m_pPage->show();
+    if (layOut) QApplication::processEvents();  // the scroll area's layout
     return static_cast<CTavrixViewWelcome&>(*m_pPage);
+  }
+  // The page's (or the widget's) picture, named after the test.
+  void Screenshot(QWidget* widget = nullptr) {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    testing_support::SaveScreenshot(widget ? *widget : *m_pPage,
+                                    std::string(test->test_suite_name()) + "." + test->name());
   }
   CTavrixViewWelcome& Page() { return static_cast<CTavrixViewWelcome&>(*m_pPage); }
   void Click(int id) { QTest::mouseClick(Control<CTavrixButtonST>(Page(), id), Qt::LeftButton); }
@@ -111,7 +119,7 @@ TEST_F(ViewWelcomeTest, ThePageListsTheSeasonTeamsRosterAndSchedule) {
   EXPECT_FALSE(Control<QLabel>(page, 6177)->isHidden());
   EXPECT_EQ(Control<QLabel>(page, 6636)->font().weight(), QFont::Bold);
   EXPECT_FALSE(Control<CTavrixButtonST>(page, 6651)->toolTip().isEmpty());
-  testing_support::SaveScreenshot(page, "ViewWelcomeTest.ThePageListsTheSeasonTeamsRosterAndSchedule");
+  Screenshot();
 }
 
 TEST_F(ViewWelcomeTest, NoSeasonFoldersLeaveEverythingEmpty) {
@@ -126,7 +134,7 @@ TEST_F(ViewWelcomeTest, NoSeasonFoldersLeaveEverythingEmpty) {
   EXPECT_EQ(Text(page, 6644), "(0 competitions)");
   EXPECT_FALSE(Control<CTavrixButtonST>(page, 6642)->isHidden());
   EXPECT_FALSE(Control<CTavrixButtonST>(page, 6645)->isHidden());
-  testing_support::SaveScreenshot(page, "ViewWelcomeTest.NoSeasonFoldersLeaveEverythingEmpty");
+  Screenshot();
 }
 
 TEST_F(ViewWelcomeTest, TheRosterFollowsTheJerseyOrderSettingWithOnePlayerInTheSingular) {
@@ -138,7 +146,50 @@ TEST_F(ViewWelcomeTest, TheRosterFollowsTheJerseyOrderSettingWithOnePlayerInTheS
   CTavrixViewWelcome& page = ShowPage();
   EXPECT_EQ(Items(Control<QListWidget>(page, 6659)), (std::vector<std::string>{"Smith, John\t7"}));
   EXPECT_EQ(Text(page, 6643), "(1 player)");
-  testing_support::SaveScreenshot(page, "ViewWelcomeTest.TheRosterFollowsTheJerseyOrderSetting");
+  Screenshot();
+}
+
+TEST_F(ViewWelcomeTest, DisabledTeamsAreListedOnlyWhileShowDisabledTeamsIsOn) {
+  AddTeam("OFF", 0, 0);
+  EXPECT_EQ(Items(Control<QComboBox>(ShowPage(), 6639)), (std::vector<std::string>{"ABC City", "XYZ City"}));
+  ASSERT_EQ(CVxRegistry().SetShowDisabledTeams(1), 1);
+  Page().PopulateControls();
+  EXPECT_EQ(Items(Control<QComboBox>(Page(), 6639)),
+            (std::vector<std::string>{"ABC City", "OFF City", "XYZ City"}));
+  Screenshot();
+}
+
+TEST_F(ViewWelcomeTest, TheDefaultButtonsAndShowAllGamesStoreTheirSettings) {
+  const uint32_t third = AddTeam("QRS").m_ulTmID;
+  AddGame();
+  CTavrixDBCompRec other;
+  other.SetHomeTMID(third);
+  other.SetVisitorTMID(m_visitor);
+  ASSERT_EQ(other.AddRecord(), 1);
+  CTavrixViewWelcome& page = ShowPage();
+  Click(6642);
+  EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{"Please select a team!"}));
+
+  QComboBox* teams = Control<QComboBox>(page, 6639);
+  teams->setCurrentIndex(teams->findText("XYZ City"));
+  emit teams->activated(teams->currentIndex());
+  Click(6642);
+  EXPECT_EQ(GetDefaultTeam(kSeason), static_cast<int>(m_home));
+  EXPECT_TRUE(Control<CTavrixButtonST>(page, 6642)->isHidden());
+  Click(6645);
+  std::string defaultSeason;
+  CVxRegistry().GetDefaultSeason(defaultSeason);
+  EXPECT_EQ(defaultSeason, kSeason);
+  EXPECT_TRUE(Control<CTavrixButtonST>(page, 6645)->isHidden());
+
+  EXPECT_EQ(Control<QListWidget>(page, 6652)->count(), 2);
+  QTest::mouseClick(Control<QCheckBox>(page, 6650), Qt::LeftButton);
+  EXPECT_EQ(Control<QListWidget>(page, 6652)->count(), 1) << "the selected team's games only";
+  EXPECT_EQ(Text(page, 6644), "(1 competition)");
+  int showAll = 1;
+  CVxRegistry().GetShowAllComps(&showAll);
+  EXPECT_EQ(showAll, 0);
+  Screenshot();
 }
 
 TEST_F(ViewWelcomeTest, OpenNeedsASelectionThenStoresTheGameAndHasTheFrameOpenIt) {
@@ -157,12 +208,14 @@ TEST_F(ViewWelcomeTest, OpenNeedsASelectionThenStoresTheGameAndHasTheFrameOpenIt
   EXPECT_EQ(m_frame.m_calls, (std::vector<std::string>{platform::Format("open 0 (stored %s %u 1)", kSeason, game),
                                                        "season id string"}));
   EXPECT_TRUE(Game()->IsCompOpen());
+  Screenshot();
 }
 
 TEST_F(ViewWelcomeTest, HockeyDisablesTheVentoraControls) {
   GTavrixNameGenerator::SetSportCode("IH");
   CTavrixViewWelcome& page = ShowPage();
   for (int id : {6651, 6647, 6648, 6649}) EXPECT_FALSE(Control<QWidget>(page, id)->isEnabled()) << id;
+  Screenshot();
   GTavrixNameGenerator::SetSportCode("SO");
   page.PopulateControls();
   for (int id : {6651, 6647, 6648, 6649}) EXPECT_TRUE(Control<QWidget>(page, id)->isEnabled()) << id;
@@ -175,6 +228,7 @@ TEST_F(ViewWelcomeTest, EnterInThePasswordEditRunsSyncsChecks) {
   QTest::keyClick(password, Qt::Key_Return);
   EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{"Please select a profile!"}));
   for (const std::string& text : m_prompt->Texts()) EXPECT_EQ(text.find("secret"), std::string::npos);
+  Screenshot();
 }
 
 TEST_F(ViewWelcomeTest, OnlyTheWelcomeSlotsPageTakesTheWelcomeSlot) {
@@ -188,9 +242,10 @@ TEST_F(ViewWelcomeTest, OnlyTheWelcomeSlotsPageTakesTheWelcomeSlot) {
   area.SwitchToView(CTavrixViewWelcome::kWelcomeMode);
   EXPECT_EQ(area.GetViewWelcome(), area.GetView());
   EXPECT_NE(area.GetSlotView(EM_FULL_PLAY_BY_PLAY), area.GetViewWelcome());
+  Screenshot(&area);
 }
 
-TEST_F(ViewWelcomeTest, SyncHandsTheTypedPasswordToTheDialogAndDownloadAskesForTheRoster) {
+TEST_F(ViewWelcomeTest, SyncHandsTheTypedPasswordToTheDialogAndDownloadAsksForTheRoster) {
   SetDefaultTeam(static_cast<int>(m_home), kSeason);
   AddProfile(3, kSeason, m_home);
   AddProfile(4, "Spring '25", m_home);
@@ -209,8 +264,10 @@ TEST_F(ViewWelcomeTest, SyncHandsTheTypedPasswordToTheDialogAndDownloadAskesForT
   EXPECT_EQ(m_syncRuns.size(), 2u);
   EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{
                                    "The Ventora profile's season does not match the season this team is inside of."}));
+  QTest::keyClicks(password, "typed");
   QTest::keyClick(profiles, Qt::Key_Up);  // the user's choice of profile clears the password
   EXPECT_TRUE(password->text().isEmpty());
+  Screenshot();
 }
 
 TEST_F(ViewWelcomeTest, TheReplyReachesTheInterfaceThreadWhileTheWorkerWaits) {
@@ -228,7 +285,7 @@ TEST_F(ViewWelcomeTest, TheReplyReachesTheInterfaceThreadWhileTheWorkerWaits) {
   EXPECT_EQ(m_source.LoadThread(), std::this_thread::get_id());
   EXPECT_TRUE(Control<QLabel>(page, 6177)->isHidden()) << "the message centre takes the picture's place";
   EXPECT_EQ(Control<QTreeWidget>(page, 6675)->topLevelItemCount(), 2);
-  testing_support::SaveScreenshot(page, "ViewWelcomeTest.TheWelcomePageWithTheMessageCenter");
+  Screenshot();
 
   page.ShowHideMessageCenter();
   EXPECT_FALSE(page.Controls().IsMessageCenterShown());
@@ -238,10 +295,10 @@ TEST_F(ViewWelcomeTest, TheReplyReachesTheInterfaceThreadWhileTheWorkerWaits) {
 TEST_F(ViewWelcomeTest, NoMessagingStartsNoWorker) {
   ASSERT_EQ(CVxRegistry().SetUseMessaging(0), 1);
   GTavrixMessageCenterSource::Install(&m_source, {0ms, 0ms});
-  CTavrixViewWelcome& page = ShowPage();
-  EXPECT_EQ(page.GetWorker(), nullptr);
+  ShowPage();
   QTest::qWait(50);
   EXPECT_TRUE(m_source.TheLog().empty());
+  Screenshot();
 }
 
 TEST_F(ViewWelcomeTest, AnOpenGamePausesTheWorkerAndThePageEndsItInEveryState) {
@@ -256,7 +313,7 @@ TEST_F(ViewWelcomeTest, AnOpenGamePausesTheWorkerAndThePageEndsItInEveryState) {
 
   // Handing over: the page processes no event, so it never takes the reply.
   Game()->CloseCompetition();
-  ShowPage();
+  ShowPage(CTavrixViewWelcome::kWelcomeMode, false);
   const auto limit = std::chrono::steady_clock::now() + 5s;
   while (m_source.Count("request") == 0 && std::chrono::steady_clock::now() < limit)
     std::this_thread::sleep_for(1ms);

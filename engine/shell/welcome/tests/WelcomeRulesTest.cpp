@@ -126,4 +126,45 @@ TEST_F(WelcomeTest, TheRosterDownloadIsTheDialogsStartModeNeverAPassword) {
   EXPECT_TRUE(m_prompt->Texts().empty());
 }
 
+TEST_F(WelcomeTest, TheAssociationDownloadAsksForATeamCodeTheAssociationKnows) {
+  const std::string lookUp =
+      "Then, click 'LOOK UP ID CODE' button and select SDHSAA from the droplist on the dialog that appears.";
+  CTavrixDBTeamRec coded(m_home);
+  ASSERT_EQ(coded.GetRecord(), 1);
+  coded.m_sTeamCode = "ZZ9";
+  ASSERT_EQ(coded.SetRecord(), 1);
+  struct SCase {
+    uint32_t m_dwTeam;
+    platform::MessageAnswer m_answer;
+    int m_nConfigured;
+    std::vector<std::string> m_messages;
+  };
+  const std::vector<SCase> cases = {
+      {0, platform::IDYES, 1,
+       {"No Team is currently selected.  Would you like to Add a New Team from the SDHSAA?  Click YES.  " + lookUp}},
+      {0, platform::IDNO, 0,
+       {"No Team is currently selected.  Would you like to Add a New Team from the SDHSAA?  Click YES.  " + lookUp,
+        "Error: Could not load team from Database. Download not attempted."}},
+      {m_visitor, platform::IDYES, 1,
+       {"Currently selected team does NOT have a valid team code.  Would you like to configure one now?  If so, "
+        "Click YES.  " + lookUp,
+        "Currently selected team still does NOT have a valid team code.  Download not attempted."}},
+      {m_home, platform::IDNO, 0,
+       {"'XYZ City' has a team code of 'ZZ9'. This code was not found.  Would you like to configure the team's "
+        "code? If so, Click YES.  " + lookUp}},
+      {m_home, platform::IDYES, 1,
+       {"'XYZ City' has a team code of 'ZZ9'. This code was not found.  Would you like to configure the team's "
+        "code? If so, Click YES.  " + lookUp,
+        "Currently selected team has a team code that was still not found.  Download not attempted."}},
+  };
+  for (const SCase& test : cases) {
+    m_prompt->Clear();
+    m_prompt->Answer(test.m_answer);
+    int configured = 0;
+    EXPECT_EQ(UTavrixWelcome::DownloadSdhsaaRoster(test.m_dwTeam, [&] { ++configured; }), 0);
+    EXPECT_EQ(configured, test.m_nConfigured) << test.m_dwTeam;
+    EXPECT_EQ(m_prompt->Texts(), test.m_messages) << test.m_dwTeam;
+  }
+}
+
 }  // namespace
