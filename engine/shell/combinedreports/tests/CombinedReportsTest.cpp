@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/centralsync/service/ClientUrlList.h"
 #include "engine/centralsync/service/IsapiPost.h"
+#include "engine/foundation/app/TavrixApp.h"
 #include "engine/shell/combinedreports/tests/CombinedReportsFixture.h"
 #include "platform/ui/Prompt.h"
 
@@ -266,6 +268,18 @@ TEST_F(CombinedReportsTest, ADownloadThatGivesNoReportWritesNothing) {
   EXPECT_EQ(m_server.RequestCount(), 4u);
   EXPECT_EQ(Window().m_calls.size(), calls);
   EXPECT_FALSE(std::filesystem::exists(PrintOuts() / Format("combined_%u.html", kGameLeagueId)));
+}
+
+TEST_F(CombinedReportsTest, AProfileWithTheBuiltInAddressUsesTheClientListsService) {
+  OpenGame();
+  std::filesystem::create_directories(CTavrixClientUrlList::GetListPath().parent_path());
+  testing_support::WriteFile(CTavrixClientUrlList::GetListPath(), "[URLS]\nVXSYNC=" + m_server.Address("/list.dll") + "\n");
+  CTavrixVentoraProfile builtIn = m_profile;
+  builtIn.SetURL(platform::ToUpper(CTavrixApp::kBuiltInSyncUrl));
+  m_server.AddReply("14");
+  EXPECT_EQ(m_reports.GetVentoraReportIds(builtIn), "14");
+  ASSERT_EQ(m_server.RequestCount(), 1u);
+  EXPECT_EQ(m_server.Requests()[0].m_path, "/list.dll");
 }
 
 }  // namespace
