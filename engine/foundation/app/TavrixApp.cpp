@@ -15,11 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The deployment's central synchronisation service; white branding falls back
-// to it when "rb.ini" names no service of its own.
-constexpr const char kBuiltInSyncUrl[] =
-    "https://sync.corvalen.com/TavrixSync/TavrixSync.dll?WebCast2";
-
 // White-branding values are read into a buffer of 2056 characters.
 constexpr size_t kWhiteBrandingMaxChars = 2055;
 

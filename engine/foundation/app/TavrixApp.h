@@ -23,6 +23,11 @@ class CTavrixPbpDoc;
 
 class CTavrixApp : public platform::CWinApp {
  public:
+  // The deployment's central synchronisation service: white branding falls
+  // back to it when "rb.ini" names no service of its own, and a profile with
+  // this address uses the client address list's service.
+  static constexpr char kBuiltInSyncUrl[] = "https://sync.corvalen.com/TavrixSync/TavrixSync.dll?WebCast2";
+
   // Shows the About box of the program with the given title; the user-interface
   // program installs it.
   using AboutBoxShower = void (*)(const std::string& title);

@@ -162,6 +162,9 @@ class CVxRegistry : public platform::CObject {
   int SetChangeTeamClears(int value);
   int GetChartGeneratorPort(uint32_t* value);
   int SetChartGeneratorPort(const uint32_t* value);
+  // The file of the client address list of the central service.
+  int GetClientUrlListPath(std::string& value);
+  int SetClientUrlListPath(const std::string& value);
   int GetClockPort(uint32_t* value);
   int SetClockPort(const uint32_t* value);
   int GetVxtiPort(uint32_t* value);

@@ -297,6 +297,14 @@ int CVxRegistry::SetBAPointStreakUrlSeasonImportCSV(const std::string& value) {
   return SetRegistryString(kSectionPreferences, "Baseball PointStreak Season CSV URL", value);
 }
 
+int CVxRegistry::GetClientUrlListPath(std::string& value) {
+  return ReadText(kSectionPreferences, "Client URL List", value);
+}
+
+int CVxRegistry::SetClientUrlListPath(const std::string& value) {
+  return SetRegistryString(kSectionPreferences, "Client URL List", value);
+}
+
 int CVxRegistry::GetExportPackageFilename(std::string& value) {
   value = "Pkg";
   return ReadText(kSectionPreferences, "Export Package Filename", value);

@@ -1,0 +1,83 @@
+#include "engine/centralsync/service/IsapiPost.h"
+
+#include <curl/curl.h>
+
+#include "engine/centralsync/service/CurlSession.h"
+#include "engine/foundation/naming/NameGenerator.h"
+#include "platform/text/Text.h"
+
+namespace {
+
+// A connection is given up after 10 s, a whole request after 120 s: a
+// combined report of a season is a few megabytes.
+constexpr long kConnectTimeoutMs = 10000;
+constexpr long kRequestTimeoutMs = 120000;
+constexpr long kMaxRedirects = 5;
+
+size_t AppendReply(char* data, size_t size, size_t count, void* reply) {
+  static_cast<std::string*>(reply)->append(data, size * count);
+  return size * count;
+}
+
+}  // namespace
+
+std::string FormEncode(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  encoded.reserve(text.size());
+  for (const unsigned char c : text) {
+    const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' ||
+                      c == '-' || c == '.' || c == '_';
+    if (kept) {
+      encoded += static_cast<char>(c);
+    } else if (c == ' ') {
+      encoded += '+';
+    } else {
+      encoded += '%';
+      encoded += kHex[c >> 4];
+      encoded += kHex[c & 0xF];
+    }
+  }
+  return encoded;
+}
+
+std::string BuildIsapiForm(const std::string& command, const TIsapiFields& fields) {
+  std::string form = "MFCISAPICOMMAND=" + FormEncode(command);
+  for (const auto& [name, value] : fields) form += "&" + FormEncode(name) + "=" + FormEncode(value);
+  return form;
+}
+
+std::string SendIsapiPost(const std::string& address, const std::string& command, const TIsapiFields& fields,
+                          int verb, const std::string& referrer) {
+  if (address.empty()) return {};
+  if (verb != 0) return kIsapiRequestFailed;
+  tavrix_curl::CEasy curl;
+  if (!curl) return kIsapiRequestFailed;
+  const std::string form = BuildIsapiForm(command, fields);
+  const std::string agent = GTavrixNameGenerator::GetAppName();
+  std::string reply;
+  tavrix_curl::CHeaderList headers;
+  headers.Append("Content-Type: application/x-www-form-urlencoded");
+  CURL* handle = curl.Get();
+  bool ready = tavrix_curl::SetWebOnly(handle) && tavrix_curl::SetVerifiedTls(handle) &&
+               curl_easy_setopt(handle, CURLOPT_URL, address.c_str()) == CURLE_OK &&
+               curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+               curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
+               curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs) == CURLE_OK &&
+               curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, kRequestTimeoutMs) == CURLE_OK &&
+               curl_easy_setopt(handle, CURLOPT_POSTFIELDS, form.c_str()) == CURLE_OK &&
+               curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size())) ==
+                   CURLE_OK &&
+               curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.Get()) == CURLE_OK &&
+               curl_easy_setopt(handle, CURLOPT_USERAGENT, agent.c_str()) == CURLE_OK &&
+               curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendReply) == CURLE_OK &&
+               curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply) == CURLE_OK;
+  if (ready && !referrer.empty()) ready = curl_easy_setopt(handle, CURLOPT_REFERER, referrer.c_str()) == CURLE_OK;
+  if (!ready || curl_easy_perform(handle) != CURLE_OK) return kIsapiRequestFailed;
+  long status = 0;
+  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  if (status >= 400) return platform::Format("Error: the service answered HTTP %ld.", status);
+  return reply;
+}
+
+bool IsIsapiError(const std::string& reply) { return reply.rfind("Error:", 0) == 0; }

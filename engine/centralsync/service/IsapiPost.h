@@ -1,0 +1,33 @@
+// Requests to the central service's ISAPI extension: one form POST of a
+// command with its fields, over HTTP or HTTPS as the address's scheme says.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The form fields after the command, in the order they are sent.
+using TIsapiFields = std::vector<std::pair<std::string, std::string>>;
+
+// The reply when the request cannot be made: a bad address or scheme, no
+// connection, a refused certificate, a time-out, a redirect elsewhere than
+// http or https.
+inline constexpr char kIsapiRequestFailed[] = "Error: Function OpenRequest() failed!";
+
+// Form encoding (application/x-www-form-urlencoded): letters, digits and
+// "*-._" stay, a blank becomes "+", every other byte "%XX".
+std::string FormEncode(const std::string& text);
+
+// "MFCISAPICOMMAND=<command>&<name>=<value>...", every name and value form-encoded.
+std::string BuildIsapiForm(const std::string& command, const TIsapiFields& fields);
+
+// Posts the command with its fields to the address and answers the reply
+// text; verb 0 (the form POST) is the only one. The empty text for an empty
+// address; kIsapiRequestFailed when the request cannot be made; "Error: the
+// service answered HTTP <status>." for a status of 400 or more. The request
+// carries the referrer when one is given; the agent is the application's name.
+std::string SendIsapiPost(const std::string& address, const std::string& command, const TIsapiFields& fields,
+                          int verb = 0, const std::string& referrer = {});
+
+// Whether a reply is one of SendIsapiPost's own error texts, not the service's.
+bool IsIsapiError(const std::string& reply);
