@@ -9,6 +9,7 @@
 #include "engine/shell/frame/core/FrameMessages.h"
 #include "engine/shell/ventora/GameSyncProfile.h"
 #include "engine/centralsync/QelSyncRequest.h"
+#include "engine/shell/frame/core/FrameGame.h"
 #include "engine/shell/frame/core/FrameHooks.h"
 #include "engine/shell/ventora/VentoraWindows.h"
 #include "platform/sys/WindowMessageBus.h"
@@ -90,15 +91,15 @@ void CTavrixVentoraCommands::OnVentoraReports() { GTavrixNotAvailable::Show(kRep
 STavrixCommandState CTavrixVentoraCommands::OnUpdateVentoraAutoDownloadRoster() const {
   int prompt = 1;
   CVxRegistry().GetPromptToDownloadRoster(&prompt);
-  return {true, true, prompt != 0};
+  return STavrixCommandState::Checked(true, prompt != 0);
 }
 
 void CTavrixVentoraCommands::OnVentoraAutoDownloadRoster() {
-  CVxRegistry().SetPromptToDownloadRoster(OnUpdateVentoraAutoDownloadRoster().checked ? 0 : 1);
+  CVxRegistry().SetPromptToDownloadRoster(OnUpdateVentoraAutoDownloadRoster().m_bChecked ? 0 : 1);
 }
 
 STavrixCommandState CTavrixVentoraCommands::RosterDownloadState(const TTmID& team) const {
-  return {m_frame.GetGameOpen() && team.IsValid() && m_host.IsReportingTeam(team)};
+  return STavrixCommandState::Enabled(m_frame.GetGameOpen() && team.IsValid() && CTavrixFrameGame::IsReportingTeam(team));
 }
 
 STavrixCommandState CTavrixVentoraCommands::OnUpdateVentoraDownloadVisRoster() const {
@@ -116,8 +117,8 @@ void CTavrixVentoraCommands::OnVentoraDownloadHomeRoster() { DownloadRoster(GAct
 void CTavrixVentoraCommands::DownloadRoster(const TTmID& team) {
   std::vector<CTavrixVentoraProfile> profiles;
   CTavrixVentoraProfile::GetArray(profiles);
-  const uint32_t profileId = m_host.GetProfileIdBySeason(GTavrixActiveCompClient::GetOpenSeason(), profiles);
-  if (profileId == UINT32_MAX) {
+  const uint32_t profileId = CTavrixFrameGame::GetProfileIdBySeason(GTavrixActiveCompClient::GetOpenSeason(), profiles);
+  if (profileId == CTavrixFrameGame::kNoProfile) {
     platform::ShowMessage(kNoRosterProfile);
     return;
   }
@@ -128,7 +129,9 @@ void CTavrixVentoraCommands::DownloadRoster(const TTmID& team) {
   GTavrixQelSyncDialog::Run(request);
 }
 
-STavrixCommandState CTavrixVentoraCommands::OnUpdateVentoraShowMessageCenter() const { return {!m_frame.GetGameOpen()}; }
+STavrixCommandState CTavrixVentoraCommands::OnUpdateVentoraShowMessageCenter() const {
+  return STavrixCommandState::Enabled(!m_frame.GetGameOpen());
+}
 
 void CTavrixVentoraCommands::OnVentoraShowMessageCenter() { m_windows.ShowHideMessageCenter(); }
 

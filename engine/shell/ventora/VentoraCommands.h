@@ -8,18 +8,12 @@
 #include <vector>
 
 #include "engine/centralsync/VentoraProfile.h"
+#include "engine/shell/frame/core/CommandState.h"
 #include "engine/shell/ventora/GameFileUpload.h"
 
 class ITavrixFrameHooks;
 class ITavrixVentoraWindows;
 class TTmID;
-
-// What a command's menu item shows.
-struct STavrixCommandState {
-  bool enabled = true;
-  bool checkable = false;
-  bool checked = false;
-};
 
 class CTavrixVentoraCommands {
  public:
@@ -47,17 +41,17 @@ class CTavrixVentoraCommands {
 
   STavrixCommandState OnUpdateVentoraConfigure() const { return {}; }
   // (The sub-menu is rebuilt whenever the menu opens.)
-  STavrixCommandState OnUpdateVentoraSyncGame() const { return {IsVentoraGameOpen()}; }
+  STavrixCommandState OnUpdateVentoraSyncGame() const { return STavrixCommandState::Enabled(IsVentoraGameOpen()); }
   STavrixCommandState OnUpdateVentoraReports() const { return {}; }
   STavrixCommandState OnUpdateVentoraAutoDownloadRoster() const;
   STavrixCommandState OnUpdateVentoraDownloadVisRoster() const;
   STavrixCommandState OnUpdateVentoraDownloadHomeRoster() const;
   STavrixCommandState OnUpdateVentoraShowMessageCenter() const;
-  STavrixCommandState OnUpdateVentoraSubmitGameFile() const { return {IsVentoraGameOpen()}; }
+  STavrixCommandState OnUpdateVentoraSubmitGameFile() const { return STavrixCommandState::Enabled(IsVentoraGameOpen()); }
   STavrixCommandState OnUpdateVentoraRetrieveGameFile() const { return {}; }
   // The publisher-ready report commands are enabled as the game file's.
-  STavrixCommandState OnUpdateVentoraSubmitReport() const { return {IsVentoraGameOpen()}; }
-  STavrixCommandState OnUpdateVentoraRetrieveReport() const { return {IsVentoraGameOpen()}; }
+  STavrixCommandState OnUpdateVentoraSubmitReport() const { return STavrixCommandState::Enabled(IsVentoraGameOpen()); }
+  STavrixCommandState OnUpdateVentoraRetrieveReport() const { return STavrixCommandState::Enabled(IsVentoraGameOpen()); }
 
   // The profiles the "Ventora Season" sub-menu lists, loaded afresh: every
   // profile while no game is open, else the open season's full and retrieve

@@ -124,36 +124,36 @@ TEST_F(VentoraTest, TheSeasonMenuListsTheProfilesThatFitTheOpenGame) {
 }
 
 TEST_F(VentoraTest, MenuStatesFollowTheOpenGame) {
-  EXPECT_FALSE(m_commands.OnUpdateVentoraSyncGame().enabled);
-  EXPECT_FALSE(m_commands.OnUpdateVentoraSubmitGameFile().enabled);
-  EXPECT_TRUE(m_commands.OnUpdateVentoraShowMessageCenter().enabled);
-  EXPECT_FALSE(m_commands.OnUpdateVentoraDownloadHomeRoster().enabled);
+  EXPECT_FALSE(m_commands.OnUpdateVentoraSyncGame().m_bEnabled);
+  EXPECT_FALSE(m_commands.OnUpdateVentoraSubmitGameFile().m_bEnabled);
+  EXPECT_TRUE(m_commands.OnUpdateVentoraShowMessageCenter().m_bEnabled);
+  EXPECT_FALSE(m_commands.OnUpdateVentoraDownloadHomeRoster().m_bEnabled);
 
   OpenGame(0, 0);
-  EXPECT_FALSE(m_commands.OnUpdateVentoraSyncGame().enabled);  // no league id
-  EXPECT_FALSE(m_commands.OnUpdateVentoraSubmitReport().enabled);
-  EXPECT_FALSE(m_commands.OnUpdateVentoraShowMessageCenter().enabled);
+  EXPECT_FALSE(m_commands.OnUpdateVentoraSyncGame().m_bEnabled);  // no league id
+  EXPECT_FALSE(m_commands.OnUpdateVentoraSubmitReport().m_bEnabled);
+  EXPECT_FALSE(m_commands.OnUpdateVentoraShowMessageCenter().m_bEnabled);
 
   OpenGame(0, 9001);
-  EXPECT_TRUE(m_commands.OnUpdateVentoraSyncGame().enabled);
-  EXPECT_TRUE(m_commands.OnUpdateVentoraSubmitGameFile().enabled);
-  EXPECT_TRUE(m_commands.OnUpdateVentoraRetrieveReport().enabled);
-  EXPECT_FALSE(m_commands.OnUpdateVentoraDownloadHomeRoster().enabled);  // not a reporting team
+  EXPECT_TRUE(m_commands.OnUpdateVentoraSyncGame().m_bEnabled);
+  EXPECT_TRUE(m_commands.OnUpdateVentoraSubmitGameFile().m_bEnabled);
+  EXPECT_TRUE(m_commands.OnUpdateVentoraRetrieveReport().m_bEnabled);
+  EXPECT_FALSE(m_commands.OnUpdateVentoraDownloadHomeRoster().m_bEnabled);  // not a reporting team
   SetTeamLeagueId(m_home, 4567);
   Game()->UpdateTeams();
-  EXPECT_TRUE(m_commands.OnUpdateVentoraDownloadHomeRoster().enabled);
-  EXPECT_FALSE(m_commands.OnUpdateVentoraDownloadVisRoster().enabled);
+  EXPECT_TRUE(m_commands.OnUpdateVentoraDownloadHomeRoster().m_bEnabled);
+  EXPECT_FALSE(m_commands.OnUpdateVentoraDownloadVisRoster().m_bEnabled);
 }
 
 TEST_F(VentoraTest, RetrieveRostersOnOpenTogglesItsSetting) {
-  EXPECT_TRUE(m_commands.OnUpdateVentoraAutoDownloadRoster().checked);  // on by default
+  EXPECT_TRUE(m_commands.OnUpdateVentoraAutoDownloadRoster().m_bChecked);  // on by default
   m_commands.OnVentoraAutoDownloadRoster();
   int prompt = 1;
   CVxRegistry().GetPromptToDownloadRoster(&prompt);
   EXPECT_EQ(prompt, 0);
-  EXPECT_FALSE(m_commands.OnUpdateVentoraAutoDownloadRoster().checked);
+  EXPECT_FALSE(m_commands.OnUpdateVentoraAutoDownloadRoster().m_bChecked);
   m_commands.OnVentoraAutoDownloadRoster();
-  EXPECT_TRUE(m_commands.OnUpdateVentoraAutoDownloadRoster().checked);
+  EXPECT_TRUE(m_commands.OnUpdateVentoraAutoDownloadRoster().m_bChecked);
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ void CTavrixVentoraMenu::UpdateItems() {
   ConfigureVentoraSeasonMenuItem();
   for (const SItem& item : m_items) {
     const STavrixCommandState state = (m_commands.*item.update)();
-    item.action->setEnabled(state.enabled);
-    item.action->setCheckable(state.checkable);
-    item.action->setChecked(state.checked);
+    item.action->setEnabled(state.m_bEnabled);
+    item.action->setCheckable(state.m_bCheckable);
+    item.action->setChecked(state.m_bChecked);
   }
 }
 
