@@ -1,9 +1,13 @@
 // One profile of the central synchronisation service: which season and team
-// of this program it synchronises, with which service and how.
+// of this program it synchronises, with which service and how. Profiles are
+// kept in "QelSync.ini" in the common data folder, one section "Profile<id>"
+// each, with the id of the profile used last in section "Settings".
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 class CTavrixVentoraProfile {
  public:
@@ -12,8 +16,34 @@ class CTavrixVentoraProfile {
 
   // Profile 0 is the empty profile.
   explicit CTavrixVentoraProfile(uint32_t profileId = 0);
+  CTavrixVentoraProfile(const CTavrixVentoraProfile&) = default;
+  CTavrixVentoraProfile& operator=(const CTavrixVentoraProfile&) = default;
 
   int IsValid() const;
+
+  // Back to the empty profile 0.
+  void Reset();
+  // Resets, then loads the stored profile of that id: 1 when it is stored;
+  // otherwise 0 and the profile stays empty.
+  int Set(uint32_t profileId);
+  // Writes the profile's section (every field) in one atomic update of the
+  // file; 0 for the empty profile or when the file cannot be written.
+  int Save() const;
+
+  // The display and menu text: "<season> - <type> (<id>)".
+  std::string GetString() const;
+  // "Full Sync", "Retrieve Sync", "Sync Single", "Sync Tourney"; "" for
+  // another type.
+  std::string GetTypeString() const;
+  static std::string GetTypeString(int32_t type);
+
+  // Replaces the array with every stored profile, by id; returns the count.
+  static int GetArray(std::vector<CTavrixVentoraProfile>& profiles);
+  // The id of the profile used last, 0 when none.
+  static uint32_t GetLastSyncProfileId();
+  static int SetLastSyncProfileId(uint32_t profileId);
+  // "QelSync.ini" in the common data folder.
+  static std::filesystem::path GetProfileFilePath();
 
   uint32_t GetProfileId() const { return m_dwProfileId; }
   void SetProfileId(uint32_t id) { m_dwProfileId = id; }
@@ -31,6 +61,8 @@ class CTavrixVentoraProfile {
   void SetTournId(uint32_t tournament) { m_dwTournId = tournament; }
   int32_t GetType() const { return m_nType; }
   void SetType(int32_t type) { m_nType = type; }
+
+  bool operator==(const CTavrixVentoraProfile& other) const = default;
 
  private:
   uint32_t m_dwProfileId;

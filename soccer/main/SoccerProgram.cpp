@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/centralsync/ui/DlgQelSync.h"
 #include "engine/database/compstats/CareerStats.h"
 #include "engine/database/maintenance/MDBUpdate.h"
 #include "engine/database/rules/ui/DlgSelectRules.h"
@@ -27,6 +28,7 @@ void ConnectSoccerApp(CVXSocApp& app) {
   });
   platform::SetExceptionReporter(ShowExceptionMessage);
   InstallNotAvailableDialog();
+  InstallQelSyncDialog();
   CTavrixApp::SetAboutBoxShower(TavrixShowAboutBox);
   CTavrixDlgSelectRules::Install();
   // Live entry asks which player a jersey means through the selection dialog.

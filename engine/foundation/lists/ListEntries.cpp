@@ -27,11 +27,11 @@ std::vector<CTavrixDBCompRec> ReadCompetitions(int showNoneMessage) {
   return competitions;
 }
 
-SListEntry CompetitionEntry(const CTavrixDBCompRec& competition) {
+}  // namespace
+
+SListEntry GetCompetitionEntry(const CTavrixDBCompRec& competition) {
   return {competition.GetString(1, 1), competition.GetAutoNumber()};
 }
-
-}  // namespace
 
 ListEntries GetCompetitionEntries(uint32_t teamId, int showNoneMessage, int markDuplicates, int* hasDuplicates) {
   std::vector<uint32_t> duplicates;
@@ -39,7 +39,7 @@ ListEntries GetCompetitionEntries(uint32_t teamId, int showNoneMessage, int mark
   ListEntries entries;
   for (const CTavrixDBCompRec& competition : ReadCompetitions(showNoneMessage)) {
     if (teamId != 0 && competition.GetHomeTMID() != teamId && competition.GetVisitorTMID() != teamId) continue;
-    SListEntry entry = CompetitionEntry(competition);
+    SListEntry entry = GetCompetitionEntry(competition);
     if (std::find(duplicates.begin(), duplicates.end(), competition.GetLeagueID()) != duplicates.end()) {
       entry.m_sText += "+";
       if (hasDuplicates) *hasDuplicates = 1;
@@ -60,7 +60,7 @@ int GetTourneyCompetitionEntries(uint32_t tourneyId, ListEntries& entries) {
     std::unique_ptr<CTavrixDBCompRec> record(GTavrixDBRecordFactoryClient::NewCompetitionRecord());
     if (!record) continue;
     record->SetAutoNumber(competition.GetAutoNumber());
-    if (record->GetRecord() && record->GetTourneyId() == tourneyId) entries.push_back(CompetitionEntry(competition));
+    if (record->GetRecord() && record->GetTourneyId() == tourneyId) entries.push_back(GetCompetitionEntry(competition));
   }
   return 1;
 }

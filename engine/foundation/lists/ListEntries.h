@@ -13,6 +13,10 @@
 // The item data of "ALL TEAMS".
 constexpr uint32_t kAllTeamsItemData = 0;
 
+class CTavrixDBCompRec;
+
+// A competition's entry: its one-line text with time and details, its id.
+SListEntry GetCompetitionEntry(const CTavrixDBCompRec& competition);
 // The open season's competitions by date (newest first when the setting
 // "Open Competition Sort" is on), each as its one-line text with time and
 // details; a non-zero team keeps only that team's games. With

@@ -1,0 +1,103 @@
+// The synchronisation dialog as the user sees it: its caption and text, the
+// run it starts by itself about 500 ms after it opens, and an automatic run
+// that closes it.
+#include "engine/centralsync/ui/DlgQelSync.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "engine/centralsync/testing/CentralSyncFixture.h"
+#include "platform/ui/PromptRecorder.h"
+#include "platform/ui/qt/ModalDialog.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
+
+namespace {
+
+class DlgQelSyncTest : public centralsync_testing::CentralSyncTest {
+ protected:
+  DlgQelSyncTest() {
+    testing_support::TestApplication();
+    m_previous = GTavrixQelSyncDialog::SetRunner(nullptr);
+    InstallQelSyncDialog();
+  }
+  ~DlgQelSyncTest() override { GTavrixQelSyncDialog::SetRunner(m_previous); }
+
+  static QStringList Results(QWidget* dialog) {
+    QStringList lines;
+    auto* results = dialog->findChild<QListWidget*>(CTavrixDlgQelSync::kResultsName);
+    for (int row = 0; results && row < results->count(); ++row) lines << results->item(row)->text();
+    return lines;
+  }
+
+  GTavrixQelSyncDialog::Runner m_previous;
+  platform::ScopedPromptRecorder m_prompt;  // attended: the dialog is shown
+};
+
+TEST_F(DlgQelSyncTest, WithAProfileAndAPasswordItStartsByItselfAndReports) {
+  QString caption;
+  QString text;
+  QStringList lines;
+  qint64 startedAfter = -1;
+  testing_support::OnNextModal([&](QWidget* modal) {
+    QElapsedTimer clock;
+    clock.start();
+    caption = modal->windowTitle();
+    text = modal->findChild<QLabel*>(CTavrixDlgQelSync::kTextName)->text();
+    EXPECT_TRUE(Results(modal).isEmpty());
+    ASSERT_TRUE(testing_support::ProcessEventsUntil([&] { return !Results(modal).isEmpty(); }));
+    startedAfter = clock.elapsed();
+    lines = Results(modal);
+    testing_support::SaveScreenshot(*modal, "DlgQelSyncTest.WithAProfileAndAPasswordItStartsByItselfAndReports");
+    QTest::mouseClick(modal->findChild<QPushButton*>(CTavrixDlgQelSync::kCloseName), Qt::LeftButton);
+  });
+  CTavrixDlgQelSync dialog(nullptr, 12, "DoProc5", TTmID(7), CTavrixVentoraProfile(0), 0);
+  EXPECT_EQ(platform::RunModalDialog(dialog), QDialog::Rejected);
+  EXPECT_EQ(caption, "Ventora Synchronization");
+  EXPECT_EQ(text, "Ventora synchronisation is not available yet.");
+  // A typed password synchronises, even with a team and the old marker text.
+  EXPECT_EQ(lines, QStringList{"Season not synchronised."});
+  EXPECT_GE(startedAfter, 300);
+  EXPECT_EQ(CTavrixVentoraProfile::GetLastSyncProfileId(), 12u);
+}
+
+TEST_F(DlgQelSyncTest, AnAutomaticRosterDownloadClosesTheDialog) {
+  QStringList lines;
+  bool closedItself = false;
+  testing_support::OnNextModal([&](QWidget* modal) {
+    QPointer<QWidget> shown(modal);
+    closedItself = testing_support::ProcessEventsUntil([&] {
+      if (shown && !Results(shown).isEmpty()) lines = Results(shown);
+      return !shown || !shown->isVisible();
+    });
+  });
+  SQelSyncRequest request;
+  request.m_dwProfileId = 3;
+  request.m_team = TTmID(9);
+  request.m_eStart = QSS_ROSTER_DOWNLOAD;
+  request.m_bAutomatic = 1;
+  EXPECT_EQ(GTavrixQelSyncDialog::Run(request), platform::IDOK);
+  EXPECT_TRUE(closedItself);
+  EXPECT_EQ(lines, QStringList{"Roster not downloaded."});
+}
+
+TEST_F(DlgQelSyncTest, WithoutAPasswordItWaitsForTheUser) {
+  QStringList lines{"unread"};
+  testing_support::OnNextModal([&](QWidget* modal) {
+    QTest::qWait(CTavrixDlgQelSync::kAutoStartDelayMs + 300);
+    lines = Results(modal);
+    QTest::mouseClick(modal->findChild<QPushButton*>(CTavrixDlgQelSync::kCloseName), Qt::LeftButton);
+  });
+  SQelSyncRequest request;
+  request.m_dwProfileId = 3;
+  request.m_bAutomatic = 1;
+  EXPECT_EQ(GTavrixQelSyncDialog::Run(request), platform::IDCANCEL);
+  EXPECT_TRUE(lines.isEmpty());
+  EXPECT_EQ(CTavrixVentoraProfile::GetLastSyncProfileId(), 0u);
+}
+
+}  // namespace
