@@ -27,18 +27,26 @@ CTavrixWebCastClientBase::CTavrixWebCastClientBase(const std::string& progId) {
 
 CTavrixWebCastClientBase::~CTavrixWebCastClientBase() = default;
 
-int CTavrixWebCastClientBase::Start() { return 0; }
-int CTavrixWebCastClientBase::Stop() { return 0; }
-int CTavrixWebCastClientBase::Restart(int) { return 0; }
-int CTavrixWebCastClientBase::FinalUpload() { return 0; }
-int CTavrixWebCastClientBase::VerifyEnabled() { return 0; }
-int CTavrixWebCastClientBase::GetLog() { return 0; }
-void CTavrixWebCastClientBase::PutLog(int) {}
-int CTavrixWebCastClientBase::GetOutputType(int32_t, int) { return 0; }
-int CTavrixWebCastClientBase::Load(const std::string&) { return 0; }
-int CTavrixWebCastClientBase::Save(const std::string&) { return 0; }
-int CTavrixWebCastClientBase::ShowPropertyPage(platform::IMainWindow*, int, int) { return 0; }
-int CTavrixWebCastClientBase::GetOption(const std::string&, std::string&) { return 0; }
+int CTavrixWebCastClientBase::Start() { return m_pObject ? m_pObject->Start() : 0; }
+int CTavrixWebCastClientBase::Stop() { return m_pObject ? m_pObject->Stop() : 0; }
+int CTavrixWebCastClientBase::Restart(int askFirst) { return m_pObject ? m_pObject->Restart(askFirst) : 0; }
+int CTavrixWebCastClientBase::FinalUpload() { return m_pObject ? m_pObject->FinalUpload() : 0; }
+int CTavrixWebCastClientBase::VerifyEnabled() { return m_pObject ? m_pObject->VerifyEnabled() : 0; }
+int CTavrixWebCastClientBase::GetLog() { return m_pObject ? m_pObject->GetLog() : 0; }
+void CTavrixWebCastClientBase::PutLog(int log) {
+  if (m_pObject) m_pObject->PutLog(log);
+}
+int CTavrixWebCastClientBase::GetOutputType(int32_t type, int mustRun) {
+  return m_pObject ? m_pObject->GetOutputType(type, mustRun) : 0;
+}
+int CTavrixWebCastClientBase::Load(const std::string& name) { return m_pObject ? m_pObject->Load(name) : 0; }
+int CTavrixWebCastClientBase::Save(const std::string& name) { return m_pObject ? m_pObject->Save(name) : 0; }
+int CTavrixWebCastClientBase::ShowPropertyPage(platform::IMainWindow*, int x, int y) {
+  return m_pObject ? m_pObject->ShowPropertyPage(x, y) : 0;
+}
+int CTavrixWebCastClientBase::GetOption(const std::string& name, std::string& value) {
+  return m_pObject ? m_pObject->GetOption(name, value) : 0;
+}
 int CTavrixWebCastClientBase::SetOption(const std::string& name, int32_t value) {
   return m_pObject ? m_pObject->SetOption(name, value) : 0;
 }
@@ -58,8 +66,8 @@ void CTavrixWebCastClientBase::PbpAdd(int32_t, int32_t, uint32_t, uint32_t, cons
 void CTavrixWebCastClientBase::PbpDelete(int32_t) {}
 int CTavrixWebCastClientBase::NeedNativeOutput() { return 0; }
 int CTavrixWebCastClientBase::NeedCstvXmlOutput() { return 0; }
-int CTavrixWebCastClientBase::GetEnabled() { return 0; }
-int CTavrixWebCastClientBase::IsRunning() { return 0; }
+int CTavrixWebCastClientBase::GetEnabled() { return m_pObject ? m_pObject->GetEnabled() : 0; }
+int CTavrixWebCastClientBase::IsRunning() { return m_pObject ? m_pObject->IsRunning() : 0; }
 
 int CTavrixWebCast::SetWhiteBrandProperties(const std::string& syncUrl, const std::string& localUrl) {
   ITavrixWebCast* object = GetObject();

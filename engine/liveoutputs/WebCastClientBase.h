@@ -1,10 +1,9 @@
 // What the two webcast clients (the webcast component's and the PDA
 // webcast's) offer the frame and the play-by-play tree. A client creates its
 // component's object by name at construction and keeps it for its life; a
-// component that is not installed leaves it without one. Options go to an
-// installed object; the components' other operations are not reached yet:
-// whether installed or not, they fail (0) or do nothing, so nothing is
-// started, sent or stored.
+// component that is not installed leaves it without one. The client's
+// operations and options go to an installed object and fail (0) without one;
+// the play-by-play side is not reached yet: it sends nothing.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,11 @@
 // Makes the webcast component "installed" for as long as it lives: every
 // webcast client made meanwhile holds the same scripted object, which keeps
-// the options and properties set on it and answers VentoraEnabled as
-// scripted.
+// the options and properties set on it and the operations called on it, and
+// answers as scripted: a working object starts, stops and uploads; options
+// read back what m_optionValues holds.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,13 +29,56 @@ class CScriptedWebCastObject : public ITavrixWebCast {
   void PutWhiteBrandLocalUrl(const std::string& url) override { m_sWhiteBrandLocalUrl = url; }
   int GetVentoraEnabled() override { return m_bVentoraEnabled; }
 
+  int Start() override { return Run("Start", 1); }
+  int Stop() override { return Run("Stop", 0); }
+  int Restart(int) override { return Run("Restart", 1); }
+  int FinalUpload() override { return Called("FinalUpload", m_bWorks); }
+  int VerifyEnabled() override { return Called("VerifyEnabled", m_bEnabled); }
+  int GetEnabled() override { return m_bEnabled; }
+  int IsRunning() override { return m_bRunning; }
+  int GetLog() override { return m_bLog; }
+  void PutLog(int log) override { m_bLog = log; }
+  int GetOutputType(int32_t type, int) override { return (m_nOutputTypes & type) != 0; }
+  int Load(const std::string& name) override { return Called("Load " + name, 1); }
+  int Save(const std::string& name) override { return Called("Save " + name, 1); }
+  int ShowPropertyPage(int x, int y) override {
+    return Called("ShowPropertyPage " + std::to_string(x) + " " + std::to_string(y), 1);
+  }
+  int GetOption(const std::string& name, std::string& value) override {
+    ++m_optionReads[name];
+    auto found = m_optionValues.find(name);
+    if (found == m_optionValues.end()) return 0;
+    value = found->second;
+    return 1;
+  }
+
   std::vector<std::string> m_options;
+  // The operations called, in order ("Start", "Save ", ...).
+  std::vector<std::string> m_calls;
+  std::map<std::string, std::string> m_optionValues;
+  std::map<std::string, int> m_optionReads;
+  int m_bWorks = 1;  // Start, Stop, Restart and FinalUpload succeed
+  int m_bEnabled = 0;
+  int m_bRunning = 0;
+  int m_bLog = 0;
+  int32_t m_nOutputTypes = 0;
   // -1 until set.
   int m_bIsWhiteBrand = -1;
   std::string m_sWhiteBrandUrl;
   std::string m_sWhiteBrandDefaultUrl;
   std::string m_sWhiteBrandLocalUrl;
   int m_bVentoraEnabled = 0;
+
+ private:
+  int Called(const std::string& call, int result) {
+    m_calls.push_back(call);
+    return result;
+  }
+  // A start or stop that works leaves the object running or not.
+  int Run(const std::string& call, int running) {
+    if (m_bWorks) m_bRunning = running;
+    return Called(call, m_bWorks);
+  }
 };
 
 class CScopedWebCastComponent {

@@ -6,23 +6,35 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QToolBar>
 #include <QUrl>
 #include <utility>
 
+#include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/records/DBBase.h"
+#include "engine/foundation/app/NotAvailable.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/settings/VxRegistry.h"
+#include "engine/shell/frame/SystemPreferences.h"
+#include "engine/shell/selectcomp/ui/DlgSelectComp.h"
 #include "engine/shell/views/TavrixView.h"
 #include "engine/shell/views/ViewArea.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/QtPrompt.h"
 #include "platform/ui/qt/SlotGuard.h"
 
 namespace {
 
 QString IdName(uint32_t id) { return QString::number(id); }
+
+using Web = CTavrixFrameWebCast;
+
+// Marks a menu whose items already follow their commands' states.
+constexpr const char* kFollowsStates = "followsCommandStates";
 
 }  // namespace
 
@@ -97,8 +109,13 @@ bool CTavrixMainFrame::OnCommand(uint32_t id) {
       close();
       return true;
     default:
-      return false;
+      return m_core.OnCommand(id);
   }
+}
+
+STavrixCommandState CTavrixMainFrame::GetCommandState(uint32_t id) const {
+  if (id == kFreezeCommand) return STavrixCommandState::Checked(true, ITavrixDBBase::GetPausedFlag() != 0);
+  return m_core.GetCommandState(id);
 }
 
 void CTavrixMainFrame::ToggleFreeze() {
@@ -108,12 +125,55 @@ void CTavrixMainFrame::ToggleFreeze() {
 
 int CTavrixMainFrame::AddWebCastMenu() {
   m_webCastStatusTimer.start();
-  return 0;
+  if (!m_webCasts.WebCast().IsInstalled() || m_pWebCastMenu) return 0;
+  m_pWebCastMenu = InsertBeforeHelp("&Webcast", {{Web::kStart, "&Start"},
+                                                 {Web::kStop, "Sto&p"},
+                                                 {Web::kRestart, "&Restart"},
+                                                 {0, nullptr},
+                                                 {Web::kConfigure, "&Configure..."},
+                                                 {Web::kAutoStart, "&Auto Start"},
+                                                 {Web::kLog, "&Log"},
+                                                 {0, nullptr},
+                                                 {Web::kBuild, "&Build Index..."},
+                                                 {Web::kCstvId, "&Set CSTV IDs..."},
+                                                 {Web::kFinalUpload, "&Final Upload"}});
+  if (!m_pWebCastMenu) return 0;
+  m_webCasts.WebCast().Load({});
+  m_pWebCastMenu->addSeparator();
+  QMenu* status = m_pWebCastMenu->addMenu("Game Status");
+  AddItems(status, {{Web::kInProgress, "In Progress"}, {Web::kPregame, "Pregame"}});
+  if (m_core.GetWebCast().GetHalftime()) AddItems(status, {{Web::kHalftime, "Halftime"}});
+  else AddItems(status, {{Web::kIntermission, "Intermission"}});
+  AddItems(status, {{Web::kDelayed, "Delayed"}});
+  return 1;
 }
 
 int CTavrixMainFrame::AddWebCastPdaMenu() {
   m_webCastStatusTimer.start();
-  return 0;
+  if (!m_webCasts.WebCastPda().IsInstalled() || m_pWebCastPdaMenu) return 0;
+  m_pWebCastPdaMenu = InsertBeforeHelp("&Webcast Pda", {{Web::kPdaStart, "&Start"},
+                                                        {Web::kPdaStop, "Sto&p"},
+                                                        {Web::kPdaRestart, "&Restart"},
+                                                        {0, nullptr},
+                                                        {Web::kPdaConfigure, "&Configure..."},
+                                                        {Web::kPdaAutoStart, "&Auto Start"},
+                                                        {Web::kPdaLog, "&Log"}});
+  if (!m_pWebCastPdaMenu) return 0;
+  m_webCasts.WebCastPda().Load({});
+  return 1;
+}
+
+QMenu* CTavrixMainFrame::InsertBeforeHelp(const char* title, std::initializer_list<SMenuItem> items) {
+  const QList<QAction*> entries = menuBar()->actions();
+  for (qsizetype index = 0; index < entries.size(); ++index) {
+    if (!entries[index]->text().contains("Help")) continue;
+    if (index == 0) return nullptr;
+    auto* menu = new QMenu(QString::fromUtf8(title), this);
+    AddItems(menu, items);
+    menuBar()->insertMenu(entries[index], menu);
+    return menu;
+  }
+  return nullptr;
 }
 
 const QTimer& CTavrixMainFrame::GetTimer(uint32_t id) const {
@@ -126,7 +186,43 @@ void CTavrixMainFrame::RunChartTimer(bool run) {
   else m_chartTimer.stop();
 }
 
-QMenu* CTavrixMainFrame::AddMenu(const char* title) { return menuBar()->addMenu(QString::fromUtf8(title)); }
+QMenu* CTavrixMainFrame::AddMenu(const char* title) {
+  QMenu* menu = menuBar()->addMenu(QString::fromUtf8(title));
+  FollowCommandStates(menu);
+  return menu;
+}
+
+QMenu* CTavrixMainFrame::AddMenu(const char* title, std::initializer_list<SMenuItem> items) {
+  QMenu* menu = AddMenu(title);
+  AddItems(menu, items);
+  return menu;
+}
+
+void CTavrixMainFrame::FollowCommandStates(QMenu* menu) {
+  if (menu->property(kFollowsStates).toBool()) return;
+  menu->setProperty(kFollowsStates, true);
+  QObject::connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateCommandStates(menu); });
+}
+
+void CTavrixMainFrame::AddItems(QMenu* menu, std::initializer_list<SMenuItem> items) {
+  FollowCommandStates(menu);
+  for (const SMenuItem& item : items) {
+    if (item.id) AddCommand(menu, item.id, item.text);
+    else menu->addSeparator();
+  }
+}
+
+void CTavrixMainFrame::UpdateCommandStates(QMenu* menu) const {
+  platform::RunGuarded([&] {
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator() || action->menu()) continue;
+      const STavrixCommandState state = GetCommandState(action->data().toUInt());
+      action->setEnabled(state.m_bEnabled);
+      action->setCheckable(state.m_bCheckable);
+      action->setChecked(state.m_bChecked);
+    }
+  });
+}
 
 QAction* CTavrixMainFrame::AddCommand(QWidget* owner, uint32_t id, const char* text) {
   QAction* action = owner->addAction(QString::fromUtf8(text));
@@ -147,6 +243,63 @@ CTavrixView* CTavrixMainFrame::GetViewWelcome() const { return m_pViewArea->GetV
 void CTavrixMainFrame::SetViewWelcome(CTavrixView* view) { m_pViewArea->SetViewWelcome(view); }
 
 void CTavrixMainFrame::SwitchToView(int mode) { m_pViewArea->SwitchToView(mode); }
+
+void CTavrixMainFrame::DestroyGameViews() { m_pViewArea->DestroyGameViews(); }
+
+int CTavrixMainFrame::GetViewMode() const { return m_pViewArea->GetViewMode(); }
+
+int CTavrixMainFrame::IsViewEntryMode() const { return m_pViewArea->IsViewEntryMode(); }
+
+void CTavrixMainFrame::CommitActiveViewEdit() {
+  if (CTavrixView* view = GetView()) view->GetLastEdit();
+}
+
+void CTavrixMainFrame::RefreshWelcomePage() {}
+
+int CTavrixMainFrame::RunSelectCompDialog() {
+  CTavrixDlgSelectComp dialog(this);
+  return platform::RunModalDialog(dialog);
+}
+
+void CTavrixMainFrame::RunRosterDownload(uint32_t, uint32_t, int) {
+  GTavrixNotAvailable::Show("Ventora Synchronization", this);
+}
+
+void CTavrixMainFrame::ShowWebCastPropertyPage(CTavrixWebCastClientBase& client) {
+  const QRect area = centralWidget() ? centralWidget()->geometry() : rect();
+  client.ShowPropertyPage(this, area.center().x() - 50, area.center().y() - 50);
+}
+
+void CTavrixMainFrame::ClearTempDatabaseTables() { CTavrixFrameGame::ClearTempDatabaseTables(); }
+
+void CTavrixMainFrame::ConfigureSystemPreferences() {
+  CTavrixDlgSystemPreferences sheet(GTavrixActiveCompClient::GetOpenSeason(), this);
+  platform::RunModalDialog(sheet);
+}
+
+// The other subsystems' dialogs come later: each is the shared stand-in.
+void CTavrixMainFrame::ConfigureConferences() { GTavrixNotAvailable::Show("Conferences", this); }
+void CTavrixMainFrame::ConfigureRosters(const platform::StringArray&) { GTavrixNotAvailable::Show("Rosters", this); }
+void CTavrixMainFrame::ConfigureTeams() { GTavrixNotAvailable::Show("Teams", this); }
+void CTavrixMainFrame::ConfigurePlayerMessages() { GTavrixNotAvailable::Show("Player Notes", this); }
+void CTavrixMainFrame::ConfigBtnColors() { GTavrixNotAvailable::Show("Play Entry Button Colors", this); }
+void CTavrixMainFrame::ConfigBtnColorsTeam() { GTavrixNotAvailable::Show("Team Button Colors", this); }
+void CTavrixMainFrame::CareerReports() { GTavrixNotAvailable::Show("Career Reports", this); }
+void CTavrixMainFrame::ConfigMessaging() { GTavrixNotAvailable::Show("Messaging", this); }
+void CTavrixMainFrame::FileZovazSync() { GTavrixNotAvailable::Show("ZOVAZ Synchronization", this); }
+void CTavrixMainFrame::FileTavrixSync() { GTavrixNotAvailable::Show("Ventora Synchronization", this); }
+void CTavrixMainFrame::FileExport() { GTavrixNotAvailable::Show("Export Game", this); }
+void CTavrixMainFrame::FileImport() { GTavrixNotAvailable::Show("Import Game", this); }
+void CTavrixMainFrame::FileImportSeasonXML() { GTavrixNotAvailable::Show("Import Season XML", this); }
+void CTavrixMainFrame::FileExportSeasonToDate() { GTavrixNotAvailable::Show("Export Season To Date", this); }
+void CTavrixMainFrame::ConfigureQuick() { GTavrixNotAvailable::Show("Quick Display", this); }
+
+void CTavrixMainFrame::ConfigStartTriggering() {
+  CVxRegistry registry;
+  int enabled = 0;
+  registry.GetEnableTriggering(&enabled);
+  registry.SetEnableTriggering(!enabled);
+}
 
 // Qt lays the frame's bars and client area out itself.
 void CTavrixMainFrame::RecalcLayout() { m_pViewArea->RecalcActiveView(); }

@@ -1,10 +1,12 @@
 // The main window base of every sport program: the persistent frame with the
-// frame core (change hub, status timers, closing), its ports and webcast
-// clients, the quick-display, freeze and Twitter bars, the view area (one
-// view per entry mode, the welcome page in slot 11) and the command table
-// whose actions carry their command ids as object names. Posted messages and
-// the other programs' messages reach it through the Qt prompt and the
-// message bus; the sport frame derives from it.
+// frame core (change hub, status timers, opening and closing a game, webcast
+// commands, closing), its ports and webcast clients, the quick-display,
+// freeze and Twitter bars, the webcast menus, the view area (one view per
+// entry mode, the welcome page in slot 11) and the command table whose
+// actions carry their command ids as object names; a menu's items are
+// enabled and checked as the commands' states say when it opens. Posted
+// messages and the other programs' messages reach it through the Qt prompt
+// and the message bus; the sport frame derives from it.
 #pragma once
 
 #include <QTimer>
@@ -29,7 +31,7 @@ namespace platform {
 class QtPrompt;
 }
 
-class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, protected ITavrixFrameWindow {
+class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, public ITavrixFrameWindow {
  public:
   static constexpr uint32_t kQuickDisplayToolbar = 5142;
   static constexpr uint32_t kFreezeToolbar = 5159;
@@ -49,12 +51,39 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, prot
   virtual int PreTranslateMessage(const MSG& message);
   // Runs a command of the frame's table; false when the frame has none for it.
   virtual bool OnCommand(uint32_t id);
+  // Whether the command is offered and checked now.
+  virtual STavrixCommandState GetCommandState(uint32_t id) const;
 
-  // Each starts the webcast-status timer; no webcast menu is built yet.
-  virtual int AddWebCastMenu();
-  virtual int AddWebCastPdaMenu();
-  // Shows or hides the play-by-play bars with the window; the sport's frame has them.
-  virtual void ShowPlayByPlayDlgBars(int) {}
+  // ITavrixFrameHooks
+  int OpenCompetition(int showDialog) override { return m_core.OpenCompetition(showDialog); }
+  void CloseCompetition() override { m_core.CloseCompetition(); }
+  int GetGameOpen() const override { return m_core.GetGameOpen(); }
+  void ConfigureSystemPreferences() override;
+  void ClearTempDatabaseTables() override;
+  // Each starts the webcast-status timer, then inserts its menu before "Help".
+  int AddWebCastPdaMenu() override;
+  int AddWebCastMenu() override;
+  void ConfigureConferences() override;
+  void ConfigureRosters(const platform::StringArray& positions) override;
+  void ConfigureTeams() override;
+  void ConfigurePlayerMessages() override;
+  void ConfigBtnColors() override;
+  void ConfigBtnColorsTeam() override;
+  void CareerReports() override;
+  void ConfigMessaging() override;
+  void FileZovazSync() override;
+  void FileTavrixSync() override;
+  void FileExport() override;
+  void FileImport() override;
+  void FileImportSeasonXML() override;
+  void FileExportSeasonToDate() override;
+  void ConfigureQuick() override;
+  void ConfigStartTriggering() override;
+
+  // Empty, or the status the webcast publishes ("In Progress", "Pregame", ...).
+  const std::string& GetGameStatus() { return m_core.GetWebCast().GetGameStatus(); }
+  // The final-upload wait's clock (null: the steady clock); for tests.
+  void SetWaitClock(ITavrixWaitClock* clock) { m_core.GetWebCast().SetWaitClock(clock); }
 
   void SetVerifyExit(int verify) { m_core.SetVerifyExit(verify); }
   CTavrixFrameCore& GetCore() { return m_core; }
@@ -63,6 +92,8 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, prot
   CTavrixView* GetView() const;
   CTavrixView* GetViewWelcome() const;
   void SetViewWelcome(CTavrixView* view);
+  // 1 when the view in front is of the open game's entry mode.
+  int IsViewEntryMode() const;
   // The frame's layout, then the view in front lays itself out (OnRecalc(0, 330)).
   void RecalcLayout();
   // The command's action, wherever the frame shows it; null when none.
@@ -81,17 +112,36 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, prot
   // The frame has no interface-program menu items yet.
   void SetConfigureInterfaceCheck() override {}
 
- protected:
-  // Adds a menu of the frame, and to a menu or bar an action carrying its command id.
-  QMenu* AddMenu(const char* title);
-  QAction* AddCommand(QWidget* owner, uint32_t id, const char* text);
-
   // ITavrixFrameWindow
   void RelayToActiveView(const MSG& message) override;
   // The quick-display toolbar has no buttons yet: the frame is laid out again.
   void ReloadQuickDisplay() override { RecalcLayout(); }
   void SwitchToView(int mode) override;
+  void DestroyGameViews() override;
+  int GetViewMode() const override;
+  void CommitActiveViewEdit() override;
+  void RefreshWelcomePage() override;
   void RunChartTimer(bool run) override;
+  int RunSelectCompDialog() override;
+  void RunRosterDownload(uint32_t profileId, uint32_t teamId, int automatic) override;
+  void ShowWebCastPropertyPage(CTavrixWebCastClientBase& client) override;
+  void ToggleFreeze() override;
+  // The engine's frame keeps the title it has; the sport's frame writes its own.
+  void UpdateFrameTitle() override {}
+
+ protected:
+  // A menu of the frame with a separator for each item of id 0; or an action
+  // of a menu or bar carrying its command id.
+  struct SMenuItem {
+    uint32_t id;  // 0: a separator
+    const char* text;
+  };
+  QMenu* AddMenu(const char* title);
+  QMenu* AddMenu(const char* title, std::initializer_list<SMenuItem> items);
+  void AddItems(QMenu* menu, std::initializer_list<SMenuItem> items);
+  QAction* AddCommand(QWidget* owner, uint32_t id, const char* text);
+  // The menu popup built by AddWebCastMenu; null when none was built.
+  QMenu* GetWebCastMenu() const { return m_pWebCastMenu; }
 
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -99,7 +149,12 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, prot
 
  private:
   QToolBar* AddBar(uint32_t id, const char* title);
-  void ToggleFreeze();
+  // Inserts a webcast menu before the menu bar's first "Help" menu (not when
+  // it is the first); null when there is none to insert before.
+  QMenu* InsertBeforeHelp(const char* title, std::initializer_list<SMenuItem> items);
+  // Sets each item's enabled and checked states whenever the menu opens.
+  void FollowCommandStates(QMenu* menu);
+  void UpdateCommandStates(QMenu* menu) const;
   void ReceivePosted(uint32_t message, uintptr_t wParam, intptr_t lParam);
 
   CTavrixFramePorts m_ports;
@@ -112,6 +167,8 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, prot
   QToolBar* m_pFreezeToolbar = nullptr;
   QToolBar* m_pTwitterBar = nullptr;
   CTavrixViewArea* m_pViewArea = nullptr;
+  QMenu* m_pWebCastMenu = nullptr;
+  QMenu* m_pWebCastPdaMenu = nullptr;
   // The prompt that delivers the posted messages, while the frame is registered.
   std::weak_ptr<platform::QtPrompt> m_receiverPrompt;
   platform::CWindowMessageBus m_bus;

@@ -3,11 +3,19 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/shell/views/TavrixView.h"
 #include "engine/shell/views/TavrixViewFactory.h"
+#include "engine/shell/views/TavrixViewWelcome.h"
 #include "platform/ui/WaitCursor.h"
 
 namespace {
 
 bool IsSlot(int mode) { return mode >= 0 && mode < CTavrixViewArea::kSlotCount; }
+
+// The welcome page made for the welcome slot. A factory may make a welcome
+// page for a game mode too; that one stays in its own slot, which the next
+// opening empties.
+bool IsSlotWelcomePage(const CTavrixView* view) {
+  return dynamic_cast<const CTavrixViewWelcome*>(view) && view->GetViewMode() == CTavrixViewArea::kWelcomeSlot;
+}
 
 }  // namespace
 
@@ -24,6 +32,7 @@ void CTavrixViewArea::SwitchToView(int mode) {
     addWidget(slot);
   }
   CTavrixView* view = slot;
+  if (IsSlotWelcomePage(m_pActive)) m_views[kWelcomeSlot] = m_pActive;
   setCurrentWidget(view);
   m_pActive = view;
   if (isNew) view->OnInitialUpdate();
@@ -41,6 +50,7 @@ int CTavrixViewArea::IsViewEntryMode() const {
 }
 
 void CTavrixViewArea::SetViewWelcome(CTavrixView* view) {
+  if (view && !IsSlotWelcomePage(view)) return;
   m_views[kWelcomeSlot] = view;
   if (view && indexOf(view) < 0) addWidget(view);
 }

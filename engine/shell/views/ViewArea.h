@@ -29,7 +29,8 @@ class CTavrixViewArea : public QStackedWidget {
   // Brings the mode's view to the front (slot 11: the welcome page), making
   // it first; a new view gets its initial update. A new view, or one whose
   // mode differs from the open game's, then reloads. Nothing changes when the
-  // view cannot be made.
+  // view cannot be made. The welcome page made for slot 11 goes back into
+  // slot 11 when another view takes the front.
   void SwitchToView(int mode);
 
   // The view in front; null before the first switch.
@@ -39,6 +40,7 @@ class CTavrixViewArea : public QStackedWidget {
   // 1 when the view in front is of the open game's entry mode.
   int IsViewEntryMode() const;
   CTavrixView* GetViewWelcome() const { return m_views[kWelcomeSlot]; }
+  // Only the welcome page made for slot 11 (or null) takes slot 11.
   void SetViewWelcome(CTavrixView* view);
   // The view of a slot; null when empty or out of range.
   CTavrixView* GetSlotView(int mode) const;

@@ -68,13 +68,17 @@ CTavrixFrameCore::CTavrixFrameCore(ITavrixFrameWindow& window, ITavrixFramePorts
     : m_window(window),
       m_pPorts(ports),
       m_bSilent(ReadSilentMode()),
-      m_link(ports, ReadMessageMode()) {
+      m_link(ports, ReadMessageMode()),
+      m_webCast(window),
+      m_game(window, *this, m_webCast) {
   if (m_pPorts) m_pPorts->OpenAtCreation(!m_link.GetMessageMode());
   CVxRegistry::m_pfnGameOpenChanged = &AnnounceGameOpenChange;
+  GTavrixMainFrameClient::m_pFrame = &window;
 }
 
 CTavrixFrameCore::~CTavrixFrameCore() {
   if (CVxRegistry::m_pfnGameOpenChanged == &AnnounceGameOpenChange) CVxRegistry::m_pfnGameOpenChanged = nullptr;
+  if (GTavrixMainFrameClient::m_pFrame == &m_window) GTavrixMainFrameClient::m_pFrame = nullptr;
 }
 
 void CTavrixFrameCore::AnnounceGameOpenChange() {
@@ -117,17 +121,25 @@ int CTavrixFrameCore::PreTranslateMessage(const MSG& message) {
 void CTavrixFrameCore::OnChangeMessage(const MSG& message) {
   if (SendInterfaceRequest(message)) return;
   ShortWait();
-  const uint32_t code = static_cast<uint32_t>(message.wParam);
-  if (m_link.GetMessageMode()) {
-    Broadcast(Name::kUpdateMessage, code);
-  } else {
-    std::string text = kUpdatesTemplate;
-    InsertBefore(text, "</Sport>", GTavrixNameGenerator::GetSportAbbrev());
-    InsertBefore(text, "</UpdateType>", platform::Format("%d", static_cast<int>(code)));
-    SendToInterface(text);
-  }
+  AnnounceUpdate(static_cast<uint32_t>(message.wParam));
   GTavrixActiveCompClient::RelayEvent(&message);
   m_window.RelayToActiveView(message);
+}
+
+void CTavrixFrameCore::AnnounceUpdate(uint32_t code) const {
+  if (m_bSilent) return;
+  if (m_link.GetMessageMode()) {
+    if (m_messages[Name::kUpdateMessage]) Broadcast(Name::kUpdateMessage, code);
+    return;
+  }
+  std::string text = kUpdatesTemplate;
+  InsertBefore(text, "</Sport>", GTavrixNameGenerator::GetSportAbbrev());
+  InsertBefore(text, "</UpdateType>", platform::Format("%d", static_cast<int>(code)));
+  SendToInterface(text);
+}
+
+void CTavrixFrameCore::AnnounceExitInterface() const {
+  if (!m_bSilent) Broadcast(Name::kExitInterface, 0);
 }
 
 bool CTavrixFrameCore::SendInterfaceRequest(const MSG& message) {
@@ -214,22 +226,33 @@ int CTavrixFrameCore::OnClose() {
           platform::IDYES)
     return 0;
   CVxRegistry().SetIsGameOpen("0");
-  if (!m_bSilent) Broadcast(Name::kExitInterface, 0);
+  AnnounceExitInterface();
   if (gameOpen) GTavrixActiveCompClient::UpdatePlayedStat();
+  if (GTavrixWebCast::GetWebCast()) m_webCast.CloseWebCast();
   CloseCompetition();
   return 1;
 }
 
-void CTavrixFrameCore::CloseCompetition() {
-  GTavrixActiveCompClient::CloseCompetition();
-  m_window.SwitchToView(kWelcomeView);
-  m_bGameOpen = 0;
-  StopChartGen();
+bool CTavrixFrameCore::OnCommand(uint32_t id) { return m_webCast.OnCommand(id) || m_game.OnCommand(id); }
+
+STavrixCommandState CTavrixFrameCore::GetCommandState(uint32_t id) const {
+  return CTavrixFrameWebCast::IsWebCastCommand(id) ? m_webCast.GetCommandState(id) : m_game.GetCommandState(id);
 }
 
 int CTavrixFrameCore::StartInterface() {
   if (ITavrixPlayEntryBar* bar = GTavrixPlayDialogClient::GetDialog()) bar->UpdateInterfaceMode();
   return CTavrixInterfaceLink::StartInterface();
+}
+
+void CTavrixFrameCore::AutoStartInterface() {
+  int automaticTime = 0;
+  int autoStart = 0;
+  CVxRegistry registry;
+  registry.GetAutomaticTiming(&automaticTime);
+  registry.GetAutoStartInterface(&autoStart);
+  if (automaticTime || autoStart) StartInterface();
+  if (const uint32_t request = m_messages[Name::k802])
+    platform::PostToMainWindow(CTavrixFrameMessages::kChangeMessage, request, 0);
 }
 
 void CTavrixFrameCore::Broadcast(Name name, uintptr_t wParam, intptr_t lParam) const {

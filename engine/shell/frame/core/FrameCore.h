@@ -9,25 +9,44 @@
 
 #include "engine/database/activecomp/WindowMsg.h"
 #include "engine/liveoutputs/InterfaceLink.h"
+#include "engine/shell/frame/core/FrameGame.h"
+#include "engine/shell/frame/core/FrameHooks.h"
 #include "engine/shell/frame/core/FrameMessages.h"
 #include "engine/shell/frame/core/FramePorts.h"
+#include "engine/shell/frame/core/FrameWebCast.h"
 
-// What the core asks of the window that holds it.
-class ITavrixFrameWindow {
+class CTavrixWebCastClientBase;
+
+// What the core asks of the window that holds it, besides its hooks.
+class ITavrixFrameWindow : public ITavrixFrameHooks {
  public:
-  virtual ~ITavrixFrameWindow() = default;
   // Hands a change message to the active view, when there is one.
   virtual void RelayToActiveView(const MSG& message) = 0;
   // Reloads the quick-display toolbar's buttons and lays the frame out again.
   virtual void ReloadQuickDisplay() = 0;
   // Shows the view of an entry mode; 11 is the welcome page.
   virtual void SwitchToView(int mode) = 0;
-  // Hands the two-click webcast the latest play; the sport's frame does.
-  virtual void GetWebcastPbp() {}
+  // Destroys the game views (slots 0-10); the welcome page stays.
+  virtual void DestroyGameViews() = 0;
+  // The entry mode of the view in front (0 without one).
+  virtual int GetViewMode() const = 0;
+  // Commits the pending edit of the view in front.
+  virtual void CommitActiveViewEdit() = 0;
+  // Reloads the welcome page after a game has closed.
+  virtual void RefreshWelcomePage() = 0;
   // Starts (every 30 s) or stops the chart-generator timer.
   virtual void RunChartTimer(bool run) = 0;
-  // Sends the shot-chart generator its summary; the sport's frame does.
-  virtual void UpdateChartGenerator() {}
+  // Runs the Open Game dialog, which opens the chosen game: IDOK when it did.
+  virtual int RunSelectCompDialog() = 0;
+  // Runs the synchronisation dialog's roster download of the team with the
+  // profile; automatic: started and closed without the user.
+  virtual void RunRosterDownload(uint32_t profileId, uint32_t teamId, int automatic) = 0;
+  // Shows the client's property pages over the frame's client area.
+  virtual void ShowWebCastPropertyPage(CTavrixWebCastClientBase& client) = 0;
+  // Switches the live-output freeze through the freeze toolbar.
+  virtual void ToggleFreeze() = 0;
+  // Writes the window title again (the game status is part of it).
+  virtual void UpdateFrameTitle() = 0;
 };
 
 class CTavrixFrameCore {
@@ -60,11 +79,25 @@ class CTavrixFrameCore {
   // Closing the program: FALSE when the user keeps it running (asked only
   // while a game is open and the verify-exit flag is set).
   int OnClose();
-  // Closes the open game: its played statistic is brought up to date first.
-  void CloseCompetition();
+  // Opens and closes a game (see ITavrixFrameHooks).
+  int OpenCompetition(int showDialog) { return m_game.OpenCompetition(showDialog); }
+  void CloseCompetition() { m_game.CloseCompetition(); }
+  // Runs a webcast, game-status or view command; false when it is none of them.
+  bool OnCommand(uint32_t id);
+  STavrixCommandState GetCommandState(uint32_t id) const;
+  CTavrixFrameWebCast& GetWebCast() { return m_webCast; }
+  CTavrixFrameGame& GetGame() { return m_game; }
   // Starts the interface program once the play entry bar has re-read its
   // timing mode: 1 when started.
   int StartInterface();
+  // After an opening: starts the interface program when the settings ask,
+  // then asks it for its configuration.
+  void AutoStartInterface();
+  // Unless silent, tells the interface program of a change code: broadcast
+  // in message mode, the "<Updates>" text in network mode.
+  void AnnounceUpdate(uint32_t code) const;
+  // Unless silent, broadcasts TAVRIX_EXIT_INTERFACE.
+  void AnnounceExitInterface() const;
 
   // The status timer runs unless silent.
   bool WantsStatusTimer() const { return !m_bSilent; }
@@ -98,4 +131,6 @@ class CTavrixFrameCore {
   std::string m_sPending801;
   std::string m_sCurrentFootballDrive;
   CTavrixInterfaceLink m_link;
+  CTavrixFrameWebCast m_webCast;
+  CTavrixFrameGame m_game;
 };

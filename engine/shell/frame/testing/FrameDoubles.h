@@ -4,12 +4,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/database/activecomp/WindowMsg.h"
 #include "engine/liveoutputs/InterfaceMemory.h"
 #include "engine/shell/frame/core/FrameCore.h"
+#include "engine/shell/frame/core/FrameGame.h"
 #include "engine/shell/frame/core/FramePorts.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/settings/IniFile.h"
@@ -57,14 +59,81 @@ class CRecordingPorts : public ITavrixFramePorts {
   CTavrixInterfaceMemory m_memory;
 };
 
+// Records what the frame core asks of its window: each call in order in
+// m_calls ("SwitchToView 2", "OpenCompetitionFinalized", ...), with the
+// switches, chart-timer runs and counts kept apart as well. The Open Game
+// dialog answers m_nSelectCompResult after running m_selectComp.
 class CRecordingFrameWindow : public ITavrixFrameWindow {
  public:
+  // ITavrixFrameHooks
+  int OpenCompetition(int) override { return 0; }
+  void CloseCompetition() override {}
+  int GetGameOpen() const override { return m_pCore ? m_pCore->GetGameOpen() : 0; }
+  void OpenCompetitionFinalized() override { Log("OpenCompetitionFinalized"); }
+  CTavrixTwitter* GetTwitterConnection() override { return m_pTwitter; }
+  void ConfigureSystemPreferences() override { Log("ConfigureSystemPreferences"); }
+  void GetWebcastPbp() override {
+    ++m_nWebcastPbps;
+    Log("GetWebcastPbp");
+  }
+  void ClearTempDatabaseTables() override {
+    Log("ClearTempDatabaseTables");
+    CTavrixFrameGame::ClearTempDatabaseTables();
+  }
+  int AddWebCastPdaMenu() override { return 0; }
+  int AddWebCastMenu() override { return 0; }
+  void ConfigureConferences() override {}
+  void ConfigureRosters(const platform::StringArray&) override {}
+  void ConfigureTeams() override {}
+  void ConfigurePlayerMessages() override {}
+  void ConfigBtnColors() override {}
+  void ConfigBtnColorsTeam() override {}
+  void CareerReports() override {}
+  void ConfigMessaging() override {}
+  void FileZovazSync() override {}
+  void FileTavrixSync() override {}
+  void FileExport() override {}
+  void FileImport() override {}
+  void FileImportSeasonXML() override {}
+  void FileExportSeasonToDate() override {}
+  void ConfigureQuick() override {}
+  void ConfigStartTriggering() override {}
+  void UpdateChartGenerator() override { ++m_nChartUpdates; }
+
+  // ITavrixFrameWindow
   void RelayToActiveView(const MSG& message) override { m_relayed.push_back(message); }
   void ReloadQuickDisplay() override { ++m_nQuickDisplayReloads; }
-  void SwitchToView(int mode) override { m_switched.push_back(mode); }
-  void GetWebcastPbp() override { ++m_nWebcastPbps; }
+  void SwitchToView(int mode) override {
+    m_switched.push_back(mode);
+    m_nViewMode = mode;
+    Log("SwitchToView " + std::to_string(mode));
+  }
+  void DestroyGameViews() override { Log("DestroyGameViews"); }
+  int GetViewMode() const override { return m_nViewMode; }
+  void CommitActiveViewEdit() override { Log("CommitActiveViewEdit"); }
+  void RefreshWelcomePage() override { Log("RefreshWelcomePage"); }
   void RunChartTimer(bool run) override { m_chartTimer.push_back(run); }
-  void UpdateChartGenerator() override { ++m_nChartUpdates; }
+  int RunSelectCompDialog() override {
+    Log("RunSelectCompDialog");
+    if (m_selectComp) m_selectComp();
+    return m_nSelectCompResult;
+  }
+  void RunRosterDownload(uint32_t profileId, uint32_t teamId, int automatic) override {
+    Log("RunRosterDownload " + std::to_string(profileId) + " " + std::to_string(teamId) +
+        (automatic ? " automatic" : " asked"));
+  }
+  void ShowWebCastPropertyPage(CTavrixWebCastClientBase&) override { Log("ShowWebCastPropertyPage"); }
+  void ToggleFreeze() override { Log("ToggleFreeze"); }
+  void UpdateFrameTitle() override { Log("UpdateFrameTitle"); }
+
+  void Log(const std::string& call) { m_calls.push_back(call); }
+
+  const CTavrixFrameCore* m_pCore = nullptr;  // the core the window holds, for the game-open flag
+  CTavrixTwitter* m_pTwitter = nullptr;
+  std::function<void()> m_selectComp;
+  int m_nSelectCompResult = 0;
+  int m_nViewMode = 0;
+  std::vector<std::string> m_calls;
   std::vector<MSG> m_relayed;
   std::vector<int> m_switched;
   int m_nQuickDisplayReloads = 0;
