@@ -43,7 +43,7 @@ bool CTavrixVentoraCommands::IsVentoraGameOpen() const {
   return m_frame.GetGameOpen() && OpenGame().GetActiveComp().GetLeagueID() != 0;
 }
 
-void CTavrixVentoraCommands::OnVentoraConfigure() { GTavrixQelSyncDialog::Run({}); }
+void CTavrixVentoraCommands::OnVentoraConfigure() { GTavrixQelSyncDialog::Run(SQelSyncRequest()); }
 
 void CTavrixVentoraCommands::OnVentoraSyncGame() {
   if (!m_frame.GetGameOpen()) return;
@@ -167,3 +167,7 @@ void CTavrixVentoraCommands::OnVentoraSeasonProfile(uint32_t profileId) {
   request.m_dwCompId = GTavrixActiveCompClient::GetOpenCompIDValue();
   GTavrixQelSyncDialog::Run(request);
 }
+
+void CTavrixVentoraCommands::OnVentoraSubmitReport() { GTavrixNotAvailable::Show(kReportsDialog); }
+
+void CTavrixVentoraCommands::OnVentoraRetrieveReport() { GTavrixNotAvailable::Show(kReportsDialog); }

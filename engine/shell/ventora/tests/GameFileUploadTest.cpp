@@ -44,7 +44,9 @@ TEST_F(GameFileUploadTest, SubmitsTheGameFileWithItsEscapes) {
     EXPECT_EQ(request.Field("TM"), "4321");
     EXPECT_EQ(request.Field("TEXT"), "UEJQ+ZmlsZS/Kg==*tab;O*apos;Brien *amp; Sons\n");
     EXPECT_EQ(request.HasField("TOURNY_ID"), tournament != 0);
-    if (tournament) EXPECT_EQ(request.Field("TOURNY_ID"), "88");
+    if (tournament) {
+      EXPECT_EQ(request.Field("TOURNY_ID"), "88");
+    }
     EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Game file received."});
   }
 }
@@ -145,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "competition."},
         SRefusalCase{"NoTeam", 7001, CS_COMPLETE, EM_BOX_GAME_TOTALS, 0, kGameFile,
                      "Cannot upload the game file because the team is not valid."},
-        SRefusalCase{"TooFewStats", 7001, CS_INCOMPLETE, EM_PLAY_BY_PLAY, 1, kGameFile,
+        SRefusalCase{"TooFewStats", 7001, CS_NOT_STARTED, EM_PLAY_BY_PLAY, 1, kGameFile,
                      "Cannot upload because the competition has insufficient stats.\nPlease progress through the "
                      "competition more before submitting the game file."},
         SRefusalCase{"AnotherTeam", 7001, CS_COMPLETE, EM_BOX_GAME_TOTALS, 2, kGameFile,

@@ -36,7 +36,9 @@ TEST_P(GameSyncProfileTest, ChoosesTheOpenGamesProfile) {
   const Profile chosen = CTavrixGameSyncProfile::GetSingleGameSyncProfile(1, test.anytime);
 
   EXPECT_EQ(chosen.GetProfileId(), test.chosen);
-  if (test.chosen) EXPECT_EQ(chosen.GetType(), test.chosenType);
+  if (test.chosen) {
+    EXPECT_EQ(chosen.GetType(), test.chosenType);
+  }
   const std::vector<std::string> expected =
       *test.message ? std::vector<std::string>{test.message} : std::vector<std::string>{};
   EXPECT_EQ(m_prompt->Texts(), expected);

@@ -13,6 +13,7 @@
 #include "engine/shell/frame/core/FrameHooks.h"
 #include "engine/shell/ventora/VentoraCommands.h"
 #include "engine/shell/ventora/VentoraWindows.h"
+#include "platform/settings/AppProfile.h"
 #include "platform/variant/OleDateTime.h"
 
 namespace ventora_testing {
@@ -89,12 +90,16 @@ class VentoraTest : public activecomp_testing::ActiveCompTest {
  protected:
   VentoraTest() {
     static TourneyRecordFactory factory;  // registered for the rest of the program
+    platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
     m_previousRunner = GTavrixQelSyncDialog::SetRunner([this](const SQelSyncRequest& request, platform::IMainWindow*) {
       m_syncRuns.push_back(request);
       return platform::IDCANCEL;
     });
   }
-  ~VentoraTest() override { GTavrixQelSyncDialog::SetRunner(m_previousRunner); }
+  ~VentoraTest() override {
+    GTavrixQelSyncDialog::SetRunner(m_previousRunner);
+    platform::AppProfile::SetIniPath({});
+  }
 
   // A stored profile of the open season's team unless told otherwise.
   static CTavrixVentoraProfile AddProfile(uint32_t id, int32_t type, uint32_t team, const std::string& season = kSeason,

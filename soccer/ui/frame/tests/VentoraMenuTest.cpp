@@ -25,7 +25,6 @@ using Profile = CTavrixVentoraProfile;
 class VentoraMenuTest : public activecomp_testing::ActiveCompTest {
  protected:
   VentoraMenuTest() {
-    testing_support::TestApplication();
     m_previousRunner = GTavrixQelSyncDialog::SetRunner([this](const SQelSyncRequest& request, platform::IMainWindow*) {
       m_syncRuns.push_back(request);
       return platform::IDCANCEL;
@@ -60,6 +59,7 @@ class VentoraMenuTest : public activecomp_testing::ActiveCompTest {
     return commands;
   }
 
+  QApplication& m_application = testing_support::TestApplication();  // before the frame
   CMainFrame m_frame;
   std::vector<SQelSyncRequest> m_syncRuns;
   GTavrixQelSyncDialog::Runner m_previousRunner;
@@ -192,7 +192,6 @@ class CGameFileFrame : public CMainFrame {
 class SubmitGameFileTest : public activecomp_testing::ActiveCompTest {
  protected:
   SubmitGameFileTest() {
-    testing_support::TestApplication();
     m_frame.OnCreate();
     Execute(platform::Format("UPDATE TEAMS SET LEAGUEID=4321 WHERE TMID=%u", m_home));
     Profile profile(6);
@@ -210,6 +209,7 @@ class SubmitGameFileTest : public activecomp_testing::ActiveCompTest {
   }
 
   isapi_testing::CIsapiTestServer m_server;
+  QApplication& m_application = testing_support::TestApplication();  // before the frame
   CGameFileFrame m_frame;
 };
 
