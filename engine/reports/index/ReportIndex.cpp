@@ -48,7 +48,7 @@ int CTavrixPOReportIndex::AddReport(const REPORTINDEX& report) {
   return static_cast<int>(m_arrReports.size()) - 1;
 }
 
-std::string CTavrixPOReportIndex::GetTargetPathSlash() const {
+std::string CTavrixPOReportIndex::GetTargetPathSlash() {
   std::string folder;
   CVxRegistry().PoGetTargetFolder(folder, {});
   if (!platform::EndsWith(folder, "/")) folder += '/';

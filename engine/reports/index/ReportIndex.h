@@ -55,7 +55,7 @@ class CTavrixPOReportIndex : public CTavrixPrint {
   std::string CreateCombinedReport(int show, int pageBreaks, const std::string& title);
 
   // Paths: the target folder always ends in a separator.
-  std::string GetTargetPathSlash() const;
+  static std::string GetTargetPathSlash();
   std::string GetIndexPath(uint32_t team) const;
   std::string GetStylesheetPath() const;
   // Named after the first report's competition; the list must not be empty.

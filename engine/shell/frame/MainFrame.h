@@ -18,7 +18,7 @@
 #include "engine/shell/frame/PersistentFrame.h"
 #include "engine/shell/frame/core/FrameCore.h"
 #include "engine/shell/frame/core/FramePorts.h"
-#include "engine/shell/ventora/MessageProfileIds.h"
+#include "engine/shell/ventora/seasons/MessageProfileIds.h"
 #include "platform/sys/WindowMessageBus.h"
 
 class CTavrixView;

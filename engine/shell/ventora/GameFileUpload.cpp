@@ -8,7 +8,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/shell/frame/core/FrameHooks.h"
 #include "engine/shell/ventora/GameSyncProfile.h"
-#include "engine/shell/ventora/SeasonVisit.h"
+#include "engine/shell/ventora/seasons/SeasonVisit.h"
 #include "engine/shell/ventora/VentoraWindows.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"

@@ -37,7 +37,7 @@ const CTavrixDBActiveComp& OpenGame() { return *GTavrixActiveCompClient::GetActi
 }  // namespace
 
 CTavrixVentoraCommands::CTavrixVentoraCommands(ITavrixFrameHooks& frame, ITavrixVentoraWindows& windows)
-    : m_frame(frame), m_windows(windows), m_upload(frame, windows) {}
+    : m_frame(frame), m_windows(windows), m_upload(frame, windows), m_reports(frame) {}
 
 bool CTavrixVentoraCommands::IsVentoraGameOpen() const {
   return m_frame.GetGameOpen() && OpenGame().GetActiveComp().GetLeagueID() != 0;
@@ -168,6 +168,10 @@ void CTavrixVentoraCommands::OnVentoraSeasonProfile(uint32_t profileId) {
   GTavrixQelSyncDialog::Run(request);
 }
 
-void CTavrixVentoraCommands::OnVentoraSubmitReport() { GTavrixNotAvailable::Show(kReportsDialog); }
+void CTavrixVentoraCommands::OnVentoraSubmitReport() {
+  m_reports.OnVentoraSubmitReport(CTavrixGameSyncProfile::GetSingleGameSyncProfile(0, 1));
+}
 
-void CTavrixVentoraCommands::OnVentoraRetrieveReport() { GTavrixNotAvailable::Show(kReportsDialog); }
+void CTavrixVentoraCommands::OnVentoraRetrieveReport() {
+  m_reports.OnVentoraRetrieveReport(CTavrixGameSyncProfile::GetSingleGameSyncProfile(0, 1));
+}

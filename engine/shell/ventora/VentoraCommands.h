@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/centralsync/VentoraProfile.h"
+#include "engine/shell/combinedreports/CombinedReports.h"
 #include "engine/shell/frame/core/CommandState.h"
 #include "engine/shell/ventora/GameFileUpload.h"
 
@@ -35,7 +36,7 @@ class CTavrixVentoraCommands {
   // The stored games of the competition selected on the welcome page.
   void OnVentoraRetrieveGameFile();
 
-  // Bound by the sport frame to the publisher-ready report commands.
+  // The open game's combined report, through its profile.
   void OnVentoraSubmitReport();
   void OnVentoraRetrieveReport();
 
@@ -75,5 +76,6 @@ class CTavrixVentoraCommands {
   ITavrixFrameHooks& m_frame;
   ITavrixVentoraWindows& m_windows;
   CTavrixGameFileUpload m_upload;
+  CTavrixCombinedReports m_reports;
   std::vector<CTavrixVentoraProfile> m_profiles;  // listed in the "Ventora Season" sub-menu
 };

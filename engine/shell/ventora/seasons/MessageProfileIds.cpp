@@ -1,11 +1,11 @@
-#include "engine/shell/ventora/MessageProfileIds.h"
+#include "engine/shell/ventora/seasons/MessageProfileIds.h"
 
 #include <vector>
 
 #include "engine/centralsync/VentoraProfile.h"
 #include "engine/foundation/files/FileManager.h"
 #include "engine/foundation/naming/NameGenerator.h"
-#include "engine/shell/ventora/SeasonVisit.h"
+#include "engine/shell/ventora/seasons/SeasonVisit.h"
 #include "platform/text/Text.h"
 
 void CTavrixMessageProfileIds::UpdateProfileIdsForMessages() {

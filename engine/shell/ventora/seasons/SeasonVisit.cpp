@@ -1,4 +1,4 @@
-#include "engine/shell/ventora/SeasonVisit.h"
+#include "engine/shell/ventora/seasons/SeasonVisit.h"
 
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/TeamRec.h"
