@@ -7,7 +7,6 @@
 #include "engine/database/rules/RulesClient.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/shell/frame/core/FrameHooks.h"
-#include "engine/shell/ventora/GameSyncProfile.h"
 #include "engine/shell/ventora/seasons/SeasonVisit.h"
 #include "engine/shell/ventora/VentoraWindows.h"
 #include "platform/text/Text.h"
@@ -139,7 +138,8 @@ std::string CTavrixGameFileUpload::EncodeGameFile(const std::string& file) {
 std::string CTavrixGameFileUpload::SendGameFileToIsapi(const std::string& file, uint32_t leagueId,
                                                        const std::string& teamLeagueId,
                                                        const CTavrixVentoraProfile& profile) const {
-  TIsapiFields fields = {{"COMP", platform::Format("%u", leagueId)}, {"TM", teamLeagueId}, {"TEXT", EncodeGameFile(file)}};
+  TIsapiFields fields = {
+      {"COMP", platform::Format("%u", leagueId)}, {"TM", teamLeagueId}, {"TEXT", EncodeGameFile(file)}};
   if (profile.GetTournId() != 0) fields.emplace_back("TOURNY_ID", platform::Format("%u", profile.GetTournId()));
   return Send(profile, "QelUploadGameFile", fields);
 }

@@ -15,7 +15,8 @@ class ITavrixVentoraWindows;
 
 class CTavrixGameFileUpload {
  public:
-  CTavrixGameFileUpload(ITavrixFrameHooks& frame, ITavrixVentoraWindows& windows) : m_frame(frame), m_windows(windows) {}
+  CTavrixGameFileUpload(ITavrixFrameHooks& frame, ITavrixVentoraWindows& windows)
+      : m_frame(frame), m_windows(windows) {}
 
   // Each refusal and the service's reply are shown only with `showMessages`;
   // without it the user is asked first unless `noQuestion` or the game is of

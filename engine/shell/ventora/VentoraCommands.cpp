@@ -39,8 +39,8 @@ const CTavrixDBActiveComp& OpenGame() { return *GTavrixActiveCompClient::GetActi
 CTavrixVentoraCommands::CTavrixVentoraCommands(ITavrixFrameHooks& frame, ITavrixVentoraWindows& windows)
     : m_frame(frame), m_windows(windows), m_upload(frame, windows), m_reports(frame) {}
 
-bool CTavrixVentoraCommands::IsVentoraGameOpen() const {
-  return m_frame.GetGameOpen() && OpenGame().GetActiveComp().GetLeagueID() != 0;
+STavrixCommandState CTavrixVentoraCommands::VentoraGameState() const {
+  return STavrixCommandState::Enabled(m_frame.GetGameOpen() && OpenGame().GetActiveComp().GetLeagueID() != 0);
 }
 
 void CTavrixVentoraCommands::OnVentoraConfigure() { GTavrixQelSyncDialog::Run(SQelSyncRequest()); }
@@ -99,7 +99,8 @@ void CTavrixVentoraCommands::OnVentoraAutoDownloadRoster() {
 }
 
 STavrixCommandState CTavrixVentoraCommands::RosterDownloadState(const TTmID& team) const {
-  return STavrixCommandState::Enabled(m_frame.GetGameOpen() && team.IsValid() && CTavrixFrameGame::IsReportingTeam(team));
+  const bool reporting = team.IsValid() && CTavrixFrameGame::IsReportingTeam(team);
+  return STavrixCommandState::Enabled(m_frame.GetGameOpen() && reporting);
 }
 
 STavrixCommandState CTavrixVentoraCommands::OnUpdateVentoraDownloadVisRoster() const {

@@ -42,17 +42,17 @@ class CTavrixVentoraCommands {
 
   STavrixCommandState OnUpdateVentoraConfigure() const { return {}; }
   // (The sub-menu is rebuilt whenever the menu opens.)
-  STavrixCommandState OnUpdateVentoraSyncGame() const { return STavrixCommandState::Enabled(IsVentoraGameOpen()); }
+  STavrixCommandState OnUpdateVentoraSyncGame() const { return VentoraGameState(); }
   STavrixCommandState OnUpdateVentoraReports() const { return {}; }
   STavrixCommandState OnUpdateVentoraAutoDownloadRoster() const;
   STavrixCommandState OnUpdateVentoraDownloadVisRoster() const;
   STavrixCommandState OnUpdateVentoraDownloadHomeRoster() const;
   STavrixCommandState OnUpdateVentoraShowMessageCenter() const;
-  STavrixCommandState OnUpdateVentoraSubmitGameFile() const { return STavrixCommandState::Enabled(IsVentoraGameOpen()); }
+  STavrixCommandState OnUpdateVentoraSubmitGameFile() const { return VentoraGameState(); }
   STavrixCommandState OnUpdateVentoraRetrieveGameFile() const { return {}; }
   // The publisher-ready report commands are enabled as the game file's.
-  STavrixCommandState OnUpdateVentoraSubmitReport() const { return STavrixCommandState::Enabled(IsVentoraGameOpen()); }
-  STavrixCommandState OnUpdateVentoraRetrieveReport() const { return STavrixCommandState::Enabled(IsVentoraGameOpen()); }
+  STavrixCommandState OnUpdateVentoraSubmitReport() const { return VentoraGameState(); }
+  STavrixCommandState OnUpdateVentoraRetrieveReport() const { return VentoraGameState(); }
 
   // The profiles the "Ventora Season" sub-menu lists, loaded afresh: every
   // profile while no game is open, else the open season's full and retrieve
@@ -66,8 +66,8 @@ class CTavrixVentoraCommands {
   CTavrixGameFileUpload& GetGameFileUpload() { return m_upload; }
 
  private:
-  // A game is open and it has a league id.
-  bool IsVentoraGameOpen() const;
+  // Enabled while a game is open and it has a league id.
+  STavrixCommandState VentoraGameState() const;
   STavrixCommandState RosterDownloadState(const TTmID& team) const;
   void DownloadRoster(const TTmID& team);
   // Rebuilds the statistics of a live game before it is synchronised.

@@ -93,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameFileCommentTest,
                          ::testing::Values(SCommentCase{"Given", 1, "Fixed a goal & an assist", 2, "Comment saved."},
                                            SCommentCase{"Cancelled", 0, "", 1, kUploaded},
                                            SCommentCase{"LeftEmpty", 1, "", 1, kUploaded}),
-                         [](const ::testing::TestParamInfo<SCommentCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SCommentCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(GameFileUploadTest, RepliesThatAreNoAnswerOfTheService) {
   OpenGame(0, 7001);

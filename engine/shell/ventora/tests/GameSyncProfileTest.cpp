@@ -29,7 +29,8 @@ TEST_P(GameSyncProfileTest, ChoosesTheOpenGamesProfile) {
   const SProfileCase& test = GetParam();
   const uint32_t other = AddTeam("OTH").m_ulTmID;
   uint32_t id = 0;
-  for (const auto& [type, whose] : test.profiles) AddProfile(++id, type, whose == 0 ? m_home : whose == 1 ? m_visitor : other);
+  for (const auto& [type, whose] : test.profiles)
+    AddProfile(++id, type, whose == 0 ? m_home : whose == 1 ? m_visitor : other);
   OpenGame(test.daysAgo, 7001, CS_COMPLETE, EM_BOX_GAME_TOTALS, test.tournament);
   m_prompt->Clear();
 
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GameSyncProfileTest,
     ::testing::Values(
         SProfileCase{"SingleSyncHasNoDateLimit", 30, 0, 0, {{Profile::TYPE_SINGLE, 1}}, 1, Profile::TYPE_SINGLE, ""},
-        SProfileCase{"FullSyncTheDayAfterBecomesSingle", 1, 0, 0, {{Profile::TYPE_FULL, 0}}, 1, Profile::TYPE_SINGLE, ""},
+        SProfileCase{"FullSyncTheDayAfterBecomesSingle", 1, 0, 0, {{Profile::TYPE_FULL, 0}}, 1, Profile::TYPE_SINGLE,
+                     ""},
         SProfileCase{"FullSyncTwoDaysAfterIsRefused", 2, 0, 0, {{Profile::TYPE_FULL, 0}}, 0, 0, kFullSyncTooLate},
         SProfileCase{"FullSyncTwoDaysAfterWhenTheSportAllowsAnytime", 2, 0, 1, {{Profile::TYPE_FULL, 0}}, 1,
                      Profile::TYPE_SINGLE, ""},

@@ -37,7 +37,9 @@ class FakeFrame : public ITavrixFrameHooks {
   int GetGameOpen() const override { return m_bGameOpen; }
   void ConfigureSystemPreferences() override {}
   int CanSingleGameSyncAnytime() override { return m_bAnytime; }
-  void AutoRebuildStats() override { m_calls.push_back(platform::Format("rebuild silently=%d", GTavrixActiveCompClient::GetSilentRebuild())); }
+  void AutoRebuildStats() override {
+    m_calls.push_back(platform::Format("rebuild silently=%d", GTavrixActiveCompClient::GetSilentRebuild()));
+  }
   void SetCompetitionAsFinished() override { m_calls.push_back("finished"); }
   std::string GetTavrixCompetitionFile(uint32_t compId) override {
     m_calls.push_back(platform::Format("file %u", compId));

@@ -68,8 +68,9 @@ void CTavrixVentoraMenu::ConfigureVentoraSeasonMenuItem() {
     item->setObjectName(QString(kSeasonMenuName) + QString::number(command));
     item->setData(command);
     const uint32_t profileId = profile.GetProfileId();
-    QObject::connect(item, &QAction::triggered, this,
-                     [this, profileId] { platform::RunGuarded([&] { m_commands.OnVentoraSeasonProfile(profileId); }); });
+    QObject::connect(item, &QAction::triggered, this, [this, profileId] {
+      platform::RunGuarded([&] { m_commands.OnVentoraSeasonProfile(profileId); });
+    });
   }
   const QList<QAction*> items = menu->actions();
   menu->insertMenu(kSeasonMenuPosition < items.size() ? items[kSeasonMenuPosition] : nullptr, season);

@@ -69,7 +69,8 @@ TEST_F(VentoraMenuTest, TheMenuHasItsCommandsAndAGreyedSeasonMenu) {
   QMenu* menu = OpenVentoraMenu();
   std::vector<std::string> items;
   for (QAction* action : menu->actions())
-    items.push_back(action->isSeparator() ? "-" : action->objectName().toStdString() + " " + action->text().toStdString());
+    items.push_back(action->isSeparator() ? "-"
+                                          : action->objectName().toStdString() + " " + action->text().toStdString());
   const std::vector<std::string> expected = {"32841 Setup...",
                                              "-",
                                              "VentoraSeason Ventora Season",
