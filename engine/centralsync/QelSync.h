@@ -26,7 +26,6 @@ class CTavrixQelSync {
   eAction GetAutoStartAction() const;
   int IsAutomatic() const { return m_request.m_bAutomatic; }
   void SetAutomatic(int automatic) { m_request.m_bAutomatic = automatic; }
-  const SQelSyncRequest& GetRequest() const { return m_request; }
 
   // Runs the action and answers the line that reports it; a run with a
   // profile records it as the profile used last.

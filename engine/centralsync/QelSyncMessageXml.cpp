@@ -22,6 +22,12 @@ struct DocFree {
 };
 using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
 
+// libxml2 must be initialised once before threads use it.
+void InitialiseParser() {
+  static const bool initialised = (xmlInitParser(), true);
+  (void)initialised;
+}
+
 const xmlChar* X(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
 
 bool IsElement(const xmlNode* node, const char* name) {
@@ -47,6 +53,7 @@ std::string ChildText(xmlNode* node, const char* name) {
 }  // namespace
 
 int ParseQelSyncMessages(const std::string& text, QelSyncMessages& messages) {
+  InitialiseParser();
   messages.clear();
   if (text.empty() || text.size() > INT_MAX) return 0;
   DocPtr document(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
@@ -68,6 +75,7 @@ int ParseQelSyncMessages(const std::string& text, QelSyncMessages& messages) {
 }
 
 std::string RenderQelSyncMessages(const QelSyncMessages& messages) {
+  InitialiseParser();
   DocPtr document(xmlNewDoc(X("1.0")));
   xmlNode* root = xmlNewNode(nullptr, X(kRoot));
   xmlDocSetRootElement(document.get(), root);

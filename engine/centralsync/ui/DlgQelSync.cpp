@@ -53,7 +53,8 @@ void CTavrixDlgQelSync::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (m_bStartPlanned || m_sync.GetAutoStartAction() == CTavrixQelSync::QSA_NONE) return;
   m_bStartPlanned = true;
-  QTimer::singleShot(kAutoStartDelayMs, this, [this] { platform::RunGuarded([this] { OnAutoStart(); }); });
+  QTimer::singleShot(kAutoStartDelayMs, Qt::PreciseTimer, this,
+                     [this] { platform::RunGuarded([this] { OnAutoStart(); }); });
 }
 
 void CTavrixDlgQelSync::OnAutoStart() {

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <utility>
 
+#include "engine/centralsync/QelSyncRequest.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/records/DBBase.h"
 #include "engine/foundation/app/NotAvailable.h"
@@ -21,6 +22,7 @@
 #include "engine/shell/frame/SystemPreferences.h"
 #include "engine/shell/selectcomp/ui/DlgSelectComp.h"
 #include "engine/shell/views/TavrixView.h"
+#include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/shell/views/ViewArea.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
@@ -255,15 +257,16 @@ void CTavrixMainFrame::CommitActiveViewEdit() {
   if (CTavrixView* view = GetView()) view->GetLastEdit();
 }
 
-void CTavrixMainFrame::RefreshWelcomePage() {}
+void CTavrixMainFrame::RefreshWelcomePage() {
+  auto* welcome = dynamic_cast<CTavrixViewWelcome*>(GetViewWelcome());
+  if (!welcome) return;
+  welcome->SetRefresh(1);
+  welcome->PopulateControls();
+}
 
 int CTavrixMainFrame::RunSelectCompDialog() {
   CTavrixDlgSelectComp dialog(this);
   return platform::RunModalDialog(dialog);
-}
-
-void CTavrixMainFrame::RunRosterDownload(uint32_t, uint32_t, int) {
-  GTavrixNotAvailable::Show("Ventora Synchronization", this);
 }
 
 void CTavrixMainFrame::ShowWebCastPropertyPage(CTavrixWebCastClientBase& client) {
@@ -288,7 +291,7 @@ void CTavrixMainFrame::ConfigBtnColorsTeam() { GTavrixNotAvailable::Show("Team B
 void CTavrixMainFrame::CareerReports() { GTavrixNotAvailable::Show("Career Reports", this); }
 void CTavrixMainFrame::ConfigMessaging() { GTavrixNotAvailable::Show("Messaging", this); }
 void CTavrixMainFrame::FileZovazSync() { GTavrixNotAvailable::Show("ZOVAZ Synchronization", this); }
-void CTavrixMainFrame::FileTavrixSync() { GTavrixNotAvailable::Show("Ventora Synchronization", this); }
+void CTavrixMainFrame::FileTavrixSync() { GTavrixQelSyncDialog::Run(SQelSyncRequest()); }
 void CTavrixMainFrame::FileExport() { GTavrixNotAvailable::Show("Export Game", this); }
 void CTavrixMainFrame::FileImport() { GTavrixNotAvailable::Show("Import Game", this); }
 void CTavrixMainFrame::FileImportSeasonXML() { GTavrixNotAvailable::Show("Import Season XML", this); }

@@ -128,7 +128,6 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, publ
   void RefreshWelcomePage() override;
   void RunChartTimer(bool run) override;
   int RunSelectCompDialog() override;
-  void RunRosterDownload(uint32_t profileId, uint32_t teamId, int automatic) override;
   void ShowWebCastPropertyPage(CTavrixWebCastClientBase& client) override;
   void ToggleFreeze() override;
   // The engine's frame keeps the title it has; the sport's frame writes its own.

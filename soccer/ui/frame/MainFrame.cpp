@@ -26,8 +26,9 @@ CMainFrame::~CMainFrame() {
 }
 
 int CMainFrame::OnCreate() {
-  if (CTavrixMainFrame::OnCreate() == -1) return -1;
+  // The menus stand before the engine frame looks for "Help" in them.
   AddMenus();
+  if (CTavrixMainFrame::OnCreate() == -1) return -1;
   UpdateFrameTitle();
   return 0;
 }

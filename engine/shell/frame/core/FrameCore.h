@@ -38,9 +38,6 @@ class ITavrixFrameWindow : public ITavrixFrameHooks {
   virtual void RunChartTimer(bool run) = 0;
   // Runs the Open Game dialog, which opens the chosen game: IDOK when it did.
   virtual int RunSelectCompDialog() = 0;
-  // Runs the synchronisation dialog's roster download of the team with the
-  // profile; automatic: started and closed without the user.
-  virtual void RunRosterDownload(uint32_t profileId, uint32_t teamId, int automatic) = 0;
   // Shows the client's property pages over the frame's client area.
   virtual void ShowWebCastPropertyPage(CTavrixWebCastClientBase& client) = 0;
   // Switches the live-output freeze through the freeze toolbar.

@@ -1,5 +1,6 @@
 #include "engine/shell/frame/core/FrameGame.h"
 
+#include "engine/centralsync/QelSyncRequest.h"
 #include "engine/centralsync/VentoraProfile.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/activecomp/PlaybyPlayMediatorClient.h"
@@ -18,6 +19,7 @@
 #include "engine/playbyplay/mediator/GameInProgressBar.h"
 #include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
 #include "engine/shell/frame/core/FrameCore.h"
+#include "platform/error/Exception.h"
 #include "platform/settings/IniFile.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
@@ -36,7 +38,11 @@ constexpr size_t kDownloadEntries = 4;
 constexpr const char* kNonReportingCode = "99999";
 constexpr int32_t kMaxLeagueId = 999999;
 
-std::vector<CTavrixVentoraProfile> LoadProfiles() { return {}; }
+std::vector<CTavrixVentoraProfile> LoadProfiles() {
+  std::vector<CTavrixVentoraProfile> profiles;
+  CTavrixVentoraProfile::GetArray(profiles);
+  return profiles;
+}
 
 const CTavrixDBCompRec& OpenGameRecord() { return GTavrixActiveCompClient::GetActiveComp()->GetActiveComp(); }
 
@@ -47,10 +53,15 @@ bool IsPlayedToday() {
   return date.GetDay() == today.GetDay() && date.GetMonth() == today.GetMonth() && date.GetYear() == today.GetYear();
 }
 
+// A missing table lacks every column.
 bool HasTableColumns(platform::CDaoDatabase* database, const std::string& table,
                      std::initializer_list<const char*> columns) {
   platform::StringArray fields;
-  CTavrixDlgSeasons::GetArrayFields(database, table, fields);
+  try {
+    CTavrixDlgSeasons::GetArrayFields(database, table, fields);
+  } catch (const platform::CException&) {
+    return false;
+  }
   for (const char* column : columns) {
     bool found = false;
     for (const std::string& field : fields) found = found || platform::EqualsNoCase(field, column);
@@ -157,6 +168,8 @@ int CTavrixFrameGame::StartWebCasts() {
   return startedByUser;
 }
 
+// The roster download is the synchronisation dialog's own start mode, never
+// a password text.
 void CTavrixFrameGame::DownloadRosters(const std::vector<uint32_t>& teams) {
   const std::string season = GTavrixActiveCompClient::GetOpenSeason();
   const uint32_t profileId = GetProfileIdBySeason(season, LoadProfiles());
@@ -176,7 +189,12 @@ void CTavrixFrameGame::DownloadRosters(const std::vector<uint32_t>& teams) {
                                                TTmID(teams[entry]).GetShortName().c_str()),
                               {}, platform::MB_YESNO) != platform::IDYES)
       continue;
-    m_window.RunRosterDownload(profileId, teams[entry], !asked);
+    SQelSyncRequest request;
+    request.m_dwProfileId = profileId;
+    request.m_team = TTmID(teams[entry]);
+    request.m_eStart = QSS_ROSTER_DOWNLOAD;
+    request.m_bAutomatic = !asked;
+    GTavrixQelSyncDialog::Run(request);
   }
 }
 

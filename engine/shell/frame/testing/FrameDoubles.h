@@ -118,10 +118,6 @@ class CRecordingFrameWindow : public ITavrixFrameWindow {
     if (m_selectComp) m_selectComp();
     return m_nSelectCompResult;
   }
-  void RunRosterDownload(uint32_t profileId, uint32_t teamId, int automatic) override {
-    Log("RunRosterDownload " + std::to_string(profileId) + " " + std::to_string(teamId) +
-        (automatic ? " automatic" : " asked"));
-  }
   void ShowWebCastPropertyPage(CTavrixWebCastClientBase&) override { Log("ShowWebCastPropertyPage"); }
   void ToggleFreeze() override { Log("ToggleFreeze"); }
   void UpdateFrameTitle() override { Log("UpdateFrameTitle"); }

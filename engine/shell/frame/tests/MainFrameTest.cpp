@@ -7,6 +7,11 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <chrono>
@@ -20,6 +25,8 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/tree/testing/RecordingEntryBar.h"
 #include "engine/liveoutputs/testing/ScriptedWebCast.h"
+#include "engine/foundation/settings/VxRegistry.h"
+#include "engine/shell/frame/SystemPreferences.h"
 #include "engine/shell/frame/testing/FrameDoubles.h"
 #include "engine/shell/views/TavrixView.h"
 #include "engine/shell/views/TavrixViewFactory.h"
@@ -233,6 +240,107 @@ TEST_F(MainFrameTest, ClosingWithoutAGameOpenAsksNothingAndSavesThePlacement) {
   EXPECT_TRUE(m_prompt->m_texts.empty());
   EXPECT_EQ(m_profile.Stored("Preferences", "Is Game Open"), "0");
   EXPECT_EQ(m_profile.Stored("Window size", "Rect"), "0010 0010 0650 0490");
+}
+
+// A frame with its menus made before the frame is created, as a sport
+// frame's menu resource is.
+class CMenuFrame : public CTavrixMainFrame {
+ public:
+  explicit CMenuFrame(std::initializer_list<const char*> menus) {
+    for (const char* title : menus) AddMenu(title);
+  }
+};
+
+std::vector<std::string> MenuTitles(QMainWindow& frame) {
+  std::vector<std::string> titles;
+  for (const QAction* entry : frame.menuBar()->actions()) titles.push_back(entry->text().toStdString());
+  return titles;
+}
+
+// A menu's items in order, "-" for a separator and "> <title>" for a popup.
+std::vector<std::string> MenuItems(const QMenu& menu) {
+  std::vector<std::string> items;
+  for (const QAction* action : menu.actions()) {
+    if (action->isSeparator()) items.push_back("-");
+    else if (action->menu()) items.push_back("> " + action->text().toStdString());
+    else items.push_back(action->objectName().toStdString() + " " + action->text().toStdString());
+  }
+  return items;
+}
+
+TEST_F(MainFrameTest, TheWebcastMenuStandsBeforeHelpWhenTheWebcastIsInstalled) {
+  CTavrixViewFactory views;
+  {
+    CMenuFrame frame({"&File", "&Help"});
+    frame.SetViewFactory(&views);
+    ASSERT_EQ(frame.OnCreate(), 0);
+    EXPECT_EQ(MenuTitles(frame), (std::vector<std::string>{"&File", "&Help"})) << "not installed";
+    EXPECT_TRUE(frame.GetTimer(5020).isActive());
+    EXPECT_TRUE(frame.OnCommand(CTavrixFrameWebCast::kStop));
+    EXPECT_EQ(m_prompt->m_texts, std::vector<std::string>{"Webcast Is Not Installed!"});
+  }
+  CScopedWebCastComponent component;
+  for (const auto menus : {std::initializer_list<const char*>{"&Help", "&File"}, {"&File"}}) {
+    CMenuFrame frame(menus);
+    frame.SetViewFactory(&views);
+    ASSERT_EQ(frame.OnCreate(), 0);
+    EXPECT_EQ(MenuTitles(frame).size(), menus.size()) << "no Help, or Help first: no menu";
+    EXPECT_TRUE(frame.GetTimer(5020).isActive());
+  }
+
+  CMenuFrame frame({"&File", "&View", "&Help"});
+  frame.SetViewFactory(&views);
+  ASSERT_EQ(frame.OnCreate(), 0);
+  ASSERT_EQ(MenuTitles(frame), (std::vector<std::string>{"&File", "&View", "&Webcast", "&Help"}));
+  QMenu* webcast = frame.menuBar()->actions()[2]->menu();
+  EXPECT_EQ(MenuItems(*webcast),
+            (std::vector<std::string>{"5069 &Start", "5070 Sto&p", "5071 &Restart", "-", "5072 &Configure...",
+                                      "5073 &Auto Start", "6478 &Log", "-", "5067 &Build Index...",
+                                      "5099 &Set CSTV IDs...", "6580 &Final Upload", "-", "> Game Status"}));
+  EXPECT_EQ(MenuItems(*webcast->actions().back()->menu()),
+            (std::vector<std::string>{"6743 In Progress", "6744 Pregame", "6746 Halftime", "6747 Delayed"}));
+  EXPECT_EQ(component.Object().m_calls, std::vector<std::string>{"Load "}) << "its stored settings";
+
+  // Without a game the game's commands are not offered.
+  frame.ShowWindow(platform::SW_SHOW);
+  QTest::mouseClick(frame.menuBar(), Qt::LeftButton, {}, frame.menuBar()->actionGeometry(frame.menuBar()->actions()[2]).center());
+  ASSERT_TRUE(ProcessEventsUntil([&] { return webcast->isVisible(); }));
+  EXPECT_FALSE(frame.FindCommand(CTavrixFrameWebCast::kStart)->isEnabled());
+  EXPECT_TRUE(frame.FindCommand(CTavrixFrameWebCast::kAutoStart)->isEnabled());
+  EXPECT_TRUE(frame.FindCommand(CTavrixFrameWebCast::kStop)->isChecked()) << "not running";
+  testing_support::SaveScreenshot(*webcast, "MainFrameTest.TheWebcastMenuStandsBeforeHelpWhenTheWebcastIsInstalled");
+  webcast->close();
+}
+
+TEST_F(MainFrameTest, SystemPreferencesHasItsThreePagesAndNoApply) {
+  CTavrixViewFactory views;
+  CTavrixMainFrame frame;
+  frame.SetViewFactory(&views);
+  ASSERT_EQ(frame.OnCreate(), 0);
+  std::string caption;
+  std::vector<std::string> pages, buttons;
+  testing_support::OnNextModal([&](QWidget* sheet) {
+    caption = sheet->windowTitle().toStdString();
+    auto* tabs = sheet->findChild<QTabWidget*>(CTavrixDlgSystemPreferences::kSheetName);
+    ASSERT_NE(tabs, nullptr);
+    for (int index = 0; index < tabs->count(); ++index) pages.push_back(tabs->tabText(index).toStdString());
+    for (const QPushButton* button : sheet->findChildren<QPushButton*>()) buttons.push_back(button->text().toStdString());
+    testing_support::SaveScreenshot(*sheet, "MainFrameTest.SystemPreferencesHasItsThreePagesAndNoApply");
+  });
+  frame.ConfigureSystemPreferences();
+  EXPECT_EQ(caption, "System Preferences");
+  EXPECT_EQ(pages, (std::vector<std::string>{"Seasons", "Tournaments", "Database Utilities"}));
+  EXPECT_EQ(buttons, (std::vector<std::string>{"OK", "Cancel"}));
+
+  // Triggering is switched by each call, and twice leaves it as it was.
+  m_profile.Store("Preferences", "Enable Triggering", "1");
+  frame.ConfigStartTriggering();
+  int enabled = -1;
+  CVxRegistry().GetEnableTriggering(&enabled);
+  EXPECT_EQ(enabled, 0);
+  frame.ConfigStartTriggering();
+  CVxRegistry().GetEnableTriggering(&enabled);
+  EXPECT_EQ(enabled, 1);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "engine/shell/selectcomp/ui/DlgSelectComp.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPainter>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "engine/foundation/lists/ui/ItemSelection.h"
+#include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/lists/ui/RecordLists.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/SlotGuard.h"
@@ -19,6 +23,22 @@ template <typename Control>
 Control* Named(Control* control, int id) {
   control->setObjectName(IdName(id));
   return control;
+}
+
+// The engine's banner picture: the white-branding "rb.bmp" beside the
+// program when it runs white-branded, else a plain picture drawn here.
+QPixmap BannerImage() {
+  if (GTavrixNameGenerator::GetIsWhiteBranding()) {
+    const QPixmap branded(QDir(QCoreApplication::applicationDirPath()).filePath("rb.bmp"));
+    if (!branded.isNull()) return branded;
+  }
+  QPixmap image(CTavrixDlgSelectComp::kImageWidth, CTavrixDlgSelectComp::kImageHeight);
+  QPainter painter(&image);
+  QLinearGradient shade(0, 0, image.width(), 0);
+  shade.setColorAt(0, QColor(24, 64, 128));
+  shade.setColorAt(1, QColor(96, 144, 208));
+  painter.fillRect(image.rect(), shade);
+  return image;
 }
 
 }  // namespace
@@ -34,17 +54,17 @@ CTavrixDlgSelectComp::CTavrixDlgSelectComp(QWidget* parent)
   setObjectName(IdName(IDD));
   setWindowFlag(Qt::WindowSystemMenuHint, false);
   // The template's layout, in pixels: season, game, sort order, buttons.
-  setFixedSize(470, 140);
-  (new QLabel("Season:", this))->setGeometry(10, 12, 80, 22);
-  m_pSeasons->setGeometry(95, 10, 365, 24);
-  m_pPrompt->setGeometry(10, 44, 80, 22);
-  m_pGames->setGeometry(95, 42, 365, 24);
-  (new QLabel("Sort by Date:", this))->setGeometry(10, 76, 80, 22);
-  m_pAscending->setGeometry(95, 76, 100, 22);
-  m_pDescending->setGeometry(200, 76, 110, 22);
+  resize(600, 140);
+  (new QLabel("Season:", this))->setGeometry(10, 12, 90, 22);
+  m_pSeasons->setGeometry(105, 10, 485, 24);
+  m_pPrompt->setGeometry(10, 44, 90, 22);
+  m_pGames->setGeometry(105, 42, 485, 24);
+  (new QLabel("Sort by Date:", this))->setGeometry(10, 76, 90, 22);
+  m_pAscending->setGeometry(105, 76, 110, 22);
+  m_pDescending->setGeometry(220, 76, 120, 22);
   auto* cancel = Named(new QPushButton("Cancel", this), platform::IDCANCEL);
-  m_pOk->setGeometry(290, 106, 80, 26);
-  cancel->setGeometry(380, 106, 80, 26);
+  m_pOk->setGeometry(420, 106, 80, 26);
+  cancel->setGeometry(510, 106, 80, 26);
   m_pOk->setDefault(true);
   auto* sort = new QButtonGroup(this);
   sort->addButton(m_pAscending, 0);
@@ -66,10 +86,12 @@ CTavrixDlgSelectComp::CTavrixDlgSelectComp(QWidget* parent)
   m_banner.SetTitleText("Select the season, then the competition");
   m_banner.SetDescText("The text following the date will tell you the entry mode (play-by-play or box) and status "
                        "(not started, incomplete, or complete");
+  m_images.append(BannerImage());
   m_banner.SetImageList(&m_images, 0);
   m_banner.SetHeaderHeight(kBannerHeight);
   m_banner.Init(this);
   m_banner.MoveCtrls(this);
+  setFixedSize(size());
 
   QObject::connect(m_pSeasons, &QComboBox::activated, this, [this] { platform::RunGuarded([&] { OnSelchangeSeason(); }); });
   QObject::connect(m_pGames, &QComboBox::activated, this, [this] { OnSelchangeGame(); });

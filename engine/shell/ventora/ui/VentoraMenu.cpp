@@ -6,6 +6,7 @@
 
 #include "engine/shell/dialogs/DlgGetString.h"
 #include "engine/shell/frame/MainFrame.h"
+#include "engine/shell/views/TavrixViewWelcome.h"
 #include "platform/ui/qt/SlotGuard.h"
 
 namespace {
@@ -82,4 +83,6 @@ int CTavrixVentoraMenu::AskForText(const std::string& caption, const std::string
   return dialog.DoGetString2(caption, prompt, text, 1);
 }
 
-void CTavrixVentoraMenu::ShowHideMessageCenter() {}
+void CTavrixVentoraMenu::ShowHideMessageCenter() {
+  if (auto* page = dynamic_cast<CTavrixViewWelcome*>(m_frame.GetView())) page->ShowHideMessageCenter();
+}

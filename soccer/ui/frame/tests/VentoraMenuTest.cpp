@@ -184,6 +184,16 @@ TEST_F(VentoraMenuTest, AProfileItemNeverTakesAFrameCommand) {
 
 }  // namespace
 
+TEST_F(VentoraMenuTest, ShowHideMessageCenterTogglesTheWelcomePagesMessages) {
+  auto* messages = m_frame.findChild<QWidget*>("6675");
+  ASSERT_NE(messages, nullptr);
+  const bool hidden = messages->isHidden();
+  m_frame.FindCommand(32845)->trigger();
+  EXPECT_NE(messages->isHidden(), hidden);
+  m_frame.FindCommand(32845)->trigger();
+  EXPECT_EQ(messages->isHidden(), hidden);
+}
+
 // The soccer frame with a fixed game file.
 class CGameFileFrame : public CMainFrame {
  public:

@@ -13,7 +13,7 @@
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/tree/testing/RecordingEntryBar.h"
 #include "engine/shell/frame/core/FrameCore.h"
-#include "engine/shell/frame/testing/FrameDoubles.h"
+#include "engine/shell/frame/testing/FrameFixture.h"
 #include "platform/settings/IniFile.h"
 #include "platform/sys/WindowMessageRegistry.h"
 #include "platform/sys/testing/MessageBusFixture.h"
@@ -27,26 +27,13 @@ uint32_t Registered(const char* name) { return platform::CWindowMessageRegistry:
 
 MSG Change(uint32_t code, intptr_t key) { return MSG{CTavrixFrameMessages::kChangeMessage, code, key}; }
 
-class FrameCoreTest : public activecomp_testing::ActiveCompTest {
+class FrameCoreTest : public frame_testing::FrameCoreFixture {
  protected:
   FrameCoreTest() {
-    EXPECT_TRUE(m_otherProgram.Join());
     m_game = AddGame(CS_INCOMPLETE);
     EXPECT_EQ(Game()->OpenComp(kSeason, m_game.GetAutoNumber(), 1), 1);
   }
 
-  // A core over the settings as they stand.
-  std::unique_ptr<CTavrixFrameCore> MakeCore(int messageMode, int silent = 0) {
-    m_profile.Store("Preferences", "VXTI Message Mode", std::to_string(messageMode));
-    m_profile.Store("Preferences", "VXTI Silent Mode", std::to_string(silent));
-    return std::make_unique<CTavrixFrameCore>(m_window, &m_ports);
-  }
-
-  frame_testing::ScopedProfile m_profile{m_root.Path()};
-  platform::ScopedMessageFolder m_messageFolder;
-  platform::CRecordingBusMember m_otherProgram;
-  frame_testing::CRecordingPorts m_ports;
-  frame_testing::CRecordingFrameWindow m_window;
   CRecordingEntryBar m_bar;
   CTavrixDBCompRec m_game;
 };

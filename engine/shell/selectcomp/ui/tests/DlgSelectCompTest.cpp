@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "engine/database/activecomp/testing/ActiveCompFixture.h"
+#include "engine/foundation/settings/VxRegistry.h"
+#include "engine/shell/frame/testing/FrameDoubles.h"
+#include "engine/shell/selectcomp/ui/DlgSelectComp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
+
+namespace {
+
+template <typename Control>
+Control* Find(QWidget& dialog, int id) {
+  auto* control = dialog.findChild<Control*>(QString::number(id));
+  EXPECT_NE(control, nullptr) << id;
+  return control;
+}
+
+// Chooses the combo box's entry with the keyboard, as a user would.
+void ChooseEntry(QComboBox* combo, int index) {
+  combo->setFocus();
+  if (combo->currentIndex() < 0) QTest::keyClick(combo, Qt::Key_Down);
+  while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
+  while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
+}
+
+class DlgSelectCompTest : public activecomp_testing::ActiveCompTest {
+ protected:
+  DlgSelectCompTest() {
+    testing_support::TestApplication();
+    m_profile.Store("Preferences", "Last Open Season", kSeason);
+    m_early = AddGameOn(2019, 9, 14);
+    m_late = AddGameOn(2019, 10, 2);
+  }
+
+  uint32_t AddGameOn(int year, int month, int day) const {
+    CTavrixDBCompRec game = AddGame(CS_INCOMPLETE, EM_PLAY_BY_PLAY);
+    game.SetDate(platform::COleDateTime(year, month, day, 0, 0, 0));
+    EXPECT_EQ(game.SetRecord(), 1);
+    WritePbpFile(game.GetAutoNumber(), 1);
+    return game.GetAutoNumber();
+  }
+
+  static int StoredSort() {
+    int order = -1;
+    CVxRegistry().GetOpenCompSort(&order);
+    return order;
+  }
+
+  frame_testing::ScopedProfile m_profile{m_root.Path()};
+  uint32_t m_early = 0;
+  uint32_t m_late = 0;
+};
+
+TEST_F(DlgSelectCompTest, TheChosenGameOfTheLastOpenSeasonOpensOnOk) {
+  CTavrixDlgSelectComp dialog;
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle(), "Open Game");
+  EXPECT_EQ(Find<QLabel>(dialog, CTavrixDlgSelectComp::kPromptLabel)->text(), "Select Game:");
+  auto* seasons = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kSeasonCombo);
+  auto* games = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kGameCombo);
+  auto* ok = Find<QPushButton>(dialog, platform::IDOK);
+  EXPECT_EQ(seasons->currentText().toStdString(), kSeason);
+  ASSERT_EQ(games->count(), 2);
+  EXPECT_EQ(games->currentIndex(), -1);
+  EXPECT_EQ(games->itemData(0).toUInt(), m_early) << "oldest first";
+  EXPECT_TRUE(Find<QRadioButton>(dialog, CTavrixDlgSelectComp::kAscending)->isChecked());
+  EXPECT_FALSE(ok->isEnabled());
+
+  ChooseEntry(games, 1);
+  EXPECT_TRUE(ok->isEnabled());
+  testing_support::SaveScreenshot(dialog, "DlgSelectCompTest.TheChosenGameOfTheLastOpenSeasonOpensOnOk");
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), platform::IDOK);
+  EXPECT_EQ(Game()->GetOpenCompIDValue(), m_late);
+  EXPECT_EQ(m_profile.Stored("Preferences", "Last Open Season"), kSeason);
+  uint32_t last = 0;
+  CVxRegistry().GetLastOpenCompetition(&last);
+  EXPECT_EQ(last, m_late);
+  EXPECT_EQ(m_profile.Stored("Preferences", "Is Game Open"), "1");
+  EXPECT_TRUE(m_prompt->Texts().empty());
+}
+
+TEST_F(DlgSelectCompTest, DescendingKeepsTheChosenGameAndCancelOpensNothing) {
+  CTavrixDlgSelectComp dialog;
+  dialog.show();
+  auto* games = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kGameCombo);
+  auto* ascending = Find<QRadioButton>(dialog, CTavrixDlgSelectComp::kAscending);
+  ChooseEntry(games, 0);
+  QTest::mouseClick(Find<QRadioButton>(dialog, CTavrixDlgSelectComp::kDescending), Qt::LeftButton);
+  EXPECT_EQ(StoredSort(), 1);
+  ASSERT_EQ(games->count(), 2);
+  EXPECT_EQ(games->itemData(0).toUInt(), m_late) << "newest first";
+  EXPECT_EQ(games->itemData(games->currentIndex()).toUInt(), m_early) << "still the chosen game";
+
+  QTest::mouseClick(ascending, Qt::LeftButton);
+  m_profile.Store("Preferences", "Open Competition Sort", "7");
+  QTest::mouseClick(ascending, Qt::LeftButton);
+  EXPECT_EQ(StoredSort(), 7) << "the checked order is not rewritten";
+
+  QTest::mouseClick(Find<QPushButton>(dialog, platform::IDCANCEL), Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_FALSE(Game()->IsCompOpen());
+}
+
+TEST_F(DlgSelectCompTest, OkWithoutAGameAsksForOneAndStays) {
+  MakeSeason("Spring '25");
+  CTavrixDlgSelectComp dialog;
+  dialog.show();
+  auto* seasons = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kSeasonCombo);
+  auto* games = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kGameCombo);
+  ChooseEntry(games, 0);
+  ChooseEntry(seasons, seasons->findText("Spring '25"));
+  EXPECT_EQ(games->count(), 0);
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"There are no competitions in this season."});
+  auto* ok = Find<QPushButton>(dialog, platform::IDOK);
+  EXPECT_TRUE(ok->isEnabled()) << "a game was chosen before";
+  m_prompt->Clear();
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Please select a game!"});
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_FALSE(Game()->IsCompOpen());
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "engine/shell/frame/testing/FrameFixture.h"
+#include "engine/shell/selectcomp/ui/DlgSelectComp.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
+#include "soccer/sport/VXSocApp.h"
+#include "soccer/ui/frame/MainFrame.h"
+
+namespace {
+
+class SocMainFrameTest : public frame_testing::FrameCoreFixture {
+ protected:
+  SocMainFrameTest() {
+    testing_support::TestApplication();
+    m_profile.Store("Preferences", "Last Open Season", kSeason);
+    m_compId = AddGame(CS_INCOMPLETE, EM_BOX_BY_PERIOD).GetAutoNumber();
+  }
+
+  // File > Open Game, with the dialog answered by `answer`.
+  void OpenGame(CMainFrame& frame, const std::function<void(QWidget*)>& answer) {
+    testing_support::OnNextModal(answer);
+    frame.FindCommand(CVXSocApp::ID_FILE_OPEN)->trigger();
+  }
+
+  uint32_t m_compId = 0;
+};
+
+TEST_F(SocMainFrameTest, FileOpenGameOpensTheChosenGameAndCloseGameBringsTheWelcomePageBack) {
+  CMainFrame frame;
+  ASSERT_EQ(frame.OnCreate(), 0);
+  frame.ShowWindow(platform::SW_SHOW);
+  CTavrixView* welcome = frame.GetViewWelcome();
+
+  OpenGame(frame, [](QWidget* dialog) {
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(platform::IDCANCEL)), Qt::LeftButton);
+  });
+  EXPECT_FALSE(Game()->IsCompOpen());
+  EXPECT_EQ(frame.windowTitle(), "Tavrix Soccer");
+  EXPECT_FALSE(frame.GetCommandState(CMainFrame::ID_FILE_CLOSE).m_bEnabled);
+
+  OpenGame(frame, [](QWidget* dialog) {
+    auto* games = dialog->findChild<QComboBox*>(QString::number(CTavrixDlgSelectComp::kGameCombo));
+    games->setFocus();
+    QTest::keyClick(games, Qt::Key_Down);
+    testing_support::SaveScreenshot(*dialog, "SocMainFrameTest.TheOpenGameDialog");
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(platform::IDOK)), Qt::LeftButton);
+  });
+  EXPECT_EQ(Game()->GetOpenCompIDValue(), m_compId);
+  EXPECT_EQ(frame.GetGameOpen(), 1);
+  EXPECT_EQ(frame.windowTitle(), "Tavrix Soccer - In Progress");
+  EXPECT_NE(frame.GetView(), welcome);
+  EXPECT_EQ(frame.GetViewMode(), EM_BOX_BY_PERIOD);
+  EXPECT_TRUE(frame.GetCommandState(CMainFrame::ID_FILE_CLOSE).m_bEnabled);
+  testing_support::SaveScreenshot(frame, "SocMainFrameTest.TheFrameWithAGameOpen");
+
+  frame.FindCommand(CMainFrame::ID_FILE_CLOSE)->trigger();
+  EXPECT_FALSE(Game()->IsCompOpen());
+  EXPECT_EQ(frame.GetGameOpen(), 0);
+  EXPECT_EQ(frame.windowTitle(), "Tavrix Soccer");
+  EXPECT_EQ(frame.GetView(), welcome);
+  EXPECT_TRUE(m_prompt->Texts().empty());
+}
+
+}  // namespace
