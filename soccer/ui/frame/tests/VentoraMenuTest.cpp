@@ -194,6 +194,15 @@ TEST_F(VentoraMenuTest, ShowHideMessageCenterTogglesTheWelcomePagesMessages) {
   EXPECT_EQ(messages->isHidden(), hidden);
 }
 
+TEST_F(VentoraMenuTest, TheFrameListsTheMessageProfileIdsWhenItIsMade) {
+  EXPECT_EQ(m_frame.GetProfileIdsForMessages(), "0");
+  Execute(platform::Format("UPDATE TEAMS SET LEAGUEID=123 WHERE TMID=%u", m_home));
+  AddProfile(1, Profile::TYPE_FULL, m_home);
+  AddProfile(2, Profile::TYPE_FULL, m_visitor);
+  const CMainFrame frame;
+  EXPECT_EQ(frame.GetProfileIdsForMessages(), "0,123");
+}
+
 // The soccer frame with a fixed game file.
 class CGameFileFrame : public CMainFrame {
  public:
