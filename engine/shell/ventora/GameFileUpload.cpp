@@ -1,5 +1,8 @@
 #include "engine/shell/ventora/GameFileUpload.h"
 
+#include <cstdint>
+#include <memory>
+
 #include "engine/centralsync/service/ClientUrlList.h"
 #include "engine/centralsync/service/ServiceConnection.h"
 #include "engine/database/activecomp/ActiveCompClient.h"

@@ -33,7 +33,7 @@ class CTavrixVentoraCommands {
   void OnVentoraShowMessageCenter();
   // Uploads the open game's file through its profile.
   void OnVentoraSubmitGameFile();
-  // The stored games of the competition selected on the welcome page.
+  // The dialog that retrieves the service's stored games.
   void OnVentoraRetrieveGameFile();
 
   // The open game's combined report, through its profile.
