@@ -16,6 +16,7 @@
 #include "engine/centralsync/QelSyncRequest.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/records/DBBase.h"
+#include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/app/NotAvailable.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
@@ -114,6 +115,17 @@ bool CTavrixMainFrame::OnCommand(uint32_t id) {
     default:
       return m_core.OnCommand(id);
   }
+}
+
+int CTavrixMainFrame::OpenCompetition(int showDialog) {
+  const int opened = m_core.OpenCompetition(showDialog);
+  UpdateFrameTitle();
+  return opened;
+}
+
+void CTavrixMainFrame::CloseCompetition() {
+  m_core.CloseCompetition();
+  UpdateFrameTitle();
 }
 
 STavrixCommandState CTavrixMainFrame::GetCommandState(uint32_t id) const {
@@ -277,7 +289,7 @@ void CTavrixMainFrame::ShowWebCastPropertyPage(CTavrixWebCastClientBase& client)
 void CTavrixMainFrame::ClearTempDatabaseTables() { CTavrixFrameGame::ClearTempDatabaseTables(); }
 
 void CTavrixMainFrame::ConfigureSystemPreferences() {
-  CTavrixDlgSystemPreferences sheet(GTavrixActiveCompClient::GetOpenSeason(), this);
+  CTavrixDlgSystemPreferences sheet(GTavrixSeasonDBClient::GetOpenSeasonName(), this);
   platform::RunModalDialog(sheet);
 }
 

@@ -56,8 +56,9 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, publ
   virtual STavrixCommandState GetCommandState(uint32_t id) const;
 
   // ITavrixFrameHooks
-  int OpenCompetition(int showDialog) override { return m_core.OpenCompetition(showDialog); }
-  void CloseCompetition() override { m_core.CloseCompetition(); }
+  // Each writes the title again afterwards: the game status is part of it.
+  int OpenCompetition(int showDialog) override;
+  void CloseCompetition() override;
   int GetGameOpen() const override { return m_core.GetGameOpen(); }
   void ConfigureSystemPreferences() override;
   void ClearTempDatabaseTables() override;

@@ -77,11 +77,9 @@ bool CMainFrame::OnCommand(uint32_t id) {
   switch (id) {
     case CVXSocApp::ID_FILE_OPEN:
       OpenCompetition(1);
-      UpdateFrameTitle();
       return true;
     case ID_FILE_CLOSE:
       CloseCompetition();
-      UpdateFrameTitle();
       ShowPlayByPlayDlgBars(0);
       return true;
     case ID_CONFIGURE_SEASON:

@@ -228,7 +228,7 @@ int CTavrixFrameCore::OnClose() {
   CVxRegistry().SetIsGameOpen("0");
   AnnounceExitInterface();
   if (gameOpen) GTavrixActiveCompClient::UpdatePlayedStat();
-  if (GTavrixWebCast::GetWebCast()) m_webCast.CloseWebCast();
+  m_webCast.CloseWebCast();
   CloseCompetition();
   return 1;
 }

@@ -28,8 +28,8 @@
 
 namespace {
 
-// Entries of the roster-download list: downloaded without a question, then
-// offered first.
+// The roster-download list: home and visitor downloaded without a question
+// (entries 0 and 1), then home and visitor to ask about (entries 2 and 3).
 constexpr size_t kHomeUnasked = 0;
 constexpr size_t kHomeAsked = 2;
 constexpr size_t kDownloadEntries = 4;

@@ -55,8 +55,8 @@ class CTavrixFrameGame {
  private:
   // The roster download of the teams CanDownloadRoster chose.
   void DownloadRosters(const std::vector<uint32_t>& teams);
-  // Steps 10-11: starts or stops the webcasts for the opened game; TRUE when
-  // the user chose to start the webcast.
+  // Starts or stops the webcast and the PDA webcast for the opened game; TRUE
+  // when the user chose to start the webcast.
   int StartWebCasts();
   void SwitchToGameView(int entryMode);
 

@@ -64,6 +64,13 @@ TEST_F(SocMainFrameTest, FileOpenGameOpensTheChosenGameAndCloseGameBringsTheWelc
   EXPECT_EQ(frame.windowTitle(), "Tavrix Soccer");
   EXPECT_EQ(frame.GetView(), welcome);
   EXPECT_TRUE(m_prompt->Texts().empty());
+
+  // Opened from the welcome page, which opens the game first; then a game status.
+  ASSERT_EQ(Game()->OpenComp(kSeason, m_compId, 1), 1);
+  EXPECT_EQ(frame.OpenCompetition(0), 1);
+  EXPECT_EQ(frame.windowTitle(), "Tavrix Soccer - In Progress");
+  EXPECT_TRUE(frame.OnCommand(CTavrixFrameWebCast::kDelayed));
+  EXPECT_EQ(frame.windowTitle(), "Tavrix Soccer - Delayed");
 }
 
 }  // namespace

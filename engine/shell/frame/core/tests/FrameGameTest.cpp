@@ -9,6 +9,8 @@
 #include "engine/database/records/DBBase.h"
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/liveoutputs/WebCastClients.h"
+#include "engine/playbyplay/Event.h"
+#include "engine/playbyplay/Segment.h"
 #include "engine/liveoutputs/testing/ScriptedWebCast.h"
 #include "engine/shell/frame/testing/FrameFixture.h"
 #include "platform/settings/IniFile.h"
@@ -317,6 +319,32 @@ TEST_F(FrameGameTest, TheFinalUploadWaitGivesUpAfterFifteenSeconds) {
   m_prompt->Answer(platform::IDNO);
   core->GetWebCast().ShouldDoFinalWebcastUpload();
   EXPECT_FALSE(component.Object().m_bRunning);
+}
+
+TEST_F(FrameGameTest, AFinishedGameWithPendingChangesOffersOneLastUpload) {
+  CScopedWebCastComponent component;
+  component.Object().m_bRunning = 1;
+  component.Object().m_optionValues["Dirty"] = "TRUE";
+  CTavrixWebCastClients clients;
+  const auto core = MakeCore(1);
+  const uint32_t compId = AddGame(CS_COMPLETE, EM_PLAY_BY_PLAY).GetAutoNumber();
+  {
+    CTavrixPbpDoc document(0);
+    document.GetCompetition()->SetCOMPID(compId);
+    auto* period = new CTavrixPeriod(1);
+    document.GetCompetition()->AddPeriod(period, nullptr);
+    auto* event = new CTavrixEvent(kEventStartOfPlay, TTmID(m_home));
+    period->AddEvent(event, nullptr);
+    event->AddSegment(new CTavrixSegment, nullptr);
+    document.OnSaveDocument(PbpFile(compId));
+  }
+  ASSERT_EQ(Game()->OpenComp(kSeason, compId, 1), 1);
+  m_prompt->Answer(platform::IDYES);
+  core->GetWebCast().ShouldDoFinalWebcastUpload();
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"There are pending changes that need to be uploaded for the "
+                                                        "webcast file. Do you want to upload one final time?\n\n"
+                                                        "The final upload may take a few seconds to complete."});
+  EXPECT_EQ(component.Object().m_calls, (std::vector<std::string>{"FinalUpload", "Stop"}));
 }
 
 TEST_F(FrameGameTest, TheViewCommandsFollowTheEntryModeOfTheGame) {
