@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 #include <vector>
 
 #include "engine/centralsync/VentoraProfile.h"
@@ -19,6 +20,7 @@
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/shell/welcome/WelcomeRules.h"
 #include "engine/shell/welcome/ui/WelcomeControls.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 
 namespace {
@@ -136,8 +138,11 @@ void CTavrixViewWelcome::LoadProfiles() {
   CTavrixVentoraProfile::GetArray(profiles);
   ListEntries entries;
   for (const CTavrixVentoraProfile& profile : profiles) entries.push_back({profile.GetString(), profile.GetProfileId()});
+  // A sorted list, as the profile texts compare without regard to case.
+  std::stable_sort(entries.begin(), entries.end(), [](const SListEntry& a, const SListEntry& b) {
+    return platform::CompareNoCase(a.m_sText, b.m_sText) < 0;
+  });
   FillWithEntries(combo, entries);
-  combo->model()->sort(0);
   if (selectId != 0) SetCurSelByItemData(combo, selectId);
   m_pControls->m_pPassword->clear();
 }

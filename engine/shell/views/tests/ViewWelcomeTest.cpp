@@ -159,6 +159,39 @@ TEST_F(ViewWelcomeTest, DisabledTeamsAreListedOnlyWhileShowDisabledTeamsIsOn) {
   Screenshot();
 }
 
+TEST_F(ViewWelcomeTest, TheDefaultButtonsAndShowAllGamesStoreTheirSettings) {
+  const uint32_t third = AddTeam("QRS").m_ulTmID;
+  AddGame();
+  CTavrixDBCompRec other;
+  other.SetHomeTMID(third);
+  other.SetVisitorTMID(m_visitor);
+  ASSERT_EQ(other.AddRecord(), 1);
+  CTavrixViewWelcome& page = ShowPage();
+  Click(6642);
+  EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{"Please select a team!"}));
+
+  QComboBox* teams = Control<QComboBox>(page, 6639);
+  teams->setCurrentIndex(teams->findText("XYZ City"));
+  emit teams->activated(teams->currentIndex());
+  Click(6642);
+  EXPECT_EQ(GetDefaultTeam(kSeason), static_cast<int>(m_home));
+  EXPECT_TRUE(Control<CTavrixButtonST>(page, 6642)->isHidden());
+  Click(6645);
+  std::string defaultSeason;
+  CVxRegistry().GetDefaultSeason(defaultSeason);
+  EXPECT_EQ(defaultSeason, kSeason);
+  EXPECT_TRUE(Control<CTavrixButtonST>(page, 6645)->isHidden());
+
+  EXPECT_EQ(Control<QListWidget>(page, 6652)->count(), 2);
+  QTest::mouseClick(Control<QCheckBox>(page, 6650), Qt::LeftButton);
+  EXPECT_EQ(Control<QListWidget>(page, 6652)->count(), 1) << "the selected team's games only";
+  EXPECT_EQ(Text(page, 6644), "(1 competition)");
+  int showAll = 1;
+  CVxRegistry().GetShowAllComps(&showAll);
+  EXPECT_EQ(showAll, 0);
+  Screenshot();
+}
+
 TEST_F(ViewWelcomeTest, OpenNeedsASelectionThenStoresTheGameAndHasTheFrameOpenIt) {
   const uint32_t game = AddGame(CS_NOT_STARTED, EM_PLAY_BY_PLAY).GetAutoNumber();
   CTavrixViewWelcome& page = ShowPage();
