@@ -47,8 +47,8 @@ std::string BuildIsapiForm(const std::string& command, const TIsapiFields& field
   return form;
 }
 
-std::string SendIsapiPost(const std::string& address, const std::string& command, const TIsapiFields& fields,
-                          int verb, const std::string& referrer) {
+std::string SendIsapiPost(const std::string& address, const std::string& command, const TIsapiFields& fields, int verb,
+                          const std::string& referrer) {
   if (address.empty()) return {};
   if (verb != 0) return kIsapiRequestFailed;
   tavrix_curl::CEasy curl;
@@ -57,21 +57,21 @@ std::string SendIsapiPost(const std::string& address, const std::string& command
   const std::string agent = GTavrixNameGenerator::GetAppName();
   std::string reply;
   tavrix_curl::CHeaderList headers;
-  headers.Append("Content-Type: application/x-www-form-urlencoded");
+  // The body goes at once, without waiting for a "100 Continue" first.
+  bool ready = headers.Append("Content-Type: application/x-www-form-urlencoded") && headers.Append("Expect:");
   CURL* handle = curl.Get();
-  bool ready = tavrix_curl::SetWebOnly(handle) && tavrix_curl::SetVerifiedTls(handle) &&
-               curl_easy_setopt(handle, CURLOPT_URL, address.c_str()) == CURLE_OK &&
-               curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
-               curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
-               curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs) == CURLE_OK &&
-               curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, kRequestTimeoutMs) == CURLE_OK &&
-               curl_easy_setopt(handle, CURLOPT_POSTFIELDS, form.c_str()) == CURLE_OK &&
-               curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size())) ==
-                   CURLE_OK &&
-               curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.Get()) == CURLE_OK &&
-               curl_easy_setopt(handle, CURLOPT_USERAGENT, agent.c_str()) == CURLE_OK &&
-               curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendReply) == CURLE_OK &&
-               curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply) == CURLE_OK;
+  ready = ready && tavrix_curl::SetWebOnly(handle) && tavrix_curl::SetVerifiedTls(handle) &&
+          curl_easy_setopt(handle, CURLOPT_URL, address.c_str()) == CURLE_OK &&
+          curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
+          curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
+          curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs) == CURLE_OK &&
+          curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, kRequestTimeoutMs) == CURLE_OK &&
+          curl_easy_setopt(handle, CURLOPT_POSTFIELDS, form.c_str()) == CURLE_OK &&
+          curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size())) == CURLE_OK &&
+          curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.Get()) == CURLE_OK &&
+          curl_easy_setopt(handle, CURLOPT_USERAGENT, agent.c_str()) == CURLE_OK &&
+          curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendReply) == CURLE_OK &&
+          curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply) == CURLE_OK;
   if (ready && !referrer.empty()) ready = curl_easy_setopt(handle, CURLOPT_REFERER, referrer.c_str()) == CURLE_OK;
   if (!ready || curl_easy_perform(handle) != CURLE_OK) return kIsapiRequestFailed;
   long status = 0;

@@ -44,6 +44,7 @@ TEST_F(IsapiPostTest, PostsTheCommandAndEveryFieldAsOneForm) {
   EXPECT_EQ(request.Header("content-type"), "application/x-www-form-urlencoded");
   EXPECT_EQ(request.Header("user-agent"), "Tavrix Soccer");
   EXPECT_EQ(request.Header("referer"), "");
+  EXPECT_EQ(request.Header("expect"), "");
   const std::vector<std::pair<std::string, std::string>> fields = {
       {"MFCISAPICOMMAND", "QelUploadGameFile"}, {"COMP", "77"}, {"TM", "12"}, {"TEXT", text}};
   EXPECT_EQ(request.m_fields, fields);
