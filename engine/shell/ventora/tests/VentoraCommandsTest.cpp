@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/foundation/settings/VxRegistry.h"
+#include "engine/foundation/tree/testing/RecordingEntryBar.h"
 #include "engine/shell/ventora/tests/VentoraFixture.h"
+#include "platform/sys/WindowMessageRegistry.h"
+#include "platform/sys/testing/MessageBusFixture.h"
 
 namespace {
 
@@ -154,6 +157,38 @@ TEST_F(VentoraTest, RetrieveRostersOnOpenTogglesItsSetting) {
   EXPECT_FALSE(m_commands.OnUpdateVentoraAutoDownloadRoster().m_bChecked);
   m_commands.OnVentoraAutoDownloadRoster();
   EXPECT_TRUE(m_commands.OnUpdateVentoraAutoDownloadRoster().m_bChecked);
+}
+
+
+// A play-by-play game being edited is synchronised without its rebuild; a
+// two-click game asks the two-click program to rebuild in its place.
+TEST_F(VentoraTest, TheRebuildBeforeSyncFollowsTheEntryMode) {
+  AddProfile(4, Profile::TYPE_SINGLE, m_home);
+  {
+    OpenGame(0, 7001, CS_NOT_STARTED, EM_PLAY_BY_PLAY);
+    CRecordingEntryBar bar;
+    bar.m_bEditMode = 1;
+    m_prompt->Clear();
+    m_prompt->Answer(platform::IDYES);
+    m_commands.OnVentoraSyncGame();
+    EXPECT_EQ(m_prompt->Texts(),
+              (std::vector<std::string>{kAskFinished,
+                                        "The stats cannot be rebuilt while in edit mode. If you would like to have "
+                                        "the stats rebuilt,\nthen please exit edit mode and then sync again."}));
+  }
+  EXPECT_EQ(m_frame.m_calls, std::vector<std::string>{"finished"});
+  EXPECT_EQ(m_syncRuns.size(), 1u);
+
+  const platform::ScopedMessageFolder folder;
+  platform::CRecordingBusMember member;
+  ASSERT_TRUE(member.Join());
+  const uint32_t rebuild = platform::CWindowMessageRegistry::RegisterWindowMessage("TAVRIX_TWO_CLICK_AUTO_REBUILD");
+  OpenGame(0, 7001, CS_NOT_STARTED, EM_TWO_CLICK);
+  m_prompt->Answer(platform::IDYES);
+  m_commands.OnVentoraSyncGame();
+  EXPECT_EQ(member.Await(1), (std::vector<platform::SWindowMessage>{{rebuild, 0, 0}}));
+  EXPECT_EQ(m_frame.m_calls, (std::vector<std::string>{"finished", "finished"}));
+  EXPECT_EQ(m_syncRuns.size(), 2u);
 }
 
 }  // namespace
