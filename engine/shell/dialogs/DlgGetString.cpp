@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "engine/foundation/ui/DialogUnits.h"
 #include "platform/ui/qt/ModalDialog.h"
@@ -17,6 +18,7 @@ CXQelDlgGetString::CXQelDlgGetString(QWidget* parent)
   const UDialogUnits units(*this);
   setFixedSize(units.Size(293, 46));
   m_pPrompt->setObjectName(QString::number(IDC_PROMPT));
+  m_pPrompt->setWordWrap(true);
   m_pPrompt->setGeometry(units.Rect(7, 7, 225, 8));
   m_pEdit->setObjectName(QString::number(IDC_EDIT));
   m_pEdit->setGeometry(units.Rect(7, 19, 225, 14));
@@ -33,9 +35,21 @@ CXQelDlgGetString::CXQelDlgGetString(QWidget* parent)
   QObject::connect(m_pCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
+// A prompt longer than its line wraps; the edit field and the dialog's
+// bottom move down by the lines it adds.
+void CXQelDlgGetString::FitPrompt() {
+  const UDialogUnits units(*this);
+  const QRect line = units.Rect(7, 7, 225, 8);
+  const int added = std::max(0, m_pPrompt->heightForWidth(line.width()) - line.height());
+  m_pPrompt->setGeometry(line.adjusted(0, 0, 0, added));
+  m_pEdit->setGeometry(units.Rect(7, 19, 225, 14).translated(0, added));
+  setFixedSize(units.Size(293, 46) + QSize(0, added));
+}
+
 int CXQelDlgGetString::Run() {
   setWindowTitle(QString::fromStdString(m_strCaption));
   m_pPrompt->setText(QString::fromStdString(m_strPrompt));
+  FitPrompt();
   m_pEdit->setText(QString::fromStdString(m_strText));
   m_pEdit->selectAll();
   m_pEdit->setFocus();

@@ -31,6 +31,7 @@ class CXQelDlgGetString : public QDialog {
 
  private:
   int Run();
+  void FitPrompt();
 
   QLabel* m_pPrompt;
   QLineEdit* m_pEdit;

@@ -46,6 +46,7 @@ CTavrixMainFrame::CTavrixMainFrame() : m_core(*this, &m_ports) {
   if (GTavrixNameGenerator::GetIsWhiteBranding())
     m_webCasts.WebCast().SetWhiteBrandProperties(GTavrixNameGenerator::GetWhiteBrandingSyncUrl(),
                                                  GTavrixNameGenerator::GetWhiteBrandingLocalUrl());
+  UpdateProfileIdsForMessages();
   const std::pair<QTimer*, uint32_t> timers[] = {{&m_statusTimer, CTavrixFrameCore::kStatusTimer},
                                                   {&m_webCastStatusTimer, CTavrixFrameCore::kWebCastStatusTimer},
                                                   {&m_chartTimer, CTavrixFrameCore::kChartTimer}};

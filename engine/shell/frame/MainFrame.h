@@ -18,6 +18,7 @@
 #include "engine/shell/frame/PersistentFrame.h"
 #include "engine/shell/frame/core/FrameCore.h"
 #include "engine/shell/frame/core/FramePorts.h"
+#include "engine/shell/ventora/seasons/MessageProfileIds.h"
 #include "platform/sys/WindowMessageBus.h"
 
 class CTavrixView;
@@ -85,6 +86,10 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, publ
   const std::string& GetGameStatus() { return m_core.GetWebCast().GetGameStatus(); }
   // The final-upload wait's clock (null: the steady clock); for tests.
   void SetWaitClock(ITavrixWaitClock* clock) { m_core.GetWebCast().SetWaitClock(clock); }
+
+  // The league ids the message centre asks the central service about.
+  const std::string& GetProfileIdsForMessages() const { return m_messageProfileIds.GetProfileIdsForMessages(); }
+  void UpdateProfileIdsForMessages() { m_messageProfileIds.UpdateProfileIdsForMessages(); }
 
   void SetVerifyExit(int verify) { m_core.SetVerifyExit(verify); }
   CTavrixFrameCore& GetCore() { return m_core; }
@@ -160,6 +165,7 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, publ
   CTavrixFramePorts m_ports;
   CTavrixWebCastClients m_webCasts;
   CTavrixFrameCore m_core;
+  CTavrixMessageProfileIds m_messageProfileIds;
   QTimer m_statusTimer;
   QTimer m_webCastStatusTimer;
   QTimer m_chartTimer;

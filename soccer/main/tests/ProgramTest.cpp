@@ -231,7 +231,7 @@ TEST(ProgramTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
     EXPECT_EQ(frame->windowTitle(), "Tavrix Soccer");
     std::vector<std::string> menus;
     for (const QAction* entry : frame->menuBar()->actions()) menus.push_back(entry->text().toStdString());
-    ASSERT_EQ(menus, (std::vector<std::string>{"&File", "&Configure", "&View", "&Help"}));
+    ASSERT_EQ(menus, (std::vector<std::string>{"&File", "&Configure", "&View", "&Ventora", "&Help"}));
     EXPECT_EQ(MenuItems(*frame->menuBar()->actions()[0]->menu()),
               (std::vector<std::string>{"57600 &New Game...\tCtrl+N", "57601 &Open Game...\tCtrl+O",
                                         "32787 Close Game", "-", "32806 Print &Career Reports", "-",
@@ -245,7 +245,7 @@ TEST(ProgramTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
     EXPECT_EQ(MenuItems(*frame->menuBar()->actions()[2]->menu()),
               (std::vector<std::string>{"32825 &Play by Play", "32778 B&ox Score by Period",
                                         "32779 Bo&x Score by Game"}));
-    EXPECT_EQ(MenuItems(*frame->menuBar()->actions()[3]->menu()),
+    EXPECT_EQ(MenuItems(*frame->menuBar()->actions()[4]->menu()),
               (std::vector<std::string>{"32801 View Users Manual\tPDF File", "32805 View Quick Start Guide\tPDF File",
                                         "-", "57664 &About VXSoc..."}));
     auto* twitter = frame->findChild<QToolBar*>("5150");

@@ -7,6 +7,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/shell/frame/core/FrameGame.h"
 #include "soccer/sport/VXSocApp.h"
+#include "soccer/ui/frame/VentoraMenu.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void CMainFrame::AddMenus() {
   AddMenu("&View", {{CTavrixFrameGame::kViewPlaybyplay, "&Play by Play"},
                     {CTavrixFrameGame::kViewBoxByPeriod, "B&ox Score by Period"},
                     {CTavrixFrameGame::kViewBoxByGame, "Bo&x Score by Game"}});
+  AddVentoraMenu(*this);
   AddMenu("&Help", {{CVXSocApp::ID_HELP_USERS_MANUAL, "View Users Manual\tPDF File"},
                     {CVXSocApp::ID_HELP_QUICK_START, "View Quick Start Guide\tPDF File"},
                     {0, nullptr},
