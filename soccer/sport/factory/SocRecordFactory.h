@@ -1,7 +1,7 @@
 // The soccer program's record factory: the engine's records, with the soccer
-// competition record in place of the engine's. Constructing it makes it the
-// process-wide factory; the program keeps one for its lifetime. The soccer
-// report factory joins it with the soccer reports.
+// competition record and the soccer report catalogue in place of the
+// engine's. Constructing it makes it the process-wide factory; the program
+// keeps one for its lifetime.
 #pragma once
 
 #include "engine/database/factory/EngineRecordFactory.h"
@@ -9,4 +9,5 @@
 class CVXSocRecordFactory : public CTavrixDBEngineRecordFactory {
  public:
   CTavrixDBCompRec* NewCompetitionRecord() override;
+  CTavrixPOReportFactory* NewPOReportFactoryRecord() override;
 };
