@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "platform/text/Text.h"
-#include "soccer/reports/tests/SocReportFixture.h"
+#include "soccer/reports/tests/SocSectionsFixture.h"
 
 namespace {
 
-using namespace soc_reports_testing;
+using namespace soc_sections_testing;
 using platform::Format;
 
 constexpr char kHomeName[] = "&lt;b&gt;&amp;&quot;x&quot;";
 
 // Games of the two teams with one player each.
-class PeriodTablesTest : public SocReportTest {
+class PeriodTablesTest : public SocSectionsTest {
  protected:
   PeriodTablesTest()
       : m_homePlayer(AddPlayer(m_home, "7", "Moore").GetAutoNumber()),

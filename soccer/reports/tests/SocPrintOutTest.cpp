@@ -6,16 +6,16 @@
 #include "engine/database/query/RecordSet.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/text/Text.h"
-#include "soccer/reports/tests/SocReportFixture.h"
+#include "soccer/reports/tests/SocSectionsFixture.h"
 
 namespace {
 
-using namespace soc_reports_testing;
+using namespace soc_sections_testing;
 using platform::COleDateTime;
 
 constexpr char kHomeName[] = "&lt;b&gt;&amp;&quot;x&quot;";
 
-using SocPrintOutTest = SocReportTest;
+using SocPrintOutTest = SocSectionsTest;
 
 TEST_F(SocPrintOutTest, NamesItselfAfterTheCatalogueAndTheProgram) {
   SectionReport report(102);
@@ -115,7 +115,7 @@ TEST_F(SocPrintOutTest, GameHeaderEdgeCases) {
 }
 
 // The score table of a game of two halves: home 1-1, visitor 0-1 by periods.
-class ScoreByPeriodsTest : public SocReportTest {
+class ScoreByPeriodsTest : public SocSectionsTest {
  protected:
   ScoreByPeriodsTest() : m_game(AddSoccerGame()) { SelectGames({m_game}); }
 
@@ -274,7 +274,7 @@ TEST_F(SocPrintOutTest, BlankRowsHoldOneLineBreakEach) {
 }
 
 // A table of player rows of a team's players in the games, and its totals.
-class ColumnTableTest : public SocReportTest {
+class ColumnTableTest : public SocSectionsTest {
  protected:
   ColumnTableTest() : m_game(AddSoccerGame()), m_otherGame(AddSoccerGame()) {
     m_columns.AddColumn("NUMBER", "No", SQL_FIRST, "", POJ_LEFT);

@@ -13,6 +13,8 @@
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/settings/AppProfile.h"
 #include "soccer/reports/SocReportFactory.h"
+#include "soccer/reports/box/PoBox.h"
+#include "soccer/reports/box/PoShortBox.h"
 #include "soccer/reports/pbp/SocPoPbp.h"
 #include "soccer/sport/mediator/testing/SocMediatorFixture.h"
 
@@ -59,6 +61,16 @@ TEST_F(SocReportClassesTest, WithoutADocumentThePlayByPlayReportHasNoPeriods) {
   EXPECT_EQ(m_prompt->Texts(),
             std::vector<std::string>{"Unable to Display Play by Play Report:\nUnable To Create All Necessary Files"});
   EXPECT_TRUE(fs::is_empty(m_reports));
+}
+
+TEST_F(SocReportClassesTest, BoxScoresOfTheirIds) {
+  for (int id : {CVXSocReportFactory::kBoxScore, CVXSocReportFactory::kOfficialBox}) {
+    SCOPED_TRACE(id);
+    const std::unique_ptr<CTavrixPrint> report = NewReport(id);
+    EXPECT_NE(dynamic_cast<CVXSocPOBox*>(report.get()), nullptr);
+    EXPECT_EQ(report->GetReportID(), id);
+  }
+  EXPECT_NE(dynamic_cast<CVXSocPOShortBox*>(NewReport(CVXSocReportFactory::kShortBox).get()), nullptr);
 }
 
 TEST_F(SocReportClassesTest, IdsWithoutAClassGiveNoReport) {

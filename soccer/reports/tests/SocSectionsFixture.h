@@ -14,7 +14,7 @@
 #include "soccer/reports/SocPrintOut.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
 
-namespace soc_reports_testing {
+namespace soc_sections_testing {
 
 // The memory a stream writes into, for the life of the object.
 class MemoryStream {
@@ -69,9 +69,9 @@ class SectionReport : private MemoryStream, public CVXSocPrintOut {
   size_t m_taken = 0;
 };
 
-class SocReportTest : public reports_testing::ReportTest {
+class SocSectionsTest : public reports_testing::ReportTest {
  protected:
-  SocReportTest() {
+  SocSectionsTest() {
     GTavrixNameGenerator::SetRuleStrings({"NumberOfPeriods"});
     NameTeam(m_home, "<b>&\"x\"");
     NameTeam(m_visitor, "Visitors");
@@ -135,4 +135,4 @@ inline std::string Table(const std::string& width, const std::string& rows) {
 }
 inline std::string StandardTable(const std::string& rows) { return Table("95%", rows); }
 
-}  // namespace soc_reports_testing
+}  // namespace soc_sections_testing
