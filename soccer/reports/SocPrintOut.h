@@ -41,6 +41,9 @@ class CVXSocPrintOut : public CTavrixPrint {
   // season's own "Rules.ini".
   void LoadPeriodRules();
 
+  // A database text as page text.
+  static std::string Escape(const std::string& text);
+
   // Writing shorthands.
   // A 95% table without border, padding or spacing.
   void StartStandardTable();
