@@ -97,6 +97,7 @@ void CVXSocPrintOut::PrintSeasonPeriodTable(const std::string& title, const std:
       const int period = recordset->GetFieldValueAsInt("PERIODNUM");
       if (period < 1) continue;
       const int value = static_cast<int>(recordset->GetFieldValueAsDouble(sumField));
+      // The rows come in ascending PERIODNUM: each leaves the row its period's slots.
       row->values.resize(static_cast<size_t>(period), 0);
       row->values[static_cast<size_t>(period - 1)] += value;
       row->total += value;
