@@ -17,16 +17,8 @@ namespace {
 constexpr int kFontSize = 2;
 constexpr char kTop[] = "TOP";
 
-// Date modes of the query's value texts.
+// The date mode of a value's default text.
 constexpr int32_t kDefaultForm = 0;
-constexpr int32_t kTimeForm = 1;
-constexpr int32_t kDateForm = 2;
-
-int32_t DateModeOf(const std::string& field) {
-  if (field == "DATE") return kDateForm;
-  if (field == "STARTTIME" || field == "ENDTIME") return kTimeForm;
-  return kDefaultForm;
-}
 
 bool IsGamesPlayedColumn(const std::string& field) { return field == "PLAYED" || field == "COMPPLAYED"; }
 

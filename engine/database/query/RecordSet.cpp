@@ -211,6 +211,7 @@ int32_t CTavrixRecordSet::GetFieldValueAsInt(int index) {
 }
 
 int32_t CTavrixRecordSet::GetFieldValueAsInt(const std::string& name) {
+  if (Direct()) return CTavrixOleVariant(GetFieldValue(name)).GetValueAsInt();
   const int index = SelectFieldIndex(name);
   return index < 0 ? 0 : GetFieldValueAsInt(index);
 }
@@ -220,6 +221,7 @@ double CTavrixRecordSet::GetFieldValueAsDouble(int index) {
 }
 
 double CTavrixRecordSet::GetFieldValueAsDouble(const std::string& name) {
+  if (Direct()) return CTavrixOleVariant(GetFieldValue(name)).GetValueAsDouble();
   const int index = SelectFieldIndex(name);
   return index < 0 ? 0.0 : GetFieldValueAsDouble(index);
 }
@@ -229,6 +231,7 @@ std::string CTavrixRecordSet::GetFieldValueAsString(int index, int32_t decimals,
 }
 
 std::string CTavrixRecordSet::GetFieldValueAsString(const std::string& name, int32_t decimals, int32_t dateMode) {
+  if (Direct()) return CTavrixOleVariant(GetFieldValue(name)).GetValueAsString(decimals, dateMode);
   const int index = SelectFieldIndex(name);
   return index < 0 ? std::string() : GetFieldValueAsString(index, decimals, dateMode);
 }

@@ -154,7 +154,8 @@ class CTavrixRecordSet : public platform::CObject {
 
   // Field values. An index is a select-field index (a cursor column index
   // when opened on an SQL text); a name is looked up among the select fields
-  // without table, and one that matches none reads as empty.
+  // without table (among the cursor's columns when opened on an SQL text), and
+  // one that matches none reads as empty.
   platform::COleVariant GetFieldValue(int index);
   platform::COleVariant GetFieldValue(const std::string& name);
   void GetFieldValue(int index, platform::COleVariant& value);

@@ -138,6 +138,11 @@ class CTavrixPrint {
   // Writes markup to the report file.
   void Write(const std::string& markup);
 
+  // The date mode a table prints a query value in: the date alone for DATE
+  // (also first-aggregated), the time alone for STARTTIME and ENDTIME, else
+  // date and time.
+  static int32_t DateModeOf(const std::string& field);
+
   // The working set: the report collection with the empty name.
   static inline const std::string kWorkingSet;
 

@@ -39,12 +39,6 @@ std::string StatisticsAlign(int just) {
   }
 }
 
-int32_t DateModeOf(const std::string& field) {
-  if (field == "DATE" || field == CTavrixRecordSet::BuildAggrName("DATE", SQL_FIRST, "")) return kDateOnly;
-  if (field == "STARTTIME" || field == "ENDTIME") return kTimeOnly;
-  return kDateAndTime;
-}
-
 bool IsGamesPlayedField(const std::string& field) { return field == "PLAYED" || field == "COMPPLAYED"; }
 
 std::string Record(int wins, int losses) { return Format("(%d-%d)", wins, losses); }
@@ -59,6 +53,12 @@ struct SPrintedColumn {
 };
 
 }  // namespace
+
+int32_t CTavrixPrint::DateModeOf(const std::string& field) {
+  if (field == "DATE" || field == CTavrixRecordSet::BuildAggrName("DATE", SQL_FIRST, "")) return kDateOnly;
+  if (field == "STARTTIME" || field == "ENDTIME") return kTimeOnly;
+  return kDateAndTime;
+}
 
 int CTavrixPrint::DrawTable(CTavrixColumnArray* columns, CTavrixRecordSet* recordset, int border,
                             const std::string& width, int cellPadding, int cellSpacing) {

@@ -93,7 +93,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "ORDER BY noGAME DESC",
                   {"2|HAW|HAW-EAG|HAW|EAG|2", "1|HAW|EAG-HAW|EAG|HAW|1"}},
         QueryCase{"ColumnBeforeAlias", "SELECT GOALS AS SHOTS, SHOTS AS noSHOTS FROM SEASON WHERE COMPID=1 AND PLRID=2",
-                  {"2|3"}}),
+                  {"2|3"}},
+        QueryCase{"PlusJoinsAggregatedTexts",
+                  "SELECT (FIRST(ROSTERS.LASTNAME) + \", #\" + FIRST(ROSTERS.NUMBER)) AS NameLastFirst "
+                  "FROM ROSTERS WHERE TMID = 1 GROUP BY PLRID ORDER BY PLRID",
+                  {"Smith, #7", "Jones, #9"}},
+        // Seconds in goal as minutes, ":" and two digits of seconds (5107 s and 5125 s).
+        QueryCase{"MinutesAndSeconds",
+                  "SELECT CStr((Int(SUM(MINUTES)/60)))+\":\"+IIf(SUM(MINUTES) Mod 60<10,\"0\"+CStr(SUM(MINUTES) Mod 60),"
+                  "CStr((SUM(MINUTES) Mod 60))) AS MIN FROM (SELECT SHOTS * 1000 + PLRID * 1018 + 89 AS MINUTES FROM SEASON "
+                  "WHERE COMPID = 1 AND PERIODNUM = 1) GROUP BY MINUTES ORDER BY MINUTES",
+                  {"85:07", "85:25"}},
+        // Equal rows of the two selects both stay, ordered by the first column.
+        QueryCase{"UnionAllKeepsEqualRows",
+                  "SELECT SEASON.PERIODNUM, SUM(SEASON.GOALS) as sumGOALS FROM [; database=%P%].SEASON "
+                  "WHERE SEASON.PLRID = 1 AND SEASON.COMPID in (1,2) GROUP BY SEASON.PERIODNUM UNION ALL "
+                  "SELECT SEASON.PERIODNUM, SUM(SEASON.GOALS) as sumGOALS FROM [; database=%P%].SEASON "
+                  "WHERE SEASON.PLRID = 2 GROUP BY SEASON.PERIODNUM ORDER BY PERIODNUM",
+                  {"1|2", "1|2", "2|0"}}),
     [](const ::testing::TestParamInfo<QueryCase>& info) { return info.param.name; });
 
 struct TypeCase {

@@ -141,6 +141,16 @@ TEST_F(RecordSetRunTest, OpenedOnSqlTextItIsAnUpdatableCursor) {
   EXPECT_EQ(m_query.GetRecordCount(), 3);
 }
 
+TEST_F(RecordSetRunTest, OpenedOnSqlTextItReadsTypedValuesByColumnName) {
+  m_query.Open(dbOpenSnapshot, "SELECT TMID, TEAMSHORT, TMID * 1.5 AS HALVES FROM TEAMS ORDER BY TMID");
+  ASSERT_EQ(m_query.IsEOF(), 0);
+  EXPECT_EQ(m_query.GetFieldValueAsInt("TMID"), 1);
+  EXPECT_DOUBLE_EQ(m_query.GetFieldValueAsDouble("HALVES"), 1.5);
+  EXPECT_EQ(m_query.GetFieldValueAsString("HALVES", 2, 0), "1.50");
+  EXPECT_EQ(m_query.GetFieldValueAsString("TEAMSHORT", 0, 0), "Eagles");
+  EXPECT_THROW(m_query.GetFieldValueAsInt("MISSING"), platform::CDaoException);
+}
+
 TEST_F(RecordSetRunTest, SummaryExecuteReplacesTheTargetRows) {
   const std::filesystem::path target = m_root.Path() / "Totals.mdb";
   RunSql(target,
