@@ -36,14 +36,13 @@ std::string DateText(const platform::COleDateTime& date) {
   return date.Format("%b %d, %Y");
 }
 
-// The roster row of a player; empty fields when it has none.
-CTavrixDBPlayerRec PlayerOf(const TPlrID& player) {
+}  // namespace
+
+CTavrixDBPlayerRec CVXSocPoPbp::ReadPlayer(const TPlrID& player) {
   CTavrixDBPlayerRec record(player.GetValue());
   if (player.IsValid()) record.GetRecord();
   return record;
 }
-
-}  // namespace
 
 CVXSocPoPbp::CVXSocPoPbp(CTavrixPbpDoc* document, int reportID)
     : CVXSocPrintOut(reportID), m_pPbpDoc(document) {}
@@ -143,7 +142,7 @@ void CVXSocPoPbp::WriteStarters(const CTavrixPeriod& period) {
     if (const auto* event = dynamic_cast<const CVXSocEvent*>(starters)) event->GetPlayersOnField(team, players);
     std::string names;
     for (int i = 0; i < players.GetSize(); ++i)
-      names += (i ? ", " : "") + PlayerOf(players.GetAt(i)).m_sLastName;
+      names += (i ? ", " : "") + ReadPlayer(players.GetAt(i)).m_sLastName;
     return Html::EscapeHtml(names);
   };
   Write(m_pGenerator->TableNew(0, "", 0, 0, 0));
@@ -176,7 +175,7 @@ void CVXSocPoPbp::WriteTeamStarters(const CTavrixPeriod& period, const TTmID& te
     for (auto* node = starters->GetHeadChild(); node; node = node->GetNext()) {
       const auto* play = dynamic_cast<const CVXSocSegment*>(node);
       if (!play) continue;
-      const CTavrixDBPlayerRec player = PlayerOf(play->GetPlayer(0));
+      const CTavrixDBPlayerRec player = ReadPlayer(play->GetPlayer(0));
       StartBareRow();
       AddTextCell(Html::EscapeHtml(player.m_sNumber), "LEFT");
       AddTextCell(Html::EscapeHtml(player.m_sFirstName + " " + player.m_sLastName), "CENTER");

@@ -192,8 +192,7 @@ void CVXSocPoPbp::WriteShootoutKicks() {
   SShootoutSide home{homeTeam.GetAbbr()};
   SShootoutSide visitor{game.GetVisitorTeam().GetAbbr()};
   for (const CVXSocDBShootoutRec& kick : kicks) {
-    CTavrixDBPlayerRec kicker(kick.m_PlrID.GetValue());
-    if (kick.m_PlrID.IsValid()) kicker.GetRecord();
+    const CTavrixDBPlayerRec kicker = ReadPlayer(kick.m_PlrID);
     StartStandardRow();
     AddTextCell(Html::EscapeHtml(Format("%s %s %s %s", TTmID(static_cast<uint32_t>(kicker.m_lTmID)).GetAbbr().c_str(),
                                         kicker.m_sFirstName.c_str(), kicker.m_sLastName.c_str(),
