@@ -154,9 +154,8 @@ void CVXSocPoPbp::WritePeriodLinks() {
   bool overtimeRow = false;
   for (const std::string& file : m_arPageFiles) {
     if (file.empty()) continue;
-    // The overtime links share a second row.
+    // The overtime links share a second row (its start ends the first one).
     if (counter > regularPeriods && !overtimeRow) {
-      EndBareRow();
       StartStandardRow();
       overtimeRow = true;
     }
