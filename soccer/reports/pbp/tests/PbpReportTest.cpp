@@ -93,9 +93,7 @@ class PbpReportTest : public soc_mediator_testing::SocMediatorTest {
   }
   // The team statistics rows of the period box (headings, visitor, home).
   std::vector<std::string> PeriodBox(int period) const {
-    std::vector<std::string> rows = RowsOf(Between(Page(period), "<center>\n<br/>", "</center>"));
-    rows.erase(std::remove(rows.begin(), rows.end(), ""), rows.end());
-    return rows;
+    return RowsOf(Between(Page(period), "<center>\n<br/>", "</center>"));
   }
   // Team names and arena with markup. Period 1: both line-ups of two, a
   // home foul, a home goal with a note, a visitor shot. Period 2: the first
