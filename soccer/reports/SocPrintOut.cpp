@@ -53,6 +53,8 @@ std::string CVXSocPrintOut::GetReportTitleName() { return m_Factory.GetReportTit
 
 std::string CVXSocPrintOut::GetSportsMetaName() { return std::string("Tavrix_SO_Reports, ") + kTavrixProgramVersion; }
 
+std::string CVXSocPrintOut::Escape(const std::string& text) { return CTavrixStringGeneratorHTML::EscapeHtml(text); }
+
 void CVXSocPrintOut::StartStandardTable() { StartTable("95%", 0, 0, 0, 0); }
 
 void CVXSocPrintOut::StartStandardRow() { StartRow("LEFT", "", 0); }
@@ -132,7 +134,7 @@ int CVXSocPrintOut::PrintColumnTable(const CTavrixPOColumnArray& columns, CTavri
         value = " ";
       }
       Write(m_pGenerator->TableCellNew(columns.GetJustificationAsString(i), "", 1, 1, kFontSize, 1, 0, ""));
-      Write(CTavrixStringGeneratorHTML::EscapeHtml(value));
+      Write(Escape(value));
       Write(m_pGenerator->TableCellEnd());
     }
     EndBareRow();
@@ -158,7 +160,9 @@ std::string CVXSocPrintOut::GetSelectedPeriods() {
   return periods == "0" ? "" : periods;
 }
 
-std::string CVXSocPrintOut::SeasonDatabase() const { return GTavrixNameGenerator::GetSeasonDBPath(m_strSeason).string(); }
+std::string CVXSocPrintOut::SeasonDatabase() const {
+  return GTavrixNameGenerator::GetSeasonDBPath(m_strSeason).string();
+}
 
 std::string CVXSocPrintOut::SelectedGamesCriterion() {
   return Format("%s in (%s)", "COMPID", GetCompIDString().c_str());

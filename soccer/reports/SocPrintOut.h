@@ -37,9 +37,12 @@ class CVXSocPrintOut : public CTavrixPrint {
   std::string GetSportsMetaName() override;
 
  protected:
-  // The season's "NumberOfPeriods" (2 when missing), read from the open
-  // season's own "Rules.ini".
+  // Takes the open season as the report's season, and its "NumberOfPeriods"
+  // (2 when missing) from that season's own "Rules.ini".
   void LoadPeriodRules();
+
+  // A database text as page text.
+  static std::string Escape(const std::string& text);
 
   // Writing shorthands.
   // A 95% table without border, padding or spacing.

@@ -18,8 +18,6 @@ namespace {
 // The score tables hold periods 1 to 12; other PERIODNUM values stay out.
 constexpr int kScorePeriods = 12;
 
-std::string Escape(const std::string& text) { return CTavrixStringGeneratorHTML::EscapeHtml(text); }
-
 // An OLE date as a linear count of days: before 1899-12-30 the fraction runs
 // forward while the whole part runs back, so it is taken away from the day.
 double LinearDays(double oleDate) {

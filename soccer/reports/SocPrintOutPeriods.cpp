@@ -62,9 +62,9 @@ void CVXSocPrintOut::PrintGamePeriodTable(const std::string& title, const std::s
   recordset.OpenBuildString(4, 8);
 
   const int slots = m_CompRec.GetNumPeriods() + m_nNumberOfPeriods;
-  SPeriodRow visitor{CTavrixStringGeneratorHTML::EscapeHtml(TTmID(m_CompRec.GetVisitorTMID()).GetShortName()),
+  SPeriodRow visitor{Escape(TTmID(m_CompRec.GetVisitorTMID()).GetShortName()),
                      std::vector<int>(static_cast<size_t>(std::max(slots, 0)), 0)};
-  SPeriodRow home{CTavrixStringGeneratorHTML::EscapeHtml(TTmID(m_CompRec.GetHomeTMID()).GetShortName()), visitor.values};
+  SPeriodRow home{Escape(TTmID(m_CompRec.GetHomeTMID()).GetShortName()), visitor.values};
   for (; !recordset.IsEOF(); recordset.MoveNext()) {
     const uint32_t team = static_cast<uint32_t>(recordset.GetFieldValueAsInt("TEAMS.TMID"));
     const int period = recordset.GetFieldValueAsInt("PERIODNUM");
@@ -88,7 +88,7 @@ void CVXSocPrintOut::PrintSeasonPeriodTable(const std::string& title, const std:
   OpenSeasonPeriodQuery(opponentRows, stat, 1);
 
   const int slots = std::max(m_CompRec.GetNumPeriods() + m_nNumberOfPeriods, 0);
-  SPeriodRow team{CTavrixStringGeneratorHTML::EscapeHtml(m_tmidTeam.GetShortName()), std::vector<int>(static_cast<size_t>(slots), 0)};
+  SPeriodRow team{Escape(m_tmidTeam.GetShortName()), std::vector<int>(static_cast<size_t>(slots), 0)};
   SPeriodRow opponents{"Opponents", team.values};
   m_CompRec.GetActiveComp();
   const std::string sumField = "sum" + stat;
@@ -97,6 +97,7 @@ void CVXSocPrintOut::PrintSeasonPeriodTable(const std::string& title, const std:
       const int period = recordset->GetFieldValueAsInt("PERIODNUM");
       if (period < 1) continue;
       const int value = static_cast<int>(recordset->GetFieldValueAsDouble(sumField));
+      // The rows come in ascending PERIODNUM: each leaves the row its period's slots.
       row->values.resize(static_cast<size_t>(period), 0);
       row->values[static_cast<size_t>(period - 1)] += value;
       row->total += value;

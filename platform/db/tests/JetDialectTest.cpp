@@ -100,8 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Smith, #7", "Jones, #9"}},
         // Seconds in goal as minutes, ":" and two digits of seconds (5107 s and 5125 s).
         QueryCase{"MinutesAndSeconds",
-                  "SELECT CStr((Int(SUM(MINUTES)/60)))+\":\"+IIf(SUM(MINUTES) Mod 60<10,\"0\"+CStr(SUM(MINUTES) Mod 60),"
-                  "CStr((SUM(MINUTES) Mod 60))) AS MIN FROM (SELECT SHOTS * 1000 + PLRID * 1018 + 89 AS MINUTES FROM SEASON "
+                  "SELECT CStr((Int(SUM(MINUTES)/60)))+\":\"+IIf(SUM(MINUTES) Mod 60<10,"
+                  "\"0\"+CStr(SUM(MINUTES) Mod 60),CStr((SUM(MINUTES) Mod 60))) AS MIN "
+                  "FROM (SELECT SHOTS * 1000 + PLRID * 1018 + 89 AS MINUTES FROM SEASON "
                   "WHERE COMPID = 1 AND PERIODNUM = 1) GROUP BY MINUTES ORDER BY MINUTES",
                   {"85:07", "85:25"}},
         // Equal rows of the two selects both stay, ordered by the first column.

@@ -120,7 +120,8 @@ TEST_F(PeriodTablesTest, SeasonTableCountsEveryGame) {
     std::string table;
   };
   const SCase cases[] = {
-      {"CK", PeriodTable("Corner Kicks", {"1st", "2nd"}, 4, Values(kHomeName, {6, 1, 7}), Values("Opponents", {3, 0, 3}))},
+      {"CK", PeriodTable("Corner Kicks", {"1st", "2nd"}, 4, Values(kHomeName, {6, 1, 7}),
+                         Values("Opponents", {3, 0, 3}))},
       {"SV", PeriodTable("Saves By Periods", {"1st", "2nd"}, 4, Values(kHomeName, {3, 0, 3}),
                          Values("Opponents", {6, 0, 6}))},
   };

@@ -137,7 +137,8 @@ TEST_F(ScoreByPeriodsTest, ForfeitTurnsTheTotalsOfInGameReports) {
   AddPeriod(m_game, m_visitor, 1, 0);
   AddPeriod(m_game, m_visitor, 2, 1);
   const std::string heading =
-      BareRow(Heading("Teams", "LEFT") + Heading("1st", "CENTER") + Heading("2nd", "CENTER") + Heading("TOTAL", "CENTER"));
+      BareRow(Heading("Teams", "LEFT") + Heading("1st", "CENTER") + Heading("2nd", "CENTER") +
+              Heading("TOTAL", "CENTER"));
   struct SCase {
     const char* name;
     int reportID;
@@ -247,7 +248,8 @@ TEST_F(SocPrintOutTest, ShootoutLineNamesTheWinnerFirst) {
     std::string line;
   };
   const SCase cases[] = {
-      {"VisitorWins", {2, 2, 1, 2, 2}, {2, 1, 2, 1, 2, 3}, Cell("<b>Shootout:</b> ABC wins (4/5) over XYZ (3/5)", "LEFT")},
+      {"VisitorWins", {2, 2, 1, 2, 2}, {2, 1, 2, 1, 2, 3},
+       Cell("<b>Shootout:</b> ABC wins (4/5) over XYZ (3/5)", "LEFT")},
       {"HomeWins", {1, 0}, {2}, Cell("<b>Shootout:</b> XYZ wins (1/1) over ABC (0/1)", "LEFT")},
       {"EqualMade", {2, 1, 2}, {2, 2, 1}, ""},
       {"NoKicks", {}, {}, ""},

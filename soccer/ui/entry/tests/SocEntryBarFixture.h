@@ -28,53 +28,9 @@
 #include "platform/text/Text.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/ui/entry/DlgBarPlayEntry.h"
-#include "soccer/ui/menu/PopupMenu.h"
+#include "soccer/ui/menu/testing/ScriptedPopupMenu.h"
 
 namespace soc_entry_testing {
-
-// Answers each menu with the item of the next scripted answer's text, else
-// the first that begins with it ("" dismisses the menu), and keeps every
-// menu shown: its items' texts, "-" for a separator, "(off)" after a
-// disabled item, "(x)" after a checked one.
-class CScriptedFieldMenu : public IVXSocPopupMenu {
- public:
-  CScriptedFieldMenu() : m_previous(Install(this)) {}
-  ~CScriptedFieldMenu() override { Install(m_previous); }
-
-  int64_t Track(QWidget*, const QPoint&, const VXSocMenuItems& items) override {
-    std::vector<std::string> shown;
-    for (const SVXSocMenuItem& item : items)
-      shown.push_back(item.IsSeparator() ? "-"
-                                         : item.m_sText + (item.m_bEnabled ? "" : " (off)") +
-                                               (item.m_bChecked ? " (x)" : ""));
-    m_menus.push_back(shown);
-    if (m_answers.empty()) {
-      ADD_FAILURE() << "no answer for the menu " << items.front().m_sText;
-      return 0;
-    }
-    const std::string answer = m_answers.front();
-    m_answers.pop_front();
-    if (answer.empty()) return 0;
-    for (const SVXSocMenuItem& item : items)
-      if (item.m_sText == answer) return item.m_nCommand;
-    for (const SVXSocMenuItem& item : items)
-      if (!item.IsSeparator() && item.m_sText.rfind(answer, 0) == 0) return item.m_nCommand;
-    ADD_FAILURE() << "the menu " << items.front().m_sText << " has no item " << answer;
-    return 0;
-  }
-  // The titles of the menus shown, in order.
-  std::vector<std::string> Titles() const {
-    std::vector<std::string> titles;
-    for (const auto& menu : m_menus) titles.push_back(menu.front());
-    return titles;
-  }
-
-  std::deque<std::string> m_answers;
-  std::vector<std::vector<std::string>> m_menus;
-
- private:
-  IVXSocPopupMenu* m_previous;
-};
 
 // The view's part: the players of the recording in-game lists, the
 // goalkeeper last.
@@ -208,7 +164,7 @@ class SocEntryBarTest : public soc_mediator_testing::SocMediatorTest {
     CApplication() { testing_support::TestApplication(); }
   } m_application;  // before any widget
   CTestPbpView m_testView{m_mediator, m_homeInGame, m_visitorInGame};
-  CScriptedFieldMenu m_menu;
+  CScriptedPopupMenu m_menu;
   QWidget m_window;
   CTavrixQtPbpTree m_tree{&m_window};  // the editor the mediator works through
   std::unique_ptr<CVXSocDlgBarPlayEntry> m_pBar;

@@ -16,7 +16,7 @@
 #include "soccer/ui/lists/SocLineScoreListCtrl.h"
 #include "soccer/ui/lists/SocPbpStatListCtrl.h"
 #include "soccer/ui/lists/SocPossessionButton.h"
-#include "soccer/ui/lists/testing/ScriptedListMenu.h"
+#include "soccer/ui/menu/testing/ScriptedPopupMenu.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ class SocListsTest : public soc_mediator_testing::SocMediatorTest {
   }
 
   QApplication& m_application = testing_support::TestApplication();
-  CScriptedListMenu m_menu;
+  CScriptedPopupMenu m_menu;
   CTavrixColumnArray m_columns;
   QWidget m_window;
   CVXSocInGameListCtrl m_homeField{&m_window};
@@ -154,8 +154,8 @@ TEST_F(SocListsTest, TheRightClickMenuEntersThePlayerPlaysAtTheEntryClock) {
   EXPECT_EQ(Cell(player, "RC"), "1");
   EXPECT_EQ(Cell(player, "OFFSIDE"), "1");
   // The menu: the plays, the label, then the two players off the field.
-  ASSERT_FALSE(m_menu.m_shown.empty());
-  EXPECT_EQ(m_menu.m_shown.front(),
+  ASSERT_FALSE(m_menu.m_menus.empty());
+  EXPECT_EQ(m_menu.m_menus.front(),
             (std::vector<std::string>{"Foul", "Yellow Card", "Red Card", "Offside", "-", "Incoming Sub:", "-",
                                       MenuName(m_homePlayers[11]), MenuName(m_homePlayers[12])}));
 }
@@ -177,7 +177,7 @@ TEST_F(SocListsTest, AChosenPlayerComesInForTheRowsPlayerInHisPosition) {
   // The player who went off is offered again; the one who came in is not.
   m_menu.m_sChoice.clear();
   RightClick(m_homeField, m_homePlayers[2]);
-  const std::vector<std::string>& offered = m_menu.m_shown.back();
+  const std::vector<std::string>& offered = m_menu.m_menus.back();
   EXPECT_NE(std::find(offered.begin(), offered.end(), MenuName(m_homePlayers[1])), offered.end());
   EXPECT_EQ(std::find(offered.begin(), offered.end(), MenuName(m_homePlayers[12])), offered.end());
 }
@@ -198,26 +198,26 @@ TEST_F(SocListsTest, AGoalkeeperSubstitutionMarksTheIncomingPlayer) {
 TEST_F(SocListsTest, NothingIsMadeForAnEmptyPositionTheLabelEditModeOrAFinishedGame) {
   m_menu.m_sChoice = "Foul";
   QTest::mouseClick(m_homeField.viewport(), Qt::RightButton, {}, Centre(m_homeField, 0));
-  EXPECT_TRUE(m_menu.m_shown.empty());
+  EXPECT_TRUE(m_menu.m_menus.empty());
 
   ASSERT_TRUE(EnterBothStarters());
   const int plays = PlayCount();
   m_menu.m_sChoice = "Incoming Sub:";
   RightClick(m_homeField, m_homePlayers[3]);
-  EXPECT_EQ(m_menu.m_shown.size(), 1u);
+  EXPECT_EQ(m_menu.m_menus.size(), 1u);
   EXPECT_EQ(PlayCount(), plays);
 
   m_menu.m_sChoice = "Foul";
   m_bar.m_bEditMode = 1;
   RightClick(m_homeField, m_homePlayers[3]);
   m_bar.m_bEditMode = 0;
-  EXPECT_EQ(m_menu.m_shown.size(), 1u);
+  EXPECT_EQ(m_menu.m_menus.size(), 1u);
 
   ASSERT_EQ(Enter(TeamPlay(m_home, SOC_PLAY_END_OF_COMPETITION, SOC_SUB_NONE, 5400)), 1);
   ASSERT_TRUE(GTavrixActiveCompClient::IsCompFinished());
   const int finished = PlayCount();
   RightClick(m_homeField, m_homePlayers[3]);
-  EXPECT_EQ(m_menu.m_shown.size(), 1u);
+  EXPECT_EQ(m_menu.m_menus.size(), 1u);
   EXPECT_EQ(PlayCount(), finished);
 }
 
@@ -251,19 +251,19 @@ TEST_F(SocListsTest, TheStatisticsListsFollowThePlaysAndTheCtrlRightClickShowsTh
   const std::string shots = std::to_string(std::stoi(Cell(scorer, "SNOG")) + std::stoi(Cell(scorer, "SOG")) +
                                            std::stoi(Cell(scorer, "POST")) + std::stoi(Cell(scorer, "CROSSBAR")));
   QTest::mouseClick(m_homeList.viewport(), Qt::RightButton, Qt::ControlModifier, m_homeList.GetCellRect(row, 1).center());
-  ASSERT_EQ(m_menu.m_shown.size(), 1u);
-  EXPECT_EQ(m_menu.m_shown[0], (std::vector<std::string>{PopupHeader(scorer), "Shots\t" + shots,
+  ASSERT_EQ(m_menu.m_menus.size(), 1u);
+  EXPECT_EQ(m_menu.m_menus[0], (std::vector<std::string>{PopupHeader(scorer), "Shots\t" + shots,
                                                          "SOG\t" + Cell(scorer, "SOG"), "Goals\t1", "Ast\t0",
                                                          "CK\t0", "PK\t0-0  0%", "Off\t0", "Fouls\t1", "YC\t0",
                                                          "RC\t0", "Blks\t0"}));
   // The totals row stands for the team; a plain right click shows nothing.
   QTest::mouseClick(m_homeList.viewport(), Qt::RightButton, Qt::ControlModifier,
                     m_homeList.GetCellRect(totals, 1).center());
-  ASSERT_EQ(m_menu.m_shown.size(), 2u);
-  EXPECT_EQ(m_menu.m_shown[1][0], TTmID(m_home).GetAbbr());
-  EXPECT_EQ(m_menu.m_shown[1][3], "Goals\t1");
+  ASSERT_EQ(m_menu.m_menus.size(), 2u);
+  EXPECT_EQ(m_menu.m_menus[1][0], TTmID(m_home).GetAbbr());
+  EXPECT_EQ(m_menu.m_menus[1][3], "Goals\t1");
   QTest::mouseClick(m_homeList.viewport(), Qt::RightButton, {}, m_homeList.GetCellRect(row, 1).center());
-  EXPECT_EQ(m_menu.m_shown.size(), 2u);
+  EXPECT_EQ(m_menu.m_menus.size(), 2u);
 }
 
 TEST_F(SocListsTest, TheLineScoreShowsTheRegularPeriodsThenOvertimesAndMarksTheActiveTeam) {
