@@ -2,7 +2,6 @@
 
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
-#include "engine/reports/StringGeneratorHTML.h"
 #include "platform/text/Text.h"
 #include "platform/ui/WaitCursor.h"
 
@@ -38,8 +37,6 @@ void CVXSocPOBoxBase::LoadCompetition() {
   m_tmidHome = TTmID(m_CompRec.GetHomeTMID());
   m_tmidVisitor = TTmID(m_CompRec.GetVisitorTMID());
 }
-
-std::string CVXSocPOBoxBase::Escape(const std::string& text) { return CTavrixStringGeneratorHTML::EscapeHtml(text); }
 
 void CVXSocPOBoxBase::AddWrappingTextCell(const std::string& text) { AddCell(text, "LEFT", 1, 1, "TOP", 2, 0, ""); }
 

@@ -43,8 +43,6 @@ class CVXSocPOBoxBase : public CVXSocPrintOut {
 
   // A text cell whose text may wrap.
   void AddWrappingTextCell(const std::string& text);
-
-  static std::string Escape(const std::string& text);
   // The player's record; an empty one when the id is not valid or the row is missing.
   static CTavrixDBPlayerRec Player(const TPlrID& player);
   // "Last, First", escaped.
