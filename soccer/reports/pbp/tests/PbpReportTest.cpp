@@ -2,6 +2,7 @@
 // page a period, read back as rows of cell texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
