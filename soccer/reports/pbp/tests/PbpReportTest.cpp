@@ -269,7 +269,7 @@ TEST_F(PbpReportTest, APageThatCannotBeOpenedStopsTheReportAndKeepsTheEarlierPag
   EXPECT_EQ(Export(), 0);
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{kCannotCreate});
   EXPECT_EQ(m_prompt->m_boxes.front().buttons & platform::MB_ICONMASK, platform::MB_ICONERROR);
-  EXPECT_FALSE(Page(1).empty());
+  EXPECT_TRUE(platform::EndsWith(Page(1), "</body></HTML>")) << "the first page is whole";
   EXPECT_FALSE(fs::exists(PagePath(3)));
 }
 
