@@ -11,6 +11,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/opengame/OpenGameRolesClient.h"
 #include "engine/foundation/settings/VxRegistry.h"
+#include "engine/playbyplay/PbpDoc.h"
 #include "engine/reports/index/ReportIndex.h"
 #include "platform/app/MainWindow.h"
 #include "platform/error/Exception.h"
@@ -120,6 +121,9 @@ int RunReports(const SReportRunnerOptions& options, std::ostream& out, std::ostr
   app.SetMainWindowFactory([&out] { return std::make_unique<CPrintingDesktop>(out); });
   GTavrixOpenGameRoles::Install(CVXSocOpenGame::GetRoles());
   const CVXSocRecordFactory recordFactory;
+  // The program's one document: the open game loads its play-by-play file
+  // into it, and the play-by-play report reads it.
+  CTavrixPbpDoc document;
   if (!app.InitInstance()) {
     err << "report_runner: the engine did not start\n";
     return 1;

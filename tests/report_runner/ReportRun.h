@@ -1,5 +1,6 @@
 // One run of the report runner: the soccer engine started as the program
-// starts it (its record factory, its open game, no display), the working
+// starts it (its record factory, its open game and the game's play-by-play
+// document, no display), the working
 // set's season opened, each report made by the catalogue and written for the
 // team and added to a report index, then the index pages or the combined
 // page. Paths and desktop requests go to `out`, failures to `err`.

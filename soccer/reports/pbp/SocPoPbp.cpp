@@ -17,8 +17,6 @@
 
 namespace {
 
-using Html = CTavrixStringGeneratorHTML;
-
 constexpr char kCannotDisplay[] = "Unable to Display Play by Play Report:";
 constexpr char kPageTitle[] = "Play by Play Report";
 
@@ -36,14 +34,13 @@ std::string DateText(const platform::COleDateTime& date) {
   return date.Format("%b %d, %Y");
 }
 
-// The roster row of a player; empty fields when it has none.
-CTavrixDBPlayerRec PlayerOf(const TPlrID& player) {
+}  // namespace
+
+CTavrixDBPlayerRec CVXSocPoPbp::ReadPlayer(const TPlrID& player) {
   CTavrixDBPlayerRec record(player.GetValue());
   if (player.IsValid()) record.GetRecord();
   return record;
 }
-
-}  // namespace
 
 CVXSocPoPbp::CVXSocPoPbp(CTavrixPbpDoc* document, int reportID)
     : CVXSocPrintOut(reportID), m_pPbpDoc(document) {}
@@ -113,12 +110,12 @@ void CVXSocPoPbp::WriteTitleBlock() {
 
   Write(m_pGenerator->TableNew(0, "95%", 0, 0, 0));
   StartBareRow();
-  AddBoldTextCell(Html::EscapeHtml(m_tmidVisitor.GetShortName() + " vs " + m_tmidHome.GetShortName()), "LEFT");
-  AddBoldTextCell(Html::EscapeHtml(m_CompRec.m_sArena), "RIGHT");
+  AddBoldTextCell(Escape(m_tmidVisitor.GetShortName() + " vs " + m_tmidHome.GetShortName()), "LEFT");
+  AddBoldTextCell(Escape(m_CompRec.m_sArena), "RIGHT");
   EndBareRow();
   StartBareRow();
   AddBoldTextCell(DateText(m_CompRec.GetDate()), "LEFT");
-  AddBoldTextCell(Html::EscapeHtml(place), "RIGHT");
+  AddBoldTextCell(Escape(place), "RIGHT");
   EndBareRow();
   Write(m_pGenerator->TableEnd());
   Write(m_pGenerator->NewLine());
@@ -143,16 +140,16 @@ void CVXSocPoPbp::WriteStarters(const CTavrixPeriod& period) {
     if (const auto* event = dynamic_cast<const CVXSocEvent*>(starters)) event->GetPlayersOnField(team, players);
     std::string names;
     for (int i = 0; i < players.GetSize(); ++i)
-      names += (i ? ", " : "") + PlayerOf(players.GetAt(i)).m_sLastName;
-    return Html::EscapeHtml(names);
+      names += (i ? ", " : "") + ReadPlayer(players.GetAt(i)).m_sLastName;
+    return Escape(names);
   };
   Write(m_pGenerator->TableNew(0, "", 0, 0, 0));
   StartBareRow();
-  AddTextCell(Html::EscapeHtml(m_strVisitorAbbr) + " Starters:", "LEFT");
+  AddTextCell(Escape(m_strVisitorAbbr) + " Starters:", "LEFT");
   AddTextCell(lastNames(visitorStarters, m_tmidVisitor), "LEFT");
   EndBareRow();
   StartBareRow();
-  AddTextCell(Html::EscapeHtml(m_strHomeAbbr) + " Starters: ", "LEFT");
+  AddTextCell(Escape(m_strHomeAbbr) + " Starters: ", "LEFT");
   AddTextCell(lastNames(homeStarters, m_tmidHome), "LEFT");
   EndBareRow();
   Write(m_pGenerator->TableEnd());
@@ -164,7 +161,7 @@ void CVXSocPoPbp::WriteTeamStarters(const CTavrixPeriod& period, const TTmID& te
   Write("<TD Align='CENTER'>");
   StartTable("95%", 0, 0, 0, 0);
   StartBareRow();
-  AddBoldCell(Html::EscapeHtml(team.GetAbbr()) + " Starters", "CENTER", 1, 3, "TOP", "");
+  AddBoldCell(Escape(team.GetAbbr()) + " Starters", "CENTER", 1, 3, "TOP", "");
   EndBareRow();
   StartBareRow();
   AddBoldCell("##", "LEFT", 1, 1, "BOTTOM", "");
@@ -176,10 +173,10 @@ void CVXSocPoPbp::WriteTeamStarters(const CTavrixPeriod& period, const TTmID& te
     for (auto* node = starters->GetHeadChild(); node; node = node->GetNext()) {
       const auto* play = dynamic_cast<const CVXSocSegment*>(node);
       if (!play) continue;
-      const CTavrixDBPlayerRec player = PlayerOf(play->GetPlayer(0));
+      const CTavrixDBPlayerRec player = ReadPlayer(play->GetPlayer(0));
       StartBareRow();
-      AddTextCell(Html::EscapeHtml(player.m_sNumber), "LEFT");
-      AddTextCell(Html::EscapeHtml(player.m_sFirstName + " " + player.m_sLastName), "CENTER");
+      AddTextCell(Escape(player.m_sNumber), "LEFT");
+      AddTextCell(Escape(player.m_sFirstName + " " + player.m_sLastName), "CENTER");
       AddTextCell(CVXSocSegment::GetPositionCode(play->GetSubPlayType()), "CENTER");
       EndBareRow();
     }

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/foundation/types/PlrID.h"
 #include "engine/foundation/types/Time.h"
 #include "engine/foundation/types/TmID.h"
 #include "soccer/reports/SocPrintOut.h"
 
+class CTavrixDBPlayerRec;
 class CTavrixEvent;
 class CTavrixPbpDoc;
 class CTavrixPeriod;
@@ -42,6 +44,8 @@ class CVXSocPoPbp : public CVXSocPrintOut {
   void WritePeriodLinks();
   void WriteShootout();
   void WriteShootoutKicks();
+  // The roster row of a player; empty fields when it has none.
+  static CTavrixDBPlayerRec ReadPlayer(const TPlrID& player);
 
   CTavrixPbpDoc* m_pPbpDoc;  // borrowed
   int m_nHomeGoals = 0;

@@ -18,7 +18,6 @@
 
 namespace {
 
-using Html = CTavrixStringGeneratorHTML;
 using platform::Format;
 
 // The period box's columns after the team: heading, width, summed field.
@@ -97,8 +96,8 @@ void CVXSocPoPbp::WriteEndOfPeriodLine(const CTavrixPeriod& period) {
   Write(m_pGenerator->TableNew(0, "100%", 0, 0, 0));
   StartBareRow();
   AddTextCell("End of " + halfName + " " +
-                  Format("(%s %d %s %d)", Html::EscapeHtml(m_strHomeAbbr).c_str(), m_nHomeGoals,
-                         Html::EscapeHtml(m_strVisitorAbbr).c_str(), m_nVisitorGoals),
+                  Format("(%s %d %s %d)", Escape(m_strHomeAbbr).c_str(), m_nHomeGoals,
+                         Escape(m_strVisitorAbbr).c_str(), m_nVisitorGoals),
               "CENTER");
   EndBareRow();
   Write(m_pGenerator->TableEnd());
@@ -134,7 +133,7 @@ void CVXSocPoPbp::WritePeriodBox(const CTavrixPeriod& period) {
   AddHorizontalRule(static_cast<int>(kBoxColumns.size()) + 1, 1, 1, 0);
   auto teamRow = [this](const std::string& abbr, const BoxValues& values) {
     StartStandardRow();
-    AddTextCell(Html::EscapeHtml(abbr), "CENTER");
+    AddTextCell(Escape(abbr), "CENTER");
     for (const double value : values) AddTextCell(Format("%.0f", value), "CENTER");
     EndRow();
   };
@@ -154,9 +153,8 @@ void CVXSocPoPbp::WritePeriodLinks() {
   bool overtimeRow = false;
   for (const std::string& file : m_arPageFiles) {
     if (file.empty()) continue;
-    // The overtime links share a second row.
+    // The overtime links share a second row (its start ends the first one).
     if (counter > regularPeriods && !overtimeRow) {
-      EndBareRow();
       StartStandardRow();
       overtimeRow = true;
     }
@@ -192,10 +190,9 @@ void CVXSocPoPbp::WriteShootoutKicks() {
   SShootoutSide home{homeTeam.GetAbbr()};
   SShootoutSide visitor{game.GetVisitorTeam().GetAbbr()};
   for (const CVXSocDBShootoutRec& kick : kicks) {
-    CTavrixDBPlayerRec kicker(kick.m_PlrID.GetValue());
-    if (kick.m_PlrID.IsValid()) kicker.GetRecord();
+    const CTavrixDBPlayerRec kicker = ReadPlayer(kick.m_PlrID);
     StartStandardRow();
-    AddTextCell(Html::EscapeHtml(Format("%s %s %s %s", TTmID(static_cast<uint32_t>(kicker.m_lTmID)).GetAbbr().c_str(),
+    AddTextCell(Escape(Format("%s %s %s %s", TTmID(static_cast<uint32_t>(kicker.m_lTmID)).GetAbbr().c_str(),
                                         kicker.m_sFirstName.c_str(), kicker.m_sLastName.c_str(),
                                         KickOutcome(kick.m_nResult))),
                 "LEFT");
@@ -208,7 +205,7 @@ void CVXSocPoPbp::WriteShootoutKicks() {
   const SShootoutSide& winner = home.made > visitor.made ? home : visitor;
   const SShootoutSide& loser = home.made > visitor.made ? visitor : home;
   StartStandardRow();
-  AddBoldTextCell(Html::EscapeHtml(Format("%s wins (%d/%d) over %s (%d/%d)", winner.abbr.c_str(), winner.made,
+  AddBoldTextCell(Escape(Format("%s wins (%d/%d) over %s (%d/%d)", winner.abbr.c_str(), winner.made,
                                           winner.Attempts(), loser.abbr.c_str(), loser.made, loser.Attempts())),
                   "LEFT");
   EndRow();

@@ -10,8 +10,6 @@
 
 namespace {
 
-using Html = CTavrixStringGeneratorHTML;
-
 constexpr int kFontSize = 2;
 
 }  // namespace
@@ -49,9 +47,9 @@ void CVXSocPoPbp::WriteEventPlays(const CTavrixEvent& event) {
     // Visitor plays stand one column further right.
     if (play->GetTMID() == m_tmidVisitor) {
       AddTextCell("", "CENTER");
-      AddCell(Html::EscapeHtml(text), "LEFT", 1, 1, "TOP", kFontSize, 0, "");
+      AddCell(Escape(text), "LEFT", 1, 1, "TOP", kFontSize, 0, "");
     } else {
-      AddCell(Html::EscapeHtml(text), "LEFT", 1, 2, "TOP", kFontSize, 0, "");
+      AddCell(Escape(text), "LEFT", 1, 2, "TOP", kFontSize, 0, "");
     }
     if (play->GetScoringTeam().IsValid()) {
       const GIPRec flags = play->GetGIPRec();

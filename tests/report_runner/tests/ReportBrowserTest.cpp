@@ -1,7 +1,7 @@
 // The pages the report runner writes, as a browser and an HTML parser read
 // them: each declares UTF-8 and shows a team named <b>&"x"> and a player
-// named Jörg O'Neil as text. The runner runs as its own process on a season
-// made here.
+// named Jörg O'Neil (and the soccer game reports a note "<i>x</i> & y") as
+// text. The runner runs as its own process on a season made here.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <libxml/HTMLparser.h>
@@ -15,12 +15,21 @@
 #include <vector>
 
 #include "engine/database/competitions/CompRec.h"
+#include "engine/database/competitions/CompetitionStatus.h"
 #include "engine/database/teams/testing/TeamsFixture.h"
 #include "engine/foundation/settings/VxRegistry.h"
+#include "engine/foundation/types/EntryMode.h"
+#include "engine/playbyplay/Competition.h"
+#include "engine/playbyplay/PbpDoc.h"
 #include "engine/reports/index/ReportIndex.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/text/Text.h"
 #include "soccer/sport/VXSocApp.h"
+#include "soccer/sport/game/SocEvent.h"
+#include "soccer/sport/game/SocPeriod.h"
+#include "soccer/sport/play/SocPlayCodes.h"
+#include "soccer/sport/play/testing/NewSocPlay.h"
+#include "tests/fixtures/socreports/SocReportSeason.h"
 #include "tests/support/TempFolder.h"
 
 extern char** environ;
@@ -33,6 +42,8 @@ constexpr const char* kTeamName = "<b>&\"x\"";
 constexpr const char* kTeamInDom = "&lt;b&gt;&amp;\"x\"";
 constexpr const char* kPlayerText = "O'Neil, J\xc3\xb6rg";
 constexpr const char* kUtf8 = "<meta charset=\"utf-8\">";
+constexpr const char* kNote = "<i>x</i> & y";
+constexpr const char* kNoteInDom = "&lt;i&gt;x&lt;/i&gt; &amp; y";
 
 struct SProgramRun {
   int exitCode = -1;
@@ -149,11 +160,13 @@ class ReportBrowserTest : private SProgramName, public teams_testing::TeamsTest 
 
   // Declares UTF-8, parses with nothing but the pages' own open elements
   // left over, and holds each text as text.
-  static void CheckParsed(const fs::path& page, const std::vector<std::string>& texts) {
+  // `known` lists the complaints the page is known to give beyond those.
+  static void CheckParsed(const fs::path& page, const std::vector<std::string>& texts,
+                          const std::vector<std::string>& known = {}) {
     const std::string html = testing_support::ReadFile(page);
     EXPECT_NE(html.find(kUtf8), std::string::npos) << page;
     std::string text;
-    EXPECT_EQ(ParserComplaints(html, text), std::vector<std::string>()) << page;
+    EXPECT_EQ(ParserComplaints(html, text), known) << page;
     for (const std::string& expected : texts)
       EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
@@ -273,6 +286,93 @@ TEST_F(ReportBrowserTest, AReportThatFailsEndsTheRunWithAMessage) {
   const SProgramRun usage = RunRunner({"--team", "7"});
   EXPECT_EQ(usage.exitCode, 2);
   EXPECT_NE(usage.output.find("usage: report_runner"), std::string::npos) << usage.output;
+}
+
+// The soccer game reports of a played game (the shared fixture game, whose
+// visitor is <b>&"x"> with Jörg O'Neil, its notes holding markup).
+class SoccerGameBrowserTest : public ReportBrowserTest {
+ protected:
+  SoccerGameBrowserTest() {
+    OpenSeason(kSeason);
+    m_teams = socreports_testing::AddFixtureTeams();
+    m_fixtureGame = socreports_testing::AddFixtureGame(m_teams);
+    RunSql(SeasonFile(kSeason), platform::Format("UPDATE COMPETITIONS SET NOTES = 'Wet field. %s' WHERE COMPID = %u;",
+                                                 kNote, m_fixtureGame));
+    GTavrixSeasonDBClient::CloseSeason();
+  }
+
+  // The game's play-by-play file: one half with a goal of O'Neil that has
+  // the note; the game becomes a complete play-by-play game.
+  void WritePlayByPlayFile() {
+    GTavrixNameGenerator::SetSportAbbrev("VXSOC");
+    const fs::path file =
+        GTavrixNameGenerator::GetPbpFilePath(m_fixtureGame, GTavrixNameGenerator::GetSeasonPath(kSeason));
+    {
+      // Built detached, then written once.
+      CTavrixPbpDoc document(0);
+      CTavrixCompetition* root = document.GetCompetition();
+      root->SetCOMPID(m_fixtureGame);
+      auto* half = new CVXSocPeriod(1);
+      root->AddPeriod(half, nullptr);
+      auto* plays = new CVXSocEvent(kEventStartOfPlay, 1, TTmID(m_teams.m_visitor));
+      half->AddEvent(plays, nullptr);
+      CVXSocSegment* goal = NewSocPlay(SOC_PLAY_GOAL, SOC_SUB_GOAL_KICKED, {m_teams.Visitor("4")}, 600);
+      goal->SetText(kNote);
+      plays->AddObject(goal, nullptr);
+      document.OnSaveDocument(file);
+    }
+    CTavrixPbpDoc written(0);
+    written.OnOpenDocument(file);
+    ASSERT_EQ(written.GetCompetition()->NumberOfItems(), 3);
+    RunSql(SeasonFile(kSeason), platform::Format("UPDATE COMPETITIONS SET STATUS = %d, ENTRYMODE = %d WHERE COMPID = %u;",
+                                                 CS_COMPLETE, EM_PLAY_BY_PLAY, m_fixtureGame));
+  }
+
+  socreports_testing::FixtureTeams m_teams;
+  uint32_t m_fixtureGame = 0;
+};
+
+TEST_F(SoccerGameBrowserTest, BoxScoresAndTheirIndexShowTheNamesAsText) {
+  const std::string home = std::to_string(m_teams.m_home);
+  const std::string game = std::to_string(m_fixtureGame);
+  const SProgramRun run = RunRunner({"100,101,102", "--team", home, "--game", game, "--index"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const fs::path index = m_reports / ("index" + home + ".html");
+  ASSERT_TRUE(fs::exists(index)) << run.output;
+  const std::string indexPage = testing_support::ReadFile(index);
+  EXPECT_NE(indexPage.find("Game Results"), std::string::npos) << indexPage;
+  EXPECT_NE(indexPage.find(platform::Format("<td><a class=\"box\" href=\"box_%u.html\">Box</a> <a class=\"box\" "
+                                            "href=\"shbox_%u.html\">Short</a> <a class=\"box\" "
+                                            "href=\"boxoff_%u.html\">Official Box</a></td>",
+                                            m_fixtureGame, m_fixtureGame, m_fixtureGame)),
+            std::string::npos)
+      << indexPage;
+  // The catalogue's heading cells close their second row, which the games
+  // table closes again.
+  CheckParsed(index, {kTeamName}, {"Unexpected end tag : tr"});
+  CheckInBrowser(index, {kTeamInDom});
+
+  for (const char* key : {"box", "shbox", "boxoff"}) {
+    const fs::path page = m_reports / (std::string(key) + "_" + game + ".html");
+    ASSERT_TRUE(fs::exists(page)) << run.output;
+    CheckParsed(page, {kTeamName, "O'Neil", "J\xc3\xb6rg", kNote});
+    CheckInBrowser(page, {kTeamInDom, "O'Neil", "J\xc3\xb6rg", kNoteInDom});
+  }
+}
+
+TEST_F(SoccerGameBrowserTest, PlayByPlayPageShowsTheNamesAndTheNoteAsText) {
+  ASSERT_NO_FATAL_FAILURE(WritePlayByPlayFile());
+  const SProgramRun withoutGame = RunRunner({"200"});
+  EXPECT_EQ(withoutGame.exitCode, 1) << "the report reads the open game";
+  EXPECT_NE(withoutGame.output.find("Unable To Create All Necessary Files"), std::string::npos) << withoutGame.output;
+
+  const SProgramRun run = RunRunner({"200", "--game", std::to_string(m_fixtureGame)});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const fs::path page = m_reports / "pbp_1.html";
+  EXPECT_NE(run.output.find("report 200: " + page.string()), std::string::npos) << run.output;
+  const std::string goal = std::string("GOAL kicked in by J\xc3\xb6rg O'Neil (VAL). ");
+  CheckParsed(page, {std::string(kTeamName) + " vs Harbor", goal + kNote});
+  CheckInBrowser(page, {std::string(kTeamInDom) + " vs Harbor", goal + kNoteInDom});
 }
 
 }  // namespace

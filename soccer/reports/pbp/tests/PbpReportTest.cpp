@@ -2,6 +2,7 @@
 // page a period, read back as rows of cell texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -93,19 +94,12 @@ class PbpReportTest : public soc_mediator_testing::SocMediatorTest {
   }
   // The team statistics rows of the period box (headings, visitor, home).
   std::vector<std::string> PeriodBox(int period) const {
-    std::vector<std::string> rows = RowsOf(Between(Page(period), "<center>\n<br/>", "</center>"));
-    rows.erase(std::remove(rows.begin(), rows.end(), ""), rows.end());
-    return rows;
+    return RowsOf(Between(Page(period), "<center>\n<br/>", "</center>"));
   }
-  std::vector<std::string> LinkRows(int period) const {
-    return RowsOf(Between(Page(period), "<table border=0 width=100% CELLPADDING = 0 CELLSPACING = 0><tr>\n<td nowrap  align=CENTER valign=TOP><FONT SIZE=2><b><a href",
-                          "</table>"));
-  }
-
-  // Team names, arena and city with markup. Period 1: both line-ups of
-  // two, a home foul, a home goal with a note,
-  // a visitor shot. Period 2: the first half's line-ups, a visitor goal, a
-  // home goal. Overtime: the home line-up alone and a visitor foul.
+  // Team names and arena with markup. Period 1: both line-ups of two, a
+  // home foul, a home goal with a note, a visitor shot. Period 2: the first
+  // half's line-ups, a visitor goal, a home goal. Overtime: the home line-up
+  // alone and a visitor foul.
   void EnterTwoHalvesAndAnOvertime() {
     Execute(Format("UPDATE TEAMS SET TEAMSHORT = 'Abbots' WHERE TMID = %u", m_visitor));
     Execute(Format("UPDATE TEAMS SET TEAMSHORT = 'X & Y' WHERE TMID = %u", m_home));
@@ -212,7 +206,7 @@ TEST_F(PbpReportTest, PeriodBoxesSumThroughTheirPeriodAndLinkEveryPage) {
     const std::string page = Page(period);
     EXPECT_NE(page.find("<tr>\n<td nowrap  align=CENTER valign=TOP><FONT SIZE=2><b><a href = pbp_1.html>First "
                         "Half</a></b></td>\n<td nowrap  align=CENTER valign=TOP><FONT SIZE=2><b><a href = "
-                        "pbp_2.html>Second Half</a></b></td>\n</tr><tr align=LEFT>\n<td nowrap  align=CENTER "
+                        "pbp_2.html>Second Half</a></b></td>\n<tr align=LEFT>\n<td nowrap  align=CENTER "
                         "valign=TOP><FONT SIZE=2><b><a href = pbp_3.html>Overtime 1 </a></b></td>\n</tr></table>"),
               std::string::npos)
         << "regulation links in one row, overtime in a second\n"
@@ -275,7 +269,7 @@ TEST_F(PbpReportTest, APageThatCannotBeOpenedStopsTheReportAndKeepsTheEarlierPag
   EXPECT_EQ(Export(), 0);
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{kCannotCreate});
   EXPECT_EQ(m_prompt->m_boxes.front().buttons & platform::MB_ICONMASK, platform::MB_ICONERROR);
-  EXPECT_FALSE(Page(1).empty());
+  EXPECT_TRUE(platform::EndsWith(Page(1), "</body></HTML>")) << "the first page is whole";
   EXPECT_FALSE(fs::exists(PagePath(3)));
 }
 
