@@ -19,6 +19,7 @@
 #include "engine/reports/print/Print.h"
 #include "soccer/reports/SocReportFactory.h"
 #include "soccer/sport/tables/SocCompRec.h"
+#include "soccer/sport/tables/SocDBShootoutRec.h"
 
 class CTavrixRecordSet;
 
@@ -97,6 +98,11 @@ class CVXSocPrintOut : public CTavrixPrint {
   void PrintReferees();
   // "<b>Shootout:</b> ... wins (made/attempts) over ..." when the made kicks differ.
   void PrintShootoutLine();
+  // The shootout's result over the game's kicks, escaped: "<abbr> wins
+  // (made/attempts) over <abbr> (made/attempts)"; "" when the made kicks are
+  // equal. A kick left without a result is no attempt.
+  static std::string ShootoutResult(const std::vector<CVXSocDBShootoutRec>& kicks, const TTmID& home,
+                                    const TTmID& visitor);
   // The team's games played over the selected games.
   int GetTeamGamesPlayed(TTmID team);
   // "1st" ... "4th", "5th" ..., "OT1" beyond the regulation periods.

@@ -188,26 +188,29 @@ void CVXSocPrintOut::PrintShootoutLine() {
   if (!game.IsValid()) return;
   std::vector<CVXSocDBShootoutRec> kicks;
   CVXSocDBShootoutRec::GetArray(kicks, game, TPlrID());
+  const std::string result =
+      ShootoutResult(kicks, TTmID(m_CompRec.GetHomeTMID()), TTmID(m_CompRec.GetVisitorTMID()));
+  if (!result.empty()) AddTextCell("<b>Shootout:</b> " + result, "LEFT");
+}
+
+std::string CVXSocPrintOut::ShootoutResult(const std::vector<CVXSocDBShootoutRec>& kicks, const TTmID& home,
+                                           const TTmID& visitor) {
   struct SSide {
     TTmID team;
     int made = 0;
     int attempts = 0;
   };
-  SSide home{TTmID(m_CompRec.GetHomeTMID())};
-  SSide visitor{TTmID(m_CompRec.GetVisitorTMID())};
+  SSide homeSide{home};
+  SSide visitorSide{visitor};
   for (const CVXSocDBShootoutRec& kick : kicks) {
-    SSide& side = kick.m_PlrID.GetTeam().GetValue() == home.team.GetValue() ? home : visitor;
-    if (kick.m_nResult == CVXSocDBShootoutRec::RESULT_SCORED) {
-      ++side.made;
+    SSide& side = kick.m_PlrID.GetTeam().GetValue() == home.GetValue() ? homeSide : visitorSide;
+    if (kick.m_nResult == CVXSocDBShootoutRec::RESULT_SCORED) ++side.made;
+    if (kick.m_nResult == CVXSocDBShootoutRec::RESULT_SCORED || kick.m_nResult == CVXSocDBShootoutRec::RESULT_MISSED)
       ++side.attempts;
-    } else if (kick.m_nResult == CVXSocDBShootoutRec::RESULT_MISSED) {
-      ++side.attempts;
-    }
   }
-  if (home.made == visitor.made) return;
-  const SSide& winner = home.made > visitor.made ? home : visitor;
-  const SSide& loser = home.made > visitor.made ? visitor : home;
-  AddTextCell(Format("<b>Shootout:</b> %s wins (%d/%d) over %s (%d/%d)", Escape(winner.team.GetAbbr()).c_str(),
-                     winner.made, winner.attempts, Escape(loser.team.GetAbbr()).c_str(), loser.made, loser.attempts),
-              "LEFT");
+  if (homeSide.made == visitorSide.made) return "";
+  const SSide& winner = homeSide.made > visitorSide.made ? homeSide : visitorSide;
+  const SSide& loser = homeSide.made > visitorSide.made ? visitorSide : homeSide;
+  return Format("%s wins (%d/%d) over %s (%d/%d)", Escape(winner.team.GetAbbr()).c_str(), winner.made,
+                winner.attempts, Escape(loser.team.GetAbbr()).c_str(), loser.made, loser.attempts);
 }

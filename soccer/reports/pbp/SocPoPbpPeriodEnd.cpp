@@ -54,14 +54,6 @@ bool SeasonHasShootoutTable() {
   return false;
 }
 
-// One side of a shootout: its abbreviation and its made and missed kicks.
-struct SShootoutSide {
-  std::string abbr;
-  int made = 0;
-  int missed = 0;
-  int Attempts() const { return made + missed; }
-};
-
 const char* KickOutcome(int32_t result) {
   switch (result) {
     case 1:
@@ -186,27 +178,17 @@ void CVXSocPoPbp::WriteShootoutKicks() {
   if (!game.IsValid()) return;
   std::vector<CVXSocDBShootoutRec> kicks;
   CVXSocDBShootoutRec::GetArray(kicks, game, TPlrID());
-  const TTmID homeTeam = game.GetHomeTeam();
-  SShootoutSide home{homeTeam.GetAbbr()};
-  SShootoutSide visitor{game.GetVisitorTeam().GetAbbr()};
   for (const CVXSocDBShootoutRec& kick : kicks) {
     const CTavrixDBPlayerRec kicker = ReadPlayer(kick.m_PlrID);
     StartStandardRow();
     AddTextCell(Escape(Format("%s %s %s %s", TTmID(static_cast<uint32_t>(kicker.m_lTmID)).GetAbbr().c_str(),
-                                        kicker.m_sFirstName.c_str(), kicker.m_sLastName.c_str(),
-                                        KickOutcome(kick.m_nResult))),
+                              kicker.m_sFirstName.c_str(), kicker.m_sLastName.c_str(), KickOutcome(kick.m_nResult))),
                 "LEFT");
     EndRow();
-    SShootoutSide& side = kick.m_PlrID.GetTeam() == homeTeam ? home : visitor;
-    if (kick.m_nResult == CVXSocDBShootoutRec::RESULT_SCORED) ++side.made;
-    if (kick.m_nResult == CVXSocDBShootoutRec::RESULT_MISSED) ++side.missed;
   }
-  if (home.made == visitor.made) return;
-  const SShootoutSide& winner = home.made > visitor.made ? home : visitor;
-  const SShootoutSide& loser = home.made > visitor.made ? visitor : home;
+  const std::string result = ShootoutResult(kicks, game.GetHomeTeam(), game.GetVisitorTeam());
+  if (result.empty()) return;
   StartStandardRow();
-  AddBoldTextCell(Escape(Format("%s wins (%d/%d) over %s (%d/%d)", winner.abbr.c_str(), winner.made,
-                                          winner.Attempts(), loser.abbr.c_str(), loser.made, loser.Attempts())),
-                  "LEFT");
+  AddBoldTextCell(result, "LEFT");
   EndRow();
 }
