@@ -13,6 +13,7 @@
 #include "engine/shell/frame/core/FrameCore.h"
 #include "engine/shell/frame/core/FrameGame.h"
 #include "engine/shell/frame/core/FramePorts.h"
+#include "engine/shell/frame/testing/IgnoredFrameCommands.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/settings/IniFile.h"
 
@@ -63,7 +64,7 @@ class CRecordingPorts : public ITavrixFramePorts {
 // m_calls ("SwitchToView 2", "OpenCompetitionFinalized", ...), with the
 // switches, chart-timer runs and counts kept apart as well. The Open Game
 // dialog answers m_nSelectCompResult after running m_selectComp.
-class CRecordingFrameWindow : public ITavrixFrameWindow {
+class CRecordingFrameWindow : public TIgnoredFrameCommands<ITavrixFrameWindow> {
  public:
   // ITavrixFrameHooks
   int OpenCompetition(int) override { return 0; }
@@ -80,24 +81,6 @@ class CRecordingFrameWindow : public ITavrixFrameWindow {
     Log("ClearTempDatabaseTables");
     CTavrixFrameGame::ClearTempDatabaseTables();
   }
-  int AddWebCastPdaMenu() override { return 0; }
-  int AddWebCastMenu() override { return 0; }
-  void ConfigureConferences() override {}
-  void ConfigureRosters(const platform::StringArray&) override {}
-  void ConfigureTeams() override {}
-  void ConfigurePlayerMessages() override {}
-  void ConfigBtnColors() override {}
-  void ConfigBtnColorsTeam() override {}
-  void CareerReports() override {}
-  void ConfigMessaging() override {}
-  void FileZovazSync() override {}
-  void FileTavrixSync() override {}
-  void FileExport() override {}
-  void FileImport() override {}
-  void FileImportSeasonXML() override {}
-  void FileExportSeasonToDate() override {}
-  void ConfigureQuick() override {}
-  void ConfigStartTriggering() override {}
   void UpdateChartGenerator() override { ++m_nChartUpdates; }
 
   // ITavrixFrameWindow

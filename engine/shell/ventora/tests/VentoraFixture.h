@@ -11,6 +11,7 @@
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/database/compstats/CompStatsRec.h"
 #include "engine/shell/frame/core/FrameHooks.h"
+#include "engine/shell/frame/testing/IgnoredFrameCommands.h"
 #include "engine/shell/ventora/VentoraCommands.h"
 #include "engine/shell/ventora/VentoraWindows.h"
 #include "platform/settings/AppProfile.h"
@@ -30,12 +31,11 @@ class TourneyRecordFactory : public CTavrixDBRecordFactory {
 };
 
 // The frame's game-open flag and sport hooks; the window commands do nothing.
-class FakeFrame : public ITavrixFrameHooks {
+class FakeFrame : public frame_testing::TIgnoredFrameCommands<ITavrixFrameHooks> {
  public:
   int OpenCompetition(int) override { return 0; }
   void CloseCompetition() override {}
   int GetGameOpen() const override { return m_bGameOpen; }
-  void ConfigureSystemPreferences() override {}
   int CanSingleGameSyncAnytime() override { return m_bAnytime; }
   void AutoRebuildStats() override {
     m_calls.push_back(platform::Format("rebuild silently=%d", GTavrixActiveCompClient::GetSilentRebuild()));
@@ -45,25 +45,6 @@ class FakeFrame : public ITavrixFrameHooks {
     m_calls.push_back(platform::Format("file %u", compId));
     return m_strFile;
   }
-  void ClearTempDatabaseTables() override {}
-  int AddWebCastPdaMenu() override { return 0; }
-  int AddWebCastMenu() override { return 0; }
-  void ConfigureConferences() override {}
-  void ConfigureRosters(const platform::StringArray&) override {}
-  void ConfigureTeams() override {}
-  void ConfigurePlayerMessages() override {}
-  void ConfigBtnColors() override {}
-  void ConfigBtnColorsTeam() override {}
-  void CareerReports() override {}
-  void ConfigMessaging() override {}
-  void FileZovazSync() override {}
-  void FileTavrixSync() override {}
-  void FileExport() override {}
-  void FileImport() override {}
-  void FileImportSeasonXML() override {}
-  void FileExportSeasonToDate() override {}
-  void ConfigureQuick() override {}
-  void ConfigStartTriggering() override {}
 
   int m_bGameOpen = 0;
   int m_bAnytime = 0;
