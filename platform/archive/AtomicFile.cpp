@@ -1,6 +1,7 @@
 #include "platform/archive/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -118,6 +119,12 @@ void ReplaceFileWithCopy(const std::filesystem::path& source, const std::filesys
   Descriptor from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
   if (from.Get() < 0) CFileException::ThrowErrno(errno, source.string());
   ReplaceFile(file, [&from](int fd) { return CopyAll(from.Get(), fd); });
+}
+
+bool IsReadOnlyFile(const std::filesystem::path& file) {
+  struct stat status {};
+  if (file.empty() || ::stat(file.c_str(), &status) != 0) return true;
+  return (status.st_mode & S_IWUSR) == 0;
 }
 
 bool SyncToDisk(const std::filesystem::path& path) {

@@ -147,6 +147,9 @@ bool IniFileCache::Update(const std::filesystem::path& file,
   struct stat status {};
   Loaded loaded = ReadWhole(file, bytes, status);
   if (loaded == Loaded::kFailed) return false;
+  // A read-only file is never written, as the replace below would rename
+  // over it regardless of its mode.
+  if (loaded == Loaded::kOk && IsReadOnlyFile(file)) return false;
   IniDocument document =
       loaded == Loaded::kOk ? IniDocument::Parse(EnsureUtf8(bytes)) : IniDocument();
   if (!change(document)) return true;

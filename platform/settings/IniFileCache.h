@@ -25,8 +25,9 @@ class IniFileCache {
   // returns true, replaces the file atomically, all under an exclusive lock
   // of the lock file ".<name>.lock" beside it, so that updates by several
   // processes at once all take effect. False when the file exists but
-  // cannot be read (its content would be lost), or cannot be locked or
-  // written.
+  // cannot be read (its content would be lost) or is read-only
+  // (IsReadOnlyFile: its bytes and mode stay as they are), or when it cannot
+  // be locked or written.
   static bool Update(const std::filesystem::path& file,
                      const std::function<bool(IniDocument&)>& change);
 };

@@ -1,7 +1,5 @@
 #include "engine/foundation/files/FileManager.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
@@ -187,9 +185,7 @@ fs::path CTavrixFileManager::GetCurrentWorkingDirectory() const {
 }
 
 int CTavrixFileManager::IsFileReadOnly(const fs::path& path) const {
-  struct stat status {};
-  if (path.empty() || ::stat(path.c_str(), &status) != 0) return 1;
-  return (status.st_mode & S_IWUSR) == 0 ? 1 : 0;
+  return platform::IsReadOnlyFile(path) ? 1 : 0;
 }
 
 int CTavrixFileManager::IsValidFile(const fs::path& path) const { return Exists(path) ? 1 : 0; }

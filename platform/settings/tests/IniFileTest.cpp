@@ -180,6 +180,30 @@ TEST_F(IniFileTest, CorruptOrUnreadableFilesGiveTheDefaults) {
   EXPECT_TRUE(std::filesystem::is_directory(m_folder / "folder.ini"));
 }
 
+// Decided on the mode bits, so the refusal holds also for root, whom the
+// file system lets write anything.
+TEST_F(IniFileTest, AFileWithoutOwnerWriteIsNeverWritten) {
+  const std::string text = "[S]\nk=1\n[T]\nx=2\n";
+  IniFile ini(Fixture(text));
+  namespace fs = std::filesystem;
+  fs::permissions(ini.Path(), fs::perms::owner_write, fs::perm_options::remove);
+  const fs::perms mode = fs::status(ini.Path()).permissions();
+
+  EXPECT_FALSE(ini.WriteString("S", "k", "2"));
+  EXPECT_FALSE(ini.WriteString("S", "new", "3"));
+  EXPECT_FALSE(ini.DeleteKey("S", "k"));
+  EXPECT_FALSE(ini.DeleteSection("T"));
+  EXPECT_EQ(ReadFile(ini.Path()), text);
+  EXPECT_EQ(fs::status(ini.Path()).permissions(), mode);
+  EXPECT_EQ(ini.GetInt("S", "k", 0), 1);
+
+  fs::permissions(ini.Path(), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(ini.WriteString("S", "k", "2"));
+  EXPECT_EQ(ini.GetInt("S", "k", 0), 2);
+  // A missing file is created as before.
+  EXPECT_TRUE(IniFile(m_folder / "new.ini").WriteString("S", "k", "1"));
+}
+
 TEST_F(IniFileTest, TextThatIsNotUtf8IsReadAsWindows1252) {
   IniFile ini(Fixture("[S]\nk=Caf\xe9\n"));
   EXPECT_EQ(ini.GetString("S", "k"), "Caf\xc3\xa9");

@@ -107,6 +107,17 @@ TEST_F(RulesTest, SetRuleWritesTheFileAndRefusesUnregisteredNames) {
   EXPECT_EQ(rules.GetOriginalTemplateName(), "; College Soccer") << "the comments stay";
 }
 
+TEST_F(RulesTest, ARuleWriteIntoAReadOnlyFileFails) {
+  const fs::path path = WriteRules("Fall", "NumberOfPeriods=2\n");
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
+  const std::string before = ReadFile(path);
+  CTavrixRules rules;
+  rules.LoadRules("Fall");
+  EXPECT_EQ(rules.SetIntRule("NumberOfPeriods", 3), 0);
+  EXPECT_EQ(rules.SetIntRule("PeriodLength", 40), 0);
+  EXPECT_EQ(ReadFile(path), before);
+}
+
 TEST_F(RulesTest, CompareRuleFileMatchesHeldRulesAndTheTemplate) {
   WriteRules("Fall", "NumberOfPeriods=2\nPeriodLength=45\nOvertimeLength=10\n");
   CTavrixRules rules;
