@@ -226,9 +226,8 @@ int CTavrixFrameCore::OnClose() {
           platform::IDYES)
     return 0;
   CVxRegistry().SetIsGameOpen("0");
-  AnnounceExitInterface();
-  if (gameOpen) GTavrixActiveCompClient::UpdatePlayedStat();
-  m_webCast.CloseWebCast();
+  // Closing the game tells the interface program, closes the webcast and
+  // updates the played statistic, each once.
   CloseCompetition();
   return 1;
 }
