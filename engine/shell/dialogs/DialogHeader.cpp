@@ -1,6 +1,9 @@
 #include "engine/shell/dialogs/DialogHeader.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyle>
@@ -57,6 +60,13 @@ void CQLDialogHeader::SetHeaderData(const int& index, const char* title, const c
   SetImageList(m_pImages, index);
   SetTitleText(title);
   SetDescText(description);
+}
+
+void CQLDialogHeader::FitHeightToDescription(int dialogWidth, int minimum) {
+  const Rect text = DescRect(dialogWidth, 0);
+  const QRect lines = QFontMetrics(BannerFont(GetDescFontSize(), 400))
+                          .boundingRect(QRect(0, 0, text.right - text.left, 1000), Qt::TextWordWrap, m_strDesc);
+  SetHeaderHeight(std::max(minimum, text.top + lines.height() + GetImageOffset()));
 }
 
 void CQLDialogHeader::Init(QWidget* dialog) {

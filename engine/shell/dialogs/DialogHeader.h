@@ -31,6 +31,9 @@ class CQLDialogHeader : public QWidget, public CQLDialogHeaderLayout {
   QString GetTitleStr() const { return m_strTitle; }
   QString GetDescStr() const { return m_strDesc; }
 
+  // The banner's height: at least `minimum`, and tall enough for the
+  // description's lines wrapped at the dialog's width.
+  void FitHeightToDescription(int dialogWidth, int minimum);
   void Init(QWidget* dialog);
   void MoveCtrls(QWidget* dialog);
 

@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFontMetrics>
 #include <QPainter>
-#include <algorithm>
 
 #include "engine/foundation/naming/NameGenerator.h"
 
@@ -48,13 +46,7 @@ void UVXSocDialogBanner::SetUp(CQLDialogHeader& banner, QWidget& dialog, const c
   banner.SetTitleText(title);
   banner.SetDescText(description);
   banner.SetImageList(&images, 0);
-  // The description's lines at the dialog's width, in the banner's font.
-  QFont font("Tahoma");
-  font.setPixelSize(banner.GetDescFontSize());
-  const CQLDialogHeaderLayout::Rect text = banner.DescRect(dialog.width(), 0);
-  const QRect lines = QFontMetrics(font).boundingRect(QRect(0, 0, text.right - text.left, 1000),
-                                                      Qt::TextWordWrap, QString::fromUtf8(description));
-  banner.SetHeaderHeight(std::max(height, text.top + lines.height() + banner.GetImageOffset()));
+  banner.FitHeightToDescription(dialog.width(), height);
   banner.Init(&dialog);
   banner.MoveCtrls(&dialog);
 }

@@ -88,7 +88,7 @@ CTavrixDlgSelectComp::CTavrixDlgSelectComp(QWidget* parent)
                        "(not started, incomplete, or complete");
   m_images.append(BannerImage());
   m_banner.SetImageList(&m_images, 0);
-  m_banner.SetHeaderHeight(kBannerHeight);
+  m_banner.FitHeightToDescription(width(), kBannerHeight);
   m_banner.Init(this);
   m_banner.MoveCtrls(this);
   setFixedSize(size());
