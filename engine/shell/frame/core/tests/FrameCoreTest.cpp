@@ -232,7 +232,7 @@ TEST_F(FrameCoreTest, ClosingWithAGameOpenAsksThenTellsTheInterfaceProgramAndClo
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{question});
   EXPECT_FALSE(Game()->IsCompOpen());
   EXPECT_EQ(m_profile.Stored("Preferences", "Is Game Open"), "0");
-  const std::vector<SWindowMessage> heard = m_otherProgram.Await(1);
+  const std::vector<SWindowMessage> heard = m_otherProgram.Await(2);
   EXPECT_NE(std::find(heard.begin(), heard.end(), SWindowMessage{Registered("TAVRIX_EXIT_INTERFACE"), 0, 5}),
             heard.end());
   EXPECT_EQ(m_window.m_switched, std::vector<int>{11});
