@@ -20,7 +20,7 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
-#include "engine/playbyplay/ui/DlgSelectPlayer.h"
+#include "engine/admin/teams/ui/SelectPlayerDlg.h"
 #include "engine/shell/dialogs/DlgNotAvailable.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
