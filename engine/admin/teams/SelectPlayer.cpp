@@ -46,6 +46,7 @@ ListEntries CTavrixSelectPlayer::GetEntries() const {
   if (m_bChooseMode) {
     for (int i = 0; i <= m_ids.GetUpperBound(); ++i) {
       CTavrixDBPlayerRec player(m_ids.GetAt(i).GetValue());
+      player.SetStraightDb(1);
       if (player.GetRecord()) entries.push_back(PlayerEntry(player, "  "));
     }
   } else {
@@ -68,6 +69,7 @@ bool CTavrixSelectPlayer::Select(uint32_t plrid) {
   }
   m_player.Reset();
   m_player.SetAutoNumber(plrid);
+  m_player.SetStraightDb(1);
   m_player.GetRecord();
   return true;
 }
