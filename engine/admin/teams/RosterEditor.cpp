@@ -26,8 +26,6 @@ using platform::Format;
 
 namespace {
 
-constexpr int kRosterReport = 1;
-
 // Trimmed, and one blank when nothing is left: the season set-up dialogs
 // store no empty text.
 std::string TrimmedOrBlank(const std::string& text) {
@@ -372,7 +370,7 @@ void CTavrixRosterEditor::ClearAllLeagueIds() {
 void CTavrixRosterEditor::PrintRoster(const SRosterFields& typed) {
   if (!TakeFields(typed) || !m_team.IsValid()) return;
   CTavrixPOReportFactory catalogue;
-  const std::unique_ptr<CTavrixPrint> report(catalogue.CreateNewReport(kRosterReport));
+  const std::unique_ptr<CTavrixPrint> report(catalogue.CreateNewReport(CTavrixPOReportFactory::kRosterReport));
   if (!report) return;
   report->SetPOTargetFolderToAppPath();
   report->ExportFile(0, m_team);

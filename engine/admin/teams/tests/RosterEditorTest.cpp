@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/admin/teams/RosterJersey.h"
 #include "engine/admin/teams/tests/RosterFixture.h"
+#include "engine/reports/print/ReportFactory.h"
 
 namespace {
 
@@ -207,6 +210,75 @@ TEST_F(RosterTest, AClosedEditorWithoutChangesUpdatesNoView) {
   const CTavrixRosterEditor::SCloseResult closed = editor.Close(editor.GetFields());
   EXPECT_TRUE(closed.m_bClose);
   EXPECT_FALSE(closed.m_bUpdateView);
+}
+
+}  // namespace
+
+namespace {
+
+using roster_testing::RosterTest;
+
+TEST_F(RosterTest, TheContextMenuClearsCentralLeagueIds) {
+  CTavrixDBPlayerRec synced = AddPlayer(m_home, "5", "Synced");
+  CTavrixDBPlayerRec other = AddPlayer(m_home, "6", "Other");
+  for (CTavrixDBPlayerRec* player : {&synced, &other}) {
+    player->m_lLeagueID = 55;
+    player->SetRecord();
+  }
+  CTavrixRosterEditor& editor = OpenEditor(m_home);
+  EXPECT_EQ(editor.ContextMenu(editor.GetFields(), m_homeKeeper.GetAutoNumber()), 0) << "no league id: no menu";
+  ASSERT_EQ(editor.ContextMenu(editor.GetFields(), synced.GetAutoNumber()), 1);
+  EXPECT_EQ(editor.GetSelection(), std::vector<uint32_t>{synced.GetAutoNumber()});
+  editor.ClearLeagueId();
+  EXPECT_EQ(QueryOne("SELECT LEAGUEID FROM ROSTERS WHERE PLRID = " + std::to_string(synced.GetAutoNumber())), "0");
+  EXPECT_EQ(editor.GetFields().m_sLeagueID, "0");
+  ASSERT_EQ(editor.ContextMenu(editor.GetFields(), other.GetAutoNumber()), 1);
+  editor.ClearAllLeagueIds();
+  EXPECT_EQ(Query("SELECT LEAGUEID FROM ROSTERS WHERE TMID = " + std::to_string(m_home)),
+            (std::vector<std::string>{"0", "0", "0", "0"}));
+}
+
+TEST_F(RosterTest, ShowDisabledPlayersListsThemAndIsStored) {
+  CTavrixDBPlayerRec disabled = AddPlayer(m_home, "5", "Resting");
+  disabled.m_bPlrActive = 0;
+  disabled.SetRecord();
+  CTavrixRosterEditor& editor = OpenEditor(m_home);
+  EXPECT_EQ(editor.GetListedText(), "1 Players Listed");
+  editor.SetShowDisabled(editor.GetFields(), 1);
+  EXPECT_EQ(editor.GetListedText(), "2 Players Listed");
+  int stored = 0;
+  CVxRegistry().GetShowDisabledPlayers(&stored);
+  EXPECT_EQ(stored, 1);
+  EXPECT_EQ(Select(disabled.GetAutoNumber()).m_bDisable, 1);
+}
+
+TEST_F(RosterTest, PrintRosterWritesTheTeamsRosterReportIntoTheCommonDataFolder) {
+  CTavrixRosterEditor& editor = OpenEditor(m_home);
+  editor.PrintRoster(editor.GetFields());
+  const std::string file = CTavrixPOReportFactory().GetReportFileName(CTavrixPOReportFactory::kRosterReport,
+                                                                      static_cast<int>(m_home), -1, "");
+  std::ifstream page(GTavrixNameGenerator::GetCommonTavrixAppPath() / file);
+  const std::string html((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+  EXPECT_NE(html.find("Roster Report"), std::string::npos) << file;
+  EXPECT_NE(html.find("Keeper"), std::string::npos);
+}
+
+// In baseball an empty position equals one blank, so a position left empty
+// asks nothing; elsewhere it is a change.
+TEST_F(RosterTest, BaseballTakesAnEmptyPositionAsUnchanged) {
+  const uint32_t plrid = AddPlayer(m_home, "5", "Catcher").GetAutoNumber();
+  RunSql(SeasonFile(kSeason), "UPDATE ROSTERS SET POSITION = ' ' WHERE PLRID = " + std::to_string(plrid) + ";");
+  for (const char* sport : {"VXBA", "VXSOC"}) {
+    GTavrixNameGenerator::SetSportAbbrev(sport);
+    CTavrixRosterEditor& editor = OpenEditor(m_home);
+    SRosterFields typed = Select(plrid);
+    typed.m_sPosition = "";
+    EXPECT_EQ(editor.IsBaseball(), std::string(sport) == "VXBA");
+    m_prompt->Answer(platform::IDNO);
+    editor.SelectPlayers(typed, {m_homeKeeper.GetAutoNumber()});
+    EXPECT_EQ(m_prompt->Texts().size(), editor.IsBaseball() ? 0u : 1u) << sport;
+    m_prompt->Clear();
+  }
 }
 
 }  // namespace
