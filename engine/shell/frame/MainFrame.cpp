@@ -15,6 +15,7 @@
 
 #include "engine/admin/teams/ui/DlgConferenceCfg.h"
 #include "engine/admin/teams/ui/DlgTeamCfg.h"
+#include "engine/admin/teams/ui/RosterCfgDlg.h"
 #include "engine/centralsync/QelSyncRequest.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/records/DBBase.h"
@@ -300,7 +301,10 @@ void CTavrixMainFrame::ConfigureConferences() {
   CTavrixDlgConferenceCfg dialog;
   platform::RunModalDialog(dialog);
 }
-void CTavrixMainFrame::ConfigureRosters(const platform::StringArray&) { GTavrixNotAvailable::Show("Rosters", this); }
+void CTavrixMainFrame::ConfigureRosters(const platform::StringArray& positions) {
+  CTavrixDlgRosterCfg dialog(positions);
+  dialog.DoModal();
+}
 void CTavrixMainFrame::ConfigureTeams() { CTavrixDlgTeamCfg().DoModal(); }
 void CTavrixMainFrame::ConfigurePlayerMessages() { GTavrixNotAvailable::Show("Player Notes", this); }
 void CTavrixMainFrame::ConfigBtnColors() { GTavrixNotAvailable::Show("Play Entry Button Colors", this); }

@@ -19,6 +19,7 @@
 #include "engine/shell/frame/core/AdminDialogs.h"
 #include "engine/shell/frame/core/FrameHooks.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
+#include "engine/shell/welcome/RosterEditorRunner.h"
 #include "engine/shell/welcome/WelcomeRules.h"
 #include "engine/shell/welcome/ui/WelcomeControls.h"
 #include "platform/text/Text.h"
@@ -69,7 +70,11 @@ void CTavrixViewWelcome::OnBtnCfgTeam() {
 }
 
 void CTavrixViewWelcome::OnBtnCfgRoster() {
-  if (ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame()) frame->ConfigureRosters({std::string()});
+  const QListWidget* roster = m_pControls->m_pRoster;
+  const uint32_t player = roster->currentItem() && roster->currentItem()->isSelected()
+                              ? GetItemData(roster, roster->currentRow())
+                              : 0;
+  GTavrixRosterEditor::Run({m_strSeason, m_selectedTeam.GetValue(), player});
   LoadPlayers();
   update();
 }

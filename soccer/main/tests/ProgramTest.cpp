@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QMainWindow>
@@ -18,9 +20,15 @@
 #include <vector>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/seasondb/DatabaseTemplates.h"
+#include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/database/teams/TeamRec.h"
+#include "engine/foundation/lists/SeasonConfig.h"
+#include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/settings/VxRegistry.h"
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
-#include "engine/playbyplay/ui/DlgSelectPlayer.h"
+#include "engine/admin/teams/ui/SelectPlayerDlg.h"
 #include "engine/shell/dialogs/DlgNotAvailable.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
@@ -281,6 +289,56 @@ TEST(ProgramTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
     Choose(*frame, "&Help", CVXSocApp::ID_HELP_USERS_MANUAL);
     EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return !prompt->m_boxes.empty(); }));
     EXPECT_EQ(prompt->Texts(), std::vector<std::string>{"The users manual 'VXSOCmanual.pdf' was not found!"});
+    app.ExitInstance();
+  }
+  fs::current_path(previous);
+}
+
+// Configure > Rosters... and the welcome page's roster "Configure" open the
+// roster editor, the page's on the page's season and team.
+TEST(ProgramTest, TheRosterEditorOpensFromTheMenuAndTheWelcomePage) {
+  testing_support::TestApplication();
+  testing_support::ScopedDataRoot root;
+  testing_support::TempFolder folder;
+  platform::ScopedPromptRecorder prompt;
+  platform::ScopedMessageFolder messages;
+  fs::path previous = fs::current_path();
+  fs::current_path(folder.Path());
+  {
+    CVXSocApp app;
+    ConnectSoccerApp(app);
+    ASSERT_EQ(app.InitInstance(), 1);
+    auto* frame = dynamic_cast<CMainFrame*>(app.GetMainWnd());
+    ASSERT_NE(frame, nullptr);
+    fs::create_directories(GTavrixNameGenerator::GetSeasonPath("S1"));
+    CTavrixDatabaseTemplates::CreateSeasonDatabase(GTavrixNameGenerator::GetSeasonDBPath("S1"));
+    GTavrixSeasonDBClient::OpenSeason("S1", GTavrixNameGenerator::GetCommonTavrixAppPath());
+    CTavrixDBTeamRec team;
+    team.m_sLocation = "Home City";
+    ASSERT_EQ(team.AddRecord(), 1);
+    CVxRegistry().SetLastOpenSeason("S1");
+    SetDefaultTeam(static_cast<int>(team.m_ulTmID), "S1");
+
+    std::vector<std::string> opened;
+    const auto closeEditor = [&](const char* screenshot) {
+      testing_support::OnNextModal([&, screenshot](QWidget* dialog) {
+        opened.push_back(dialog->objectName().toStdString() + " " + dialog->windowTitle().toStdString() + " " +
+                         dialog->findChild<QComboBox*>("6036")->currentText().toStdString());
+        testing_support::SaveScreenshot(*dialog, screenshot);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("6042"), Qt::LeftButton);
+      });
+    };
+    closeEditor("ProgramTest.ConfigureRostersOpensTheRosterEditor");
+    Choose(*frame, "&Configure", 32773);
+    EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return opened.size() == 1; }));
+    auto* welcome = dynamic_cast<CTavrixViewWelcome*>(frame->GetViewWelcome());
+    ASSERT_NE(welcome, nullptr);
+    welcome->PopulateControls();
+    closeEditor("ProgramTest.TheWelcomePagesRosterConfigureOpensTheRosterEditor");
+    QTest::mouseClick(welcome->findChild<QPushButton*>("6646"), Qt::LeftButton);
+    EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return opened.size() == 2; }));
+    EXPECT_EQ(opened, (std::vector<std::string>{"5010 Configure Rosters - Season S1 has 1 Teams Home City",
+                                                "5010 Configure Rosters - Season S1 has 1 Teams Home City"}));
     app.ExitInstance();
   }
   fs::current_path(previous);
