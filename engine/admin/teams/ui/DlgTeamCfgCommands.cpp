@@ -158,10 +158,6 @@ void CTavrixDlgTeamCfg::OnShowDisabled() {
   UpdateTeamsListed();
 }
 
-void CTavrixDlgTeamCfg::RunEditorKeepingSeason(const std::function<void()>& editor) {
-  CTavrixTeamEditor::RunKeepingOpenSeason(editor);
-}
-
 void CTavrixDlgTeamCfg::OnContextMenu(const QPoint& point) {
   QListWidgetItem* item = m_pTeams->itemAt(point);
   if (!item) return;
@@ -195,12 +191,12 @@ void CTavrixDlgTeamCfg::OnContextMenu(const QPoint& point) {
   QAction* chosen = menu.exec(m_pTeams->viewport()->mapToGlobal(point));
   if (!chosen) return;
   if (chosen == roster) {
-    RunEditorKeepingSeason([&] {
+    CTavrixTeamEditor::RunKeepingOpenSeason([&] {
       CTavrixDlgRosterCfg roster({}, this, m_editor.GetSeason(), team.GetValue(), 0);
       roster.DoModal();
     });
   } else if (chosen == conferences) {
-    RunEditorKeepingSeason([] {
+    CTavrixTeamEditor::RunKeepingOpenSeason([] {
       CTavrixDlgConferenceCfg dialog;
       platform::RunModalDialog(dialog);
     });
