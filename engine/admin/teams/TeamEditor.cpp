@@ -9,6 +9,7 @@
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/OpenGame.h"
 #include "engine/database/teams/PlayerRec.h"
+#include "engine/database/teams/RecordFields.h"
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "engine/foundation/lists/ListEntries.h"
 #include "engine/foundation/lists/SeasonConfig.h"
@@ -220,7 +221,7 @@ int CTavrixTeamEditor::DeleteTeam(TTmID team) {
 int CTavrixTeamEditor::DeleteTeams(const std::vector<uint32_t>& teams) {
   if (!Asked("Are You Sure You Want To Delete ALL the Selected Teams and the associated Players?\nThis can NOT be "
              "undone."))
-    return 0;
+    return -1;
   int deleted = 0;
   bool skipped = false;
   {
@@ -262,11 +263,21 @@ int CTavrixTeamEditor::SqlDeletePlayersFromTeam(TTmID team) {
 }
 
 int CTavrixTeamEditor::ResetAllCompetitionLeagueIds(TTmID team) {
-  std::vector<CTavrixDBCompRec> games;
-  CTavrixDBCompRec::GetArray(games);
-  for (CTavrixDBCompRec& game : games) {
-    if (game.GetLeagueID() == 0) continue;
-    if (game.GetVisitorTMID() != team.GetValue() && game.GetHomeTMID() != team.GetValue()) continue;
+  std::vector<uint32_t> games;
+  try {
+    CTavrixDBRecordset recordset(GTavrixSeasonDBClient::GetSeasonDB());
+    recordset.Open(platform::dbOpenForwardOnly,
+                   Format("SELECT COMPID FROM COMPETITIONS WHERE (V_TMID = %u OR H_TMID = %u) AND LEAGUEID <> 0",
+                          team.GetValue(), team.GetValue()),
+                   0);
+    for (; !recordset.IsEOF(); recordset.MoveNext()) games.push_back(record_fields::GetULong(recordset, "COMPID"));
+  } catch (const platform::CException& error) {
+    ShowExceptionMessage(error);
+    return 0;
+  }
+  for (uint32_t id : games) {
+    CTavrixDBCompRec game(id);
+    if (!game.GetRecord()) return 0;
     game.SetLeagueID(0);
     if (!game.SetRecord()) return 0;
   }

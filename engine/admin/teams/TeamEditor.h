@@ -82,7 +82,7 @@ class CTavrixTeamEditor {
   // 1 when deleted.
   int DeleteTeam(TTmID team);
   // Deletes the teams that may be, after one question, and says when some
-  // were kept; the number deleted.
+  // were kept; the number deleted, -1 when the user declined.
   int DeleteTeams(const std::vector<uint32_t>& teams);
   // The team's players' rows of PLR_MESSAGES and SEASON_TOTALS, then the
   // ROSTERS rows; 0 after a database error (shown), the earlier deletes kept.

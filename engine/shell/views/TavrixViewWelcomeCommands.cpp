@@ -16,6 +16,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/buttons/ButtonST.h"
+#include "engine/shell/frame/core/AdminDialogs.h"
 #include "engine/shell/frame/core/FrameHooks.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/shell/welcome/RosterEditorRunner.h"
@@ -62,7 +63,7 @@ void CTavrixViewWelcome::OnBtnCfgSeason() {
 }
 
 void CTavrixViewWelcome::OnBtnCfgTeam() {
-  if (ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame()) frame->ConfigureTeams();
+  GTavrixAdminDialogs::RunTeamEditor(m_strSeason, m_selectedTeam);
   if (m_strSeason.empty()) return;
   GTavrixSeasonDBClient::OpenSeason(m_strSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
   RefillTeams();

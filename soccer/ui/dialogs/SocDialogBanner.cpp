@@ -1,17 +1,12 @@
 #include "soccer/ui/dialogs/SocDialogBanner.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QPainter>
 
-#include "engine/foundation/naming/NameGenerator.h"
+#include "engine/shell/dialogs/EngineBanner.h"
 
 QPixmap UVXSocDialogBanner::Image() {
-  if (GTavrixNameGenerator::GetIsWhiteBranding()) {
-    const QPixmap branded(QDir(QCoreApplication::applicationDirPath()).filePath("rb.bmp"));
-    if (!branded.isNull()) return branded;
-  }
-  return Drawn();
+  const QPixmap branded = UTavrixEngineBanner::BrandedImage();
+  return branded.isNull() ? Drawn() : branded;
 }
 
 QPixmap UVXSocDialogBanner::Drawn() {
@@ -43,10 +38,5 @@ QPixmap UVXSocDialogBanner::Drawn() {
 
 void UVXSocDialogBanner::SetUp(CQLDialogHeader& banner, QWidget& dialog, const char* title, const char* description,
                                const CQLDialogHeader::ImageList& images, int height) {
-  banner.SetTitleText(title);
-  banner.SetDescText(description);
-  banner.SetImageList(&images, 0);
-  banner.FitHeightToDescription(dialog.width(), height);
-  banner.Init(&dialog);
-  banner.MoveCtrls(&dialog);
+  UTavrixEngineBanner::SetUp(banner, dialog, title, description, images, height);
 }

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "engine/foundation/lists/ui/ItemSelection.h"
-#include "engine/shell/dialogs/BannerImage.h"
+#include "engine/shell/dialogs/EngineBanner.h"
 #include "engine/foundation/lists/ui/RecordLists.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/SlotGuard.h"
@@ -64,14 +64,11 @@ CTavrixDlgSelectComp::CTavrixDlgSelectComp(QWidget* parent)
     OnSortChange(m_select.GetSortOrder(), true);
   });
   m_pOk->setEnabled(false);
-  m_banner.SetTitleText("Select the season, then the competition");
-  m_banner.SetDescText("The text following the date will tell you the entry mode (play-by-play or box) and status "
-                       "(not started, incomplete, or complete");
-  m_images.append(EngineBannerImage());
-  m_banner.SetImageList(&m_images, 0);
-  m_banner.FitHeightToDescription(width(), kBannerHeight);
-  m_banner.Init(this);
-  m_banner.MoveCtrls(this);
+  m_images.append(UTavrixEngineBanner::Image());
+  UTavrixEngineBanner::SetUp(m_banner, *this, "Select the season, then the competition",
+                             "The text following the date will tell you the entry mode (play-by-play or box) and "
+                             "status (not started, incomplete, or complete",
+                             m_images, kBannerHeight);
   setFixedSize(size());
 
   QObject::connect(m_pSeasons, &QComboBox::activated, this, [this] { platform::RunGuarded([&] { OnSelchangeSeason(); }); });
