@@ -72,12 +72,11 @@ CTavrixDlgRosterCfg::CTavrixDlgRosterCfg(const platform::StringArray& positions,
   Build();
   Connect();
   platform::RunGuarded([&] { m_editor.Open(); });
-  ShowLimits();
   ShowState();
 }
 
 void CTavrixDlgRosterCfg::Build() {
-  setFixedSize(UDialogUnits(*this).Size(418, 277));
+  resize(UDialogUnits(*this).Size(418, 277));
   Label(this, {7, 7, 40, 10}, "&Season:")->setBuddy(m_pSeasons = Place<QComboBox>(this, kSeasonBox, {50, 5, 150, 12}));
   Label(this, {7, 23, 40, 10}, "&Team:")->setBuddy(m_pTeams = Place<QComboBox>(this, kTeamBox, {50, 21, 150, 12}));
   Label(this, {7, 40, 70, 10}, "Select &Player:")->setBuddy(m_pPlayers = Place<QListWidget>(this, kPlayerList, {7, 51, 193, 168}));
@@ -155,8 +154,6 @@ void CTavrixDlgRosterCfg::Build() {
   m_pPosition->setCurrentIndex(-1);
 
   m_images.append(UTavrixEngineBanner::Image());
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   UTavrixEngineBanner::SetUp(
       m_banner, *this, "Configure Rosters",
       "Select the team then add the players. At a minimum, be sure to enter jersey number, first and last name.",
