@@ -1,12 +1,18 @@
 #include "soccer/ui/dialogs/SocDialogBanner.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QPainter>
 
+#include "engine/foundation/naming/NameGenerator.h"
 #include "engine/shell/dialogs/EngineBanner.h"
 
 QPixmap UVXSocDialogBanner::Image() {
-  const QPixmap branded = UTavrixEngineBanner::BrandedImage();
-  return branded.isNull() ? Drawn() : branded;
+  if (GTavrixNameGenerator::GetIsWhiteBranding()) {
+    const QPixmap branded(QDir(QCoreApplication::applicationDirPath()).filePath("rb.bmp"));
+    if (!branded.isNull()) return branded;
+  }
+  return Drawn();
 }
 
 QPixmap UVXSocDialogBanner::Drawn() {

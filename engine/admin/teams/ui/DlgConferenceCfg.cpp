@@ -11,6 +11,7 @@
 #include "engine/foundation/lists/ui/ItemSelection.h"
 #include "engine/foundation/lists/ui/RecordLists.h"
 #include "engine/shell/buttons/ButtonST.h"
+#include "engine/shell/dialogs/BannerImage.h"
 #include "engine/shell/dialogs/EngineBanner.h"
 #include "platform/text/Text.h"
 #include "platform/ui/qt/SlotGuard.h"
@@ -80,7 +81,7 @@ CTavrixDlgConferenceCfg::CTavrixDlgConferenceCfg(QWidget* parent)
   m_pTeams->setSelectionMode(QAbstractItemView::MultiSelection);
   m_pTeams->setSortingEnabled(false);
 
-  m_images.append(UTavrixEngineBanner::Image());
+  m_images.append(EngineBannerImage());
   UTavrixEngineBanner::SetUp(m_banner, *this, "Configure Conferences",
                              "Conferences allow you to group teams together for reporting purposes.  Conferences are "
                              "unique to each season.  A team can belong to multiple conferences.",

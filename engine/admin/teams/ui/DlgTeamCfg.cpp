@@ -14,6 +14,7 @@
 #include "engine/foundation/lists/ui/ItemSelection.h"
 #include "engine/foundation/lists/ui/RecordLists.h"
 #include "engine/shell/buttons/ButtonST.h"
+#include "engine/shell/dialogs/BannerImage.h"
 #include "engine/shell/dialogs/EngineBanner.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
@@ -129,7 +130,7 @@ void CTavrixDlgTeamCfg::CreateControls() {
     m_buttons[spec.m_nId] = button;
   }
 
-  m_images.append(UTavrixEngineBanner::Image());
+  m_images.append(EngineBannerImage());
   UTavrixEngineBanner::SetUp(m_banner, *this, "Configure Teams",
                              "Teams exist inside a season.  Each season will contain its own unique set of teams.  "
                              "Hint: Use the Via List button to add teams that have ZOVAZ or NAIA affiliations.",

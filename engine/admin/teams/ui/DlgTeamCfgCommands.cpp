@@ -9,7 +9,7 @@
 #include "engine/admin/teams/ui/DlgConferenceCfg.h"
 #include "engine/admin/teams/ui/DlgSetLeagueID.h"
 #include "engine/admin/teams/ui/DlgTeamCfg.h"
-#include "engine/foundation/app/NotAvailable.h"
+#include "engine/admin/teams/ui/RosterCfgDlg.h"
 #include "engine/foundation/lists/ui/ItemSelection.h"
 #include "engine/shell/buttons/ButtonST.h"
 #include "engine/shell/frame/core/FrameGame.h"
@@ -195,7 +195,10 @@ void CTavrixDlgTeamCfg::OnContextMenu(const QPoint& point) {
   QAction* chosen = menu.exec(m_pTeams->viewport()->mapToGlobal(point));
   if (!chosen) return;
   if (chosen == roster) {
-    RunEditorKeepingSeason([&] { GTavrixNotAvailable::Show("Rosters"); });
+    RunEditorKeepingSeason([&] {
+      CTavrixDlgRosterCfg roster({}, this, m_editor.GetSeason(), team.GetValue(), 0);
+      roster.DoModal();
+    });
   } else if (chosen == conferences) {
     RunEditorKeepingSeason([] {
       CTavrixDlgConferenceCfg dialog;

@@ -17,6 +17,7 @@
 #include "engine/admin/teams/ui/RosterActiveView.h"
 #include "engine/foundation/ui/DialogUnits.h"
 #include "engine/shell/buttons/ButtonST.h"
+#include "engine/shell/dialogs/BannerImage.h"
 #include "engine/shell/dialogs/EngineBanner.h"
 #include "engine/shell/lists/TabStopDelegate.h"
 #include "engine/shell/welcome/RosterEditorRunner.h"
@@ -153,7 +154,7 @@ void CTavrixDlgRosterCfg::Build() {
   m_pPosition->addItems(positions);
   m_pPosition->setCurrentIndex(-1);
 
-  m_images.append(UTavrixEngineBanner::Image());
+  m_images.append(EngineBannerImage());
   UTavrixEngineBanner::SetUp(
       m_banner, *this, "Configure Rosters",
       "Select the team then add the players. At a minimum, be sure to enter jersey number, first and last name.",

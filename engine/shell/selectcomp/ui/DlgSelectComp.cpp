@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "engine/foundation/lists/ui/ItemSelection.h"
+#include "engine/shell/dialogs/BannerImage.h"
 #include "engine/shell/dialogs/EngineBanner.h"
 #include "engine/foundation/lists/ui/RecordLists.h"
 #include "platform/ui/Prompt.h"
@@ -64,7 +65,7 @@ CTavrixDlgSelectComp::CTavrixDlgSelectComp(QWidget* parent)
     OnSortChange(m_select.GetSortOrder(), true);
   });
   m_pOk->setEnabled(false);
-  m_images.append(UTavrixEngineBanner::Image());
+  m_images.append(EngineBannerImage());
   UTavrixEngineBanner::SetUp(m_banner, *this, "Select the season, then the competition",
                              "The text following the date will tell you the entry mode (play-by-play or box) and "
                              "status (not started, incomplete, or complete",

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "engine/admin/teams/ui/DlgSetLeagueID.h"
+#include "engine/admin/teams/ui/RosterCfgDlg.h"
 #include "engine/admin/teams/ui/tests/AdminDialogFixture.h"
 #include "engine/database/schools/SchoolsMdbRec.h"
 #include "engine/foundation/lists/SeasonConfig.h"
@@ -169,6 +170,22 @@ TEST_F(DlgTeamCfgTest, AConferenceEntryOfTheContextMenuTogglesMembership) {
   EXPECT_EQ(Edit(dialog, kLocation)->text(), "OWL City") << "the clicked team is selected";
   ContextMenuOnRow(Teams(dialog), row, [](QMenu* menu) { ChooseMenuEntry(menu, "Big && Small"); });
   EXPECT_FALSE(CTavrixConference(conference.GetConfID(), kS1).IsConferenceTeam(m_owls.m_ulTmID));
+}
+
+TEST_F(DlgTeamCfgTest, TheMenuOpensTheRosterEditorOnTheTeamAndKeepsTheSeasonOpen) {
+  AddPlayer(m_owls.m_ulTmID, "7", "Smith", "John");
+  Dlg dialog(nullptr, kS1);
+  Open(dialog);
+  OpenSeason(kSeason);  // another season open meanwhile: the menu puts it back afterwards
+  std::string caption;
+  testing_support::OnNextModal([&](QWidget* roster) {
+    caption = roster->windowTitle().toStdString();
+    Click(*roster, CTavrixDlgRosterCfg::kClose);
+  });
+  ContextMenuOnRow(Teams(dialog), RowOf(Teams(dialog), "OWL City"),
+                   [](QMenu* menu) { ChooseMenuEntry(menu, "Edit Team Roster..."); });
+  EXPECT_EQ(caption, "Configure Rosters - Season S1 has 2 Teams");
+  EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), kSeason);
 }
 
 TEST_F(DlgTeamCfgTest, DeleteAsksAndEmptiesTheList) {
