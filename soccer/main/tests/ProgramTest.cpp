@@ -323,8 +323,11 @@ TEST(ProgramTest, TheRosterEditorOpensFromTheMenuAndTheWelcomePage) {
     std::vector<std::string> opened;
     const auto closeEditor = [&](const char* screenshot) {
       testing_support::OnNextModal([&, screenshot](QWidget* dialog) {
+        std::string positions;
+        const auto* position = dialog->findChild<QComboBox*>("6054");
+        for (int i = 0; i < position->count(); ++i) positions += " " + position->itemText(i).toStdString();
         opened.push_back(dialog->objectName().toStdString() + " " + dialog->windowTitle().toStdString() + " " +
-                         dialog->findChild<QComboBox*>("6036")->currentText().toStdString());
+                         dialog->findChild<QComboBox*>("6036")->currentText().toStdString() + positions);
         testing_support::SaveScreenshot(*dialog, screenshot);
         QTest::mouseClick(dialog->findChild<QPushButton*>("6042"), Qt::LeftButton);
       });
@@ -338,8 +341,8 @@ TEST(ProgramTest, TheRosterEditorOpensFromTheMenuAndTheWelcomePage) {
     closeEditor("ProgramTest.TheWelcomePagesRosterConfigureOpensTheRosterEditor");
     QTest::mouseClick(welcome->findChild<QPushButton*>("6646"), Qt::LeftButton);
     EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return opened.size() == 2; }));
-    EXPECT_EQ(opened, (std::vector<std::string>{"5010 Configure Rosters - Season S1 has 1 Teams Home City",
-                                                "5010 Configure Rosters - Season S1 has 1 Teams Home City"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"5010 Configure Rosters - Season S1 has 1 Teams Home City D F G MF",
+                                                "5010 Configure Rosters - Season S1 has 1 Teams Home City D F G MF"}));
     app.ExitInstance();
   }
   fs::current_path(previous);

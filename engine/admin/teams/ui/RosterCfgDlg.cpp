@@ -13,10 +13,12 @@
 #include <QStyle>
 
 #include "engine/admin/teams/RosterJersey.h"
+#include "engine/admin/teams/ui/AdminControls.h"
 #include "engine/admin/teams/ui/RosterActiveView.h"
 #include "engine/foundation/ui/DialogUnits.h"
 #include "engine/shell/buttons/ButtonST.h"
 #include "engine/shell/dialogs/BannerImage.h"
+#include "engine/shell/dialogs/EngineBanner.h"
 #include "engine/shell/lists/TabStopDelegate.h"
 #include "engine/shell/welcome/RosterEditorRunner.h"
 #include "platform/ui/Prompt.h"
@@ -34,7 +36,7 @@ constexpr int kRowStep = 16;
 template <class T, class... Args>
 T* Place(QWidget* dialog, int id, QRect units, Args&&... args) {
   T* control = new T(std::forward<Args>(args)..., dialog);
-  if (id) control->setObjectName(QString::number(id));
+  if (id) Named(control, id);
   control->setGeometry(UDialogUnits(*dialog).Rect(units.x(), units.y(), units.width(), units.height()));
   return control;
 }
@@ -50,14 +52,10 @@ QLineEdit* Field(QWidget* dialog, int id, int row, const char* label, int width 
   return edit;
 }
 
-CTavrixButtonST* ColourButton(QWidget* dialog, int id, int x, const char* text, const char* tip,
-                              QStyle::StandardPixmap icon) {
-  auto* button = Place<CTavrixButtonST>(dialog, id, {x, 258, 64, 15});
-  button->setText(text);
-  button->setToolTip(tip);
-  button->SetFlat(false);
-  button->setAutoDefault(false);
-  if (icon != QStyle::SP_CustomBase) button->setIcon(dialog->style()->standardIcon(icon));
+// A command button of the bottom row.
+CTavrixButtonST* CommandButton(QWidget* dialog, int id, int x, const char* text, int icon, const char* tip) {
+  CTavrixButtonST* button = MakeAdminButton(dialog, id, text, icon, tip);
+  button->setGeometry(UDialogUnits(*dialog).Rect(x, 258, 64, 15));
   return button;
 }
 
@@ -75,12 +73,11 @@ CTavrixDlgRosterCfg::CTavrixDlgRosterCfg(const platform::StringArray& positions,
   Build();
   Connect();
   platform::RunGuarded([&] { m_editor.Open(); });
-  ShowLimits();
   ShowState();
 }
 
 void CTavrixDlgRosterCfg::Build() {
-  setFixedSize(UDialogUnits(*this).Size(418, 277));
+  resize(UDialogUnits(*this).Size(418, 277));
   Label(this, {7, 7, 40, 10}, "&Season:")->setBuddy(m_pSeasons = Place<QComboBox>(this, kSeasonBox, {50, 5, 150, 12}));
   Label(this, {7, 23, 40, 10}, "&Team:")->setBuddy(m_pTeams = Place<QComboBox>(this, kTeamBox, {50, 21, 150, 12}));
   Label(this, {7, 40, 70, 10}, "Select &Player:")->setBuddy(m_pPlayers = Place<QListWidget>(this, kPlayerList, {7, 51, 193, 168}));
@@ -119,23 +116,18 @@ void CTavrixDlgRosterCfg::Build() {
   m_pTeamCode->setEnabled(false);
   m_pLeagueID->setEnabled(false);
 
-  m_pAddNew = ColourButton(this, kAddNew, 7, "&Add New", "Add new player to the database.",
-                           QStyle::SP_FileDialogNewFolder);
-  m_pDelete = ColourButton(this, kDelete, 75, "D&elete",
-                           "Delete the currently selected player from the database.  Can not be undone.",
-                           QStyle::SP_TrashIcon);
-  m_pSave = ColourButton(this, kSave, 143, "Sa&ve",
-                         "Save changes made to the database for the currently selected player.",
-                         QStyle::SP_DialogSaveButton);
-  m_pCancel = ColourButton(this, kCancel, 211, "&Cancel",
-                           "Cancel changes for the currently selected player. Discard any changes made since last "
-                           "saving the information.",
-                           QStyle::SP_DialogCancelButton);
-  m_pMerge = ColourButton(this, kMerge, 279, "&Merge",
-                          "Merges two duplicate players and their statistics into a single player.",
-                          QStyle::SP_ArrowRight);
-  m_pClose = ColourButton(this, kClose, 347, "Cl&ose", "Close current dialog and return to main program.",
-                          QStyle::SP_CustomBase);
+  m_pAddNew = CommandButton(this, kAddNew, 7, "&Add New", 0, "Add new player to the database.");
+  m_pDelete = CommandButton(this, kDelete, 75, "D&elete", 7,
+                            "Delete the currently selected player from the database.  Can not be undone.");
+  m_pSave = CommandButton(this, kSave, 143, "Sa&ve", 2,
+                          "Save changes made to the database for the currently selected player.");
+  m_pCancel = CommandButton(this, kCancel, 211, "&Cancel", 6,
+                            "Cancel changes for the currently selected player. Discard any changes made since last "
+                            "saving the information.");
+  m_pMerge = CommandButton(this, kMerge, 279, "&Merge", -1,
+                           "Merges two duplicate players and their statistics into a single player.");
+  m_pMerge->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+  m_pClose = CommandButton(this, kClose, 347, "Cl&ose", -1, "Close current dialog and return to main program.");
   for (const auto& [id, text] : {std::pair{platform::IDOK, "OK"}, std::pair{platform::IDCANCEL, "ESC"}}) {
     auto* hidden = Place<QPushButton>(this, id, {0, 0, 10, 10}, QString(text));
     hidden->setAutoDefault(false);
@@ -162,16 +154,11 @@ void CTavrixDlgRosterCfg::Build() {
   m_pPosition->addItems(positions);
   m_pPosition->setCurrentIndex(-1);
 
-  m_banner.SetTitleText("Configure Rosters");
-  m_banner.SetDescText(
-      "Select the team then add the players. At a minimum, be sure to enter jersey number, first and last name.");
   m_images.append(EngineBannerImage());
-  m_banner.SetImageList(&m_images, 0);
-  m_banner.FitHeightToDescription(width(), kBannerHeight);
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  m_banner.Init(this);
-  m_banner.MoveCtrls(this);
+  UTavrixEngineBanner::SetUp(
+      m_banner, *this, "Configure Rosters",
+      "Select the team then add the players. At a minimum, be sure to enter jersey number, first and last name.",
+      m_images, kBannerHeight);
   setFixedSize(size());
   m_pNumber->installEventFilter(this);
   m_pPlayers->installEventFilter(this);

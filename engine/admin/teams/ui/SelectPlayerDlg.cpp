@@ -64,7 +64,6 @@ bool RunDialog(CTavrixSelectPlayer& select, QWidget* parent) {
       if (select.Select(item && item->isSelected() ? item->data(Qt::UserRole).toUInt() : 0)) dialog.accept();
     });
   });
-  QObject::connect(list, &QListWidget::itemDoubleClicked, ok, &QPushButton::click);
   QObject::connect(addNew, &QPushButton::clicked, &dialog, [&] {
     platform::RunGuarded([&] {
       if (!select.AddNew()) return;

@@ -1,4 +1,5 @@
 #include "engine/admin/teams/ui/RosterCfgDlg.h"
+#include "engine/admin/teams/ui/SelectPlayerDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -120,15 +121,22 @@ TEST_F(RosterCfgDlgTest, TheDeleteKeyDeletesTheSelectedPlayer) {
   EXPECT_EQ(QueryOne("SELECT COUNT(*) FROM ROSTERS WHERE PLRID = " + std::to_string(plrid)), "0");
 }
 
-TEST_F(RosterCfgDlgTest, CloseHasTheViewReloadTheOpenGamesChangedTeam) {
-  const CTavrixDBCompRec game = AddGame(CS_INCOMPLETE);
-  ASSERT_EQ(Game()->OpenComp(kSeason, game.GetAutoNumber(), 1), 1);
-  RecordingFactory factory;
-  QWidget window;
-  auto* area = new CTavrixViewArea(&window);
-  area->SetViewFactory(&factory);
-  area->SwitchToView(EM_BOX_GAME_TOTALS);
-  window.show();
+// The open game's view in front, which keeps the teams it reloads.
+class RosterViewTest : public RosterCfgDlgTest {
+ protected:
+  RosterViewTest() {
+    const CTavrixDBCompRec game = AddGame(CS_INCOMPLETE);
+    EXPECT_EQ(Game()->OpenComp(kSeason, game.GetAutoNumber(), 1), 1);
+    auto* area = new CTavrixViewArea(&m_window);
+    area->SetViewFactory(&m_factory);
+    area->SwitchToView(EM_BOX_GAME_TOTALS);
+    m_window.show();
+  }
+  RecordingFactory m_factory;
+  QWidget m_window;
+};
+
+TEST_F(RosterViewTest, CloseHasTheViewReloadTheOpenGamesChangedTeam) {
   CTavrixDlgRosterCfg dialog({}, nullptr, "", m_home, m_homeKeeper.GetAutoNumber());
   testing_support::OnNextModal([&](QWidget* shown) {
     Type(shown, CTavrixDlgRosterCfg::kNumber, "33");
@@ -136,7 +144,19 @@ TEST_F(RosterCfgDlgTest, CloseHasTheViewReloadTheOpenGamesChangedTeam) {
     Click(shown, CTavrixDlgRosterCfg::kClose);
   });
   dialog.DoModal();
-  EXPECT_EQ(factory.m_teams, std::vector<uint32_t>{m_home});
+  EXPECT_EQ(m_factory.m_teams, std::vector<uint32_t>{m_home});
+}
+
+TEST_F(RosterViewTest, APlayerAddedInLiveEntryHasTheViewReloadItsTeam) {
+  CTavrixDlgSelectPlayer selection;
+  CTavrixDBPlayerRec typed;
+  typed.m_lTmID = static_cast<int32_t>(m_visitor);
+  typed.m_sNumber = "44";
+  testing_support::OnNextModal([&](QWidget* shown) { Click(shown, CTavrixDlgSelectPlayer::kAddNew); });
+  const TPlrID added = selection.DoAddOrSelectPlayer(typed, "");
+  EXPECT_TRUE(added.IsValid());
+  EXPECT_EQ(m_factory.m_teams, std::vector<uint32_t>{m_visitor});
+  EXPECT_EQ(Game()->GetJerseyNumber(added), "44");
 }
 
 }  // namespace
