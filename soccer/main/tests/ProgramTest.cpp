@@ -362,16 +362,16 @@ TEST(ProgramTest, TheTeamEditorAndTheConferencesOpenFromTheMenuAndTheWelcomePage
     ASSERT_EQ(app.InitInstance(), 1);
     auto* frame = dynamic_cast<CMainFrame*>(app.GetMainWnd());
     ASSERT_NE(frame, nullptr);
-    fs::create_directories(GTavrixNameGenerator::GetSeasonPath("S1"));
-    CTavrixDatabaseTemplates::CreateSeasonDatabase(GTavrixNameGenerator::GetSeasonDBPath("S1"));
-    GTavrixSeasonDBClient::OpenSeason("S1", GTavrixNameGenerator::GetCommonTavrixAppPath());
+    fs::create_directories(GTavrixNameGenerator::GetSeasonPath("S2"));
+    CTavrixDatabaseTemplates::CreateSeasonDatabase(GTavrixNameGenerator::GetSeasonDBPath("S2"));
+    GTavrixSeasonDBClient::OpenSeason("S2", GTavrixNameGenerator::GetCommonTavrixAppPath());
     for (const char* location : {"Away City", "Home City"}) {
       CTavrixDBTeamRec team;
       team.m_sLocation = location;
       ASSERT_EQ(team.AddRecord(), 1);
-      SetDefaultTeam(static_cast<int>(team.m_ulTmID), "S1");
+      SetDefaultTeam(static_cast<int>(team.m_ulTmID), "S2");
     }
-    CVxRegistry().SetLastOpenSeason("S1");
+    CVxRegistry().SetLastOpenSeason("S2");
 
     std::vector<std::string> opened;
     const auto closeDialog = [&](const char* screenshot, const char* closeId) {
@@ -396,10 +396,11 @@ TEST(ProgramTest, TheTeamEditorAndTheConferencesOpenFromTheMenuAndTheWelcomePage
     closeDialog("ProgramTest.TheWelcomePagesTeamConfigureOpensTheTeamEditor", "6028");
     QTest::mouseClick(welcome->findChild<QPushButton*>("6641"), Qt::LeftButton);
     EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return opened.size() == 3; }));
-    EXPECT_EQ(opened, (std::vector<std::string>{"5009 Configure Teams - Season S1 has 2 Teams",
+    EXPECT_EQ(opened, (std::vector<std::string>{"5009 Configure Teams - Season S2 has 2 Teams",
                                                 "5052 Configure Conferences",
-                                                "5009 Configure Teams - Season S1 has 2 Teams Home City"}));
+                                                "5009 Configure Teams - Season S2 has 2 Teams Home City"}));
     app.ExitInstance();
+    GTavrixSeasonDBClient::CloseSeason();  // a later test's season of that name is another file
   }
   fs::current_path(previous);
 }
