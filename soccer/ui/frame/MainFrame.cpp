@@ -19,6 +19,7 @@
 #include "platform/ui/qt/SlotGuard.h"
 #include "soccer/sport/VXSocApp.h"
 #include "soccer/ui/frame/SocCommandTables.h"
+#include "soccer/ui/frame/SocToolbarIcons.h"
 #include "soccer/ui/frame/VentoraMenu.h"
 #include "soccer/ui/gip/SocDlgBarGameInProgress.h"
 #include "soccer/ui/rules/SocDlgRulesCfg.h"
@@ -116,12 +117,21 @@ QAction* CMainFrame::AddSocCommand(QWidget* owner, uint32_t id, const char* text
 // The toolbar shares the menu items' actions; its states follow the
 // commands' whenever the frame is idle.
 void CMainFrame::AddToolbar() {
-  m_pToolbar = addToolBar("Standard");
+  m_pToolbar = new QToolBar("Standard", this);
   m_pToolbar->setObjectName(QString::number(kToolbarId));
-  m_pToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  m_pToolbar->setIconSize(kSocToolbarButtonSize);
+  // The soccer toolbar comes first, before the engine's bars.
+  if (QToolBar* first = GetQuickDisplayToolbar()) insertToolBar(first, m_pToolbar);
+  else addToolBar(m_pToolbar);
   for (const uint32_t id : soccer_commands::Toolbar()) {
-    if (!id) m_pToolbar->addSeparator();
-    else m_pToolbar->addAction(FindCommand(id));
+    if (!id) {
+      m_pToolbar->addSeparator();
+      continue;
+    }
+    QAction* action = FindCommand(id);
+    action->setIcon(SocToolbarIcon(id));
+    action->setIconVisibleInMenu(false);
+    m_pToolbar->addAction(action);
   }
   auto* idle = new QTimer(this);
   QObject::connect(idle, &QTimer::timeout, this, [this] { UpdateCommandStates(m_pToolbar); });
