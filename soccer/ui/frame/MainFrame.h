@@ -12,19 +12,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/foundation/files/FileManager.h"
 #include "engine/liveoutputs/twitter/TwitterConnection.h"
 #include "engine/shell/frame/MainFrame.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
 #include "soccer/sport/formats/SocRules.h"
 #include "soccer/sport/tweets/SocTwitter.h"
+#include "soccer/ui/frame/SocFileManager.h"
 #include "soccer/ui/frame/SocViewFactory.h"
 
 class CVXSocDlgBarGameInProgress;
 class CVXSocView;
-
-// The soccer program's file manager; constructing it makes it the engine's.
-class CVXSocFileManager : public CTavrixFileManager {};
 
 class CMainFrame : public CTavrixMainFrame {
  public:

@@ -8,12 +8,15 @@
 
 #include <algorithm>
 
+#include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/database/rules/RulesClient.h"
+#include "engine/foundation/files/FileManagerClient.h"
 #include "engine/shell/frame/testing/FrameFixture.h"
 #include "engine/shell/selectcomp/ui/DlgSelectComp.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/sport/VXSocApp.h"
+#include "soccer/sport/tables/SocCompRec.h"
 #include "soccer/ui/frame/MainFrame.h"
 #include "soccer/ui/view/SocView.h"
 
@@ -88,6 +91,9 @@ TEST_F(SocMainFrameTest, TheFrameHoldsTheSoccerRulesTweetsAndViewsOfTheOpenGame)
   {
     CMainFrame frame;
     EXPECT_EQ(GTavrixRulesClient::m_pRules, &frame.GetSocRules());
+    EXPECT_NE(dynamic_cast<CVXSocFileManager*>(GTavrixFileManagerClient::GetFileManager()), nullptr);
+    const std::unique_ptr<CTavrixDBCompRec> record(GTavrixDBRecordFactoryClient::NewCompetitionRecord());
+    EXPECT_NE(dynamic_cast<CVXSocCompRec*>(record.get()), nullptr) << "the frame's record factory serves";
     // The soccer tweets work on the frame's Twitter connection: their markup is its.
     const auto& markups = frame.GetTwitterConnection()->GetMarkups();
     EXPECT_TRUE(std::any_of(markups.begin(), markups.end(),
