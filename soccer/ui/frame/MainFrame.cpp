@@ -367,7 +367,15 @@ void CMainFrame::CloseGame() {
 void CMainFrame::SwitchEntryView(int mode) {
   if (GetViewMode() == mode && GetView()) return;
   SwitchToView(mode);
-  if (mode != EM_PLAY_BY_PLAY && m_pGameInProgressDock) m_pGameInProgressDock->hide();
+  if (mode != EM_PLAY_BY_PLAY) ShowGameInProgressBar(false);
+}
+
+bool CMainFrame::IsGameInProgressBarShown() const {
+  return m_pGameInProgressDock && !m_pGameInProgressDock->isHidden();
+}
+
+void CMainFrame::ShowGameInProgressBar(bool show) {
+  if (m_pGameInProgressDock) m_pGameInProgressDock->setVisible(show);
 }
 
 void CMainFrame::ToggleAutoTiming() {

@@ -19,11 +19,12 @@
 #include "soccer/sport/tweets/SocTwitter.h"
 #include "soccer/ui/frame/SocFileManager.h"
 #include "soccer/ui/frame/SocViewFactory.h"
+#include "soccer/ui/view/SocFrameBars.h"
 
 class CVXSocDlgBarGameInProgress;
 class CVXSocView;
 
-class CMainFrame : public CTavrixMainFrame {
+class CMainFrame : public CTavrixMainFrame, public IVXSocFrameBars {
  public:
   // The frame's own commands.
   enum : uint32_t {
@@ -89,7 +90,11 @@ class CMainFrame : public CTavrixMainFrame {
   CVXSocTwitter& GetSocTwitter() { return m_twitterTemplates; }
   CVXSocRules& GetSocRules() { return m_rules; }
   QToolBar* GetToolbar() const { return m_pToolbar; }
-  CVXSocDlgBarGameInProgress* GetGameInProgressBar() const { return m_pGameInProgressBar; }
+  // IVXSocFrameBars
+  CVXSocDlgBarGameInProgress* GetGameInProgressBar() const override { return m_pGameInProgressBar; }
+  bool IsGameInProgressBarShown() const override;
+  void ShowGameInProgressBar(bool show) override;
+
   // The frame's bar that holds the game-in-progress bar.
   QToolBar* GetGameInProgressDock() const { return m_pGameInProgressDock; }
 

@@ -401,8 +401,14 @@ TEST_F(SocFrameCommandsTest, ABoxScoreSwitchHidesTheGameInProgressBarAndPlayByPl
   Show(frame);
   OpenGame(frame, EM_PLAY_BY_PLAY);
   QToolBar* gip = frame.GetGameInProgressDock();
-  frame.ShowPlayByPlayDlgBars(1);
+  // The view in front reaches the frame's bar.
+  auto* view = dynamic_cast<CVXSocView*>(frame.GetView());
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->GetFrameBars(), static_cast<IVXSocFrameBars*>(&frame));
+  EXPECT_EQ(view->GetFrameBars()->GetGameInProgressBar(), frame.GetGameInProgressBar());
+  view->GetFrameBars()->ShowGameInProgressBar(true);
   ASSERT_TRUE(gip->isVisible());
+  EXPECT_TRUE(view->GetFrameBars()->IsGameInProgressBarShown());
 
   frame.RunCommand(CTavrixFrameGame::kViewBoxByPeriod);
   EXPECT_EQ(frame.GetViewMode(), EM_BOX_BY_PERIOD);
