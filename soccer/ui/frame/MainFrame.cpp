@@ -82,25 +82,21 @@ int CMainFrame::OnCreate() {
 }
 
 void CMainFrame::AddMenus() {
-  for (const soccer_commands::SMenu& table : soccer_commands::MenusBeforeVentora()) {
-    QMenu* menu = AddMenu(table.title);
-    for (const soccer_commands::SMenuItem& item : table.items) {
-      if (!item.id) {
-        menu->addSeparator();
-        continue;
-      }
-      QAction* action = AddSocCommand(menu, item.id, item.text);
-      action->setCheckable(item.checked);
-      action->setChecked(item.checked);
-    }
-  }
+  for (const soccer_commands::SMenu& table : soccer_commands::MenusBeforeVentora()) AddMenuTable(table);
   AddVentoraMenu(*this);
-  for (const soccer_commands::SMenu& table : soccer_commands::MenusAfterVentora()) {
-    QMenu* menu = AddMenu(table.title);
-    for (const soccer_commands::SMenuItem& item : table.items) {
-      if (item.id) AddSocCommand(menu, item.id, item.text);
-      else menu->addSeparator();
+  for (const soccer_commands::SMenu& table : soccer_commands::MenusAfterVentora()) AddMenuTable(table);
+}
+
+void CMainFrame::AddMenuTable(const soccer_commands::SMenu& table) {
+  QMenu* menu = AddMenu(table.title);
+  for (const soccer_commands::SMenuItem& item : table.items) {
+    if (!item.id) {
+      menu->addSeparator();
+      continue;
     }
+    QAction* action = AddSocCommand(menu, item.id, item.text);
+    action->setCheckable(item.checked);
+    action->setChecked(item.checked);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "soccer/sport/factory/SocRecordFactory.h"
 #include "soccer/sport/formats/SocRules.h"
 #include "soccer/sport/tweets/SocTwitter.h"
+#include "soccer/ui/frame/SocCommandTables.h"
 #include "soccer/ui/frame/SocFileManager.h"
 #include "soccer/ui/frame/SocViewFactory.h"
 #include "soccer/ui/view/SocFrameBars.h"
@@ -100,6 +101,7 @@ class CMainFrame : public CTavrixMainFrame, public IVXSocFrameBars {
 
  private:
   void AddMenus();
+  void AddMenuTable(const soccer_commands::SMenu& table);
   void AddToolbar();
   void AddAccelerators();
   // An action of the frame's menus or toolbar with its prompt.
