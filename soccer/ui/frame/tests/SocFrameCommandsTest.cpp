@@ -68,6 +68,13 @@ class CRosterFrame : public CMainFrame {
   platform::StringArray m_positions;
 };
 
+// The frame with the answer of its Webcast menu's building kept.
+class CWebCastMenuFrame : public CMainFrame {
+ public:
+  int AddWebCastMenu() override { return m_nAdded = CMainFrame::AddWebCastMenu(); }
+  int m_nAdded = -1;
+};
+
 // The items of a menu in order: "<id> <text>", "-" for a separator, "*"
 // after a checked item; a sub-menu is "> <title>".
 std::vector<std::string> MenuItems(const QMenu& menu) {
@@ -262,8 +269,9 @@ TEST_F(SocFrameCommandsTest, F4AndRulesConfigurationOpenTheirDialogsFromTheFrame
 
 TEST_F(SocFrameCommandsTest, TheTitleFollowsTheGameStatusAndClosingHidesTheBars) {
   CScopedWebCastComponent component;
-  CMainFrame frame;
+  CWebCastMenuFrame frame;
   ASSERT_EQ(frame.OnCreate(), 0);
+  EXPECT_EQ(frame.m_nAdded, 1);
   EXPECT_EQ(frame.windowTitle(), "Tavrix Soccer");
   EXPECT_TRUE(frame.GetCommandState(Web::kInProgress).m_bChecked) << "no status reads as In Progress";
   EXPECT_FALSE(frame.GetCommandState(Web::kInProgress).m_bEnabled);
@@ -303,8 +311,9 @@ TEST_F(SocFrameCommandsTest, TheTitleFollowsTheGameStatusAndClosingHidesTheBars)
 }
 
 TEST_F(SocFrameCommandsTest, WithoutAWebcastNoGameStatusMenuIsAdded) {
-  CMainFrame frame;
+  CWebCastMenuFrame frame;
   ASSERT_EQ(frame.OnCreate(), 0);
+  EXPECT_EQ(frame.m_nAdded, 0);
   EXPECT_EQ(Menu(frame, "&Webcast"), nullptr);
   EXPECT_EQ(frame.AddWebCastMenu(), 0);
   EXPECT_EQ(frame.findChild<QAction*>("6746"), nullptr);
