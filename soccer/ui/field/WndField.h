@@ -17,8 +17,6 @@
 class CVXSocShot;
 
 class CVXSocWndField : public QWidget {
-  Q_OBJECT
-
  public:
   // The control id, also the window's object name.
   static constexpr int kControlId = 34;
