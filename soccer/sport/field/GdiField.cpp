@@ -205,7 +205,8 @@ SPoint CVXSocGdiField::FieldToClient(int x, int y) const {
 
 void CVXSocGdiField::MirrorPoint(SPoint& point) const {
   if (IsVertical()) {
-    point = {m_rcField.left + std::abs(m_rcField.right - point.x), m_rcField.bottom - std::abs(point.y - m_rcField.top)};
+    point = {m_rcField.left + std::abs(m_rcField.right - point.x),
+             m_rcField.bottom - std::abs(point.y - m_rcField.top)};
   } else {
     point = {m_rcField.right + m_rcField.left - point.x, m_rcField.top + m_rcField.bottom - point.y};
   }
