@@ -13,8 +13,12 @@
 #include "engine/admin/ui/DlgTournaments.h"
 #include "engine/admin/ui/PPSeasons.h"
 #include "engine/database/seasondb/testing/SeasonFixture.h"
+#include "engine/database/rules/Rules.h"
+#include "engine/database/rules/RulesClient.h"
+#include "engine/database/rules/ui/DlgSelectRules.h"
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/lists/SeasonConfig.h"
+#include "engine/foundation/opengame/testing/OpenGameSeasonDouble.h"
 #include "engine/foundation/types/ListEntry.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
@@ -259,6 +263,73 @@ TEST_F(SeasonPagesTest, EditSeasonOfOwnRulesOffersCustomAndKeepsTheOpenGamesTitl
   EXPECT_EQ(rules->count(), 3);
   EXPECT_EQ(rules->currentText(), "Custom.ini");
   EXPECT_FALSE(Find<QLineEdit>(&dialog, "6009")->isEnabled());
+}
+
+TEST_F(SeasonPagesTest, AFailedRenameKeepsTheDialogAndTheSeason) {
+  RunSql(SeasonFile("Spring"), "INSERT INTO TEAMS (TMID, ABBREV) VALUES (1, 'HOM');");
+  testing_support::WriteFile(GTavrixNameGenerator::GetRulesIniSeasonPath("Spring"), kRules);
+  SetDefaultGender(0, "Spring");
+  // A folder of the new name with something in it cannot be replaced.
+  testing_support::WriteFile(GTavrixNameGenerator::GetSeasonPath("spring") / "note.txt", "x");
+  CTavrixDlgEditSeason dialog(1, "Spring", "");
+  dialog.show();
+  QLineEdit* title = Find<QLineEdit>(&dialog, "6009");
+  title->clear();
+  QTest::keyClicks(title, "spring");
+  Click(&dialog, "1");
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(m_prompt->Texts(), Texts{platform::Format("The file could not be renamed. OS Error number %d", ENOTEMPTY)});
+  EXPECT_EQ(CTavrixSeasonsPage::ListSeasons(), (Texts{"Fall", "FALL", "Spring"}));
+  EXPECT_EQ(Column(SeasonFile("Spring"), "SELECT ABBREV FROM TEAMS"), Texts{"HOM"});
+  EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), "Spring") << "open again under its old name";
+
+  fs::remove_all(GTavrixNameGenerator::GetSeasonPath("spring"));
+  m_prompt->Clear();
+  Click(&dialog, "1");
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), "spring") << "open under its new name";
+  EXPECT_EQ(Column(SeasonFile("spring"), "SELECT ABBREV FROM TEAMS"), Texts{"HOM"});
+}
+
+// The open game's rules are those of its season's file as soon as it changes.
+TEST_F(SeasonPagesTest, ANewRulesFileReachesTheOpenGamesRules) {
+  GTavrixNameGenerator::SetRuleStrings({"NumberOfPeriods"});
+  testing_support::WriteFile(m_program.Path() / "xRULESFour.ini",
+                             "; Rules Files for Tavrix Soccer\nRULES\n[RULES]\nNumberOfPeriods=4\n");
+  testing_support::WriteFile(GTavrixNameGenerator::GetRulesIniSeasonPath("Fall"), kRules);
+  COpenGameSeasonDouble game("Fall");
+  CTavrixRules rules;
+  GTavrixRulesClient::SetRules(&rules);
+  EXPECT_EQ(GTavrixRulesClient::GetIntRule("NumberOfPeriods", 0), 2);
+  {
+    CTavrixDlgEditSeason dialog(1, "Fall", "Fall");
+    dialog.show();
+    EXPECT_FALSE(Find<QLineEdit>(&dialog, "6009")->isEnabled()) << "the open game's season keeps its name";
+    Choose(&dialog, "6106", "xRULESFour.ini");
+    Click(&dialog, "1");
+    EXPECT_FALSE(dialog.isVisible());
+  }
+  EXPECT_EQ(GTavrixRulesClient::GetIntRule("NumberOfPeriods", 0), 4);
+  EXPECT_EQ(testing_support::ReadFile(GTavrixNameGenerator::GetRulesIniSeasonPath("Fall")),
+            testing_support::ReadFile(m_program.Path() / "xRULESFour.ini"));
+  GTavrixRulesClient::SetRules(nullptr);
+  GTavrixRulesClient::m_sSeason.clear();
+  GTavrixNameGenerator::SetRuleStrings({});
+}
+
+TEST_F(SeasonPagesTest, ASeasonWithoutRulesAsksForThemFirst) {
+  CTavrixDlgSelectRules::Install();
+  std::string asked;
+  OnNextModal([&](QWidget* select) {
+    asked = select->windowTitle().toStdString();
+    select->findChild<QPushButton*>("cancelButton")->click();
+  });
+  CTavrixDlgEditSeason dialog(1, "Spring", "");
+  EXPECT_EQ(asked, "Select Rules File");
+  EXPECT_EQ(m_prompt->Texts(), Texts{"Using System Default Rules Settings."});
+  EXPECT_FALSE(fs::exists(GTavrixNameGenerator::GetRulesIniSeasonPath("Spring")));
+  EXPECT_EQ(Find<QComboBox>(&dialog, "6106")->currentIndex(), -1) << "no listed file holds only the defaults";
+  CTavrixRules::SetRulesFileSelector(nullptr);
 }
 
 TEST_F(SeasonPagesTest, TournamentsAreListedAddedRenamedAndDeleted) {
