@@ -209,6 +209,12 @@ int CTavrixDlgSeasons::UpdateSeason(const std::string& season, int showMessages)
   return 1;
 }
 
+void CTavrixDlgSeasons::RecoverInterruptedUpdate(const fs::path& seasonFile) {
+  std::error_code error;
+  const fs::path kept = KeptFilePath(seasonFile);
+  if (!fs::exists(seasonFile, error) && fs::exists(kept, error)) fs::rename(kept, seasonFile, error);
+}
+
 int CTavrixDlgSeasons::InsertTableInfo(platform::CDaoDatabase* target, const std::string& sourcePath,
                                        const std::string& table, const platform::StringArray* sourceFields) {
   const std::string sport = GTavrixNameGenerator::GetSportCode();

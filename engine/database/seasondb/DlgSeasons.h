@@ -8,6 +8,7 @@
 // only the teams that play in one of its competitions.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/db/Database.h"
@@ -28,6 +29,9 @@ class CTavrixDlgSeasons {
   // Database errors leave as CDaoException.
   static int InsertTableInfo(platform::CDaoDatabase* target, const std::string& sourcePath,
                              const std::string& table, const platform::StringArray* sourceFields);
+  // Puts back a season database that an update cut short by the end of its
+  // process left only under its kept name.
+  static void RecoverInterruptedUpdate(const std::filesystem::path& seasonFile);
   // The table's field names in table order; 0 without a database or a name.
   static int GetArrayFields(platform::CDaoDatabase* database, const std::string& table,
                             platform::StringArray& fields);

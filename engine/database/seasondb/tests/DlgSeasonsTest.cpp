@@ -186,6 +186,16 @@ TEST_F(DlgSeasonsTest, AFailingRenamePutsTheOldDatabaseBack) {
     EXPECT_EQ(entry.path().filename(), file.filename());
 }
 
+TEST_F(DlgSeasonsTest, AnUpdateCutShortLeavesTheOldDatabaseToOpen) {
+  const fs::path file = MakeSeason("Fall");
+  RunSql(file, "INSERT INTO TEAMS (ABBREV) VALUES ('ABC');");
+  // What a process that ended after sending the old file to the trash leaves.
+  fs::create_hard_link(file, file.parent_path() / ".Fall.mdb.old");
+  fs::remove(file);
+  OpenSeason("Fall");
+  EXPECT_EQ(Column(file, "SELECT ABBREV FROM TEAMS"), Texts{"ABC"});
+}
+
 // Tables another sport's template keeps to itself are not copied; baseball
 // replaces the template's players by the old season's.
 TEST_F(DlgSeasonsTest, OtherSportsSkipTheirTemplateTables) {
