@@ -8,9 +8,9 @@
 #include "engine/foundation/app/NotAvailable.h"
 
 CTavrixDlgSyncProfileCfg::CTavrixDlgSyncProfileCfg(QWidget* parent, uint32_t profileId)
-    : QDialog(parent), m_profile(profileId), m_pSeason(new QLabel(this)) {
+    : QDialog(parent), m_pSeason(new QLabel(this)) {
   setWindowTitle(kName);
-  m_profile.Set(profileId);
+  m_profile.Set(profileId);  // a profile not stored stays the empty one
   m_pSeason->setObjectName("season");
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->button(QDialogButtonBox::Close)->setObjectName("2");
