@@ -3,6 +3,7 @@
 // median under 200 ms) and its schema update (target under 1 s). Each
 // reports its median as median_ms.
 #include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <string>

@@ -23,6 +23,12 @@ constexpr char kNoSeason[] = "NULL";
 
 void ShowError(const std::string& text) { platform::ShowMessage(text, {}, platform::MB_OK | platform::MB_ICONERROR); }
 
+// "NULL" when creating; when editing the edited season stands for "NULL".
+std::string CurrentSeason(int edit, const std::string& season, const std::string& currentSeason) {
+  if (!edit) return kNoSeason;
+  return currentSeason == kNoSeason ? season : currentSeason;
+}
+
 void OpenSeason(const std::string& season) {
   GTavrixSeasonDBClient::OpenSeason(season, GTavrixNameGenerator::GetCommonTavrixAppPath());
 }
@@ -33,7 +39,7 @@ CTavrixEditSeason::CTavrixEditSeason(int edit, const std::string& season, const 
     : m_bEdit(edit),
       m_sTitle(season),
       m_sOldName(season),
-      m_sCurrentSeason(!edit ? kNoSeason : currentSeason == kNoSeason ? season : currentSeason) {}
+      m_sCurrentSeason(CurrentSeason(edit, season, currentSeason)) {}
 
 CTavrixEditSeason::~CTavrixEditSeason() { GTavrixActiveCompClient::SynchronizeOpenSeasonDatabases(); }
 
@@ -66,8 +72,7 @@ bool CTavrixEditSeason::IsTitleEnabled() const { return !m_bEdit || m_sTitle != 
 
 int CTavrixEditSeason::GetInitialRulesIndex() const {
   const auto found = std::find(m_aRulesFiles.begin(), m_aRulesFiles.end(), m_sInitialRules);
-  return m_sInitialRules.empty() || found == m_aRulesFiles.end() ? -1
-                                                                  : static_cast<int>(found - m_aRulesFiles.begin());
+  return m_sInitialRules.empty() || found == m_aRulesFiles.end() ? -1 : static_cast<int>(found - m_aRulesFiles.begin());
 }
 
 bool CTavrixEditSeason::IsSdhsaaRulesFile(const std::string& rulesFile) {

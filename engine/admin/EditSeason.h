@@ -19,8 +19,8 @@ class CTavrixEditSeason {
     std::string m_sRulesFile;   // "" when none
     int m_nGender = -1;         // 0 male, 1 female
     int32_t m_nDefaultTeam = -1;
-    int m_bSdhsaa = 0;          // as checked, whether or not shown
-    int m_bGenderChanged = 0;   // the user selected a gender, even the saved one
+    int m_bSdhsaa = 0;         // as checked, whether or not shown
+    int m_bGenderChanged = 0;  // the user selected a gender, even the saved one
   };
   // Opens the synchronisation profile dialog for a new season.
   using ProfileDialog = std::function<void(const std::string& season)>;

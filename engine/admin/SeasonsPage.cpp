@@ -12,8 +12,8 @@
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/WaitCursor.h"
 #include "platform/ui/Prompt.h"
+#include "platform/ui/WaitCursor.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 class CTavrixSeasonsPage {
  public:
   struct SSelection {
-    bool m_bEdit = false;    // Edit and Update
+    bool m_bEdit = false;  // Edit and Update
     bool m_bDelete = false;
     std::string m_sEntryMode;  // the season's default entry mode, "" when unknown
   };

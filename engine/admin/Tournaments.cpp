@@ -34,8 +34,9 @@ int CTavrixTournaments::Save(uint32_t tournId, const std::string& name) {
 int CTavrixTournaments::Delete(uint32_t tournId) {
   platform::CDaoDatabase& database = *GTavrixSeasonDBClient::GetSeasonDB();
   platform::CTransaction transaction(database);
-  database.Execute(platform::Format("UPDATE %s SET %s = 0 WHERE %s = %u", "COMPETITIONS", "TOURNID", "TOURNID", tournId),
-                   platform::dbFailOnError);
+  database.Execute(
+      platform::Format("UPDATE %s SET %s = 0 WHERE %s = %u", "COMPETITIONS", "TOURNID", "TOURNID", tournId),
+      platform::dbFailOnError);
   // The record shows its own error; the games then keep their tournament.
   if (!CTavrixDBTournRec(tournId).DeleteRecord()) return 0;
   transaction.Commit();

@@ -64,8 +64,8 @@ TEST_F(SeasonAdminTest, ANewSeasonHasItsDatabaseRulesLeagueListAndDefaults) {
   EXPECT_EQ(Column(folder / "Fall 2025.mdb", "SELECT count(*) FROM sqlite_master WHERE name = 'TOURNAMENTS'"),
             Texts{"1"});
   EXPECT_EQ(testing_support::ReadFile(folder / "Rules.ini"), kRules);
-  EXPECT_TRUE(fs::status(folder / "Rules.ini").permissions() == (fs::status(folder / "Rules.ini").permissions() |
-                                                                  fs::perms::owner_write));
+  EXPECT_TRUE(fs::status(folder / "Rules.ini").permissions() ==
+              (fs::status(folder / "Rules.ini").permissions() | fs::perms::owner_write));
   EXPECT_TRUE(fs::exists(folder / "Schools.mdb"));
   EXPECT_EQ(GetDefaultEntryMode("Fall 2025"), 0);
   EXPECT_EQ(GetDefaultGender("Fall 2025"), 0);
@@ -127,10 +127,14 @@ TEST_F(SeasonAdminTest, TheStateAssociationFlagBelongsToHighSchoolRules) {
 }
 
 TEST_F(SeasonAdminTest, BaseballLeagueRulesStartTheGameDayProgram) {
-  testing_support::WriteFile(m_program.Path() / "xMLBRules.ini", kRules);
-  testing_support::WriteFile(m_program.Path() / "MLBRules.ini", kRules);
+  // A program folder inside the test's own, so the game-day folder beside it is the test's too.
+  const fs::path folder = m_program.Path() / "program";
+  fs::create_directories(folder);
+  fs::current_path(folder);
+  testing_support::WriteFile(folder / "xMLBRules.ini", kRules);
+  testing_support::WriteFile(folder / "MLBRules.ini", kRules);
   const fs::path program = CTavrixSeasonFiles::GetStonebyProgram();
-  EXPECT_EQ(program, m_program.Path().parent_path() / "Stoneby Baseball" / "StonebyBaseball.exe");
+  EXPECT_EQ(program, m_program.Path() / "Stoneby Baseball" / "StonebyBaseball.exe");
   fs::create_directories(program.parent_path());
   const fs::path started = m_root.Path() / "started.txt";
   testing_support::WriteFile(program, "#!/bin/sh\necho \"$PWD|$1\" > \"" + started.string() + "\"\n");
@@ -148,7 +152,6 @@ TEST_F(SeasonAdminTest, BaseballLeagueRulesStartTheGameDayProgram) {
   m_prompt->Clear();
   EXPECT_EQ(CTavrixSeasonFiles::ExecuteStonebyProcess("Fall"), 0);
   EXPECT_EQ(m_prompt->Texts(), Texts{"ERROR: Could not start Stoneby"});
-  fs::remove_all(program.parent_path());
 }
 
 TEST_F(SeasonAdminTest, ARenameThatFailsPutsTheDatabaseNameBack) {
@@ -177,8 +180,7 @@ TEST_F(SeasonAdminTest, ARenameThatFailsPutsTheDatabaseNameBack) {
 
 TEST_F(SeasonAdminTest, AMaleDefaultMakesEveryTeamMensAndClearsTheWomensLeagueIds) {
   MakeSeason("Fall");
-  RunSql(SeasonFile("Fall"),
-         "INSERT INTO TEAMS (TMID, GENDER, LEAGUEID) VALUES (1, -1, 5), (2, -1, 7), (3, 0, 9);");
+  RunSql(SeasonFile("Fall"), "INSERT INTO TEAMS (TMID, GENDER, LEAGUEID) VALUES (1, -1, 5), (2, -1, 7), (3, 0, 9);");
   OpenSeason("Fall");
   CTavrixSeasonFiles::UpdateDefaultGenderSettings(1);
   EXPECT_EQ(Rows(SeasonFile("Fall"), "SELECT TMID, GENDER, LEAGUEID FROM TEAMS ORDER BY TMID"),
@@ -202,9 +204,10 @@ TEST_F(SeasonAdminTest, DeletingASeasonRemovesWhatItCanAndSaysWhatStays) {
   m_prompt->Clear();
   m_prompt->Answer(platform::IDYES);
   EXPECT_EQ(page.Delete("Spring"), 1);
-  EXPECT_EQ(m_prompt->Texts(), (Texts{"Delete the season database named SPRING ?\nThere are 3 games in this season.",
-                                      "The file could not be removed: Sub",
-                                      platform::Format("The Directory could not be removed!\nError Code: %d", ENOTEMPTY)}));
+  EXPECT_EQ(m_prompt->Texts(),
+            (Texts{"Delete the season database named SPRING ?\nThere are 3 games in this season.",
+                   "The file could not be removed: Sub",
+                   platform::Format("The Directory could not be removed!\nError Code: %d", ENOTEMPTY)}));
   EXPECT_FALSE(fs::exists(folder / "Spring.mdb"));
   EXPECT_FALSE(fs::exists(folder / "CONFIG.INI"));
   EXPECT_TRUE(fs::exists(folder / "Sub"));

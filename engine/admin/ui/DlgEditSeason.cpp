@@ -122,6 +122,8 @@ CTavrixEditSeason::SChoices CTavrixDlgEditSeason::Choices() const {
 void CTavrixDlgEditSeason::accept() {
   int result = 0;
   platform::RunGuarded([&] { result = m_season.OnOK(Choices()); });
-  if (result == platform::IDOK) QDialog::accept();
-  else if (result) done(result);
+  if (result == platform::IDOK)
+    QDialog::accept();
+  else if (result)
+    done(result);
 }

@@ -10,8 +10,7 @@
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"
 
-CTavrixDlgEditTournament::CTavrixDlgEditTournament(int mode, const std::string& name, uint32_t tournId,
-                                                   QWidget* parent)
+CTavrixDlgEditTournament::CTavrixDlgEditTournament(int mode, const std::string& name, uint32_t tournId, QWidget* parent)
     : QDialog(parent),
       m_nMode(mode),
       m_sName(mode ? name : std::string()),

@@ -49,7 +49,8 @@ CTavrixDlgTournaments::CTavrixDlgTournaments(QWidget* parent)
   layout->addWidget(m_pDelete, 5, 1);
   layout->setRowStretch(6, 1);
 
-  connect(m_pSeasons, &QComboBox::currentIndexChanged, this, [this] { platform::RunGuarded([this] { OnSelchangeSeason(); }); });
+  connect(m_pSeasons, &QComboBox::currentIndexChanged, this,
+          [this] { platform::RunGuarded([this] { OnSelchangeSeason(); }); });
   connect(m_pList, &QListWidget::itemSelectionChanged, this, [this] {
     if (!m_pList->selectedItems().isEmpty()) EnableTournamentButtons(true, true);
   });

@@ -112,7 +112,8 @@ bool IsTemplateOnlyTable(const std::string& sport, const std::string& table) {
                                                   "SituationPitching_XML_DB_MAP", "SituationBatting_XML_DB_MAP",
                                                   "MLB_leagues",   "Standings"};
   if (sport == "BA") return ContainsNoCase(kBaseball, table);
-  if (sport == "FB" || sport == "ML" || sport == "WL" || sport == "LA") return platform::EqualsNoCase(table, "L_PENALTIES");
+  if (sport == "FB" || sport == "ML" || sport == "WL" || sport == "LA")
+    return platform::EqualsNoCase(table, "L_PENALTIES");
   return false;
 }
 
@@ -148,8 +149,10 @@ void CTavrixDlgSeasons::RemoveExtraTeamsPlayers(const std::string& season) {
     teams.Close();
     // A team's players include its pseudo-player.
     for (uint32_t team : surplus) {
-      database.Execute(platform::Format("DELETE * FROM %s WHERE %s = %u ", "TEAMS", "TMID", team), platform::dbFailOnError);
-      database.Execute(platform::Format("DELETE * FROM %s WHERE %s = %u ", "ROSTERS", "TMID", team), platform::dbFailOnError);
+      for (const char* table : {"TEAMS", "ROSTERS"}) {
+        database.Execute(platform::Format("DELETE * FROM %s WHERE %s = %u ", table, "TMID", team),
+                         platform::dbFailOnError);
+      }
     }
     database.Execute(platform::Format("UPDATE %s SET [%s] = 0", "ROSTERS", "LEAGUEID"), platform::dbFailOnError);
     database.Execute(platform::Format("UPDATE %s SET [%s] = \" \"", "ROSTERS", "TEAMCODE"), platform::dbFailOnError);

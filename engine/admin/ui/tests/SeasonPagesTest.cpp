@@ -12,10 +12,10 @@
 #include "engine/admin/ui/DlgEditTournament.h"
 #include "engine/admin/ui/DlgTournaments.h"
 #include "engine/admin/ui/PPSeasons.h"
-#include "engine/database/seasondb/testing/SeasonFixture.h"
 #include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/database/rules/ui/DlgSelectRules.h"
+#include "engine/database/seasondb/testing/SeasonFixture.h"
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/opengame/testing/OpenGameSeasonDouble.h"
@@ -56,7 +56,9 @@ Widget* Find(QWidget* parent, const char* name) {
   return widget;
 }
 
-void Click(QWidget* parent, const char* button) { QTest::mouseClick(Find<QPushButton>(parent, button), Qt::LeftButton); }
+void Click(QWidget* parent, const char* button) {
+  QTest::mouseClick(Find<QPushButton>(parent, button), Qt::LeftButton);
+}
 
 void SelectRow(QWidget* parent, const char* list, const std::string& text) {
   QListWidget* widget = Find<QListWidget>(parent, list);

@@ -212,13 +212,15 @@ TEST_F(DlgSeasonsTest, OtherSportsSkipTheirTemplateTables) {
   const std::string sport = GTavrixNameGenerator::GetSportCode();
   const Texts tables = {"L_PENALTIES", "ROSTERS", "Standings"};
   const fs::path source = m_program.Path() / "source.mdb";
-  RunSql(source, "CREATE TABLE L_PENALTIES (X LONG); CREATE TABLE ROSTERS (X LONG); CREATE TABLE Standings (X LONG);"
-                 "INSERT INTO L_PENALTIES VALUES (1); INSERT INTO ROSTERS VALUES (1); INSERT INTO Standings VALUES (1);");
+  RunSql(source,
+         "CREATE TABLE L_PENALTIES (X LONG); CREATE TABLE ROSTERS (X LONG); CREATE TABLE Standings (X LONG);"
+         "INSERT INTO L_PENALTIES VALUES (1); INSERT INTO ROSTERS VALUES (1); INSERT INTO Standings VALUES (1);");
   for (const Case& test : cases) {
     SCOPED_TRACE(test.sport);
     const fs::path target = m_program.Path() / (std::string(test.sport) + ".mdb");
-    RunSql(target, "CREATE TABLE L_PENALTIES (X LONG); CREATE TABLE ROSTERS (X LONG); CREATE TABLE standings (X LONG);"
-                   "INSERT INTO ROSTERS VALUES (7);");
+    RunSql(target,
+           "CREATE TABLE L_PENALTIES (X LONG); CREATE TABLE ROSTERS (X LONG); CREATE TABLE standings (X LONG);"
+           "INSERT INTO ROSTERS VALUES (7);");
     GTavrixNameGenerator::SetSportCode(test.sport);
     {
       platform::CDaoDatabase database;

@@ -1,5 +1,3 @@
-#include "engine/shell/frame/SystemPreferences.h"
-
 #include <gtest/gtest.h>
 
 #include <QListWidget>
@@ -8,6 +6,7 @@
 #include <QTest>
 
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
+#include "engine/shell/frame/SystemPreferences.h"
 #include "engine/shell/tabs/PageSheet.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 
