@@ -63,6 +63,7 @@ TEST_F(DetailDialogsTest, CardsAreEnteredInTheGridAndStoredByOK) {
     Choose(grid, 1, 3, " 7 Oneil");
     auto* periods = OpenEditor<QComboBox>(grid, 1, 4);
     ASSERT_NE(periods, nullptr);
+    EXPECT_TRUE(AnyEditorOpen(grid));
     EXPECT_EQ(periods->count(), 4);
     EXPECT_EQ(periods->currentIndex(), -1) << "period 0 matches no entry";
     periods->setCurrentIndex(2);
@@ -216,11 +217,19 @@ TEST_F(DetailDialogsTest, ShootoutKicksAreEnteredAndNumbered) {
 }
 
 TEST_F(DetailDialogsTest, AShootoutOfAFinishedGameIsReadOnly) {
+  Sql(Format("INSERT INTO SHOOTOUT (COMPID, ORD, PLRID, RESULT) VALUES (%u, 1, %u, 2);", m_comp, m_homeScorer));
   RunWith(RunShootoutDialog, 0, [](QWidget* dialog) {
     EXPECT_FALSE(Button(dialog, 5)->isEnabled());
     EXPECT_FALSE(Button(dialog, 7)->isEnabled());
     EXPECT_TRUE(Button(dialog, 1103)->isEnabled());
     EXPECT_TRUE(Button(dialog, 1102)->isEnabled());
+    CQLGridListCtrl* grid = DetailGrid(dialog, 1101);
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(RowTexts(grid, 0), (std::vector<std::string>{"XYZ", " 7 Oneil", "Made"}));
+    for (int column = 0; column < grid->GetColumnCount(); ++column) {
+      ClickCell(grid, 0, column);
+      EXPECT_FALSE(AnyEditorOpen(grid)) << "column " << column;
+    }
   });
 }
 
