@@ -52,7 +52,6 @@ void CVXSocDetailGrid::BeginSubItemEdit(int row, int column) {
     return;
   }
   for (const SDetailChoice& choice : editor.m_choices) combo->addItem(QString::fromStdString(choice.m_sText));
-  combo->setMaxVisibleItems(12);
   combo->setPlaceholderText(QString::fromStdString(editor.m_sText));
   combo->setCurrentIndex(editor.m_nSelected);
 }
