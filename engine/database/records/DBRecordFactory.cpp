@@ -1,8 +1,17 @@
 #include "engine/database/records/DBRecordFactory.h"
 
 #include "engine/database/records/DBRecordFactoryClient.h"
+#include "engine/foundation/types/NewestLiving.h"
 
-CTavrixDBRecordFactory::CTavrixDBRecordFactory() { GTavrixDBRecordFactoryClient::SetFactory(this); }
+CTavrixDBRecordFactory::CTavrixDBRecordFactory() {
+  TNewestLiving<CTavrixDBRecordFactory>::Add(this);
+  GTavrixDBRecordFactoryClient::SetFactory(this);
+}
+
+CTavrixDBRecordFactory::~CTavrixDBRecordFactory() {
+  CTavrixDBRecordFactory* newest = TNewestLiving<CTavrixDBRecordFactory>::Remove(this);
+  if (GTavrixDBRecordFactoryClient::GetFactory() == this) GTavrixDBRecordFactoryClient::SetFactory(newest);
+}
 
 CTavrixDBCompRec* CTavrixDBRecordFactory::NewCompetitionRecord() { return nullptr; }
 

@@ -230,9 +230,9 @@ void CTavrixMainFrame::AddItems(QMenu* menu, std::initializer_list<SMenuItem> it
   }
 }
 
-void CTavrixMainFrame::UpdateCommandStates(QMenu* menu) const {
+void CTavrixMainFrame::UpdateCommandStates(const QWidget* owner) const {
   platform::RunGuarded([&] {
-    for (QAction* action : menu->actions()) {
+    for (QAction* action : owner->actions()) {
       if (action->isSeparator() || action->menu()) continue;
       const STavrixCommandState state = GetCommandState(action->data().toUInt());
       action->setEnabled(state.m_bEnabled);
@@ -246,8 +246,12 @@ QAction* CTavrixMainFrame::AddCommand(QWidget* owner, uint32_t id, const char* t
   QAction* action = owner->addAction(QString::fromUtf8(text));
   action->setObjectName(IdName(id));
   action->setData(id);
-  QObject::connect(action, &QAction::triggered, this, [this, id] { platform::RunGuarded([&] { OnCommand(id); }); });
+  QObject::connect(action, &QAction::triggered, this, [this, id] { platform::RunGuarded([&] { RunCommand(id); }); });
   return action;
+}
+
+void CTavrixMainFrame::RunCommand(uint32_t id) {
+  if (GetCommandState(id).m_bEnabled) OnCommand(id);
 }
 
 QAction* CTavrixMainFrame::FindCommand(uint32_t id) const { return findChild<QAction*>(IdName(id)); }
@@ -292,7 +296,7 @@ void CTavrixMainFrame::ShowWebCastPropertyPage(CTavrixWebCastClientBase& client)
 void CTavrixMainFrame::ClearTempDatabaseTables() { CTavrixFrameGame::ClearTempDatabaseTables(); }
 
 void CTavrixMainFrame::ConfigureSystemPreferences() {
-  CTavrixDlgSystemPreferences sheet(GTavrixSeasonDBClient::GetOpenSeasonName(), this);
+  CTavrixDlgSystemPreferences sheet(this);
   platform::RunModalDialog(sheet);
 }
 
