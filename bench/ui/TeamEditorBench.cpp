@@ -25,7 +25,8 @@ void BM_TeamEditorOn40Teams(benchmark::State& state) {
   bench_support::MakeOpenSeason(kSeason, 0, 18, 2);
   {
     platform::CTransaction transaction(*GTavrixSeasonDBClient::GetSeasonDB());
-    for (int team = 3; team <= kTeams; ++team) {
+    // The bench season's own two teams are disabled, so the editor lists these.
+    for (int team = 1; team <= kTeams; ++team) {
       CTavrixDBTeamRec record;
       record.m_sLocation = "Team " + std::to_string(team);
       record.m_sAbbrev = "T" + std::to_string(team);

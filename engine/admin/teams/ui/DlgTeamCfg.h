@@ -102,7 +102,6 @@ class CTavrixDlgTeamCfg : public QDialog {
   void ShowAddedTeam(TTmID team);
   std::vector<uint32_t> SelectedTeams() const;
   void CreateNonReportingTeam();
-  void RunEditorKeepingSeason(const std::function<void()>& editor);
 
   CTavrixTeamEditor m_editor;
   std::string m_sInitialSeason;

@@ -12,7 +12,9 @@
 #include "engine/admin/teams/ui/RosterCfgDlg.h"
 #include "engine/foundation/lists/ui/ItemSelection.h"
 #include "engine/shell/buttons/ButtonST.h"
+#include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/frame/core/FrameGame.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
 
@@ -123,8 +125,22 @@ void CTavrixDlgTeamCfg::OnLookUp() {
 
 void CTavrixDlgTeamCfg::OnImport() {
   UpdateDataIn();
-  // No roster format is installed yet and no native roster file can be read,
-  // so an import cannot succeed.
+  // The application's factory offers no roster format yet: the filter holds
+  // only the "All" entries.
+  platform::SFileDialog request;
+  request.m_sDefaultExt = "ros";
+  request.m_sFileName = "*.ros";
+  request.m_sFilter = "All Roster Files ()||All Files (*.*)|*.*||";
+  CVxRegistry().GetImportTeamFolder(request.m_sFolder);
+  const std::optional<std::string> path = platform::RunFileDialog(request);
+  if (!path) {
+    platform::ShowMessage("Team Import FAILED!");
+    return;
+  }
+  std::string folder = path->substr(0, path->find_last_of('/') + 1);
+  CVxRegistry().SetImportTeamFolder(folder);
+  // No native roster file can be read and no second format exists to read
+  // it with, so the import fails.
   platform::ShowMessage("Team Import FAILED!!!");
   ShowTeamsToListByTeamID(TTmID());
   ClearEditBoxes();
@@ -156,10 +172,6 @@ void CTavrixDlgTeamCfg::OnShowDisabled() {
   ShowTeamsToListByTeamID(TTmID());
   ClearEditBoxes();
   UpdateTeamsListed();
-}
-
-void CTavrixDlgTeamCfg::RunEditorKeepingSeason(const std::function<void()>& editor) {
-  CTavrixTeamEditor::RunKeepingOpenSeason(editor);
 }
 
 void CTavrixDlgTeamCfg::OnContextMenu(const QPoint& point) {
@@ -195,12 +207,12 @@ void CTavrixDlgTeamCfg::OnContextMenu(const QPoint& point) {
   QAction* chosen = menu.exec(m_pTeams->viewport()->mapToGlobal(point));
   if (!chosen) return;
   if (chosen == roster) {
-    RunEditorKeepingSeason([&] {
+    CTavrixTeamEditor::RunKeepingOpenSeason([&] {
       CTavrixDlgRosterCfg roster({}, this, m_editor.GetSeason(), team.GetValue(), 0);
       roster.DoModal();
     });
   } else if (chosen == conferences) {
-    RunEditorKeepingSeason([] {
+    CTavrixTeamEditor::RunKeepingOpenSeason([] {
       CTavrixDlgConferenceCfg dialog;
       platform::RunModalDialog(dialog);
     });

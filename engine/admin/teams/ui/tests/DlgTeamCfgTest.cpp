@@ -11,6 +11,8 @@
 #include "engine/admin/teams/ui/tests/AdminDialogFixture.h"
 #include "engine/database/schools/SchoolsMdbRec.h"
 #include "engine/foundation/lists/SeasonConfig.h"
+#include "platform/settings/AppProfile.h"
+#include "platform/ui/FileDialog.h"
 
 namespace {
 
@@ -200,6 +202,37 @@ TEST_F(DlgTeamCfgTest, DeleteAsksAndEmptiesTheList) {
   EXPECT_EQ(S1("SELECT COUNT(*) FROM TEAMS"), std::vector<std::string>{"1"});
   EXPECT_EQ(dialog.windowTitle(), "Configure Teams - Season S1 has 1 Teams");
   EXPECT_FALSE(Find<QPushButton>(dialog, Dlg::kDelete)->isEnabled());
+}
+
+TEST_F(DlgTeamCfgTest, ImportAsksForAFileAndFailsWithoutARosterFormat) {
+  struct ScopedProfile {
+    explicit ScopedProfile(const std::filesystem::path& path) { platform::AppProfile::SetIniPath(path); }
+    ~ScopedProfile() { platform::AppProfile::SetIniPath({}); }
+  } profile(m_root.Path() / "Tavrix Soccer.ini");  // where the folder setting is kept
+  Dlg dialog(nullptr, kS1);
+  Open(dialog);
+  std::vector<platform::SFileDialog> asked;
+  std::optional<std::string> answer;
+  const platform::FileDialogRunner previous = platform::InstallFileDialog([&](const platform::SFileDialog& request) {
+    asked.push_back(request);
+    return answer;
+  });
+  Click(dialog, Dlg::kImport);
+  answer = (m_root.Path() / "rosters" / "hawks.ros").string();
+  Click(dialog, Dlg::kImport);
+  Click(dialog, Dlg::kImport);
+  platform::InstallFileDialog(previous);
+  EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{"Team Import FAILED!", "Team Import FAILED!!!",
+                                                         "Team Import FAILED!!!"}));
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_TRUE(asked[0].m_bOpen);
+  EXPECT_EQ(asked[0].m_sDefaultExt, "ros");
+  EXPECT_EQ(asked[0].m_sFileName, "*.ros");
+  EXPECT_EQ(asked[0].m_sFolder, "");
+  EXPECT_EQ(asked[2].m_sFolder, (m_root.Path() / "rosters").string() + "/") << "the folder is remembered";
+  m_prompt->Clear();
+  Click(dialog, Dlg::kExport);
+  EXPECT_TRUE(m_prompt->Texts().empty()) << "Export is disabled without a team";
 }
 
 TEST_F(DlgTeamCfgTest, HostileTextsAreShownAndStoredAsTyped) {
