@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/admin/teams/ui/RosterCfgDlg.h"
 #include "engine/admin/teams/ui/SelectPlayerDlg.h"
 #include "engine/centralsync/ui/DlgQelSync.h"
 #include "engine/database/compstats/CareerStats.h"
@@ -34,7 +33,6 @@ void ConnectSoccerApp(CVXSocApp& app) {
   platform::SetExceptionReporter(ShowExceptionMessage);
   InstallNotAvailableDialog();
   InstallQelSyncDialog();
-  InstallRosterEditor();
   CTavrixApp::SetAboutBoxShower(TavrixShowAboutBox);
   CTavrixDlgSelectRules::Install();
   // Live entry asks which player a jersey means through the selection dialog.

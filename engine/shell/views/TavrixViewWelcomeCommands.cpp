@@ -19,7 +19,6 @@
 #include "engine/shell/frame/core/AdminDialogs.h"
 #include "engine/shell/frame/core/FrameHooks.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
-#include "engine/shell/welcome/RosterEditorRunner.h"
 #include "engine/shell/welcome/WelcomeRules.h"
 #include "engine/shell/welcome/ui/WelcomeControls.h"
 #include "platform/text/Text.h"
@@ -74,7 +73,7 @@ void CTavrixViewWelcome::OnBtnCfgRoster() {
   const uint32_t player = roster->currentItem() && roster->currentItem()->isSelected()
                               ? GetItemData(roster, roster->currentRow())
                               : 0;
-  GTavrixRosterEditor::Run({m_strSeason, m_selectedTeam.GetValue(), player});
+  GTavrixAdminDialogs::RunRosterEditor(m_strSeason, m_selectedTeam, player);
   LoadPlayers();
   update();
 }

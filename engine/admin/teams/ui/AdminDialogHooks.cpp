@@ -1,6 +1,7 @@
-// Installs the team editor where windows below this module open it: the
-// look-up's non-member choice and the welcome page's team "Configure".
+// Installs the team and roster editors where windows below this module open
+// them: the look-up's non-member choice and the welcome page's "Configure".
 #include "engine/admin/teams/ui/DlgSetLeagueID.h"
+#include "engine/admin/teams/ui/RosterCfgDlg.h"
 #include "engine/admin/teams/ui/DlgTeamCfg.h"
 #include "engine/shell/frame/core/AdminDialogs.h"
 
@@ -15,6 +16,10 @@ const bool kInstalled = [] {
   });
   GTavrixAdminDialogs::SetTeamEditor([](const std::string& season, TTmID team) {
     CTavrixDlgTeamCfg editor(nullptr, season, team);
+    editor.DoModal();
+  });
+  GTavrixAdminDialogs::SetRosterEditor([](const std::string& season, TTmID team, uint32_t player) {
+    CTavrixDlgRosterCfg editor({}, nullptr, season, team.GetValue(), player);
     editor.DoModal();
   });
   return true;

@@ -20,7 +20,6 @@
 #include "engine/shell/dialogs/BannerImage.h"
 #include "engine/shell/dialogs/EngineBanner.h"
 #include "engine/shell/lists/TabStopDelegate.h"
-#include "engine/shell/welcome/RosterEditorRunner.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"
@@ -389,11 +388,4 @@ void CTavrixDlgRosterCfg::ShowLimits() {
   m_pHometown->setMaxLength(limits.m_nHometown);
   m_pPlrCode->setMaxLength(limits.m_nPlrCode);
   for (int i = 0; i < 4; ++i) m_pMiscLines[i]->setMaxLength(limits.m_nMiscLines[i]);
-}
-
-void InstallRosterEditor() {
-  GTavrixRosterEditor::SetRunner([](const SRosterEditorRequest& request) {
-    CTavrixDlgRosterCfg dialog({}, nullptr, request.m_sSeason, request.m_team, request.m_player);
-    dialog.DoModal();
-  });
 }

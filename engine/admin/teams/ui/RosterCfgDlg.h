@@ -116,6 +116,3 @@ class CTavrixDlgRosterCfg : public QDialog {
   // Set while the window fills its controls: no handler runs then.
   bool m_bShowing = false;
 };
-
-// Makes the roster editor the one the welcome page opens.
-void InstallRosterEditor();

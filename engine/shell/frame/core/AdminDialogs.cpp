@@ -9,3 +9,11 @@ void GTavrixAdminDialogs::RunTeamEditor(const std::string& season, TTmID team) {
     GTavrixNotAvailable::Show("Teams");
   }
 }
+
+void GTavrixAdminDialogs::RunRosterEditor(const std::string& season, TTmID team, uint32_t player) {
+  if (s_pfnRosterEditor) {
+    s_pfnRosterEditor(season, team, player);
+  } else {
+    GTavrixNotAvailable::Show("Rosters");
+  }
+}

@@ -1,8 +1,9 @@
 // The administration dialogs that windows below their module open with a
-// season and a team (the welcome page's "Configure"): the module of the
-// dialogs installs them here when the library loads.
+// season and a team (the welcome page's "Configure" buttons): the module of
+// the dialogs installs them here when the library loads.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/foundation/types/TmID.h"
@@ -13,10 +14,16 @@ class GTavrixAdminDialogs {
   // opened season) with the team selected.
   using TeamEditor = void (*)(const std::string& season, TTmID team);
 
+  // Runs the roster editor for the season with the team and player selected.
+  using RosterEditor = void (*)(const std::string& season, TTmID team, uint32_t player);
+
   static void SetTeamEditor(TeamEditor editor) { s_pfnTeamEditor = editor; }
+  static void SetRosterEditor(RosterEditor editor) { s_pfnRosterEditor = editor; }
   // Without an installed editor: the "not available" stand-in.
   static void RunTeamEditor(const std::string& season, TTmID team);
+  static void RunRosterEditor(const std::string& season, TTmID team, uint32_t player);
 
  private:
   static inline TeamEditor s_pfnTeamEditor = nullptr;
+  static inline RosterEditor s_pfnRosterEditor = nullptr;
 };
