@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/shell/dialogs/DialogHeader.h"
-#include "soccer/ui/details/core/DetailRows.h"
+#include "soccer/sport/details/DetailRows.h"
 
 class CVXSocIconButton;
 class CVXSocDetailGrid;

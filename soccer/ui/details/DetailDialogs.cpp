@@ -3,9 +3,9 @@
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "soccer/ui/details/DetailDialog.h"
-#include "soccer/ui/details/core/CardRows.h"
-#include "soccer/ui/details/core/GoalRows.h"
-#include "soccer/ui/details/core/KickRows.h"
+#include "soccer/sport/details/CardRows.h"
+#include "soccer/sport/details/GoalRows.h"
+#include "soccer/sport/details/KickRows.h"
 
 namespace {
 

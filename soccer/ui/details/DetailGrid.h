@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/shell/grid/QLGridListCtrl.h"
-#include "soccer/ui/details/core/DetailRows.h"
+#include "soccer/sport/details/DetailRows.h"
 
 class CVXSocDetailGrid : public CQLGridListCtrl {
  public:

@@ -8,7 +8,7 @@
 #include "platform/text/Text.h"
 #include "soccer/ui/details/DetailDialogs.h"
 #include "soccer/ui/details/tests/DetailDialogDriver.h"
-#include "soccer/ui/details/testing/DetailsFixture.h"
+#include "soccer/sport/details/testing/DetailsFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "soccer/ui/details/core/GoalRows.h"
+#include "soccer/sport/details/GoalRows.h"
 
 #include "engine/foundation/types/Time.h"
 #include "platform/text/Text.h"

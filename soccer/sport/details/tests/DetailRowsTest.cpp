@@ -2,10 +2,10 @@
 
 #include "engine/database/records/ChangeCodes.h"
 #include "platform/text/Text.h"
-#include "soccer/ui/details/core/CardRows.h"
-#include "soccer/ui/details/core/GoalRows.h"
-#include "soccer/ui/details/core/KickRows.h"
-#include "soccer/ui/details/testing/DetailsFixture.h"
+#include "soccer/sport/details/CardRows.h"
+#include "soccer/sport/details/GoalRows.h"
+#include "soccer/sport/details/KickRows.h"
+#include "soccer/sport/details/testing/DetailsFixture.h"
 
 namespace {
 

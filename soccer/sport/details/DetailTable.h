@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/database/competitions/OpenCompID.h"
-#include "soccer/ui/details/core/DetailRows.h"
+#include "soccer/sport/details/DetailRows.h"
 
 template <typename Record>
 class CVXSocDetailTable : public CVXSocDetailRows {

@@ -1,4 +1,4 @@
-#include "soccer/ui/details/core/CardRows.h"
+#include "soccer/sport/details/CardRows.h"
 
 #include "engine/foundation/types/Time.h"
 #include "platform/text/Text.h"

@@ -1,4 +1,4 @@
-#include "soccer/ui/details/core/DetailRows.h"
+#include "soccer/sport/details/DetailRows.h"
 
 #include "engine/foundation/types/ActiveTeam.h"
 #include "platform/text/Text.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "soccer/sport/tables/SocDbCardRec.h"
-#include "soccer/ui/details/core/DetailTable.h"
+#include "soccer/sport/details/DetailTable.h"
 
 class CVXSocCardRows : public CVXSocAutoNumberTable<CVXSocDbCardRec> {
  public:

@@ -1,4 +1,4 @@
-#include "soccer/ui/details/core/KickRows.h"
+#include "soccer/sport/details/KickRows.h"
 
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "platform/error/Exception.h"
