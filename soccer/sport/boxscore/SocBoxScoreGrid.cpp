@@ -29,6 +29,10 @@ void CVXSocBoxScoreGrid::Initialize(const TTmID& team, int overtimes, const CTav
                                     int showAll) {
   SetTeam(team);
   InitializeColumns(columns, showAll);
+  SetPeriods(overtimes);
+}
+
+void CVXSocBoxScoreGrid::SetPeriods(int overtimes) {
   m_nRegularPeriods = CVXSocPeriodNumbersNum::RegularPeriods();
   m_nOvertimes = std::max(overtimes, 0);
 }

@@ -20,6 +20,8 @@ class CVXSocBoxScoreGrid : public CTavrixStatisticsGrid {
   // The team, and period rows for the season's regular periods plus the
   // game's overtimes; the columns replace the grid's.
   void Initialize(const TTmID& team, int overtimes, const CTavrixColumnArray* columns, int showAll);
+  // The period rows alone: the season's regular periods and the overtimes.
+  void SetPeriods(int overtimes);
   int GetRegularPeriods() const { return m_nRegularPeriods; }
   int GetPeriodRowCount() const { return m_nRegularPeriods + m_nOvertimes; }
 
