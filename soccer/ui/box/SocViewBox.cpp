@@ -13,7 +13,7 @@
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"
 #include "soccer/sport/boxscore/SocBoxColumns.h"
-#include "soccer/sport/game/PeriodNumbersNum.h"
+#include "soccer/sport/boxscore/SocBoxScoreGame.h"
 #include "soccer/ui/box/SocViewBoxListCtrl.h"
 #include "soccer/ui/details/DetailDialogs.h"
 #include "soccer/ui/goalie/SocDlgGameFinish.h"
@@ -94,9 +94,8 @@ void CVXSocViewBox::OnInitialUpdate() {
   const bool byPeriod = GetViewMode() == EM_BOX_BY_PERIOD;
   if (byPeriod) {
     m_pPeriod->clear();
-    const int periods = CVXSocPeriodNumbersNum::RegularPeriods() + overtimes;
-    for (int period = 1; period <= periods; ++period)
-      m_pPeriod->addItem(QString::fromStdString(CVXSocPeriodNumbersNum(period).GetPeriodName()));
+    for (const std::string& name : UVXSocBoxScoreGame::PeriodNames(overtimes))
+      m_pPeriod->addItem(QString::fromStdString(name));
     m_pPeriod->setCurrentIndex(0);
     m_pLineScore->SetHighlightCurrentPeriod(1);
   } else {
@@ -197,7 +196,7 @@ bool CVXSocViewBox::OnCommand(uint32_t id) {
 std::optional<STavrixCommandState> CVXSocViewBox::GetCommandState(uint32_t id) const {
   switch (id) {
     case ID_GAME_FINISHED:
-      return STavrixCommandState::Checked(GetViewMode() == GTavrixActiveCompClient::GetEntryMode(),
+      return STavrixCommandState::Checked(UVXSocBoxScoreGame::IsEntryView(GetViewMode()),
                                           GTavrixActiveCompClient::IsCompFinished() != 0);
     case ID_BOTH_TEAMS:
     case ID_VISITING_TEAM_ONLY:
@@ -250,7 +249,7 @@ void CVXSocViewBox::OnStep(int n) {
 
 void CVXSocViewBox::OnPeriodChanged(int index) {
   if (index >= 0) {
-    GTavrixActiveCompClient::SetOpenPeriod(index + 1);
+    UVXSocBoxScoreGame::SelectPeriod(index);
     m_pHomeList->ChangeStatsPeriod();
     m_pVisitingList->ChangeStatsPeriod();
   }
@@ -258,7 +257,7 @@ void CVXSocViewBox::OnPeriodChanged(int index) {
 }
 
 int CVXSocViewBox::EditableOrWarn(const char* warning) const {
-  if (GTavrixActiveCompClient::GetEntryMode() == GetViewMode()) return 1;
+  if (UVXSocBoxScoreGame::IsEntryView(GetViewMode())) return 1;
   platform::ShowMessage(warning, {}, platform::MB_OK);
   return 0;
 }
@@ -269,15 +268,7 @@ void CVXSocViewBox::OnCards() {
 
 void CVXSocViewBox::OnScoring() { RunScoringDialog(nullptr, EditableOrWarn(kScoringWarning)); }
 
-void CVXSocViewBox::OnGameFinished() {
-  if (!GTavrixActiveCompClient::IsCompFinished()) {
-    GTavrixActiveCompClient::SetStatusAndSaveRecord(CS_COMPLETE);
-    EnableDetailButtons(false);
-  } else {
-    GTavrixActiveCompClient::SetStatusAndSaveRecord(CS_INCOMPLETE);
-    EnableDetailButtons(true);
-  }
-}
+void CVXSocViewBox::OnGameFinished() { EnableDetailButtons(!UVXSocBoxScoreGame::ToggleFinished()); }
 
 void CVXSocViewBox::OnWinLossTie() {
   CVXSocDlgGameFinish dialog;
