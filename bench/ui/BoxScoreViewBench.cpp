@@ -6,15 +6,12 @@
 // - switching the open game to Box Score by Game (the view made, both lists
 //   filled, the first paint): target under 150 ms (median_ms).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <QApplication>
 #include <chrono>
 #include <memory>
 #include <vector>
 
-#include "bench/support/BenchRunner.h"
 #include "bench/support/BenchSeason.h"
+#include "bench/support/QtBenchMain.h"
 #include "bench/support/Timing.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
@@ -69,9 +66,11 @@ struct BoxSeason {
   CTavrixViewArea area;
 };
 
+std::unique_ptr<BoxSeason> g_pSeason;
+
 BoxSeason& Season() {
-  static BoxSeason season;
-  return season;
+  if (!g_pSeason) g_pSeason = std::make_unique<BoxSeason>();
+  return *g_pSeason;
 }
 
 void StepShotOnGoal(benchmark::State& state) {
@@ -121,7 +120,5 @@ BENCHMARK(SwitchToBoxScoreByGame)->Iterations(30)->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  return bench_support::RunBenchmarks(argc, argv);
+  return bench_support::RunQtBenchmarks(argc, argv, [] { g_pSeason.reset(); });
 }
