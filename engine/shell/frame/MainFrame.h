@@ -15,6 +15,7 @@
 
 #include "engine/foundation/app/TavrixMainWindow.h"
 #include "engine/liveoutputs/WebCastClients.h"
+#include "engine/playbyplay/search/ViewModeWindow.h"
 #include "engine/shell/frame/PersistentFrame.h"
 #include "engine/shell/frame/core/FrameCore.h"
 #include "engine/shell/frame/core/FramePorts.h"
@@ -32,7 +33,10 @@ namespace platform {
 class QtPrompt;
 }
 
-class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, public ITavrixFrameWindow {
+class CTavrixMainFrame : public CPersistentFrame,
+                         public ITavrixMainWindow,
+                         public ITavrixViewModeWindow,
+                         public ITavrixFrameWindow {
  public:
   static constexpr uint32_t kQuickDisplayToolbar = 5142;
   static constexpr uint32_t kFreezeToolbar = 5159;

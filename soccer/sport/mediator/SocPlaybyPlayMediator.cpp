@@ -285,18 +285,20 @@ void CVXSocPlaybyPlayMediator::RebuildComp(int automatic) {
 void CVXSocPlaybyPlayMediator::WriteGoalkeeperDecision() {
   CVXSocCompRec competition(GTavrixActiveCompClient::GetOpenCompIDValue());
   if (!competition.GetRecord()) return;
-  const uint32_t home = competition.m_dwHomeGoalieID;
-  const uint32_t guest = competition.m_dwGuestGoalieID;
-  const std::string& decision = competition.m_sGoalieDecision;
+  WriteDecisionStats(competition.m_dwHomeGoalieID, competition.m_dwGuestGoalieID, competition.m_sGoalieDecision);
+}
+
+void CVXSocPlaybyPlayMediator::WriteDecisionStats(uint32_t homeGoalie, uint32_t guestGoalie,
+                                                  const std::string& decision) {
   if (decision == "H") {
-    WriteDecision(home, "WIN");
-    WriteDecision(guest, "LOSS");
+    WriteDecision(homeGoalie, "WIN");
+    WriteDecision(guestGoalie, "LOSS");
   } else if (decision == "V") {
-    WriteDecision(guest, "WIN");
-    WriteDecision(home, "LOSS");
+    WriteDecision(guestGoalie, "WIN");
+    WriteDecision(homeGoalie, "LOSS");
   } else if (decision == "T") {
-    WriteDecision(home, "TIE");
-    WriteDecision(guest, "TIE");
+    WriteDecision(homeGoalie, "TIE");
+    WriteDecision(guestGoalie, "TIE");
   }
 }
 

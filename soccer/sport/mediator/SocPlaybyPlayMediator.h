@@ -132,6 +132,11 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
 
   int GetDialogOpen() const { return m_bDialogOpen; }
 
+  // The goalkeepers' WIN, LOSS or TIE of the open game in their period-1
+  // rows for a decision "H", "V" or "T" (other texts write nothing); an id
+  // of 0 or -1 writes nothing for that side.
+  static void WriteDecisionStats(uint32_t homeGoalie, uint32_t guestGoalie, const std::string& decision);
+
  private:
   // Where inserted substitutions go: after the event, at the clock time.
   struct SInsertion {

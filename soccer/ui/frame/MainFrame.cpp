@@ -18,6 +18,7 @@
 #include "engine/shell/frame/core/FrameGame.h"
 #include "platform/ui/qt/SlotGuard.h"
 #include "soccer/sport/VXSocApp.h"
+#include "soccer/ui/details/DetailDialogs.h"
 #include "soccer/ui/frame/SocCommandTables.h"
 #include "soccer/ui/frame/SocToolbarIcons.h"
 #include "soccer/ui/frame/VentoraMenu.h"
@@ -34,7 +35,6 @@ using Game = CTavrixFrameGame;
 const platform::StringArray kRosterPositions = {"F", "MF", "D", "G", "", ""};
 
 // The windows later parts of the program bring; until then their stand-ins.
-constexpr char kShootoutDialog[] = "Shootout Entry";
 constexpr char kExportGameXml[] = "Export game as XML file";
 constexpr char kRetrieveGamesDialog[] = "Retrieve Games";
 
@@ -329,7 +329,7 @@ bool CMainFrame::RunFrameCommand(uint32_t id) {
       FileTavrixSync();
       return true;
     case ID_GAME_SHOOTOUT:
-      GTavrixNotAvailable::Show(kShootoutDialog);
+      RunShootoutDialog(nullptr, !GTavrixActiveCompClient::IsCompFinished());
       return true;
     case ID_GAME_EXPORT_XML:
       GTavrixNotAvailable::Show(kExportGameXml);

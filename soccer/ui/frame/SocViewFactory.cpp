@@ -1,12 +1,13 @@
 #include "soccer/ui/frame/SocViewFactory.h"
 
+#include "soccer/ui/box/SocViewBox.h"
 #include "soccer/ui/view/SocView.h"
 
 std::unique_ptr<CTavrixView> CVXSocViewFactory::NewView(eEntryMode mode) {
   switch (mode) {
     case EM_BOX_GAME_TOTALS:
     case EM_BOX_BY_PERIOD:
-      return std::make_unique<CVXSocView>();  // the box-score view
+      return std::make_unique<CVXSocViewBox>();
     case EM_PLAY_BY_PLAY:
       return std::make_unique<CVXSocView>();  // the play-by-play view
     default:

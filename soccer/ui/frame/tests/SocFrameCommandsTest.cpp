@@ -480,10 +480,10 @@ TEST_F(SocFrameCommandsTest, CommandsOfWindowsStillToComeShowTheirStandInsAndThe
   CMainFrame frame;
   ASSERT_EQ(frame.OnCreate(), 0);
   OpenGame(frame, EM_BOX_GAME_TOTALS);
-  for (const uint32_t id : {uint32_t{CMainFrame::ID_GAME_SHOOTOUT}, uint32_t{CMainFrame::ID_GAME_EXPORT_XML},
-                            uint32_t{CVXSocView::ID_FILE_PRINT_IN_GAME}, uint32_t{CMainFrame::ID_CONFIGURE_GAMES}})
+  for (const uint32_t id : {uint32_t{CMainFrame::ID_GAME_EXPORT_XML}, uint32_t{CVXSocView::ID_FILE_PRINT_IN_GAME},
+                            uint32_t{CMainFrame::ID_CONFIGURE_GAMES}})
     frame.RunCommand(id);
-  EXPECT_EQ(g_notAvailable, (std::vector<std::string>{"Shootout Entry", "Export game as XML file", "Print In Game"}));
+  EXPECT_EQ(g_notAvailable, (std::vector<std::string>{"Export game as XML file", "Print In Game"}));
   EXPECT_EQ(m_app.m_calls, std::vector<std::string>{"1  0 none"}) << "the game dialog, to edit";
 
   frame.RunCommand(CMainFrame::ID_VIEW_TOOLBAR);
