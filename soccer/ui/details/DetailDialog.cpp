@@ -4,8 +4,9 @@
 
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/SlotGuard.h"
+#include "engine/shell/buttons/ButtonST.h"
 #include "soccer/ui/details/DetailGrid.h"
-#include "soccer/ui/details/IconButton.h"
+#include "soccer/ui/details/DetailIcons.h"
 #include "soccer/ui/dialogs/SocDialogBanner.h"
 
 namespace {
@@ -25,13 +26,13 @@ CVXSocDetailDialog::CVXSocDetailDialog(const SDetailDialogForm& form, std::uniqu
   setObjectName(QString::number(form.m_nTemplate));
   setWindowTitle(form.m_szCaption);
   m_pGrid->setObjectName(QString::number(form.m_nGridId));
-  m_pAdd = AddButton(form.m_nAddId, form.m_szAdd, form.m_szAddTip, CVXSocIconButton::kIconAdd);
-  m_pDelete = AddButton(form.m_nDeleteId, form.m_szDelete, form.m_szDeleteTip, CVXSocIconButton::kIconDelete);
+  m_pAdd = AddButton(form.m_nAddId, form.m_szAdd, form.m_szAddTip, detail_icons::kIconAdd);
+  m_pDelete = AddButton(form.m_nDeleteId, form.m_szDelete, form.m_szDeleteTip, detail_icons::kIconDelete);
   m_pOK = AddButton(form.m_nOKId, "OK", form.m_szOKTip,
-                    form.m_bOKIcon ? CVXSocIconButton::kIconOK : CVXSocIconButton::kNoIcon);
+                    form.m_bOKIcon ? detail_icons::kIconOK : detail_icons::kNoIcon);
   m_pOK->setDefault(true);
   if (form.m_nCancelId)
-    m_pCancel = AddButton(form.m_nCancelId, "Cancel", form.m_szCancelTip, CVXSocIconButton::kIconCancel);
+    m_pCancel = AddButton(form.m_nCancelId, "Cancel", form.m_szCancelTip, detail_icons::kIconCancel);
   connect(m_pAdd, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnAdd(); }); });
   connect(m_pDelete, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnDelete(); }); });
   connect(m_pOK, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnOK(); }); });
@@ -41,9 +42,10 @@ CVXSocDetailDialog::CVXSocDetailDialog(const SDetailDialogForm& form, std::uniqu
 
 CVXSocDetailDialog::~CVXSocDetailDialog() = default;
 
-CVXSocIconButton* CVXSocDetailDialog::AddButton(int id, const char* text, const char* tip, int icon) {
-  auto* button = new CVXSocIconButton(this);
-  button->SetIcon(icon);
+CTavrixButtonST* CVXSocDetailDialog::AddButton(int id, const char* text, const char* tip, int icon) {
+  auto* button = new CTavrixButtonST(this);
+  button->setIcon(detail_icons::Icon(icon));
+  button->setIconSize(QSize(detail_icons::kIconSize, detail_icons::kIconSize));
   button->setObjectName(QString::number(id));
   button->setText(text);
   button->setToolTip(tip);
@@ -68,7 +70,7 @@ void CVXSocDetailDialog::OnInitDialog() {
   m_pAdd->setGeometry(kMargin, buttonsTop, kButtonWidth, kButtonHeight);
   m_pDelete->setGeometry(2 * kMargin + kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
   int right = width - kMargin;
-  for (CVXSocIconButton* button : {m_pCancel, m_pOK}) {
+  for (CTavrixButtonST* button : {m_pCancel, m_pOK}) {
     if (!button) continue;
     right -= kButtonWidth;
     button->setGeometry(right, buttonsTop, kButtonWidth, kButtonHeight);

@@ -10,7 +10,7 @@
 #include "engine/shell/dialogs/DialogHeader.h"
 #include "soccer/sport/details/DetailRows.h"
 
-class CVXSocIconButton;
+class CTavrixButtonST;
 class CVXSocDetailGrid;
 
 // What tells the three dialogs apart: ids, texts and sizes.
@@ -50,15 +50,15 @@ class CVXSocDetailDialog : public QDialog {
   void OnAdd();
   void OnDelete();
   void OnOK();
-  CVXSocIconButton* AddButton(int id, const char* text, const char* tip, int icon);
+  CTavrixButtonST* AddButton(int id, const char* text, const char* tip, int icon);
 
   const SDetailDialogForm& m_form;
   std::unique_ptr<CVXSocDetailRows> m_pRows;
   CQLDialogHeader::ImageList m_images;
   CQLDialogHeader m_header;
   CVXSocDetailGrid* m_pGrid;
-  CVXSocIconButton* m_pAdd;
-  CVXSocIconButton* m_pDelete;
-  CVXSocIconButton* m_pOK;
-  CVXSocIconButton* m_pCancel = nullptr;
+  CTavrixButtonST* m_pAdd;
+  CTavrixButtonST* m_pDelete;
+  CTavrixButtonST* m_pOK;
+  CTavrixButtonST* m_pCancel = nullptr;
 };

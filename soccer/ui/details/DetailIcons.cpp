@@ -1,9 +1,12 @@
-#include "soccer/ui/details/IconButton.h"
+#include "soccer/ui/details/DetailIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
-QPixmap CVXSocIconButton::Icon(int index) {
+namespace detail_icons {
+
+QIcon Icon(int index) {
   if (index != kIconAdd && index != kIconOK && index != kIconCancel && index != kIconDelete) return {};
   QPixmap icon(kIconSize, kIconSize);
   icon.fill(Qt::transparent);
@@ -32,13 +35,8 @@ QPixmap CVXSocIconButton::Icon(int index) {
       painter.drawLine(4, 4, 12, 12);
       painter.drawLine(4, 12, 12, 4);
   }
-  return icon;
+  painter.end();
+  return QIcon(icon);
 }
 
-void CVXSocIconButton::paintEvent(QPaintEvent* event) {
-  CTavrixButtonST::paintEvent(event);
-  if (m_icon.isNull()) return;
-  QPainter painter(this);
-  if (!isEnabled()) painter.setOpacity(0.4);
-  painter.drawPixmap(5, (height() - kIconSize) / 2, m_icon);
-}
+}  // namespace detail_icons
