@@ -201,6 +201,43 @@ TEST(ProgramTest, MainWindowShowsTheProgramTitle) {
   fs::current_path(previous);
 }
 
+// The program started in this process: its own data root and program
+// folder, an attended prompt (dialogs are shown) and the frame's messages
+// among this test's members.
+class ProgramWindowTest : public ::testing::Test {
+ protected:
+  ProgramWindowTest() : m_previous(fs::current_path()) {
+    testing_support::TestApplication();
+    fs::current_path(m_folder.Path());
+  }
+  ~ProgramWindowTest() override { fs::current_path(m_previous); }
+
+  // Starts the program; its main window, or null.
+  static CMainFrame* Start(CVXSocApp& app) {
+    ConnectSoccerApp(app);
+    return app.InitInstance() == 1 ? dynamic_cast<CMainFrame*>(app.GetMainWnd()) : nullptr;
+  }
+  // A new season, open and the last opened, with a default team at each location.
+  static void MakeSeason(const char* season, std::initializer_list<const char*> locations) {
+    fs::create_directories(GTavrixNameGenerator::GetSeasonPath(season));
+    CTavrixDatabaseTemplates::CreateSeasonDatabase(GTavrixNameGenerator::GetSeasonDBPath(season));
+    GTavrixSeasonDBClient::OpenSeason(season, GTavrixNameGenerator::GetCommonTavrixAppPath());
+    for (const char* location : locations) {
+      CTavrixDBTeamRec team;
+      team.m_sLocation = location;
+      ASSERT_EQ(team.AddRecord(), 1);
+      SetDefaultTeam(static_cast<int>(team.m_ulTmID), season);
+    }
+    CVxRegistry().SetLastOpenSeason(season);
+  }
+
+  testing_support::ScopedDataRoot m_root;
+  testing_support::TempFolder m_folder;
+  platform::ScopedPromptRecorder m_prompt;
+  platform::ScopedMessageFolder m_messages;
+  fs::path m_previous;
+};
+
 // The texts of a menu's items in order, "-" for a separator, each with its command id.
 std::vector<std::string> MenuItems(const QMenu& menu) {
   std::vector<std::string> items;
@@ -225,19 +262,10 @@ void Choose(QMainWindow& window, const QString& menuTitle, uint32_t command) {
   FAIL() << "no menu " << menuTitle.toStdString();
 }
 
-TEST(ProgramTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
-  testing_support::TestApplication();
-  testing_support::ScopedDataRoot root;
-  testing_support::TempFolder folder;
-  platform::ScopedPromptRecorder prompt;  // attended: dialogs are shown
-  platform::ScopedMessageFolder messages;  // the frame's messages stay among this test's members
-  fs::path previous = fs::current_path();
-  fs::current_path(folder.Path());
+TEST_F(ProgramWindowTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
   {
     CVXSocApp app;
-    ConnectSoccerApp(app);
-    ASSERT_EQ(app.InitInstance(), 1);
-    auto* frame = dynamic_cast<CMainFrame*>(app.GetMainWnd());
+    CMainFrame* frame = Start(app);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->windowTitle(), "Tavrix Soccer");
     std::vector<std::string> menus;
@@ -261,14 +289,14 @@ TEST(ProgramTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
     std::vector<std::string> names;
     for (size_t index = 0; index < 4; ++index) names.push_back(list[index]->m_sFormatName);
     EXPECT_EQ(names, (std::vector<std::string>{"Tavrix", "SC XML", "MaxPreps", "Tavrix Pbp"}));
-    testing_support::SaveScreenshot(*frame, "ProgramTest.TheMainFrameShowsTheSoccerMenusOverTheWelcomePage");
+    testing_support::SaveScreenshot(*frame, "ProgramWindowTest.TheMainFrameShowsTheSoccerMenusOverTheWelcomePage");
 
     std::string aboutTitle, aboutVersion;
     testing_support::OnNextModal([&](QWidget* about) {
       aboutTitle = about->windowTitle().toStdString();
       for (const QPlainTextEdit* text : about->findChildren<QPlainTextEdit*>())
         if (text->toPlainText().contains("Version ")) aboutVersion = text->toPlainText().toStdString();
-      testing_support::SaveScreenshot(*about, "ProgramTest.TheAboutBox");
+      testing_support::SaveScreenshot(*about, "ProgramWindowTest.TheAboutBox");
     });
     Choose(*frame, "&Help", CVXSocApp::ID_APP_ABOUT);
     EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return !aboutTitle.empty(); }));
@@ -287,37 +315,20 @@ TEST(ProgramTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
               (std::vector<std::string>{"Full Game Information is not available yet.", "Import Game is not available yet."}));
 
     Choose(*frame, "&Help", CVXSocApp::ID_HELP_USERS_MANUAL);
-    EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return !prompt->m_boxes.empty(); }));
-    EXPECT_EQ(prompt->Texts(), std::vector<std::string>{"The users manual 'VXSOCmanual.pdf' was not found!"});
+    EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return !m_prompt->m_boxes.empty(); }));
+    EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"The users manual 'VXSOCmanual.pdf' was not found!"});
     app.ExitInstance();
   }
-  fs::current_path(previous);
 }
 
 // Configure > Rosters... and the welcome page's roster "Configure" open the
 // roster editor, the page's on the page's season and team.
-TEST(ProgramTest, TheRosterEditorOpensFromTheMenuAndTheWelcomePage) {
-  testing_support::TestApplication();
-  testing_support::ScopedDataRoot root;
-  testing_support::TempFolder folder;
-  platform::ScopedPromptRecorder prompt;
-  platform::ScopedMessageFolder messages;
-  fs::path previous = fs::current_path();
-  fs::current_path(folder.Path());
+TEST_F(ProgramWindowTest, TheRosterEditorOpensFromTheMenuAndTheWelcomePage) {
   {
     CVXSocApp app;
-    ConnectSoccerApp(app);
-    ASSERT_EQ(app.InitInstance(), 1);
-    auto* frame = dynamic_cast<CMainFrame*>(app.GetMainWnd());
+    CMainFrame* frame = Start(app);
     ASSERT_NE(frame, nullptr);
-    fs::create_directories(GTavrixNameGenerator::GetSeasonPath("S1"));
-    CTavrixDatabaseTemplates::CreateSeasonDatabase(GTavrixNameGenerator::GetSeasonDBPath("S1"));
-    GTavrixSeasonDBClient::OpenSeason("S1", GTavrixNameGenerator::GetCommonTavrixAppPath());
-    CTavrixDBTeamRec team;
-    team.m_sLocation = "Home City";
-    ASSERT_EQ(team.AddRecord(), 1);
-    CVxRegistry().SetLastOpenSeason("S1");
-    SetDefaultTeam(static_cast<int>(team.m_ulTmID), "S1");
+    MakeSeason("S1", {"Home City"});
 
     std::vector<std::string> opened;
     const auto closeEditor = [&](const char* screenshot) {
@@ -331,46 +342,27 @@ TEST(ProgramTest, TheRosterEditorOpensFromTheMenuAndTheWelcomePage) {
         QTest::mouseClick(dialog->findChild<QPushButton*>("6042"), Qt::LeftButton);
       });
     };
-    closeEditor("ProgramTest.ConfigureRostersOpensTheRosterEditor");
+    closeEditor("ProgramWindowTest.ConfigureRostersOpensTheRosterEditor");
     Choose(*frame, "&Configure", 32773);
     EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return opened.size() == 1; }));
     auto* welcome = dynamic_cast<CTavrixViewWelcome*>(frame->GetViewWelcome());
     ASSERT_NE(welcome, nullptr);
     welcome->PopulateControls();
-    closeEditor("ProgramTest.TheWelcomePagesRosterConfigureOpensTheRosterEditor");
+    closeEditor("ProgramWindowTest.TheWelcomePagesRosterConfigureOpensTheRosterEditor");
     QTest::mouseClick(welcome->findChild<QPushButton*>("6646"), Qt::LeftButton);
     EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return opened.size() == 2; }));
     EXPECT_EQ(opened, (std::vector<std::string>{"5010 Configure Rosters - Season S1 has 1 Teams Home City D F G MF",
                                                 "5010 Configure Rosters - Season S1 has 1 Teams Home City D F G MF"}));
     app.ExitInstance();
   }
-  fs::current_path(previous);
 }
 
-TEST(ProgramTest, TheTeamEditorAndTheConferencesOpenFromTheMenuAndTheWelcomePage) {
-  testing_support::TestApplication();
-  testing_support::ScopedDataRoot root;
-  testing_support::TempFolder folder;
-  platform::ScopedPromptRecorder prompt;
-  platform::ScopedMessageFolder messages;
-  fs::path previous = fs::current_path();
-  fs::current_path(folder.Path());
+TEST_F(ProgramWindowTest, TheTeamEditorAndTheConferencesOpenFromTheMenuAndTheWelcomePage) {
   {
     CVXSocApp app;
-    ConnectSoccerApp(app);
-    ASSERT_EQ(app.InitInstance(), 1);
-    auto* frame = dynamic_cast<CMainFrame*>(app.GetMainWnd());
+    CMainFrame* frame = Start(app);
     ASSERT_NE(frame, nullptr);
-    fs::create_directories(GTavrixNameGenerator::GetSeasonPath("S2"));
-    CTavrixDatabaseTemplates::CreateSeasonDatabase(GTavrixNameGenerator::GetSeasonDBPath("S2"));
-    GTavrixSeasonDBClient::OpenSeason("S2", GTavrixNameGenerator::GetCommonTavrixAppPath());
-    for (const char* location : {"Away City", "Home City"}) {
-      CTavrixDBTeamRec team;
-      team.m_sLocation = location;
-      ASSERT_EQ(team.AddRecord(), 1);
-      SetDefaultTeam(static_cast<int>(team.m_ulTmID), "S2");
-    }
-    CVxRegistry().SetLastOpenSeason("S2");
+    MakeSeason("S2", {"Away City", "Home City"});
 
     std::vector<std::string> opened;
     const auto closeDialog = [&](const char* screenshot, const char* closeId) {
@@ -383,16 +375,16 @@ TEST(ProgramTest, TheTeamEditorAndTheConferencesOpenFromTheMenuAndTheWelcomePage
         QTest::mouseClick(dialog->findChild<QPushButton*>(closeId), Qt::LeftButton);
       });
     };
-    closeDialog("ProgramTest.ConfigureTeamsOpensTheTeamEditor", "6028");
+    closeDialog("ProgramWindowTest.ConfigureTeamsOpensTheTeamEditor", "6028");
     Choose(*frame, "&Configure", 32772);
     EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return opened.size() == 1; }));
-    closeDialog("ProgramTest.ConfigureConferencesOpensTheConferences", "6229");
+    closeDialog("ProgramWindowTest.ConfigureConferencesOpensTheConferences", "6229");
     Choose(*frame, "&Configure", 32786);
     EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return opened.size() == 2; }));
     auto* welcome = dynamic_cast<CTavrixViewWelcome*>(frame->GetViewWelcome());
     ASSERT_NE(welcome, nullptr);
     welcome->PopulateControls();
-    closeDialog("ProgramTest.TheWelcomePagesTeamConfigureOpensTheTeamEditor", "6028");
+    closeDialog("ProgramWindowTest.TheWelcomePagesTeamConfigureOpensTheTeamEditor", "6028");
     QTest::mouseClick(welcome->findChild<QPushButton*>("6641"), Qt::LeftButton);
     EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return opened.size() == 3; }));
     EXPECT_EQ(opened, (std::vector<std::string>{"5009 Configure Teams - Season S2 has 2 Teams",
@@ -401,22 +393,12 @@ TEST(ProgramTest, TheTeamEditorAndTheConferencesOpenFromTheMenuAndTheWelcomePage
     app.ExitInstance();
     GTavrixSeasonDBClient::CloseSeason();  // a later test's season of that name is another file
   }
-  fs::current_path(previous);
 }
 
-TEST(ProgramTest, TheNextStartRestoresTheWindowsPlace) {
-  testing_support::TestApplication();
-  testing_support::ScopedDataRoot root;
-  testing_support::TempFolder folder;
-  platform::ScopedPromptRecorder prompt;
-  platform::ScopedMessageFolder messages;
-  fs::path previous = fs::current_path();
-  fs::current_path(folder.Path());
+TEST_F(ProgramWindowTest, TheNextStartRestoresTheWindowsPlace) {
   for (const QRect expected : {QRect(10, 10, 640, 480), QRect(120, 80, 700, 500)}) {
     CVXSocApp app;
-    ConnectSoccerApp(app);
-    ASSERT_EQ(app.InitInstance(), 1);
-    auto* frame = dynamic_cast<CMainFrame*>(app.GetMainWnd());
+    CMainFrame* frame = Start(app);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->geometry(), expected);
     frame->setGeometry(120, 80, 700, 500);
@@ -424,8 +406,7 @@ TEST(ProgramTest, TheNextStartRestoresTheWindowsPlace) {
     EXPECT_FALSE(frame->isVisible()) << "Exit closes the frame";
     app.ExitInstance();
   }
-  EXPECT_TRUE(prompt->m_boxes.empty());
-  fs::current_path(previous);
+  EXPECT_TRUE(m_prompt->m_boxes.empty());
 }
 
 TEST(ProgramTest, AnEngineErrorCaughtInAHandlerIsExplainedAsTheEngineDoes) {
