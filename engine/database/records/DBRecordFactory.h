@@ -1,7 +1,8 @@
 // The record factory: engine code asks it for every competition,
 // team, player, period and tournament record, so a sport program can hand
 // out its own record classes by deriving from it. Constructing a factory
-// registers it; the last one constructed is used. Each operation returns a
+// registers it; the newest living one is used (destroying it hands the
+// registration back to the one before). Each operation returns a
 // new object that the caller owns and deletes, or null.
 #pragma once
 
@@ -21,7 +22,7 @@ class CTavrixDBRecordFactory {
   CTavrixDBRecordFactory();
   CTavrixDBRecordFactory(const CTavrixDBRecordFactory&) = delete;
   CTavrixDBRecordFactory& operator=(const CTavrixDBRecordFactory&) = delete;
-  virtual ~CTavrixDBRecordFactory() = default;
+  virtual ~CTavrixDBRecordFactory();
 
   // Null here: the record classes lie above this layer, so the engine's
   // factory that makes them is CTavrixDBEngineRecordFactory

@@ -227,9 +227,9 @@ void CTavrixMainFrame::AddItems(QMenu* menu, std::initializer_list<SMenuItem> it
   }
 }
 
-void CTavrixMainFrame::UpdateCommandStates(QMenu* menu) const {
+void CTavrixMainFrame::UpdateCommandStates(const QWidget* owner) const {
   platform::RunGuarded([&] {
-    for (QAction* action : menu->actions()) {
+    for (QAction* action : owner->actions()) {
       if (action->isSeparator() || action->menu()) continue;
       const STavrixCommandState state = GetCommandState(action->data().toUInt());
       action->setEnabled(state.m_bEnabled);
@@ -243,8 +243,12 @@ QAction* CTavrixMainFrame::AddCommand(QWidget* owner, uint32_t id, const char* t
   QAction* action = owner->addAction(QString::fromUtf8(text));
   action->setObjectName(IdName(id));
   action->setData(id);
-  QObject::connect(action, &QAction::triggered, this, [this, id] { platform::RunGuarded([&] { OnCommand(id); }); });
+  QObject::connect(action, &QAction::triggered, this, [this, id] { platform::RunGuarded([&] { RunCommand(id); }); });
   return action;
+}
+
+void CTavrixMainFrame::RunCommand(uint32_t id) {
+  if (GetCommandState(id).m_bEnabled) OnCommand(id);
 }
 
 QAction* CTavrixMainFrame::FindCommand(uint32_t id) const { return findChild<QAction*>(IdName(id)); }

@@ -54,6 +54,9 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, publ
   virtual bool OnCommand(uint32_t id);
   // Whether the command is offered and checked now.
   virtual STavrixCommandState GetCommandState(uint32_t id) const;
+  // Runs the command as its menu item, button or key does: only while its
+  // state says it is enabled.
+  void RunCommand(uint32_t id);
 
   // ITavrixFrameHooks
   // Each writes the title again afterwards: the game status is part of it.
@@ -147,6 +150,10 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, publ
   QAction* AddCommand(QWidget* owner, uint32_t id, const char* text);
   // The menu popup built by AddWebCastMenu; null when none was built.
   QMenu* GetWebCastMenu() const { return m_pWebCastMenu; }
+  QToolBar* GetTwitterBar() const { return m_pTwitterBar; }
+  QToolBar* GetQuickDisplayToolbar() const { return m_pQuickDisplayToolbar; }
+  // Sets each action's enabled and checked states as its command's state says.
+  void UpdateCommandStates(const QWidget* owner) const;
 
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -159,7 +166,6 @@ class CTavrixMainFrame : public CPersistentFrame, public ITavrixMainWindow, publ
   QMenu* InsertBeforeHelp(const char* title, std::initializer_list<SMenuItem> items);
   // Sets each item's enabled and checked states whenever the menu opens.
   void FollowCommandStates(QMenu* menu);
-  void UpdateCommandStates(QMenu* menu) const;
   void ReceivePosted(uint32_t message, uintptr_t wParam, intptr_t lParam);
 
   CTavrixFramePorts m_ports;

@@ -27,10 +27,14 @@ void CPersistentFrame::ActivateFrame(int showCommand) {
   }
   m_bFirstTime = 0;
   const STavrixWindowPlacement placement = UTavrixWindowPlacement::Read();
+  LoadBarState();
+  ApplyPlacement(placement);
+}
+
+void CPersistentFrame::LoadBarState() {
   std::vector<uint8_t> state;
   if (AppProfile::GetBinary(BarStateSection(), kBarStateEntry, state))
     restoreState(QByteArray(reinterpret_cast<const char*>(state.data()), static_cast<qsizetype>(state.size())));
-  ApplyPlacement(placement);
 }
 
 void CPersistentFrame::ApplyPlacement(const STavrixWindowPlacement& placement) {

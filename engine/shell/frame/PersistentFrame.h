@@ -23,6 +23,9 @@ class CPersistentFrame : public QMainWindow {
   CPersistentFrame();
   ~CPersistentFrame() override;
 
+  // Puts the bars back as the profile last stored them (nothing when it has none).
+  void LoadBarState();
+
  private:
   void ApplyPlacement(const STavrixWindowPlacement& placement);
   void Show(int showCommand, bool restoreToMaximized);

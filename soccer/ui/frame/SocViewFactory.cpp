@@ -1,0 +1,27 @@
+#include "soccer/ui/frame/SocViewFactory.h"
+
+#include "soccer/ui/view/SocView.h"
+
+std::unique_ptr<CTavrixView> CVXSocViewFactory::NewView(eEntryMode mode) {
+  switch (mode) {
+    case EM_BOX_GAME_TOTALS:
+    case EM_BOX_BY_PERIOD:
+      return std::make_unique<CVXSocView>();  // the box-score view
+    case EM_PLAY_BY_PLAY:
+      return std::make_unique<CVXSocView>();  // the play-by-play view
+    default:
+      return CTavrixViewFactory::NewView(mode);
+  }
+}
+
+int CVXSocViewFactory::GetWndResource(eEntryMode mode) {
+  switch (mode) {
+    case EM_BOX_GAME_TOTALS:
+    case EM_BOX_BY_PERIOD:
+      return kBoxTemplate;
+    case EM_PLAY_BY_PLAY:
+      return kPbpTemplate;
+    default:
+      return CTavrixViewFactory::GetWndResource(mode);
+  }
+}
