@@ -1,5 +1,6 @@
 #include "soccer/ui/frame/SocViewFactory.h"
 
+#include "soccer/ui/pbp/SocViewPbp.h"
 #include "soccer/ui/view/SocView.h"
 
 std::unique_ptr<CTavrixView> CVXSocViewFactory::NewView(eEntryMode mode) {
@@ -8,7 +9,7 @@ std::unique_ptr<CTavrixView> CVXSocViewFactory::NewView(eEntryMode mode) {
     case EM_BOX_BY_PERIOD:
       return std::make_unique<CVXSocView>();  // the box-score view
     case EM_PLAY_BY_PLAY:
-      return std::make_unique<CVXSocView>();  // the play-by-play view
+      return std::make_unique<CVXSocViewPbp>();
     default:
       return CTavrixViewFactory::NewView(mode);
   }
