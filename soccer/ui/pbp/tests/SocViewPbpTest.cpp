@@ -87,6 +87,7 @@ TEST_F(SocViewPbpTest, AFieldClickATypedJerseyAndEnterStoreAShot) {
   // The home team attacks the left half; the quick-entry menu is dismissed.
   const QPoint click(150, 130);
   const platform::SPoint stored = field.GetField().NormalizePointToCourt(click.x(), click.y());
+  ASSERT_GT(stored.x, 0) << "the click is on the pitch";
   QTest::mouseClick(&field, Qt::LeftButton, {}, click);
   ASSERT_FALSE(m_menu.Titles().empty());
   EXPECT_EQ(m_menu.Titles().front(), "Shot By:");
