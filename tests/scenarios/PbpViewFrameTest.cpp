@@ -191,6 +191,7 @@ TEST_F(PbpViewFrameTest, TheFramesRebuildAndGameEndRunThroughTheView) {
   EXPECT_EQ(goalieDialog, "Goalie Decision");
   EXPECT_TRUE(Game()->IsCompFinished());
   EXPECT_EQ(m_prompt->m_boxes.front().text, "Are you sure you want to end the game?");
+  testing_support::SaveScreenshot(m_frame, "PbpViewFrameTest.TheFramesRebuildAndGameEndRunThroughTheView");
 }
 
 }  // namespace

@@ -37,7 +37,10 @@ class SocViewPbpTest : public soc_mediator_testing::SocMediatorTest {
     m_frame.show();
     MakeView();
   }
+  // Every test leaves a picture of the window as it ends.
   ~SocViewPbpTest() override {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    testing_support::SaveScreenshot(m_frame, std::string(test->test_suite_name()) + "." + test->name());
     m_pView.reset();
     platform::AppProfile::SetIniPath({});
   }

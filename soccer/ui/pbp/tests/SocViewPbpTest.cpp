@@ -26,7 +26,6 @@ TEST_F(SocViewPbpTest, ChildrenAreWhereTheProportionsPutThem) {
   EXPECT_EQ(Place(Child(View::IDC_TREE)), "302 350 600 600");
   EXPECT_EQ(Place(Child(View::IDC_LINE_SCORE)), "601 4 1000 70");
   EXPECT_EQ(Place(Child(View::IDC_TABS)), "601 72 1000 600");
-  testing_support::SaveScreenshot(View(), "SocViewPbpTest.ChildrenAreWhereTheProportionsPutThem");
 
   // Other codes lay nothing out.
   Child(View::IDC_TREE)->move(10, 10);
@@ -111,7 +110,6 @@ TEST_F(SocViewPbpTest, AFieldClickATypedJerseyAndEnterStoreAShot) {
   EXPECT_EQ(items(), itemsBefore + 2) << "the new event and its play";
   auto* stats = Child<CVXSocPbpStatListCtrl>(View::IDC_HOME_STATS);
   EXPECT_GE(stats->FindPlayer(TPlrID(shooter)), 0);
-  testing_support::SaveScreenshot(View(), "SocViewPbpTest.AFieldClickATypedJerseyAndEnterStoreAShot");
 }
 
 TEST_F(SocViewPbpTest, DummyPlaysGoBeforeOrAfterTheSelectedPlay) {
@@ -208,12 +206,18 @@ TEST_F(SocViewPbpTest, AListRowSelectsItsTeamOnlyAtTheStartOfAPlay) {
   Mediator().SetActiveTeam(TTmID(m_home));
   Bar().findChild<QWidget*>("1002")->setFocus();
   ASSERT_TRUE(Bar().IsAtStartState());
-  View().SelectTeam(TTmID(m_visitor));
+  // A click on a row of a team's statistics list.
+  const auto clickRow = [this](int list) {
+    auto* stats = Child<CVXSocPbpStatListCtrl>(list);
+    QTest::mouseClick(stats->viewport(), Qt::LeftButton, {}, stats->visualRect(stats->model()->index(1, 1)).center());
+  };
+  clickRow(View::IDC_VISITOR_STATS);
   EXPECT_EQ(GActiveTeam::GetActiveTMID(), TTmID(m_visitor));
+  EXPECT_TRUE(Child<QPushButton>(View::IDC_VISITOR)->isChecked());
   QTest::mouseClick(Bar().findChild<QWidget*>("1028"), Qt::LeftButton);
   ASSERT_FALSE(Bar().IsAtStartState());
-  View().SelectTeam(TTmID(m_home));
-  EXPECT_EQ(GActiveTeam::GetActiveTMID(), TTmID(m_visitor));
+  clickRow(View::IDC_HOME_STATS);
+  EXPECT_EQ(GActiveTeam::GetActiveTMID(), TTmID(m_visitor)) << "a play is half entered";
 }
 
 TEST_F(SocViewPbpTest, InGamePlayersComeWithTheGoalkeeperLast) {
@@ -250,7 +254,6 @@ TEST_F(SocViewPbpChangeTest, ATeamRenamedThroughItsRecordIsShownAtOnce) {
   RelayPostedChanges();
   EXPECT_EQ(Child<QPushButton>(View::IDC_HOME)->text().toStdString(), "NEW");
   EXPECT_EQ(m_pGIP->findChild<QLabel*>("1034")->text().toStdString(), "NEW");
-  testing_support::SaveScreenshot(m_frame, "SocViewPbpChangeTest.ATeamRenamedThroughItsRecordIsShownAtOnce");
 }
 
 TEST_F(SocViewPbpChangeTest, APlayerChangeReachesOnlyHisTeamsList) {
