@@ -275,6 +275,26 @@ TEST_F(SocViewPbpChangeTest, APlayerChangeReachesOnlyHisTeamsList) {
   EXPECT_EQ(visitor->GetRowCount(), visitorRows);
 }
 
+TEST_F(SocViewPbpChangeTest, ACompetitionChangeRefillsTheLineScore) {
+  auto* lineScore = Child<CVXSocPbpLineScoreListCtrl>(View::IDC_LINE_SCORE);
+  const auto homeRow = [&] {
+    std::string row;
+    for (int r = 0; r < lineScore->GetRowCount(); ++r)
+      if (platform::Trim(lineScore->GetCellText(r, 0)) == Game()->GetTeamAbbr(TTmID(m_home)))
+        for (int column = 0; column < lineScore->GetColumnCount(); ++column)
+          row += (column ? " " : "") + platform::Trim(lineScore->GetCellText(r, column));
+    return row;
+  };
+  const std::string before = homeRow();
+  // Another window wrote the first period's score.
+  AddPeriod(m_comp, m_home, 1, 3);
+  AddPeriod(m_comp, m_visitor, 1, 0);
+  EXPECT_EQ(homeRow(), before) << "not refilled before the change";
+  const MSG change{ITavrixDBBase::kChangeMessage, kChangeCompetition, static_cast<intptr_t>(m_comp)};
+  View().RelayEvent(&change);
+  EXPECT_EQ(homeRow(), Game()->GetTeamAbbr(TTmID(m_home)) + " 3 0 3");
+}
+
 TEST_F(SocViewPbpTest, GameFinishedInOvertimeAsksTheScoreboardThenTheGoalieDecision) {
   EnterLineups();
   ASSERT_TRUE(EnterThroughView(SOC_PLAY_FOUL, SOC_SUB_NONE, m_homePlayers[1], 600));
