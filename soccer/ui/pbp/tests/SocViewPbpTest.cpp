@@ -220,6 +220,24 @@ TEST_F(SocViewPbpTest, AListRowSelectsItsTeamOnlyAtTheStartOfAPlay) {
   EXPECT_EQ(GActiveTeam::GetActiveTMID(), TTmID(m_visitor)) << "a play is half entered";
 }
 
+TEST_F(SocViewPbpTest, TheTeamButtonsMakeTheirTeamActive) {
+  auto* home = Child<QPushButton>(View::IDC_HOME);
+  auto* visitor = Child<QPushButton>(View::IDC_VISITOR);
+  for (int click = 0; click < 2; ++click) {
+    QTest::mouseClick(visitor, Qt::LeftButton);
+    EXPECT_EQ(GActiveTeam::GetActiveTMID(), TTmID(m_visitor)) << click;
+    EXPECT_TRUE(visitor->isChecked()) << "a second click keeps it checked";
+    EXPECT_FALSE(home->isChecked());
+  }
+  QTest::mouseClick(home, Qt::LeftButton);
+  EXPECT_EQ(GActiveTeam::GetActiveTMID(), TTmID(m_home));
+  EXPECT_TRUE(home->isChecked());
+  EXPECT_FALSE(visitor->isChecked());
+  ASSERT_TRUE(View().OnCommand(View::ID_TOGGLE_ACTIVE_TEAM));
+  EXPECT_EQ(GActiveTeam::GetActiveTMID(), TTmID(m_visitor));
+  EXPECT_TRUE(visitor->isChecked());
+}
+
 TEST_F(SocViewPbpTest, InGamePlayersComeWithTheGoalkeeperLast) {
   EnterLineups();
   View().OnRecalc(0, View::kRecalcCode);
