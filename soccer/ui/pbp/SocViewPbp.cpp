@@ -264,7 +264,7 @@ void CVXSocViewPbp::UpdateView() {
 
 void CVXSocViewPbp::SetActiveTeam(const TTmID& team) {
   m_home.setChecked(team == GActiveTeam::GetHomeTMID());
-  m_visitor.setChecked(team != GActiveTeam::GetHomeTMID());
+  m_visitor.setChecked(team == GActiveTeam::GetVisitorTMID());
 }
 
 void CVXSocViewPbp::DrawShot(const CVXSocShot& shot) {

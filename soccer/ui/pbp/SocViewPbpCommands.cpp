@@ -42,10 +42,10 @@ void CVXSocViewPbp::InsertDummyPlay(bool after) {
   if (play && !dynamic_cast<CTavrixEvent*>(play->GetParent())) return;
   if (!play && !(after && event)) return;
   auto* dummy = new CVXSocSegment(GActiveTeam::GetActiveTMID(), SOC_PLAY_DUMMY, SOC_SUB_NONE, 0);
-  if (!after)
-    m_mediator.InsertSegment(dummy, play);
-  else
-    m_mediator.AddSegment(dummy, play ? play : event->GetTailSegment());
+  const int added = after ? m_mediator.AddSegment(dummy, play ? play : event->GetTailSegment())
+                          : m_mediator.InsertSegment(dummy, play);
+  // A play the editor did not take into the tree is the view's to delete.
+  if (!added && !dummy->GetParent()) delete dummy;
 }
 
 bool CVXSocViewPbp::OnCommand(uint32_t id) {
