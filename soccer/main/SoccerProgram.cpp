@@ -44,8 +44,9 @@ void ConnectSoccerApp(CVXSocApp& app) {
   // The one open game of the process, in every role the engine and the
   // soccer layer ask it in.
   GTavrixOpenGameRoles::Install(CVXSocOpenGame::GetRoles());
-  // The engine hands out its records through the factory constructed last; it
-  // lives as long as the program.
+  // The engine hands out its records through the newest living factory: this
+  // one serves the start before the main window and the end after it; the
+  // main window's own serves while it lives.
   static std::unique_ptr<CTavrixDBRecordFactory> s_recordFactory;
   s_recordFactory = std::make_unique<CVXSocRecordFactory>();
 }

@@ -1,30 +1,16 @@
 #include "engine/database/records/DBRecordFactory.h"
 
-#include <vector>
-
 #include "engine/database/records/DBRecordFactoryClient.h"
-
-namespace {
-
-// The living factories, oldest first; never destroyed, since a factory may
-// outlive the program's other statics.
-std::vector<CTavrixDBRecordFactory*>& LivingFactories() {
-  static auto* factories = new std::vector<CTavrixDBRecordFactory*>;
-  return *factories;
-}
-
-}  // namespace
+#include "engine/foundation/types/NewestLiving.h"
 
 CTavrixDBRecordFactory::CTavrixDBRecordFactory() {
-  LivingFactories().push_back(this);
+  TNewestLiving<CTavrixDBRecordFactory>::Add(this);
   GTavrixDBRecordFactoryClient::SetFactory(this);
 }
 
 CTavrixDBRecordFactory::~CTavrixDBRecordFactory() {
-  auto& factories = LivingFactories();
-  std::erase(factories, this);
-  if (GTavrixDBRecordFactoryClient::GetFactory() == this)
-    GTavrixDBRecordFactoryClient::SetFactory(factories.empty() ? nullptr : factories.back());
+  CTavrixDBRecordFactory* newest = TNewestLiving<CTavrixDBRecordFactory>::Remove(this);
+  if (GTavrixDBRecordFactoryClient::GetFactory() == this) GTavrixDBRecordFactoryClient::SetFactory(newest);
 }
 
 CTavrixDBCompRec* CTavrixDBRecordFactory::NewCompetitionRecord() { return nullptr; }

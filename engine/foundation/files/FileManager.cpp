@@ -7,6 +7,7 @@
 #include "engine/foundation/files/FileManagerClient.h"
 #include "engine/foundation/files/Trash.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/types/NewestLiving.h"
 #include "platform/archive/AtomicFile.h"
 #include "platform/error/Exception.h"
 #include "platform/sys/FileSearch.h"
@@ -17,12 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The living instances, oldest first.
-std::vector<CTavrixFileManager*>& LivingManagers() {
-  static std::vector<CTavrixFileManager*> managers;
-  return managers;
-}
 
 // The entries of a folder, sorted by name without regard to case; none for a
 // folder that cannot be read.
@@ -63,16 +58,13 @@ bool CopyOne(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 CTavrixFileManager::CTavrixFileManager() {
-  LivingManagers().push_back(this);
+  TNewestLiving<CTavrixFileManager>::Add(this);
   GTavrixFileManagerClient::SetFileManager(this);
 }
 
 CTavrixFileManager::~CTavrixFileManager() {
-  auto& managers = LivingManagers();
-  managers.erase(std::remove(managers.begin(), managers.end(), this), managers.end());
-  if (GTavrixFileManagerClient::GetFileManager() == this) {
-    GTavrixFileManagerClient::SetFileManager(managers.empty() ? nullptr : managers.back());
-  }
+  CTavrixFileManager* newest = TNewestLiving<CTavrixFileManager>::Remove(this);
+  if (GTavrixFileManagerClient::GetFileManager() == this) GTavrixFileManagerClient::SetFileManager(newest);
 }
 
 int CTavrixFileManager::FindRulesFiles(std::vector<CTavrixRulesFileStruc>& files,

@@ -20,6 +20,7 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
+#include "engine/database/rules/RulesClient.h"
 #include "engine/playbyplay/ui/DlgSelectPlayer.h"
 #include "engine/shell/dialogs/DlgNotAvailable.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/qt/SlotGuard.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/main/SoccerProgram.h"
+#include "soccer/sport/formats/SocFFFactory.h"
 #include "soccer/sport/opengame/SocOpenGame.h"
 #include "soccer/sport/tables/SocCompRec.h"
 #include "soccer/ui/frame/MainFrame.h"
@@ -241,6 +243,15 @@ TEST(ProgramTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
     EXPECT_FALSE(twitter->isVisible());
     EXPECT_NE(dynamic_cast<CTavrixViewWelcome*>(frame->GetViewWelcome()), nullptr);
     EXPECT_EQ(frame->GetView(), frame->GetViewWelcome()) << "the welcome page in front";
+    EXPECT_EQ(GTavrixRulesClient::m_pRules, &frame->GetSocRules()) << "the frame's rules are the engine's";
+    // The soccer competition formats come first in the application's format factory.
+    auto* formats = dynamic_cast<CVXSocFFFactory*>(app.GetFactoryPtr());
+    ASSERT_NE(formats, nullptr);
+    CVXSocFFFactory::FormatList list;
+    ASSERT_GE(formats->AllNewFileFormats(list, "*.ffc"), 4);
+    std::vector<std::string> names;
+    for (size_t index = 0; index < 4; ++index) names.push_back(list[index]->m_sFormatName);
+    EXPECT_EQ(names, (std::vector<std::string>{"Tavrix", "SC XML", "MaxPreps", "Tavrix Pbp"}));
     testing_support::SaveScreenshot(*frame, "ProgramTest.TheMainFrameShowsTheSoccerMenusOverTheWelcomePage");
 
     std::string aboutTitle, aboutVersion;

@@ -19,6 +19,7 @@
 #include "platform/ui/qt/SlotGuard.h"
 #include "soccer/sport/VXSocApp.h"
 #include "soccer/ui/frame/SocCommandTables.h"
+#include "soccer/ui/frame/SocToolbarIcons.h"
 #include "soccer/ui/frame/VentoraMenu.h"
 #include "soccer/ui/gip/SocDlgBarGameInProgress.h"
 #include "soccer/ui/rules/SocDlgRulesCfg.h"
@@ -81,25 +82,21 @@ int CMainFrame::OnCreate() {
 }
 
 void CMainFrame::AddMenus() {
-  for (const soccer_commands::SMenu& table : soccer_commands::MenusBeforeVentora()) {
-    QMenu* menu = AddMenu(table.title);
-    for (const soccer_commands::SMenuItem& item : table.items) {
-      if (!item.id) {
-        menu->addSeparator();
-        continue;
-      }
-      QAction* action = AddSocCommand(menu, item.id, item.text);
-      action->setCheckable(item.checked);
-      action->setChecked(item.checked);
-    }
-  }
+  for (const soccer_commands::SMenu& table : soccer_commands::MenusBeforeVentora()) AddMenuTable(table);
   AddVentoraMenu(*this);
-  for (const soccer_commands::SMenu& table : soccer_commands::MenusAfterVentora()) {
-    QMenu* menu = AddMenu(table.title);
-    for (const soccer_commands::SMenuItem& item : table.items) {
-      if (item.id) AddSocCommand(menu, item.id, item.text);
-      else menu->addSeparator();
+  for (const soccer_commands::SMenu& table : soccer_commands::MenusAfterVentora()) AddMenuTable(table);
+}
+
+void CMainFrame::AddMenuTable(const soccer_commands::SMenu& table) {
+  QMenu* menu = AddMenu(table.title);
+  for (const soccer_commands::SMenuItem& item : table.items) {
+    if (!item.id) {
+      menu->addSeparator();
+      continue;
     }
+    QAction* action = AddSocCommand(menu, item.id, item.text);
+    action->setCheckable(item.checked);
+    action->setChecked(item.checked);
   }
 }
 
@@ -116,12 +113,21 @@ QAction* CMainFrame::AddSocCommand(QWidget* owner, uint32_t id, const char* text
 // The toolbar shares the menu items' actions; its states follow the
 // commands' whenever the frame is idle.
 void CMainFrame::AddToolbar() {
-  m_pToolbar = addToolBar("Standard");
+  m_pToolbar = new QToolBar("Standard", this);
   m_pToolbar->setObjectName(QString::number(kToolbarId));
-  m_pToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  m_pToolbar->setIconSize(kSocToolbarButtonSize);
+  // The soccer toolbar comes first, before the engine's bars.
+  if (QToolBar* first = GetQuickDisplayToolbar()) insertToolBar(first, m_pToolbar);
+  else addToolBar(m_pToolbar);
   for (const uint32_t id : soccer_commands::Toolbar()) {
-    if (!id) m_pToolbar->addSeparator();
-    else m_pToolbar->addAction(FindCommand(id));
+    if (!id) {
+      m_pToolbar->addSeparator();
+      continue;
+    }
+    QAction* action = FindCommand(id);
+    action->setIcon(SocToolbarIcon(id));
+    action->setIconVisibleInMenu(false);
+    m_pToolbar->addAction(action);
   }
   auto* idle = new QTimer(this);
   QObject::connect(idle, &QTimer::timeout, this, [this] { UpdateCommandStates(m_pToolbar); });
@@ -357,7 +363,15 @@ void CMainFrame::CloseGame() {
 void CMainFrame::SwitchEntryView(int mode) {
   if (GetViewMode() == mode && GetView()) return;
   SwitchToView(mode);
-  if (mode != EM_PLAY_BY_PLAY && m_pGameInProgressDock) m_pGameInProgressDock->hide();
+  if (mode != EM_PLAY_BY_PLAY) ShowGameInProgressBar(false);
+}
+
+bool CMainFrame::IsGameInProgressBarShown() const {
+  return m_pGameInProgressDock && !m_pGameInProgressDock->isHidden();
+}
+
+void CMainFrame::ShowGameInProgressBar(bool show) {
+  if (m_pGameInProgressDock) m_pGameInProgressDock->setVisible(show);
 }
 
 void CMainFrame::ToggleAutoTiming() {

@@ -12,21 +12,20 @@
 #include <memory>
 #include <string>
 
-#include "engine/foundation/files/FileManager.h"
 #include "engine/liveoutputs/twitter/TwitterConnection.h"
 #include "engine/shell/frame/MainFrame.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
 #include "soccer/sport/formats/SocRules.h"
 #include "soccer/sport/tweets/SocTwitter.h"
+#include "soccer/ui/frame/SocCommandTables.h"
+#include "soccer/ui/frame/SocFileManager.h"
 #include "soccer/ui/frame/SocViewFactory.h"
+#include "soccer/ui/view/SocFrameBars.h"
 
 class CVXSocDlgBarGameInProgress;
 class CVXSocView;
 
-// The soccer program's file manager; constructing it makes it the engine's.
-class CVXSocFileManager : public CTavrixFileManager {};
-
-class CMainFrame : public CTavrixMainFrame {
+class CMainFrame : public CTavrixMainFrame, public IVXSocFrameBars {
  public:
   // The frame's own commands.
   enum : uint32_t {
@@ -92,12 +91,17 @@ class CMainFrame : public CTavrixMainFrame {
   CVXSocTwitter& GetSocTwitter() { return m_twitterTemplates; }
   CVXSocRules& GetSocRules() { return m_rules; }
   QToolBar* GetToolbar() const { return m_pToolbar; }
-  CVXSocDlgBarGameInProgress* GetGameInProgressBar() const { return m_pGameInProgressBar; }
+  // IVXSocFrameBars
+  CVXSocDlgBarGameInProgress* GetGameInProgressBar() const override { return m_pGameInProgressBar; }
+  bool IsGameInProgressBarShown() const override;
+  void ShowGameInProgressBar(bool show) override;
+
   // The frame's bar that holds the game-in-progress bar.
   QToolBar* GetGameInProgressDock() const { return m_pGameInProgressDock; }
 
  private:
   void AddMenus();
+  void AddMenuTable(const soccer_commands::SMenu& table);
   void AddToolbar();
   void AddAccelerators();
   // An action of the frame's menus or toolbar with its prompt.

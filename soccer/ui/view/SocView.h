@@ -9,6 +9,7 @@
 
 #include "engine/shell/frame/core/CommandState.h"
 #include "engine/shell/views/TavrixView.h"
+#include "soccer/ui/view/SocFrameBars.h"
 
 class CVXSocView : public CTavrixView {
  public:
@@ -27,6 +28,9 @@ class CVXSocView : public CTavrixView {
   virtual bool OnCommand(uint32_t id);
   // The command's state when the view handles it; empty otherwise.
   virtual std::optional<STavrixCommandState> GetCommandState(uint32_t id) const;
+
+  // The bars of the main window that shows the view; null outside one.
+  IVXSocFrameBars* GetFrameBars() const { return dynamic_cast<IVXSocFrameBars*>(window()); }
 
  protected:
   // The game report selection (not built yet: its stand-in).

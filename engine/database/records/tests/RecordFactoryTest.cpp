@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/database/records/DBRecordFactoryClient.h"
 
 namespace {
@@ -34,6 +36,19 @@ TEST(RecordFactoryTest, TheLastFactoryConstructedServes) {
     EXPECT_EQ(GTavrixDBRecordFactoryClient::NewPlayDescriptionRecord(), nullptr);
   }
   FactoryClient::SetFactory(nullptr);
+}
+
+TEST(RecordFactoryTest, AFactoryGoingHandsTheRegistrationToTheNewestOneLeft) {
+  {
+    CTavrixDBRecordFactory program;
+    auto window = std::make_unique<SportFactory>();
+    auto dialog = std::make_unique<SportFactory>();
+    window.reset();  // not the registered one: the registration stays
+    EXPECT_EQ(FactoryClient::GetFactory(), dialog.get());
+    dialog.reset();
+    EXPECT_EQ(FactoryClient::GetFactory(), &program) << "never a factory that is gone";
+  }
+  EXPECT_EQ(FactoryClient::GetFactory(), nullptr);
 }
 
 }  // namespace

@@ -68,6 +68,13 @@ class CRosterFrame : public CMainFrame {
   platform::StringArray m_positions;
 };
 
+// The frame with the answer of its Webcast menu's building kept.
+class CWebCastMenuFrame : public CMainFrame {
+ public:
+  int AddWebCastMenu() override { return m_nAdded = CMainFrame::AddWebCastMenu(); }
+  int m_nAdded = -1;
+};
+
 // The items of a menu in order: "<id> <text>", "-" for a separator, "*"
 // after a checked item; a sub-menu is "> <title>".
 std::vector<std::string> MenuItems(const QMenu& menu) {
@@ -262,8 +269,9 @@ TEST_F(SocFrameCommandsTest, F4AndRulesConfigurationOpenTheirDialogsFromTheFrame
 
 TEST_F(SocFrameCommandsTest, TheTitleFollowsTheGameStatusAndClosingHidesTheBars) {
   CScopedWebCastComponent component;
-  CMainFrame frame;
+  CWebCastMenuFrame frame;
   ASSERT_EQ(frame.OnCreate(), 0);
+  EXPECT_EQ(frame.m_nAdded, 1);
   EXPECT_EQ(frame.windowTitle(), "Tavrix Soccer");
   EXPECT_TRUE(frame.GetCommandState(Web::kInProgress).m_bChecked) << "no status reads as In Progress";
   EXPECT_FALSE(frame.GetCommandState(Web::kInProgress).m_bEnabled);
@@ -303,8 +311,9 @@ TEST_F(SocFrameCommandsTest, TheTitleFollowsTheGameStatusAndClosingHidesTheBars)
 }
 
 TEST_F(SocFrameCommandsTest, WithoutAWebcastNoGameStatusMenuIsAdded) {
-  CMainFrame frame;
+  CWebCastMenuFrame frame;
   ASSERT_EQ(frame.OnCreate(), 0);
+  EXPECT_EQ(frame.m_nAdded, 0);
   EXPECT_EQ(Menu(frame, "&Webcast"), nullptr);
   EXPECT_EQ(frame.AddWebCastMenu(), 0);
   EXPECT_EQ(frame.findChild<QAction*>("6746"), nullptr);
@@ -401,8 +410,14 @@ TEST_F(SocFrameCommandsTest, ABoxScoreSwitchHidesTheGameInProgressBarAndPlayByPl
   Show(frame);
   OpenGame(frame, EM_PLAY_BY_PLAY);
   QToolBar* gip = frame.GetGameInProgressDock();
-  frame.ShowPlayByPlayDlgBars(1);
+  // The view in front reaches the frame's bar.
+  auto* view = dynamic_cast<CVXSocView*>(frame.GetView());
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->GetFrameBars(), static_cast<IVXSocFrameBars*>(&frame));
+  EXPECT_EQ(view->GetFrameBars()->GetGameInProgressBar(), frame.GetGameInProgressBar());
+  view->GetFrameBars()->ShowGameInProgressBar(true);
   ASSERT_TRUE(gip->isVisible());
+  EXPECT_TRUE(view->GetFrameBars()->IsGameInProgressBarShown());
 
   frame.RunCommand(CTavrixFrameGame::kViewBoxByPeriod);
   EXPECT_EQ(frame.GetViewMode(), EM_BOX_BY_PERIOD);
@@ -459,6 +474,25 @@ TEST_F(SocFrameCommandsTest, GameFinishedRunsOnlyInASoccerViewOfAnUnfinishedGame
   EXPECT_EQ(g_viewCommands, std::vector<uint32_t>{CMainFrame::kGameFinishedCommand});
   frame.CloseCompetition();
   frame.SetViewFactory(nullptr);
+}
+
+TEST_F(SocFrameCommandsTest, CommandsOfWindowsStillToComeShowTheirStandInsAndTheToolbarToggles) {
+  CMainFrame frame;
+  ASSERT_EQ(frame.OnCreate(), 0);
+  OpenGame(frame, EM_BOX_GAME_TOTALS);
+  for (const uint32_t id : {uint32_t{CMainFrame::ID_GAME_SHOOTOUT}, uint32_t{CMainFrame::ID_GAME_EXPORT_XML},
+                            uint32_t{CVXSocView::ID_FILE_PRINT_IN_GAME}, uint32_t{CMainFrame::ID_CONFIGURE_GAMES}})
+    frame.RunCommand(id);
+  EXPECT_EQ(g_notAvailable, (std::vector<std::string>{"Shootout Entry", "Export game as XML file", "Print In Game"}));
+  EXPECT_EQ(m_app.m_calls, std::vector<std::string>{"1  0 none"}) << "the game dialog, to edit";
+
+  frame.RunCommand(CMainFrame::ID_VIEW_TOOLBAR);
+  EXPECT_TRUE(frame.GetToolbar()->isHidden());
+  EXPECT_FALSE(frame.GetCommandState(CMainFrame::ID_VIEW_TOOLBAR).m_bChecked);
+  frame.RunCommand(CMainFrame::ID_VIEW_TOOLBAR);
+  EXPECT_FALSE(frame.GetToolbar()->isHidden());
+  EXPECT_TRUE(frame.GetCommandState(CMainFrame::ID_VIEW_TOOLBAR).m_bChecked);
+  frame.CloseCompetition();
 }
 
 TEST_F(SocFrameCommandsTest, RostersGetTheSoccerPositions) {

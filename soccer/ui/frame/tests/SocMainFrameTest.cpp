@@ -4,12 +4,21 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 
+#include <algorithm>
+
+#include "engine/database/records/DBRecordFactoryClient.h"
+#include "engine/database/rules/RulesClient.h"
+#include "engine/foundation/files/FileManagerClient.h"
 #include "engine/shell/frame/testing/FrameFixture.h"
 #include "engine/shell/selectcomp/ui/DlgSelectComp.h"
+#include "platform/settings/IniFile.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/sport/VXSocApp.h"
+#include "soccer/sport/tables/SocCompRec.h"
 #include "soccer/ui/frame/MainFrame.h"
+#include "soccer/ui/view/SocView.h"
 
 namespace {
 
@@ -71,6 +80,39 @@ TEST_F(SocMainFrameTest, FileOpenGameOpensTheChosenGameAndCloseGameBringsTheWelc
   EXPECT_EQ(frame.windowTitle(), "Tavrix Soccer - In Progress");
   EXPECT_TRUE(frame.OnCommand(CTavrixFrameWebCast::kDelayed));
   EXPECT_EQ(frame.windowTitle(), "Tavrix Soccer - Delayed");
+}
+
+TEST_F(SocMainFrameTest, TheFrameHoldsTheSoccerRulesTweetsAndViewsOfTheOpenGame) {
+  // The soccer rules' names, as the soccer application gives them at start.
+  GTavrixNameGenerator::SetRuleStrings({"NumberOfPeriods", "PeriodLength", "OvertimeLength", "CountUpOrDown"});
+  platform::IniFile rules(GTavrixNameGenerator::GetRulesIniSeasonPath(kSeason));
+  rules.WriteString("RULES", "NumberOfPeriods", "3");
+  rules.WriteString("RULES", "CountUpOrDown", "1");
+  {
+    CMainFrame frame;
+    EXPECT_EQ(GTavrixRulesClient::m_pRules, &frame.GetSocRules());
+    EXPECT_NE(dynamic_cast<CVXSocFileManager*>(GTavrixFileManagerClient::GetFileManager()), nullptr);
+    const std::unique_ptr<CTavrixDBCompRec> record(GTavrixDBRecordFactoryClient::NewCompetitionRecord());
+    EXPECT_NE(dynamic_cast<CVXSocCompRec*>(record.get()), nullptr) << "the frame's record factory serves";
+    // The soccer tweets work on the frame's Twitter connection: their markup is its.
+    const auto& markups = frame.GetTwitterConnection()->GetMarkups();
+    EXPECT_TRUE(std::any_of(markups.begin(), markups.end(),
+                            [](const STwitterMarkup& markup) { return markup.m_sName == "CurHalfText"; }));
+    ASSERT_EQ(frame.OnCreate(), 0);
+    frame.ShowWindow(platform::SW_SHOW);
+    ASSERT_EQ(Game()->OpenComp(kSeason, m_compId, 1), 1);
+    ASSERT_EQ(frame.OpenCompetition(0), 1);
+    EXPECT_EQ(GTavrixRulesClient::GetRules(), &frame.GetSocRules());
+    EXPECT_EQ(GTavrixRulesClient::GetIntRule("NumberOfPeriods", 2), 3);
+    EXPECT_EQ(GTavrixRulesClient::GetIntRule("CountUpOrDown", 0), 1);
+    EXPECT_NE(dynamic_cast<CVXSocView*>(frame.GetView()), nullptr) << "the soccer view of the game";
+    EXPECT_FALSE(frame.GetGameInProgressDock()->isVisible()) << "hidden in a box-score game";
+    testing_support::ProcessEventsUntil([] { return false; }, 300);  // the toolbar's states follow
+    testing_support::SaveScreenshot(frame, "SocMainFrameTest.TheFrameHoldsTheSoccerRulesTweetsAndViewsOfTheOpenGame");
+    frame.CloseCompetition();
+  }
+  EXPECT_EQ(GTavrixRulesClient::m_pRules, nullptr) << "the rules go with the frame";
+  GTavrixNameGenerator::SetRuleStrings({});
 }
 
 }  // namespace
