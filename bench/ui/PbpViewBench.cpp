@@ -34,6 +34,7 @@
 #include "soccer/ui/gip/SocDlgBarGameInProgress.h"
 #include "soccer/ui/menu/testing/ScriptedPopupMenu.h"
 #include "soccer/ui/pbp/SocViewPbp.h"
+#include "soccer/ui/view/SocFrameBars.h"
 
 namespace {
 
@@ -51,16 +52,22 @@ struct Season {
 };
 
 // A main window holding the game-in-progress bar, as the soccer frame does.
-struct Frame {
+class Frame : public QMainWindow, public IVXSocFrameBars {
+ public:
   Frame() {
-    window.addToolBar("Game In Progress")->addWidget(gip);
-    window.setCentralWidget(area);
-    window.resize(1200, 800);
-    window.show();
+    dock = addToolBar("Game In Progress");
+    dock->addWidget(gip);
+    setCentralWidget(area);
+    resize(1200, 800);
+    show();
   }
-  QMainWindow window;
+  CVXSocDlgBarGameInProgress* GetGameInProgressBar() const override { return gip; }
+  bool IsGameInProgressBarShown() const override { return !dock->isHidden(); }
+  void ShowGameInProgressBar(bool shown) override { dock->setVisible(shown); }
+
   QWidget* area = new QWidget;
   CVXSocDlgBarGameInProgress* gip = new CVXSocDlgBarGameInProgress;
+  QToolBar* dock = nullptr;
 };
 
 std::unique_ptr<Season> g_pSeason;

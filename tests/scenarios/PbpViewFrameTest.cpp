@@ -161,6 +161,13 @@ TEST_F(PbpViewFrameTest, ATeamRenamedWhileTheGameIsOpenIsShownOnItsButtonAndTheB
   auto* gip = m_frame.findChild<QWidget*>("150");
   ASSERT_NE(gip, nullptr);
   EXPECT_EQ(gip->findChild<QLabel*>("1033")->text().toStdString(), "RNM");
+  // Game In Progress hides and shows the frame's bar.
+  const bool shown = m_frame.IsGameInProgressBarShown();
+  ASSERT_TRUE(view->OnCommand(CVXSocViewPbp::ID_GAME_IN_PROGRESS));
+  EXPECT_EQ(m_frame.IsGameInProgressBarShown(), !shown);
+  EXPECT_EQ(view->GetCommandState(CVXSocViewPbp::ID_GAME_IN_PROGRESS)->m_bChecked, !shown);
+  ASSERT_TRUE(view->OnCommand(CVXSocViewPbp::ID_GAME_IN_PROGRESS));
+  EXPECT_EQ(m_frame.IsGameInProgressBarShown(), shown);
   testing_support::SaveScreenshot(m_frame, "PbpViewFrameTest.ATeamRenamedWhileTheGameIsOpenIsShownOnItsButtonAndTheBar");
 }
 

@@ -307,12 +307,8 @@ void CVXSocViewPbp::OnSwapTeams() {
 }
 
 CVXSocDlgBarGameInProgress* CVXSocViewPbp::FindGIPBar() const {
-  QWidget* frame = window();
-  if (frame == this) return nullptr;
-  // The bar declares no meta-object of its own: found by its type.
-  for (QWidget* child : frame->findChildren<QWidget*>())
-    if (auto* bar = dynamic_cast<CVXSocDlgBarGameInProgress*>(child)) return bar;
-  return nullptr;
+  IVXSocFrameBars* bars = GetFrameBars();
+  return bars ? bars->GetGameInProgressBar() : nullptr;
 }
 
 QWidget* CVXSocViewPbp::FindTwitterBar() const {

@@ -117,11 +117,9 @@ class CVXSocViewPbp : public CVXSocView, public IVXSocPbpView, private IVXSocPer
   void OnTeamButton(const TTmID& team);
   void OnSwapTeams();
   void ShowLists(int mode, int tab);
-  // The frame's bars: null when the view is not in a soccer main window.
+  // The main window's bars: null when the view is not in one.
   CVXSocDlgBarGameInProgress* FindGIPBar() const;
   QWidget* FindTwitterBar() const;
-  // Shows or hides a frame bar, keeping the new state in a setting.
-  void ToggleBar(QWidget* bar, int (CVxRegistry::*store)(int));
   static bool IsFinished();
   ITavrixEditableObject* Selected() const;
   // Editing commands over the tree's selection (SocViewPbpCommands.cpp).

@@ -11,19 +11,11 @@
 #include "soccer/sport/play/SocSegment.h"
 #include "soccer/ui/entry/DlgBarPlayEntry.h"
 #include "soccer/ui/field/WndField.h"
-#include "soccer/ui/gip/SocDlgBarGameInProgress.h"
 #include "soccer/ui/goalie/SocDlgGameFinish.h"
 #include "soccer/ui/pbp/PbpCommandRules.h"
 #include "soccer/ui/pbp/SocViewPbp.h"
 
 namespace {
-
-// The frame's bar that holds the widget: what is shown and hidden.
-QWidget* BarOf(QWidget* widget) {
-  QWidget* frame = widget ? widget->window() : nullptr;
-  while (widget && widget->parentWidget() != frame) widget = widget->parentWidget();
-  return widget;
-}
 
 bool IsShown(const QWidget* widget) { return widget && !widget->isHidden(); }
 
@@ -115,11 +107,19 @@ bool CVXSocViewPbp::OnCommand(uint32_t id) {
       ShowLists(2, -1);
       return true;
     case ID_GAME_IN_PROGRESS:
-      ToggleBar(BarOf(m_pGIPBar), &CVxRegistry::SetShowdlgbarGIP);
+      if (IVXSocFrameBars* bars = GetFrameBars()) {
+        const bool show = !bars->IsGameInProgressBarShown();
+        bars->ShowGameInProgressBar(show);
+        CVxRegistry().SetShowdlgbarGIP(show ? 1 : 0);
+      }
       if (m_pEntryBar) m_pEntryBar->SetFocus();
       return true;
     case ID_TWITTER:
-      ToggleBar(FindTwitterBar(), &CVxRegistry::SetShowdlgbarTwitter);
+      if (QWidget* bar = FindTwitterBar()) {
+        const bool show = bar->isHidden();
+        bar->setVisible(show);
+        CVxRegistry().SetShowdlgbarTwitter(show ? 1 : 0);
+      }
       return true;
     case ID_FIELD:
       CVxRegistry().SetShowdlgbarFieldCourt(!IsShown(m_pField.get()));
@@ -175,8 +175,10 @@ std::optional<STavrixCommandState> CVXSocViewPbp::GetCommandState(uint32_t id) c
       return State::Checked(true, m_nListMode == 1 && m_tabs.currentIndex() == 1);
     case ID_BOTH_TEAMS:
       return State::Checked(true, m_nListMode == 2);
-    case ID_GAME_IN_PROGRESS:
-      return State::Checked(true, IsShown(BarOf(m_pGIPBar)));
+    case ID_GAME_IN_PROGRESS: {
+      const IVXSocFrameBars* bars = GetFrameBars();
+      return State::Checked(true, bars && bars->IsGameInProgressBarShown());
+    }
     case ID_TWITTER:
       return State::Checked(true, IsShown(FindTwitterBar()));
     case ID_FIELD:
@@ -186,13 +188,6 @@ std::optional<STavrixCommandState> CVXSocViewPbp::GetCommandState(uint32_t id) c
     default:
       return CVXSocView::GetCommandState(id);
   }
-}
-
-void CVXSocViewPbp::ToggleBar(QWidget* bar, int (CVxRegistry::*store)(int)) {
-  if (!bar) return;
-  const bool show = bar->isHidden();
-  bar->setVisible(show);
-  (CVxRegistry().*store)(show ? 1 : 0);
 }
 
 bool CVXSocViewPbp::AskEndTime(std::string& text) {

@@ -19,19 +19,35 @@
 #include "soccer/ui/gip/SocDlgBarGameInProgress.h"
 #include "soccer/ui/menu/testing/ScriptedPopupMenu.h"
 #include "soccer/ui/pbp/SocViewPbp.h"
+#include "soccer/ui/view/SocFrameBars.h"
 
 namespace soc_pbp_testing {
+
+// A main window with the game-in-progress bar in a bar of its own and the
+// Twitter bar, as the soccer frame has them.
+class CStandInFrame : public QMainWindow, public IVXSocFrameBars {
+ public:
+  CStandInFrame() {
+    m_pGIPDock = addToolBar("Game In Progress");
+    m_pGIPDock->addWidget(m_pGIP);
+    m_pGIP->setObjectName("150");
+    m_pTwitterBar = addToolBar("Twitter");
+    m_pTwitterBar->setObjectName("5150");
+    m_pTwitterBar->hide();
+  }
+  CVXSocDlgBarGameInProgress* GetGameInProgressBar() const override { return m_pGIP; }
+  bool IsGameInProgressBarShown() const override { return !m_pGIPDock->isHidden(); }
+  void ShowGameInProgressBar(bool show) override { m_pGIPDock->setVisible(show); }
+
+  CVXSocDlgBarGameInProgress* m_pGIP = new CVXSocDlgBarGameInProgress;
+  QToolBar* m_pGIPDock = nullptr;
+  QToolBar* m_pTwitterBar = nullptr;
+};
 
 class SocViewPbpTest : public soc_mediator_testing::SocMediatorTest {
  protected:
   SocViewPbpTest() {
     platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
-    m_gipToolBar = m_frame.addToolBar("Game In Progress");
-    m_gipToolBar->addWidget(m_pGIP);
-    m_pGIP->setObjectName("150");
-    m_twitterBar = m_frame.addToolBar("Twitter");
-    m_twitterBar->setObjectName("5150");
-    m_twitterBar->hide();
     m_frame.setCentralWidget(m_pArea);
     m_frame.resize(1200, 800);
     m_frame.show();
@@ -101,11 +117,11 @@ class SocViewPbpTest : public soc_mediator_testing::SocMediatorTest {
 
   QApplication& m_application = testing_support::TestApplication();  // before any widget
   CScriptedPopupMenu m_menu;
-  QMainWindow m_frame;
+  CStandInFrame m_frame;
   QWidget* m_pArea = new QWidget;
-  CVXSocDlgBarGameInProgress* m_pGIP = new CVXSocDlgBarGameInProgress;
-  QToolBar* m_gipToolBar = nullptr;
-  QToolBar* m_twitterBar = nullptr;
+  CVXSocDlgBarGameInProgress* m_pGIP = m_frame.m_pGIP;
+  QToolBar* m_gipToolBar = m_frame.m_pGIPDock;
+  QToolBar* m_twitterBar = m_frame.m_pTwitterBar;
   std::unique_ptr<CVXSocViewPbp> m_pView;
 };
 
