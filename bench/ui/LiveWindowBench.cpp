@@ -7,7 +7,6 @@
 //   their repaint included: target median under 15 ms (median_ms, p90_ms);
 //   refresh_ms is the median up to the refreshed panes, before the repaint.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -21,7 +20,7 @@
 #include <vector>
 
 #include "bench/support/BenchLiveGame.h"
-#include "bench/support/BenchRunner.h"
+#include "bench/support/QtBenchMain.h"
 #include "bench/support/Timing.h"
 #include "engine/database/formulas/ColumnArray.h"
 #include "engine/database/query/SQLAggregate.h"
@@ -205,9 +204,5 @@ BENCHMARK(EnterPlayThroughTheBar)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  const int result = bench_support::RunBenchmarks(argc, argv);
-  g_pGame.reset();
-  return result;
+  return bench_support::RunQtBenchmarks(argc, argv, [] { g_pGame.reset(); });
 }

@@ -121,8 +121,7 @@ void CVXSocGdiField::DrawShots(platform::CGraphics& graphics) {
     if (kind == SOC_SHOT_CORNER_KICK || kind == SOC_SHOT_PENALTY_KICK || kind == SOC_SHOT_PENALTY_KICK_SCORED ||
         m_shots.IsInCornerArc(i))
       marker = &m_deadBallMarker;
-    const CVXSocShot shot(m_shots.GetPlayer(i), kind, m_shots.GetX(i), m_shots.GetY(i));
-    DrawMarker(graphics, *marker, ShotPixel(shot, m_shots.GetTeam(i)));
+    DrawMarker(graphics, *marker, ShotPixel(m_shots.GetX(i), m_shots.GetY(i), m_shots.GetTeam(i)));
   }
 }
 
@@ -130,7 +129,8 @@ void CVXSocGdiField::DrawShot(platform::CGraphics& graphics, const CVXSocShot& s
   m_shots.RemoveAll();
   m_shots.Add(shot);
   if (!shot.HasPosition()) return;
-  const SPoint point = ShotPixel(shot, ITavrixPbpGameData::Get().GetPlayerTeam(TPlrID(shot.GetPlayer())));
+  const SPoint point =
+      ShotPixel(shot.GetX(), shot.GetY(), ITavrixPbpGameData::Get().GetPlayerTeam(TPlrID(shot.GetPlayer())));
   const bool deadBall = shot.IsInCornerArc() || shot.IsInPenaltyKickZone();
   DrawMarker(graphics, deadBall ? m_deadBallMarker : m_ballMarker, point);
 }
@@ -139,8 +139,7 @@ int CVXSocGdiField::PlaceShot(platform::CGraphics& graphics, int x, int y, int k
   const int index = AddShot(x, y, kind);
   if (index < 0) return kCodeNone;
   const SPoint stored = NormalizePointToCourt(x, y);
-  const CVXSocShot shot(m_shots.GetPlayer(index), kind, stored.x, stored.y);
-  const SPoint point = ShotPixel(shot, m_shots.GetTeam(index));
+  const SPoint point = ShotPixel(stored.x, stored.y, m_shots.GetTeam(index));
   int code = kCodeShot;
   if (m_shots.IsInCornerArc(index))
     code = kCodeCornerKick;
@@ -205,14 +204,15 @@ SPoint CVXSocGdiField::FieldToClient(int x, int y) const {
 
 void CVXSocGdiField::MirrorPoint(SPoint& point) const {
   if (IsVertical()) {
-    point = {m_rcField.left + std::abs(m_rcField.right - point.x), m_rcField.bottom - std::abs(point.y - m_rcField.top)};
+    point = {m_rcField.left + std::abs(m_rcField.right - point.x),
+             m_rcField.bottom - std::abs(point.y - m_rcField.top)};
   } else {
     point = {m_rcField.right + m_rcField.left - point.x, m_rcField.top + m_rcField.bottom - point.y};
   }
 }
 
-SPoint CVXSocGdiField::ShotPixel(const CVXSocShot& shot, const TTmID& team) const {
-  SPoint point = FieldToClient(shot.GetX(), shot.GetY());
+SPoint CVXSocGdiField::ShotPixel(int32_t x, int32_t y, const TTmID& team) const {
+  SPoint point = FieldToClient(x, y);
   if (m_bFullField && m_nLeftTeam != 0 && team.GetValue() != static_cast<uint32_t>(m_nLeftTeam)) MirrorPoint(point);
   return point;
 }

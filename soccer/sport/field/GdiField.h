@@ -90,9 +90,9 @@ class CVXSocGdiField {
   bool IsVertical() const { return m_nRotation % 180 != 0; }
   // The length of the drawn pitch in field units: 4320 or 2160.
   int FieldLength() const { return m_bFullField ? 2 * CVXSocShot::kFieldLength : CVXSocShot::kFieldLength; }
-  // The pixel of a shot's point, reflected for the team that is not the
+  // The pixel of a shot's point, reflected for a team that is not the
   // left-end team when the whole field is drawn.
-  platform::SPoint ShotPixel(const CVXSocShot& shot, const TTmID& team) const;
+  platform::SPoint ShotPixel(int32_t x, int32_t y, const TTmID& team) const;
   // Draws a marker centred on the point, leaving out the key colour.
   static void DrawMarker(platform::CGraphics& graphics, const platform::CBitmap& marker,
                          const platform::SPoint& point);

@@ -95,7 +95,8 @@ TEST_F(GraphicsTest, ArcsGoClockwiseFromTheXAxis) {
       {-53.13f, 106.26f, 50, 30, 10, 30},
   };
   for (const Case& c : cases) {
-    const CBitmap picture = Drawn(60, 60, [&](CGraphics& g) { g.DrawArc({kWhite, 3.0f}, 10, 10, 40, 40, c.start, c.sweep); });
+    const CBitmap picture =
+        Drawn(60, 60, [&](CGraphics& g) { g.DrawArc({kWhite, 3.0f}, 10, 10, 40, 40, c.start, c.sweep); });
     EXPECT_EQ(picture.GetPixel(c.onX, c.onY), kWhite) << c.start << " " << c.sweep;
     EXPECT_EQ(picture.GetPixel(c.offX, c.offY), kBlack) << c.start << " " << c.sweep;
   }

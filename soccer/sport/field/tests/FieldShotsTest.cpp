@@ -106,6 +106,22 @@ TEST_F(FieldShotsTest, LoadsThePlayersOrTheOpenPeriodsShots) {
   EXPECT_EQ(m_field.GetShots().GetSize(), 2);
 }
 
+TEST_F(FieldShotsTest, ShotChartIsAHalfFieldUprightInAJpegFile) {
+  const uint32_t shooter = Shooter(m_home);
+  ASSERT_EQ(EnterShot(SOC_PLAY_SHOT, SOC_SUB_WIDE, shooter, 600, 1400), 1);
+  CVXSocGdiField chart;
+  chart.SetFullField(0);
+  chart.SetRotation(270);
+  chart.SetPlayer(TPlrID(shooter));
+  chart.LoadPlayerShots(TPlrID(shooter), {0});  // every period
+  const platform::CBitmap picture = soc_field_testing::DrawField(chart, 300, 400);
+  const SPoint marker = chart.FieldToClient(600, 1400);
+  EXPECT_EQ(picture.GetPixel(marker.x, marker.y), kWhite);
+  const std::filesystem::path file = m_root.Path() / "chart.jpg";
+  ASSERT_TRUE(picture.SaveJpeg(file, 80));
+  EXPECT_EQ(testing_support::ReadFile(file).substr(0, 2), "\xFF\xD8");
+}
+
 TEST_F(FieldShotsTest, ClickTakesTheActiveTeamsPlayer) {
   soc_field_testing::RecordingFieldBar bar;
   m_field.SetEntryBar(&bar);

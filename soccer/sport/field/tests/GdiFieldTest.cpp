@@ -6,6 +6,7 @@
 #include "engine/foundation/types/ActiveTeam.h"
 #include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
+#include "soccer/sport/field/FieldUnits.h"
 #include "soccer/sport/field/GdiField.h"
 #include "soccer/sport/field/testing/RecordingFieldBar.h"
 #include "soccer/sport/mediator/SocPlaybyPlayMediator.h"
@@ -203,6 +204,11 @@ TEST_F(GdiFieldTest, ConversionsFoldAndMirrorThroughTheCentre) {
   EXPECT_EQ(m_field.NormalizePointToCourt(6, 54), (SPoint{5, 5}));
   EXPECT_EQ(m_field.NormalizePointToCourt(790, 300), (SPoint{27, 1347}));
   EXPECT_EQ(m_field.FieldToClient(4320, 2700), (SPoint{795, 546}));
+  // Rounding adds 0.5 and truncates toward zero, also for the corner arcs'
+  // boxes that start outside the pitch.
+  EXPECT_EQ(vxsoc_field::Scale(-108, 790, 4320), -19);  // -19.75
+  EXPECT_EQ(vxsoc_field::Scale(-108, 493, 2700), -19);  // -19.72
+  EXPECT_EQ(vxsoc_field::Scale(648, 790, 4320), 119);   // 118.5
   SPoint point{10, 299};
   m_field.MirrorPoint(point);
   EXPECT_EQ(point, (SPoint{790, 300}));

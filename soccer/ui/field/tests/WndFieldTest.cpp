@@ -4,9 +4,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "engine/foundation/settings/VxRegistry.h"
+#include "platform/settings/AppProfile.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/sport/field/testing/RecordingFieldBar.h"
 #include "soccer/sport/field/testing/SocFieldGameFixture.h"
+#include "soccer/ui/entry/DlgBarPlayEntry.h"
 #include "soccer/ui/field/WndField.h"
 
 namespace {
@@ -103,6 +106,21 @@ TEST_F(WndFieldTest, EitherButtonPlacesAShotAndOpensTheBarsMenu) {
     // Reloaded afterwards: the bar entered nothing, so the document has no shot.
     EXPECT_EQ(m_window.GetField().GetShots().GetSize(), 0);
   }
+}
+
+TEST_F(WndFieldTest, TheRegisteredSoccerBarTakesTheClicksPlayAndPoint) {
+  platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
+  CVxRegistry().SetUsePopUpMenus(0);
+  {
+    CVXSocDlgBarPlayEntry bar;
+    bar.Initialize();
+    m_window.SetEntryBar(nullptr);
+    QTest::mouseClick(&m_window, Qt::LeftButton, {}, QPoint(250, 130));
+    const SPoint stored = m_window.GetField().NormalizePointToCourt(250, 130);
+    EXPECT_EQ(bar.GetCoordinates(), TPlayTuple(stored.x, stored.y));
+    EXPECT_EQ(bar.GetPlayPair().GetPlay(), SOC_PLAY_SHOT);
+  }
+  platform::AppProfile::SetIniPath({});
 }
 
 TEST_F(WndFieldTest, MarginClickAddsNoShotYetReloadsAndRepaints) {
