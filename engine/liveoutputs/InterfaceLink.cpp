@@ -1,23 +1,19 @@
 #include "engine/liveoutputs/InterfaceLink.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
-#include <thread>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/sys/ProgramFolder.h"
+#include "platform/sys/Spawn.h"
 #include "platform/sys/WindowMessageBus.h"
 #include "platform/sys/WindowMessageRegistry.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
-
-extern char** environ;
 
 namespace {
 
@@ -51,23 +47,6 @@ void Broadcast(const char* name, uintptr_t wParam) {
                                    CTavrixInterfaceLink::GetSportCommunicationValue());
 }
 
-// Starts the program without a shell, working in `folder`; the process is
-// reaped when it ends, so it leaves no zombie. False when it cannot start.
-bool Spawn(const std::filesystem::path& program, const std::filesystem::path& folder,
-           const std::string& argument) {
-  posix_spawn_file_actions_t actions;
-  if (posix_spawn_file_actions_init(&actions) != 0) return false;
-  pid_t child = -1;
-  std::string programText = program.string();
-  std::string argumentText = argument;
-  char* argv[] = {programText.data(), argumentText.data(), nullptr};
-  const bool started = posix_spawn_file_actions_addchdir_np(&actions, folder.c_str()) == 0 &&
-                       posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  if (started) std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-  return started;
-}
-
 }  // namespace
 
 CTavrixInterfaceLink::CTavrixInterfaceLink(ITavrixInterfacePorts* ports, int messageMode)
@@ -84,7 +63,7 @@ int CTavrixInterfaceLink::StartInterface(const std::filesystem::path& programFol
   const std::filesystem::path folder = programFolder / ".." / "VXTI";
   const std::string argument =
       ("/sm/" + GTavrixNameGenerator::GetSportAbbrev()).substr(0, kMaxArgumentLength);
-  if (Spawn(folder / GTavrixNameGenerator::GetInterfaceName(), folder, argument)) return 1;
+  if (platform::SpawnDetached(folder / GTavrixNameGenerator::GetInterfaceName(), folder, argument)) return 1;
   platform::ShowMessage("ERROR: Could not start VXTI");
   return 0;
 }

@@ -1,12 +1,15 @@
 #include "soccer/main/SoccerProgram.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/centralsync/ui/DlgQelSync.h"
 #include "engine/database/compstats/CareerStats.h"
 #include "engine/database/maintenance/MDBUpdate.h"
 #include "engine/database/rules/ui/DlgSelectRules.h"
 #include "engine/foundation/app/ExceptionMessage.h"
+#include "engine/foundation/files/FileManager.h"
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/opengame/OpenGameRolesClient.h"
@@ -14,6 +17,7 @@
 #include "engine/playbyplay/ui/DlgSelectPlayer.h"
 #include "engine/reports/print/ui/DlgSelectReportPlayer.h"
 #include "engine/shell/dialogs/DlgNotAvailable.h"
+#include "platform/archive/AtomicFile.h"
 #include "platform/ui/qt/QtWaitCursor.h"
 #include "platform/ui/qt/SlotGuard.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
@@ -49,4 +53,15 @@ void ConnectSoccerApp(CVXSocApp& app) {
   // main window's own serves while it lives.
   static std::unique_ptr<CTavrixDBRecordFactory> s_recordFactory;
   s_recordFactory = std::make_unique<CVXSocRecordFactory>();
+}
+
+void LayDownDefaultRulesFile() {
+  CTavrixFileManager files;
+  std::vector<CTavrixRulesFileStruc> found;
+  if (files.FindRulesFiles(found, 1) > 0) return;
+  static const std::string kRules =
+      "; Rules Files for Tavrix Soccer\nSoccerRules\n[RULES]\nNumberOfPeriods=2\nPeriodLength=45\n"
+      "OvertimeLength=10\nCountUpOrDown=0\n";
+  platform::ReplaceFileBytes(files.GetCurrentWorkingDirectory() / "SoccerRules.ini",
+                             std::vector<uint8_t>(kRules.begin(), kRules.end()));
 }

@@ -7,3 +7,8 @@
 #include "soccer/sport/VXSocApp.h"
 
 void ConnectSoccerApp(CVXSocApp& app);
+
+// The rules file an installer leaves in the program folder (the working
+// directory), "SoccerRules.ini" with the soccer defaults, written when the
+// folder holds no rules file: a new season needs one to copy.
+void LayDownDefaultRulesFile();

@@ -4,6 +4,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/qt/GuardedApplication.h"
 #include "platform/ui/qt/QtPrompt.h"
+#include "platform/ui/qt/SlotGuard.h"
 #include "soccer/main/SoccerProgram.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     CVXSocApp app;
     app.SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     ConnectSoccerApp(app);
+    platform::RunGuarded(LayDownDefaultRulesFile);
     if (app.InitInstance()) {
       application.exec();
       exitCode = app.ExitInstance();

@@ -88,3 +88,11 @@ void CTavrixDatabaseTemplates::CreateSeasonDatabase(const fs::path& target) {
   fs::copy_file(GetSeasonTemplatePath(), target, fs::copy_options::none, error);
   if (error) platform::CFileException::ThrowErrno(error.value(), target.string());
 }
+
+int CTavrixDatabaseTemplates::CopyLeagueList(const fs::path& seasonFolder) {
+  std::error_code error;
+  const fs::path copy = seasonFolder / "Schools.mdb";
+  if (!fs::copy_file(fs::current_path(error) / "Schools.mdb", copy, fs::copy_options::skip_existing, error)) return 0;
+  fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
+  return 1;
+}

@@ -22,4 +22,7 @@ class CTavrixDatabaseTemplates {
   // CFileException (with the system's error number) when the file exists or
   // cannot be written.
   static void CreateSeasonDatabase(const std::filesystem::path& target);
+  // Copies the league list "Schools.mdb" of the program folder into the
+  // season folder, writable, unless the folder has one; 1 when copied.
+  static int CopyLeagueList(const std::filesystem::path& seasonFolder);
 };

@@ -1,5 +1,6 @@
 #include "engine/database/seasondb/SeasonDBClient.h"
 
+#include "engine/database/seasondb/DlgSeasons.h"
 #include "engine/foundation/files/FolderSwap.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/archive/SaveLeftovers.h"
@@ -36,6 +37,7 @@ void GTavrixSeasonDBClient::OpenSeason(const std::string& season, const std::fil
   CTavrixFolderSwap::RecoverInterrupted(folder / season);
   const std::filesystem::path file = folder / relative;
   platform::RemoveSaveLeftovers(file.parent_path());
+  CTavrixDlgSeasons::RecoverInterruptedUpdate(file);
   GetSeasonDB()->Open(file.string());
   m_sSeason = season;
 }

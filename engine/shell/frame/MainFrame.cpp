@@ -293,7 +293,7 @@ void CTavrixMainFrame::ShowWebCastPropertyPage(CTavrixWebCastClientBase& client)
 void CTavrixMainFrame::ClearTempDatabaseTables() { CTavrixFrameGame::ClearTempDatabaseTables(); }
 
 void CTavrixMainFrame::ConfigureSystemPreferences() {
-  CTavrixDlgSystemPreferences sheet(GTavrixSeasonDBClient::GetOpenSeasonName(), this);
+  CTavrixDlgSystemPreferences sheet(this);
   platform::RunModalDialog(sheet);
 }
 

@@ -1,16 +1,19 @@
 #include "engine/shell/frame/SystemPreferences.h"
 
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "engine/admin/ui/DlgTournaments.h"
+#include "engine/admin/ui/PPSeasons.h"
 #include "engine/foundation/app/NotAvailable.h"
+#include "engine/foundation/opengame/OpenGameSeason.h"
 #include "engine/shell/tabs/PageSheet.h"
+#include "platform/ui/qt/DialogButtons.h"
 
 namespace {
 
-constexpr const char* kPages[] = {"Seasons", "Tournaments", "Database Utilities"};
+constexpr char kUtilities[] = "Utilities";
 
 QWidget* StandInPage(const char* name) {
   auto* page = new QWidget;
@@ -21,20 +24,23 @@ QWidget* StandInPage(const char* name) {
   return page;
 }
 
+std::string OpenGameSeason() {
+  const ITavrixOpenGameSeason& game = ITavrixOpenGameSeason::Get();
+  return game.IsCompOpen() ? game.GetOpenSeason() : std::string();
+}
+
 }  // namespace
 
-CTavrixDlgSystemPreferences::CTavrixDlgSystemPreferences(const std::string& openSeason, QWidget* parent)
-    : QDialog(parent), m_pSheet(new CTavrixPageSheet(this)), m_sSeason(openSeason) {
+CTavrixDlgSystemPreferences::CTavrixDlgSystemPreferences(QWidget* parent)
+    : QDialog(parent), m_sSeason(OpenGameSeason()), m_pSheet(new CTavrixPageSheet(this)) {
   setWindowTitle(kCaption);
   m_pSheet->setObjectName(kSheetName);
-  for (const char* page : kPages) m_pSheet->addTab(StandInPage(page), page);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setObjectName("1");
-  buttons->button(QDialogButtonBox::Cancel)->setObjectName("2");
-  QObject::connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  m_pSheet->addTab(new CTavrixPPSeasons(m_sSeason), "Seasons");
+  m_pSheet->addTab(new CTavrixDlgTournaments, CTavrixDlgTournaments::kCaption);
+  m_pSheet->addTab(StandInPage(kUtilities), kUtilities);
+  QDialogButtonBox* buttons = platform::MakeOkCancelButtons(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_pSheet);
   layout->addWidget(buttons);
-  resize(480, 320);
+  resize(520, 360);
 }

@@ -1,8 +1,9 @@
 // The "System Preferences" sheet of the configure command: the seasons page
-// (built with the open season's name), the tournaments page and the database
-// utilities page, in that order, with OK and Cancel and no Apply. The pages
-// come with season administration; each stands in as "<page> is not
-// available yet.".
+// (built with the open game's season, "" when none), the tournaments page and
+// the database utilities page, in that order, with OK and Cancel and no
+// Apply. The utilities page comes with the season maintenance dialogs and
+// stands in as "Utilities is not available yet.". Closing the sheet makes the
+// open game's season the open database again.
 #pragma once
 
 #include <QDialog>
@@ -15,13 +16,13 @@ class CTavrixDlgSystemPreferences : public QDialog {
   static constexpr const char kCaption[] = "System Preferences";
   static constexpr const char kSheetName[] = "SystemPreferencesSheet";
 
-  CTavrixDlgSystemPreferences(const std::string& openSeason, QWidget* parent = nullptr);
+  explicit CTavrixDlgSystemPreferences(QWidget* parent = nullptr);
 
   CTavrixPageSheet* GetSheet() const { return m_pSheet; }
   // The season the seasons page is built with.
   const std::string& GetSeason() const { return m_sSeason; }
 
  private:
-  CTavrixPageSheet* m_pSheet;
   std::string m_sSeason;
+  CTavrixPageSheet* m_pSheet;
 };

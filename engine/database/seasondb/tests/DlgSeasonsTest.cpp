@@ -1,11 +1,30 @@
 #include "engine/database/seasondb/DlgSeasons.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "engine/database/seasondb/testing/SeasonFixture.h"
 #include "engine/foundation/opengame/testing/OpenGameSeasonDouble.h"
 #include "platform/db/DaoError.h"
 #include "platform/db/SqliteConnection.h"
+
+// The rename of the file system, made to fail once for one target path.
+namespace {
+std::string g_failingRenameTarget;
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to) {
+  if (!g_failingRenameTarget.empty() && g_failingRenameTarget == to) {
+    g_failingRenameTarget.clear();
+    errno = EACCES;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+}
 
 namespace dbcore_testing {
 namespace {
@@ -104,6 +123,122 @@ TEST_F(DlgSeasonsTest, ADatabaseErrorLeavesTheSeasonAsItWas) {
   }
   EXPECT_EQ(Column(file, "SELECT count(*) FROM pragma_table_info('PERIODS')"), Texts{"1"});
   EXPECT_TRUE(m_prompt->Texts().empty());
+}
+
+// System teams 1-3 with players and league links; the old season's games are
+// all between teams 1 and 2.
+class SurplusTeamsTest : public DlgSeasonsTest {
+ protected:
+  SurplusTeamsTest() {
+    m_file = MakeSeasonFromSql("Old", kOldSeason);
+    CTavrixDatabaseTemplates::EnsureSystemDatabase();
+    RunSql(CTavrixDatabaseTemplates::GetSystemDatabasePath(),
+           "INSERT INTO TEAMS (TMID, ABBREV, LEAGUEID, TEAMCODE) VALUES (1, 'HOM', 4, 'H'), (2, 'VIS', 5, 'V'),"
+           " (3, 'OFF', 6, 'O');"
+           "INSERT INTO ROSTERS (PLRID, TMID, NUMBER, LASTNAME, LEAGUEID, TEAMCODE) VALUES"
+           " (10, 1, '7', 'Ames', 8, 'H'), (11, 2, '9', 'Bell', 8, 'V'), (12, 3, '4', 'Cruz', 8, 'O'),"
+           " (13, 3, 'TM', 'Team', 0, 'O');");
+  }
+  fs::path m_file;
+};
+
+TEST_F(SurplusTeamsTest, TeamsInNoGameGoWithTheirPlayersAndLeagueLinksAreCleared) {
+  RunSql(m_program.Path() / "Schools.mdb", "CREATE TABLE LeagueSchools (College_ID LONG);");
+  ASSERT_EQ(CTavrixDlgSeasons::UpdateSeason("Old", 1), 1);
+  EXPECT_EQ(m_prompt->Texts(), Texts{kSuccess});
+  EXPECT_EQ(Rows(m_file, "SELECT TMID, LEAGUEID FROM TEAMS ORDER BY TMID"), (Texts{"1|0", "2|0"}));
+  EXPECT_EQ(Rows(m_file, "SELECT PLRID, LEAGUEID, '[' || TEAMCODE || ']' FROM ROSTERS ORDER BY PLRID"),
+            (Texts{"10|0|[ ]", "11|0|[ ]"}));
+  EXPECT_TRUE(fs::exists(m_file.parent_path() / "Schools.mdb")) << "the league list comes with the teams";
+  EXPECT_FALSE(GTavrixSeasonDBClient::IsSeasonOpen());
+}
+
+TEST_F(SurplusTeamsTest, TheSeasonsOwnLeagueListIsKept) {
+  RunSql(m_program.Path() / "Schools.mdb", "CREATE TABLE LeagueSchools (College_ID LONG);");
+  RunSql(m_file.parent_path() / "Schools.mdb", "CREATE TABLE Own (X LONG);");
+  ASSERT_EQ(CTavrixDlgSeasons::UpdateSeason("Old", 0), 1);
+  EXPECT_EQ(Column(m_file.parent_path() / "Schools.mdb", "SELECT name FROM sqlite_master"), Texts{"Own"});
+}
+
+TEST_F(SurplusTeamsTest, AFaultWhileRemovingLeavesEveryTeam) {
+  // The updated database comes from the template: its trigger refuses the
+  // league-link update after the surplus team was deleted.
+  CTavrixDatabaseTemplates::EnsureSeasonTemplate();
+  RunSql(CTavrixDatabaseTemplates::GetSeasonTemplatePath(),
+         "CREATE TRIGGER refuse BEFORE UPDATE OF LEAGUEID ON TEAMS BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  EXPECT_THROW(CTavrixDlgSeasons::UpdateSeason("Old", 1), platform::CDaoException);
+  EXPECT_EQ(Column(m_file, "SELECT TMID FROM TEAMS ORDER BY TMID"), (Texts{"1", "2", "3"}));
+  EXPECT_EQ(Column(m_file, "SELECT count(*) FROM ROSTERS"), Texts{"4"});
+}
+
+TEST_F(DlgSeasonsTest, AFailingRenamePutsTheOldDatabaseBack) {
+  const fs::path file = MakeSeason("Fall");
+  RunSql(file, "INSERT INTO TEAMS (ABBREV) VALUES ('ABC');");
+  g_failingRenameTarget = file.string();
+  EXPECT_EQ(CTavrixDlgSeasons::UpdateSeason("Fall", 0), 0);
+  g_failingRenameTarget.clear();
+  ASSERT_EQ(m_prompt->Texts().size(), 1u) << "the file error is always shown";
+  EXPECT_EQ(Column(file, "SELECT ABBREV FROM TEAMS"), Texts{"ABC"});
+  // Nothing but the season's own files is left: the next update starts afresh.
+  EXPECT_EQ(CTavrixDlgSeasons::UpdateSeason("Fall", 0), 1);
+  EXPECT_EQ(Column(file, "SELECT ABBREV FROM TEAMS"), Texts{"ABC"});
+  for (const auto& entry : fs::directory_iterator(file.parent_path()))
+    EXPECT_EQ(entry.path().filename(), file.filename());
+}
+
+TEST_F(DlgSeasonsTest, AnUpdateCutShortLeavesTheOldDatabaseToOpen) {
+  const fs::path file = MakeSeason("Fall");
+  RunSql(file, "INSERT INTO TEAMS (ABBREV) VALUES ('ABC');");
+  // What a process that ended after sending the old file to the trash leaves.
+  fs::create_hard_link(file, file.parent_path() / ".Fall.mdb.old");
+  fs::remove(file);
+  OpenSeason("Fall");
+  EXPECT_EQ(Column(file, "SELECT ABBREV FROM TEAMS"), Texts{"ABC"});
+}
+
+// Tables another sport's template keeps to itself are not copied; baseball
+// replaces the template's players by the old season's.
+TEST_F(DlgSeasonsTest, OtherSportsSkipTheirTemplateTables) {
+  struct Case {
+    const char* sport;
+    Texts copiedTables;
+  };
+  const std::vector<Case> cases = {{"SO", {"L_PENALTIES", "ROSTERS", "Standings"}},
+                                   {"BA", {"L_PENALTIES", "ROSTERS"}},
+                                   {"FB", {"ROSTERS", "Standings"}},
+                                   {"ML", {"ROSTERS", "Standings"}},
+                                   {"WL", {"ROSTERS", "Standings"}},
+                                   {"LA", {"ROSTERS", "Standings"}}};
+  const std::string sport = GTavrixNameGenerator::GetSportCode();
+  const Texts tables = {"L_PENALTIES", "ROSTERS", "Standings"};
+  const fs::path source = m_program.Path() / "source.mdb";
+  RunSql(source,
+         "CREATE TABLE L_PENALTIES (X LONG); CREATE TABLE ROSTERS (X LONG); CREATE TABLE Standings (X LONG);"
+         "INSERT INTO L_PENALTIES VALUES (1); INSERT INTO ROSTERS VALUES (1); INSERT INTO Standings VALUES (1);");
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.sport);
+    const fs::path target = m_program.Path() / (std::string(test.sport) + ".mdb");
+    RunSql(target,
+           "CREATE TABLE L_PENALTIES (X LONG); CREATE TABLE ROSTERS (X LONG); CREATE TABLE standings (X LONG);"
+           "INSERT INTO ROSTERS VALUES (7);");
+    GTavrixNameGenerator::SetSportCode(test.sport);
+    {
+      platform::CDaoDatabase database;
+      database.Open(target.string());
+      for (const std::string& table : tables) {
+        const Texts fields = {"X"};
+        EXPECT_EQ(CTavrixDlgSeasons::InsertTableInfo(&database, source.string(), table, &fields), 1);
+      }
+    }
+    Texts copied;
+    for (const std::string& table : tables) {
+      if (!Column(target, "SELECT X FROM " + table + " WHERE X = 1").empty()) copied.push_back(table);
+    }
+    EXPECT_EQ(copied, test.copiedTables);
+    const bool baseball = std::string(test.sport) == "BA";
+    EXPECT_EQ(Column(target, "SELECT count(*) FROM ROSTERS WHERE X = 7"), Texts{baseball ? "0" : "1"});
+  }
+  GTavrixNameGenerator::SetSportCode(sport);
 }
 
 TEST_F(DlgSeasonsTest, TemplatesAreWrittenWhenMissingOrStale) {
