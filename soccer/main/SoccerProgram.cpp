@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/admin/teams/ui/RosterCfgDlg.h"
+#include "engine/admin/teams/ui/SelectPlayerDlg.h"
 #include "engine/centralsync/ui/DlgQelSync.h"
 #include "engine/database/compstats/CareerStats.h"
 #include "engine/database/maintenance/MDBUpdate.h"
@@ -14,7 +16,6 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/opengame/OpenGameRolesClient.h"
 #include "engine/foundation/ui/AboutBox.h"
-#include "engine/playbyplay/ui/DlgSelectPlayer.h"
 #include "engine/reports/print/ui/DlgSelectReportPlayer.h"
 #include "engine/shell/dialogs/DlgNotAvailable.h"
 #include "platform/archive/AtomicFile.h"
@@ -33,6 +34,7 @@ void ConnectSoccerApp(CVXSocApp& app) {
   platform::SetExceptionReporter(ShowExceptionMessage);
   InstallNotAvailableDialog();
   InstallQelSyncDialog();
+  InstallRosterEditor();
   CTavrixApp::SetAboutBoxShower(TavrixShowAboutBox);
   CTavrixDlgSelectRules::Install();
   // Live entry asks which player a jersey means through the selection dialog.

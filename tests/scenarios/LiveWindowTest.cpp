@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/admin/teams/ui/SelectPlayerDlg.h"
+#include "engine/database/activecomp/ActiveCompClient.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "tests/scenarios/LiveWindow.h"
 
@@ -92,4 +96,36 @@ TEST_F(LiveWindowTest, TheScriptedGameEnteredThroughTheWindow) {
 }
 
 }  // namespace
+// A jersey two players of the team wear (the shooter's and the same with a
+// zero in front) opens the program's selection dialog.
+TEST_F(LiveWindowTest, ASharedJerseyOpensSelectAppropriatePlayer) {
+  CTavrixDlgSelectPlayer selection;
+  ITavrixSelectPlayer* previous = ITavrixSelectPlayer::Install(&selection);
+  const std::vector<SGameStep> steps = Script();
+  size_t shot = 0;
+  for (; shot < steps.size(); ++shot) {
+    const SGameStep& step = steps[shot];
+    if (step.m_kind == SGameStep::kPlay && step.m_playType == SOC_PLAY_SHOT) break;
+    if (step.m_kind == SGameStep::kPlay && step.m_playType == SOC_PLAY_STARTER && shot > 0) continue;
+    ASSERT_EQ(EnterStepThroughWindow(step), 1);
+  }
+  ASSERT_LT(shot, steps.size());
+  const uint32_t shooter = steps[shot].m_players.front();
+  const uint32_t team = ITavrixPbpGameData::Get().GetPlayerTeam(TPlrID(shooter)).GetValue();
+  AddPlayer(team, "0" + Jersey(shooter), "Twin", "Tess");
+  GTavrixActiveCompClient::GetActiveComp()->UpdateRosters(team);
+  std::string title;
+  int offered = 0;
+  testing_support::OnNextModal([&](QWidget* shown) {
+    title = shown->windowTitle().toStdString();
+    offered = shown->findChild<QListWidget*>("6077")->count();
+    testing_support::SaveScreenshot(*shown, "LiveWindowTest.ASharedJerseyOpensSelectAppropriatePlayer");
+    QTest::mouseClick(shown->findChild<QPushButton*>("1"), Qt::LeftButton);
+  });
+  EnterStepThroughWindow(steps[shot]);
+  EXPECT_EQ(title, "Select Appropriate Offensive Player");
+  EXPECT_EQ(offered, 2);
+  ITavrixSelectPlayer::Install(previous);
+}
+
 }  // namespace scenario_testing

@@ -1,5 +1,5 @@
-// The identifier types' look-ups of their records: a team's names and
-// pseudo-player, a player's team, and whether a competition may be deleted.
+// The identifier types' look-ups of their records: a team's names,
+// pseudo-player and delete, a player's team, and whether a competition may be deleted.
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/OpenGame.h"
 #include "engine/database/teams/PlayerRec.h"
@@ -57,6 +57,8 @@ std::string TTmID::GetAbbr() const { return ReadTeam(*this).m_sAbbrev; }
 std::string TTmID::GetName() const { return ReadTeam(*this).m_sLocation; }
 
 std::string TTmID::GetShortName() const { return ReadTeam(*this).m_sTeamShort; }
+
+int TTmID::Delete() const { return CTavrixDBTeamRec(GetValue()).DeleteRecord(); }
 
 TPlrID TTmID::GetTeamPlayer() const {
   if (ITavrixOpenGame::IsGameOpen()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class CTavrixDBPlayerRec : public ITavrixDBAutoNumberRecord {
   static constexpr const char* kTeamLastName = "TEAM";
 
   explicit CTavrixDBPlayerRec(uint32_t plrid = 0);
+  // The sport's player record from the record factory, or the engine's when
+  // no factory makes one.
+  static std::unique_ptr<CTavrixDBPlayerRec> NewRecord();
   // Copies every field, the straight-read flag included.
   CTavrixDBPlayerRec(const CTavrixDBPlayerRec& other) = default;
 

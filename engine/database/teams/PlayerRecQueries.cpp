@@ -12,15 +12,10 @@
 
 using platform::Format;
 
-namespace {
-
-// The sport's player record, or the engine's when no factory makes one.
-std::unique_ptr<CTavrixDBPlayerRec> NewPlayerRecord() {
+std::unique_ptr<CTavrixDBPlayerRec> CTavrixDBPlayerRec::NewRecord() {
   std::unique_ptr<CTavrixDBPlayerRec> player(GTavrixDBRecordFactoryClient::NewPlayerRecord());
   return player ? std::move(player) : std::make_unique<CTavrixDBPlayerRec>();
 }
-
-}  // namespace
 
 int CTavrixDBPlayerRec::GetRecord() {
   ITavrixOpenGame& game = ITavrixOpenGame::Get();
@@ -135,7 +130,7 @@ int CTavrixDBPlayerRec::GetArray(std::vector<CTavrixDBPlayerRec>& players, const
     recordset.Open(platform::dbOpenForwardOnly, "SELECT * FROM ROSTERS", 0);
     std::unique_ptr<CTavrixDBPlayerRec> teamPlayer;
     for (; !recordset.IsEOF(); recordset.MoveNext()) {
-      std::unique_ptr<CTavrixDBPlayerRec> player = NewPlayerRecord();
+      std::unique_ptr<CTavrixDBPlayerRec> player = NewRecord();
       if (!player->GetFields(recordset)) break;
       if (!team.IsValid() || !player->IsTeamPlayer()) {
         players.push_back(*player);
@@ -156,7 +151,7 @@ int CTavrixDBPlayerRec::GetArrayWithFilter(std::vector<CTavrixDBPlayerRec>& play
     recordset.m_strFilter = filter;
     recordset.Open(platform::dbOpenForwardOnly, "SELECT * FROM ROSTERS", 0);
     for (; !recordset.IsEOF(); recordset.MoveNext()) {
-      std::unique_ptr<CTavrixDBPlayerRec> player = NewPlayerRecord();
+      std::unique_ptr<CTavrixDBPlayerRec> player = NewRecord();
       if (!player->GetFields(recordset)) break;
       players.push_back(*player);
     }

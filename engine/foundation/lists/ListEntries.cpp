@@ -8,8 +8,10 @@
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/conferences/Conference.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
+#include "engine/database/teams/PlayerRec.h"
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/files/FolderSwap.h"
+#include "engine/foundation/types/JerseyNumber.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/ui/Prompt.h"
@@ -75,12 +77,31 @@ ListEntries GetConferenceEntries(const std::string& season) {
   return entries;
 }
 
+void SortByText(ListEntries& entries) {
+  std::stable_sort(entries.begin(), entries.end(), [](const SListEntry& a, const SListEntry& b) {
+    return platform::CompareNoCase(a.m_sText, b.m_sText) < 0;
+  });
+}
+
 ListEntries GetTeamEntries(int addAll, int activeOnly) {
   ListEntries entries;
   if (addAll) entries.push_back({"ALL TEAMS", kAllTeamsItemData});
   std::vector<CTavrixDBTeamRec> teams;
   CTavrixDBTeamRec::GetArray(teams, activeOnly, nullptr, -1);
   for (const CTavrixDBTeamRec& team : teams) entries.push_back({team.m_sLocation, team.m_ulTmID});
+  return entries;
+}
+
+ListEntries GetRosterEntries(uint32_t teamId, int activeOnly, int nameOrder) {
+  std::vector<CTavrixDBPlayerRec> players;
+  CTavrixDBPlayerRec::GetArray(players, TTmID(teamId), activeOnly, nullptr, 1);
+  ListEntries entries;
+  for (const CTavrixDBPlayerRec& player : players) {
+    if (player.m_sNumber == TJerseyNumber::kTeamJersey) continue;
+    const std::string name = player.m_sLastName + ", " + player.m_sFirstName;
+    std::string text = nameOrder ? name + "\t" + platform::TrimLeft(player.m_sNumber) : player.m_sNumber + "\t" + name;
+    entries.push_back({std::move(text), player.GetAutoNumber()});
+  }
   return entries;
 }
 

@@ -30,8 +30,15 @@ ListEntries GetCompetitionEntries(uint32_t teamId, int showNoneMessage, int mark
 int GetTourneyCompetitionEntries(uint32_t tourneyId, ListEntries& entries);
 // One entry per conference of the season, by its name.
 ListEntries GetConferenceEntries(const std::string& season);
+// Sorts the entries by their texts without regard to case, entries of equal
+// texts keeping their order, as a sorted list or combo box shows them.
+void SortByText(ListEntries& entries);
 // The open season's teams by LOCATION, after "ALL TEAMS" when asked.
 ListEntries GetTeamEntries(int addAll, int activeOnly);
+// The team's players, active ones only with the flag, without the team's
+// pseudo-player (NUMBER "TM"), each with its PLRID: "NUMBER\tLAST, FIRST",
+// or in name order "LAST, FIRST\tNUMBER" without the number's leading blanks.
+ListEntries GetRosterEntries(uint32_t teamId, int activeOnly, int nameOrder);
 
 // The names of the folders of the common data folder that hold their season
 // database, in case-insensitive order.

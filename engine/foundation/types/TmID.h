@@ -33,4 +33,7 @@ class TTmID : public IDBAutoNumber {
   std::string GetName() const;
   std::string GetShortName() const;
   TPlrID GetTeamPlayer() const;
+  // Deletes the team's TEAMS row, then its pseudo-player when it still has
+  // one (change codes of both kinds); 0 when the team row was not deleted.
+  int Delete() const;
 };

@@ -13,11 +13,13 @@ class TPlrIDArray;
 class ITavrixSelectPlayer {
  public:
   virtual ~ITavrixSelectPlayer() = default;
-  // One of the players, chosen under the prompt: 1, or 0 when cancelled.
-  virtual int DoGetPlayer(const TPlrIDArray& players, const std::string& prompt, TPlrID& chosen) = 0;
-  // A player added from the preset record (team and jersey filled in) or
-  // chosen from the team: 1, or 0 when cancelled.
-  virtual int DoAddOrSelectPlayer(CTavrixDBPlayerRec& preset, const std::string& prompt, TPlrID& chosen) = 0;
+  // One of the players (empty caption and message: the dialog's own texts);
+  // an id of 0 when cancelled.
+  virtual TPlrID DoGetPlayer(const TPlrIDArray& players, const std::string& caption, const std::string& message) = 0;
+  // A player chosen from the team or added from the record (team and typed
+  // jersey filled in): -1 when cancelled, 0 without a dialog for a jersey
+  // that is empty after trimming.
+  virtual TPlrID DoAddOrSelectPlayer(CTavrixDBPlayerRec& player, const std::string& caption) = 0;
 
   static ITavrixSelectPlayer* Get() { return m_pInstalled; }
   // Returns the one it replaces.

@@ -49,17 +49,17 @@ int CTavrixPlayEntryPlayer::ResolvePlayer() {
   const std::string prompt =
       IsOffense() ? "Select Appropriate Offensive Player" : "Select Appropriate Defensive Player";
   ITavrixSelectPlayer* dialog = ITavrixSelectPlayer::Get();
+  if (!dialog) return 0;
   TPlrID chosen;
-  int answer = 0;
-  if (dialog && players.GetSize() > 1) {
-    answer = dialog->DoGetPlayer(players, prompt, chosen);
-  } else if (dialog) {
+  if (players.GetSize() > 1) {
+    chosen = dialog->DoGetPlayer(players, prompt, {});
+  } else {
     CTavrixDBPlayerRec preset;
     preset.m_lTmID = static_cast<int32_t>(team.GetValue());
     preset.m_sNumber = Text();
-    answer = dialog->DoAddOrSelectPlayer(preset, "Add/" + prompt, chosen);
+    chosen = dialog->DoAddOrSelectPlayer(preset, "Add/" + prompt);
   }
-  if (!answer) return 0;
+  if (!chosen.IsValid()) return 0;
   ShowPlayer(chosen, 1);
   return 1;
 }

@@ -133,7 +133,15 @@ void CTavrixButtonST::paintEvent(QPaintEvent*) {
   const QColor text = isEnabled() ? ToQColor(m_colours[over ? BTNST_COLOR_FG_IN : BTNST_COLOR_FG_OUT])
                                   : palette().color(QPalette::Disabled, QPalette::ButtonText);
   painter.setPen(text);
-  painter.drawText(pressed ? area.translated(1, 1) : area, Qt::AlignCenter | Qt::TextShowMnemonic, this->text());
+  QRect content = pressed ? area.translated(1, 1) : area;
+  if (!icon().isNull()) {  // the icon at the left, the text centred in the rest
+    const QSize size = iconSize();
+    const QRect place(content.left() + 4, content.top() + (content.height() - size.height()) / 2, size.width(),
+                      size.height());
+    icon().paint(&painter, place, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    content.setLeft(place.right() + 2);
+  }
+  painter.drawText(content, Qt::AlignCenter | Qt::TextShowMnemonic, this->text());
 }
 
 void CTavrixButtonST::enterEvent(QEnterEvent* event) {

@@ -13,6 +13,9 @@
 #include <QUrl>
 #include <utility>
 
+#include "engine/admin/teams/ui/DlgConferenceCfg.h"
+#include "engine/admin/teams/ui/DlgTeamCfg.h"
+#include "engine/admin/teams/ui/RosterCfgDlg.h"
 #include "engine/centralsync/QelSyncRequest.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/records/DBBase.h"
@@ -298,9 +301,15 @@ void CTavrixMainFrame::ConfigureSystemPreferences() {
 }
 
 // The other subsystems' dialogs come later: each is the shared stand-in.
-void CTavrixMainFrame::ConfigureConferences() { GTavrixNotAvailable::Show("Conferences", this); }
-void CTavrixMainFrame::ConfigureRosters(const platform::StringArray&) { GTavrixNotAvailable::Show("Rosters", this); }
-void CTavrixMainFrame::ConfigureTeams() { GTavrixNotAvailable::Show("Teams", this); }
+void CTavrixMainFrame::ConfigureConferences() {
+  CTavrixDlgConferenceCfg dialog;
+  platform::RunModalDialog(dialog);
+}
+void CTavrixMainFrame::ConfigureRosters(const platform::StringArray& positions) {
+  CTavrixDlgRosterCfg dialog(positions);
+  dialog.DoModal();
+}
+void CTavrixMainFrame::ConfigureTeams() { CTavrixDlgTeamCfg().DoModal(); }
 void CTavrixMainFrame::ConfigurePlayerMessages() { GTavrixNotAvailable::Show("Player Notes", this); }
 void CTavrixMainFrame::ConfigBtnColors() { GTavrixNotAvailable::Show("Play Entry Button Colors", this); }
 void CTavrixMainFrame::ConfigBtnColorsTeam() { GTavrixNotAvailable::Show("Team Button Colors", this); }

@@ -16,8 +16,10 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/buttons/ButtonST.h"
+#include "engine/shell/frame/core/AdminDialogs.h"
 #include "engine/shell/frame/core/FrameHooks.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
+#include "engine/shell/welcome/RosterEditorRunner.h"
 #include "engine/shell/welcome/WelcomeRules.h"
 #include "engine/shell/welcome/ui/WelcomeControls.h"
 #include "platform/text/Text.h"
@@ -61,14 +63,18 @@ void CTavrixViewWelcome::OnBtnCfgSeason() {
 }
 
 void CTavrixViewWelcome::OnBtnCfgTeam() {
-  if (ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame()) frame->ConfigureTeams();
+  GTavrixAdminDialogs::RunTeamEditor(m_strSeason, m_selectedTeam);
   if (m_strSeason.empty()) return;
   GTavrixSeasonDBClient::OpenSeason(m_strSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
   RefillTeams();
 }
 
 void CTavrixViewWelcome::OnBtnCfgRoster() {
-  if (ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame()) frame->ConfigureRosters({std::string()});
+  const QListWidget* roster = m_pControls->m_pRoster;
+  const uint32_t player = roster->currentItem() && roster->currentItem()->isSelected()
+                              ? GetItemData(roster, roster->currentRow())
+                              : 0;
+  GTavrixRosterEditor::Run({m_strSeason, m_selectedTeam.GetValue(), player});
   LoadPlayers();
   update();
 }

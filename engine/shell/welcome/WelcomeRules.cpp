@@ -6,9 +6,9 @@
 #include "engine/centralsync/QelSyncRequest.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/schools/SchoolsMdbRec.h"
-#include "engine/database/teams/PlayerRec.h"
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/app/NotAvailable.h"
+#include "engine/foundation/lists/ListEntries.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/frame/core/FrameHooks.h"
 #include "platform/text/Text.h"
@@ -44,17 +44,7 @@ int UTavrixWelcome::GetShowJerseyOrder() {
 ListEntries UTavrixWelcome::GetRosterLines(uint32_t teamId, int jerseyOrder) {
   int showDisabled = 0;
   CVxRegistry().GetShowDisabledPlayers(&showDisabled);
-  std::vector<CTavrixDBPlayerRec> players;
-  CTavrixDBPlayerRec::GetArray(players, TTmID(teamId), !showDisabled, nullptr, 1);
-  ListEntries lines;
-  for (const CTavrixDBPlayerRec& player : players) {
-    if (player.m_sNumber == "TM") continue;
-    const std::string name = player.m_sLastName + ", " + player.m_sFirstName;
-    std::string text = jerseyOrder ? name + "\t" + platform::TrimLeft(player.m_sNumber)
-                                   : player.m_sNumber + "\t" + name;
-    lines.push_back({std::move(text), player.GetAutoNumber()});
-  }
-  return lines;
+  return GetRosterEntries(teamId, !showDisabled, jerseyOrder);
 }
 
 std::string UTavrixWelcome::PlayerCountText(int count) { return CountText(count, "(%d player)", "(%d players)"); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sys/MessagePump.h"
+#include "platform/ui/qt/QtFileDialog.h"
 #include "platform/ui/qt/SlotGuard.h"
 
 namespace platform {
@@ -158,6 +159,7 @@ std::shared_ptr<QtPrompt> InstallQtPrompt(bool unattended) {
   auto prompt = std::make_shared<QtPrompt>(unattended);
   platform::InstallPrompt(prompt);
   SetMessagePump(&ProcessQtEvents);
+  InstallQtFileDialog();
   return prompt;
 }
 

@@ -1,6 +1,9 @@
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,10 +21,16 @@
 #include <vector>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/seasondb/DatabaseTemplates.h"
+#include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/database/teams/TeamRec.h"
+#include "engine/foundation/lists/SeasonConfig.h"
+#include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/settings/VxRegistry.h"
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/database/rules/RulesClient.h"
-#include "engine/playbyplay/ui/DlgSelectPlayer.h"
+#include "engine/admin/teams/ui/SelectPlayerDlg.h"
 #include "engine/shell/dialogs/DlgNotAvailable.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
@@ -281,6 +290,116 @@ TEST(ProgramTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
     EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return !prompt->m_boxes.empty(); }));
     EXPECT_EQ(prompt->Texts(), std::vector<std::string>{"The users manual 'VXSOCmanual.pdf' was not found!"});
     app.ExitInstance();
+  }
+  fs::current_path(previous);
+}
+
+// Configure > Rosters... and the welcome page's roster "Configure" open the
+// roster editor, the page's on the page's season and team.
+TEST(ProgramTest, TheRosterEditorOpensFromTheMenuAndTheWelcomePage) {
+  testing_support::TestApplication();
+  testing_support::ScopedDataRoot root;
+  testing_support::TempFolder folder;
+  platform::ScopedPromptRecorder prompt;
+  platform::ScopedMessageFolder messages;
+  fs::path previous = fs::current_path();
+  fs::current_path(folder.Path());
+  {
+    CVXSocApp app;
+    ConnectSoccerApp(app);
+    ASSERT_EQ(app.InitInstance(), 1);
+    auto* frame = dynamic_cast<CMainFrame*>(app.GetMainWnd());
+    ASSERT_NE(frame, nullptr);
+    fs::create_directories(GTavrixNameGenerator::GetSeasonPath("S1"));
+    CTavrixDatabaseTemplates::CreateSeasonDatabase(GTavrixNameGenerator::GetSeasonDBPath("S1"));
+    GTavrixSeasonDBClient::OpenSeason("S1", GTavrixNameGenerator::GetCommonTavrixAppPath());
+    CTavrixDBTeamRec team;
+    team.m_sLocation = "Home City";
+    ASSERT_EQ(team.AddRecord(), 1);
+    CVxRegistry().SetLastOpenSeason("S1");
+    SetDefaultTeam(static_cast<int>(team.m_ulTmID), "S1");
+
+    std::vector<std::string> opened;
+    const auto closeEditor = [&](const char* screenshot) {
+      testing_support::OnNextModal([&, screenshot](QWidget* dialog) {
+        std::string positions;
+        const auto* position = dialog->findChild<QComboBox*>("6054");
+        for (int i = 0; i < position->count(); ++i) positions += " " + position->itemText(i).toStdString();
+        opened.push_back(dialog->objectName().toStdString() + " " + dialog->windowTitle().toStdString() + " " +
+                         dialog->findChild<QComboBox*>("6036")->currentText().toStdString() + positions);
+        testing_support::SaveScreenshot(*dialog, screenshot);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("6042"), Qt::LeftButton);
+      });
+    };
+    closeEditor("ProgramTest.ConfigureRostersOpensTheRosterEditor");
+    Choose(*frame, "&Configure", 32773);
+    EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return opened.size() == 1; }));
+    auto* welcome = dynamic_cast<CTavrixViewWelcome*>(frame->GetViewWelcome());
+    ASSERT_NE(welcome, nullptr);
+    welcome->PopulateControls();
+    closeEditor("ProgramTest.TheWelcomePagesRosterConfigureOpensTheRosterEditor");
+    QTest::mouseClick(welcome->findChild<QPushButton*>("6646"), Qt::LeftButton);
+    EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return opened.size() == 2; }));
+    EXPECT_EQ(opened, (std::vector<std::string>{"5010 Configure Rosters - Season S1 has 1 Teams Home City D F G MF",
+                                                "5010 Configure Rosters - Season S1 has 1 Teams Home City D F G MF"}));
+    app.ExitInstance();
+  }
+  fs::current_path(previous);
+}
+
+TEST(ProgramTest, TheTeamEditorAndTheConferencesOpenFromTheMenuAndTheWelcomePage) {
+  testing_support::TestApplication();
+  testing_support::ScopedDataRoot root;
+  testing_support::TempFolder folder;
+  platform::ScopedPromptRecorder prompt;
+  platform::ScopedMessageFolder messages;
+  fs::path previous = fs::current_path();
+  fs::current_path(folder.Path());
+  {
+    CVXSocApp app;
+    ConnectSoccerApp(app);
+    ASSERT_EQ(app.InitInstance(), 1);
+    auto* frame = dynamic_cast<CMainFrame*>(app.GetMainWnd());
+    ASSERT_NE(frame, nullptr);
+    fs::create_directories(GTavrixNameGenerator::GetSeasonPath("S2"));
+    CTavrixDatabaseTemplates::CreateSeasonDatabase(GTavrixNameGenerator::GetSeasonDBPath("S2"));
+    GTavrixSeasonDBClient::OpenSeason("S2", GTavrixNameGenerator::GetCommonTavrixAppPath());
+    for (const char* location : {"Away City", "Home City"}) {
+      CTavrixDBTeamRec team;
+      team.m_sLocation = location;
+      ASSERT_EQ(team.AddRecord(), 1);
+      SetDefaultTeam(static_cast<int>(team.m_ulTmID), "S2");
+    }
+    CVxRegistry().SetLastOpenSeason("S2");
+
+    std::vector<std::string> opened;
+    const auto closeDialog = [&](const char* screenshot, const char* closeId) {
+      testing_support::OnNextModal([&, screenshot, closeId](QWidget* dialog) {
+        std::string text = dialog->objectName().toStdString() + " " + dialog->windowTitle().toStdString();
+        if (auto* teams = dialog->findChild<QListWidget*>("6033"); teams && !teams->selectedItems().isEmpty())
+          text += " " + teams->selectedItems().front()->text().toStdString();
+        opened.push_back(text);
+        testing_support::SaveScreenshot(*dialog, screenshot);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(closeId), Qt::LeftButton);
+      });
+    };
+    closeDialog("ProgramTest.ConfigureTeamsOpensTheTeamEditor", "6028");
+    Choose(*frame, "&Configure", 32772);
+    EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return opened.size() == 1; }));
+    closeDialog("ProgramTest.ConfigureConferencesOpensTheConferences", "6229");
+    Choose(*frame, "&Configure", 32786);
+    EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return opened.size() == 2; }));
+    auto* welcome = dynamic_cast<CTavrixViewWelcome*>(frame->GetViewWelcome());
+    ASSERT_NE(welcome, nullptr);
+    welcome->PopulateControls();
+    closeDialog("ProgramTest.TheWelcomePagesTeamConfigureOpensTheTeamEditor", "6028");
+    QTest::mouseClick(welcome->findChild<QPushButton*>("6641"), Qt::LeftButton);
+    EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return opened.size() == 3; }));
+    EXPECT_EQ(opened, (std::vector<std::string>{"5009 Configure Teams - Season S2 has 2 Teams",
+                                                "5052 Configure Conferences",
+                                                "5009 Configure Teams - Season S2 has 2 Teams Home City"}));
+    app.ExitInstance();
+    GTavrixSeasonDBClient::CloseSeason();  // a later test's season of that name is another file
   }
   fs::current_path(previous);
 }

@@ -2,6 +2,7 @@
 
 #include "soccer/reports/SocReportFactory.h"
 #include "soccer/sport/tables/SocCompRec.h"
+#include "soccer/sport/tables/SocPlayerRec.h"
 
 CVXSocRecordFactory::CVXSocRecordFactory() : m_pPreviousClasses(IVXSocReportClasses::Install(&m_reportClasses)) {}
 
@@ -12,5 +13,7 @@ CVXSocRecordFactory::~CVXSocRecordFactory() {
 }
 
 CTavrixDBCompRec* CVXSocRecordFactory::NewCompetitionRecord() { return new CVXSocCompRec; }
+
+CTavrixDBPlayerRec* CVXSocRecordFactory::NewPlayerRecord() { return new CVXSocPlayerRec; }
 
 CTavrixPOReportFactory* CVXSocRecordFactory::NewPOReportFactoryRecord() { return new CVXSocReportFactory; }

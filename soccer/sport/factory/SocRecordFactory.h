@@ -1,6 +1,6 @@
 // The soccer program's record factory: the engine's records, with the soccer
-// competition record and the soccer report catalogue in place of the
-// engine's. Constructing it makes it the process-wide factory and installs
+// competition and player records and the soccer report catalogue in place of
+// the engine's. Constructing it makes it the process-wide factory and installs
 // the soccer report classes, which the catalogue creates; the program keeps
 // one for its lifetime.
 #pragma once
@@ -16,6 +16,7 @@ class CVXSocRecordFactory : public CTavrixDBEngineRecordFactory {
   CVXSocRecordFactory& operator=(const CVXSocRecordFactory&) = delete;
 
   CTavrixDBCompRec* NewCompetitionRecord() override;
+  CTavrixDBPlayerRec* NewPlayerRecord() override;
   CTavrixPOReportFactory* NewPOReportFactoryRecord() override;
 
  private:

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/shell/dialogs/EngineBanner.h"
 
 QPixmap UVXSocDialogBanner::Image() {
   if (GTavrixNameGenerator::GetIsWhiteBranding()) {
@@ -43,10 +44,5 @@ QPixmap UVXSocDialogBanner::Drawn() {
 
 void UVXSocDialogBanner::SetUp(CQLDialogHeader& banner, QWidget& dialog, const char* title, const char* description,
                                const CQLDialogHeader::ImageList& images, int height) {
-  banner.SetTitleText(title);
-  banner.SetDescText(description);
-  banner.SetImageList(&images, 0);
-  banner.FitHeightToDescription(dialog.width(), height);
-  banner.Init(&dialog);
-  banner.MoveCtrls(&dialog);
+  UTavrixEngineBanner::SetUp(banner, dialog, title, description, images, height);
 }

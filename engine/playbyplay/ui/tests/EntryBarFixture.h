@@ -195,18 +195,16 @@ class CScriptedSelectPlayer : public ITavrixSelectPlayer {
  public:
   CScriptedSelectPlayer() : m_previous(Install(this)) {}
   ~CScriptedSelectPlayer() override { Install(m_previous); }
-  int DoGetPlayer(const TPlrIDArray& players, const std::string& prompt, TPlrID& chosen) override {
-    m_prompts.push_back(prompt);
+  TPlrID DoGetPlayer(const TPlrIDArray& players, const std::string& caption, const std::string&) override {
+    m_prompts.push_back(caption);
     m_nOffered = players.GetSize();
-    chosen = m_answer;
-    return m_answer.IsValid();
+    return m_answer;
   }
-  int DoAddOrSelectPlayer(CTavrixDBPlayerRec& preset, const std::string& prompt, TPlrID& chosen) override {
-    m_prompts.push_back(prompt);
-    m_presetTeam = static_cast<uint32_t>(preset.m_lTmID);
-    m_sPresetNumber = preset.m_sNumber;
-    chosen = m_answer;
-    return m_answer.IsValid();
+  TPlrID DoAddOrSelectPlayer(CTavrixDBPlayerRec& player, const std::string& caption) override {
+    m_prompts.push_back(caption);
+    m_presetTeam = static_cast<uint32_t>(player.m_lTmID);
+    m_sPresetNumber = player.m_sNumber;
+    return m_answer;
   }
   TPlrID m_answer;
   std::vector<std::string> m_prompts;

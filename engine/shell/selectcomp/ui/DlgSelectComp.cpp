@@ -1,16 +1,14 @@
 #include "engine/shell/selectcomp/ui/DlgSelectComp.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
-#include <QDir>
-#include <QPainter>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "engine/foundation/lists/ui/ItemSelection.h"
-#include "engine/foundation/naming/NameGenerator.h"
+#include "engine/shell/dialogs/BannerImage.h"
+#include "engine/shell/dialogs/EngineBanner.h"
 #include "engine/foundation/lists/ui/RecordLists.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/SlotGuard.h"
@@ -23,22 +21,6 @@ template <typename Control>
 Control* Named(Control* control, int id) {
   control->setObjectName(IdName(id));
   return control;
-}
-
-// The engine's banner picture: the white-branding "rb.bmp" beside the
-// program when it runs white-branded, else a plain picture drawn here.
-QPixmap BannerImage() {
-  if (GTavrixNameGenerator::GetIsWhiteBranding()) {
-    const QPixmap branded(QDir(QCoreApplication::applicationDirPath()).filePath("rb.bmp"));
-    if (!branded.isNull()) return branded;
-  }
-  QPixmap image(CTavrixDlgSelectComp::kImageWidth, CTavrixDlgSelectComp::kImageHeight);
-  QPainter painter(&image);
-  QLinearGradient shade(0, 0, image.width(), 0);
-  shade.setColorAt(0, QColor(24, 64, 128));
-  shade.setColorAt(1, QColor(96, 144, 208));
-  painter.fillRect(image.rect(), shade);
-  return image;
 }
 
 }  // namespace
@@ -83,14 +65,11 @@ CTavrixDlgSelectComp::CTavrixDlgSelectComp(QWidget* parent)
     OnSortChange(m_select.GetSortOrder(), true);
   });
   m_pOk->setEnabled(false);
-  m_banner.SetTitleText("Select the season, then the competition");
-  m_banner.SetDescText("The text following the date will tell you the entry mode (play-by-play or box) and status "
-                       "(not started, incomplete, or complete");
-  m_images.append(BannerImage());
-  m_banner.SetImageList(&m_images, 0);
-  m_banner.FitHeightToDescription(width(), kBannerHeight);
-  m_banner.Init(this);
-  m_banner.MoveCtrls(this);
+  m_images.append(EngineBannerImage());
+  UTavrixEngineBanner::SetUp(m_banner, *this, "Select the season, then the competition",
+                             "The text following the date will tell you the entry mode (play-by-play or box) and "
+                             "status (not started, incomplete, or complete",
+                             m_images, kBannerHeight);
   setFixedSize(size());
 
   QObject::connect(m_pSeasons, &QComboBox::activated, this, [this] { platform::RunGuarded([&] { OnSelchangeSeason(); }); });

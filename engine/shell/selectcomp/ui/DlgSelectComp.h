@@ -24,8 +24,6 @@ class CTavrixDlgSelectComp : public QDialog {
   static constexpr int kAscending = 6382;
   static constexpr int kDescending = 6383;
   static constexpr int kBannerHeight = 70;
-  static constexpr int kImageWidth = 138;
-  static constexpr int kImageHeight = 51;
 
   explicit CTavrixDlgSelectComp(QWidget* parent = nullptr);
 

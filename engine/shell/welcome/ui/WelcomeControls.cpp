@@ -1,12 +1,9 @@
 #include "engine/shell/welcome/ui/WelcomeControls.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +12,7 @@
 #include "engine/foundation/ui/DialogUnits.h"
 #include "engine/shell/buttons/ButtonST.h"
 #include "engine/shell/lists/LBCompetition.h"
+#include "engine/shell/lists/TabStopDelegate.h"
 #include "engine/shell/welcome/ui/WelcomePicture.h"
 
 namespace {
@@ -70,34 +68,6 @@ void SetColours(QWidget* sheet) {
 
 }  // namespace
 
-// Draws a line's text up to its tab at the start and the rest at the tab stop.
-class CTabStopDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void SetTabStop(int pixels) { m_nTabStop = pixels; }
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
-    const QStringList parts = item.text.split('\t');
-    item.text.clear();
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
-    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
-    painter->save();
-    painter->setPen(item.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                              : QPalette::Text));
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-    painter->drawText(text, flags, parts.value(0));
-    if (parts.size() > 1) painter->drawText(text.adjusted(m_nTabStop, 0, 0, 0), flags, parts.mid(1).join(' '));
-    painter->restore();
-  }
-
- private:
-  int m_nTabStop = 0;
-};
-
 CTavrixWelcomeControls::CTavrixWelcomeControls(QWidget* parent) : QWidget(parent) {
   SetColours(this);
   QFont font = this->font();
@@ -120,7 +90,7 @@ CTavrixWelcomeControls::CTavrixWelcomeControls(QWidget* parent) : QWidget(parent
   m_pPlayerCount = Label(this, 6643, {50, 78, 100, 10}, "(# players)");
   m_pRoster = Place<QListWidget>(this, 6659, {7, 90, 213, 208});
   m_pRoster->setSortingEnabled(true);
-  m_pRosterDelegate = new CTabStopDelegate(m_pRoster);
+  m_pRosterDelegate = new CTavrixTabStopDelegate(m_pRoster);
   m_pRoster->setItemDelegate(m_pRosterDelegate);
   m_pCfgRoster = Button(this, 6646, {7, 302, 45, 14}, "Configure");
   m_pDownloadRoster = Button(this, 6651, {55, 302, 70, 14}, "Download Roster");

@@ -74,5 +74,5 @@ class CTavrixWelcomeControls : public QWidget {
   QList<QWidget*> MessageCenter() const;
   QList<CTavrixButtonST*> Buttons() const;
   QList<QLabel*> m_boldLabels;
-  class CTabStopDelegate* m_pRosterDelegate;
+  class CTavrixTabStopDelegate* m_pRosterDelegate;
 };

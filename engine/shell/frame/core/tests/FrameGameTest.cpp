@@ -6,6 +6,7 @@
 
 #include "engine/centralsync/QelSyncRequest.h"
 #include "engine/centralsync/VentoraProfile.h"
+#include "engine/centralsync/testing/SavedProfile.h"
 #include "engine/database/records/DBBase.h"
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/liveoutputs/WebCastClients.h"
@@ -93,13 +94,6 @@ class FrameGameTest : public frame_testing::FrameCoreFixture {
     ASSERT_EQ(record.SetRecord(), 1);
   }
 
-  static void AddProfile(uint32_t id, const std::string& season, uint32_t team, int32_t type) {
-    CTavrixVentoraProfile profile(id);
-    profile.SetSeason(season);
-    profile.SetTeamId(team);
-    profile.SetType(type);
-    ASSERT_EQ(profile.Save(), 1);
-  }
 
   size_t IndexOf(const std::string& call) const {
     return std::find(m_window.m_calls.begin(), m_window.m_calls.end(), call) - m_window.m_calls.begin();
@@ -207,7 +201,7 @@ TEST_F(FrameGameTest, ATodaysGameOffersTheRosterDownloadOfItsReportingTeams) {
 
   // A profile of the season: the home team is asked about, the team that
   // never reports is not.
-  AddProfile(3, kSeason, 0, CTavrixVentoraProfile::TYPE_RETRIEVE);
+  centralsync_testing::SaveProfile(3, kSeason, 0, CTavrixVentoraProfile::TYPE_RETRIEVE);
   m_prompt->Clear();
   m_prompt->Answer(platform::IDYES);
   OpenGame(EM_BOX_GAME_TOTALS, CS_INCOMPLETE, true, 4242);
@@ -217,7 +211,7 @@ TEST_F(FrameGameTest, ATodaysGameOffersTheRosterDownloadOfItsReportingTeams) {
   EXPECT_EQ(m_downloads, std::vector<std::string>{"3 " + std::to_string(m_home) + " asked"});
 
   // The team's own full profile, once synchronised, downloads unasked.
-  AddProfile(1, kSeason, m_home, CTavrixVentoraProfile::TYPE_FULL);
+  centralsync_testing::SaveProfile(1, kSeason, m_home, CTavrixVentoraProfile::TYPE_FULL);
   platform::IniFile(GTavrixNameGenerator::GetConfigIniSeasonPath(kSeason))
       .WriteString("ZovazSync", "HasSynced_" + std::to_string(m_home), "1");
   m_prompt->Clear();

@@ -1,0 +1,26 @@
+// The open and save file dialogs, asked for by core code: the program
+// installs the window; without one every dialog is cancelled.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct SFileDialog {
+  bool m_bOpen = true;         // an open dialog (the file must exist), else a save dialog
+  std::string m_sDefaultExt;   // added to a name typed without one
+  std::string m_sFileName;     // the name offered first
+  std::string m_sFilter;       // "Text|*.txt|All Files (*.*)|*.*||"
+  std::string m_sFolder;       // where it starts; empty: the dialog's own choice
+};
+
+// The chosen path, or nothing when cancelled.
+using FileDialogRunner = std::function<std::optional<std::string>(const SFileDialog& dialog)>;
+
+// Returns the runner it replaces.
+FileDialogRunner InstallFileDialog(FileDialogRunner runner);
+std::optional<std::string> RunFileDialog(const SFileDialog& dialog);
+
+}  // namespace platform
