@@ -22,6 +22,7 @@
 #include "soccer/sport/mediator/SocLineupDialogs.h"
 #include "soccer/sport/mediator/SocMediatorPanes.h"
 #include "soccer/sport/mediator/SocPeriodTimes.h"
+#include "soccer/sport/play/Shot.h"
 #include "soccer/sport/play/SocClock.h"
 #include "soccer/sport/play/SocGIPRec.h"
 #include "soccer/sport/play/SocPlayCodes.h"
@@ -165,6 +166,10 @@ int CVXSocPlaybyPlayMediator::AddSegment(CTavrixSegment* segment) {
   if (!writes.Commit()) return 0;
   if (CTavrixEvent* current = GetCurrentEvent()) ShowEventCounters(current, current->HasSubs());
   RefreshListsForPlay(play);
+  // A play placed on the field is shown there with the period's others.
+  CVXSocShot shot;
+  shot.SetFromPlay(*play);
+  if (shot.HasPosition()) RefreshField();
   SetActiveTeam(GActiveTeam::GetActiveTMID());
   return 1;
 }

@@ -1,7 +1,7 @@
 #include "soccer/ui/frame/SocViewFactory.h"
 
 #include "soccer/ui/box/SocViewBox.h"
-#include "soccer/ui/view/SocView.h"
+#include "soccer/ui/pbp/SocViewPbp.h"
 
 std::unique_ptr<CTavrixView> CVXSocViewFactory::NewView(eEntryMode mode) {
   switch (mode) {
@@ -9,7 +9,7 @@ std::unique_ptr<CTavrixView> CVXSocViewFactory::NewView(eEntryMode mode) {
     case EM_BOX_BY_PERIOD:
       return std::make_unique<CVXSocViewBox>();
     case EM_PLAY_BY_PLAY:
-      return std::make_unique<CVXSocView>();  // the play-by-play view
+      return std::make_unique<CVXSocViewPbp>();
     default:
       return CTavrixViewFactory::NewView(mode);
   }

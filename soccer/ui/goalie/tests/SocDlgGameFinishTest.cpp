@@ -118,6 +118,7 @@ TEST_F(SocDlgGameFinishTest, AStoredDecisionIsShownAndSaveIsOnWhenBothGoaliesAre
   competition.m_sHomeGoalieRecord = "3-3-3";
   ASSERT_EQ(competition.SetRecord(), 1);
   Run([&](QWidget* dialog) {
+    testing_support::SaveScreenshot(*dialog, "SocDlgGameFinishTest.AStoredDecisionIsShownAndSaveIsOnWhenBothGoaliesAreStored");
     EXPECT_EQ(Pattern(dialog), "001001") << "the stored tie, whatever the score";
     EXPECT_TRUE(SaveEnabled(dialog));
     EXPECT_EQ(Control<QComboBox>(dialog, Dialog::IDC_HOME_GOALIE)->currentText().toStdString(), " 0 Backup, Cy");
@@ -150,6 +151,7 @@ TEST_F(SocDlgGameFinishTest, CancelEscapeAndEnterWriteNothing) {
   for (const Case& c : cases) {
     const int result = Run([&](QWidget* dialog) {
       Click(dialog, Dialog::IDC_HOME_WIN);
+      testing_support::SaveScreenshot(*dialog, "SocDlgGameFinishTest.CancelEscapeAndEnterWriteNothing");
       c.close(dialog);
       EXPECT_FALSE(dialog->isVisible()) << c.what;
     });

@@ -1,0 +1,186 @@
+// The play-by-play view (offscreen, 1000 x 600 in a main window with the
+// game-in-progress bar) on a season of 30 soccer games of about 250 plays:
+// - a 250-play game shown in the view, from the initial update to the first
+//   paint: target median under 300 ms (show_median_ms);
+// - one play typed into the view's entry bar with a field click, from Enter
+//   to the refreshed tree, lists, line score and field, repaint included:
+//   target median under 15 ms (median_ms, p90_ms).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+#include <QToolBar>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/support/BenchLiveGame.h"
+#include "bench/support/BenchRunner.h"
+#include "bench/support/Timing.h"
+#include "engine/database/teams/PlayerRec.h"
+#include "engine/foundation/types/ActiveTeam.h"
+#include "engine/playbyplay/PbpDoc.h"
+#include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
+#include "platform/text/Text.h"
+#include "soccer/sport/play/SocPlayCodes.h"
+#include "soccer/sport/play/SocSegment.h"
+#include "soccer/sport/play/testing/NewSocPlay.h"
+#include "soccer/ui/entry/DlgBarPlayEntry.h"
+#include "soccer/ui/field/WndField.h"
+#include "soccer/ui/gip/SocDlgBarGameInProgress.h"
+#include "soccer/ui/menu/testing/ScriptedPopupMenu.h"
+#include "soccer/ui/pbp/SocViewPbp.h"
+#include "soccer/ui/view/SocFrameBars.h"
+
+namespace {
+
+constexpr int kGames = 30;
+constexpr int kPlays = 250;
+constexpr int kShows = 10;
+
+// The season entered but its last game, which the views show.
+struct Season {
+  Season() : season("Fall", kGames) {
+    std::vector<double> ignored;
+    while (season.GamesEntered() < season.Games() - 1) season.EnterNextGame(ignored);
+  }
+  bench_support::LiveSeason season;
+};
+
+// A main window holding the game-in-progress bar, as the soccer frame does.
+class Frame : public QMainWindow, public IVXSocFrameBars {
+ public:
+  Frame() {
+    dock = addToolBar("Game In Progress");
+    dock->addWidget(gip);
+    setCentralWidget(area);
+    resize(1200, 800);
+    show();
+  }
+  CVXSocDlgBarGameInProgress* GetGameInProgressBar() const override { return gip; }
+  bool IsGameInProgressBarShown() const override { return !dock->isHidden(); }
+  void ShowGameInProgressBar(bool shown) override { dock->setVisible(shown); }
+
+  QWidget* area = new QWidget;
+  CVXSocDlgBarGameInProgress* gip = new CVXSocDlgBarGameInProgress;
+  QToolBar* dock = nullptr;
+};
+
+std::unique_ptr<Season> g_pSeason;
+std::unique_ptr<Frame> g_pFrame;
+
+// A new view of the open game, shown as the frame shows it, painted.
+std::unique_ptr<CVXSocViewPbp> ShowView() {
+  auto view = std::make_unique<CVXSocViewPbp>();
+  view->setParent(g_pFrame->area);
+  view->setGeometry(0, 0, 1000, 600);
+  view->show();
+  view->OnInitialUpdate();
+  view->OnRecalc(0, CVXSocViewPbp::kRecalcCode);
+  view->UpdateView();
+  view->repaint();
+  QApplication::processEvents();
+  return view;
+}
+
+int PlayCount() {
+  int count = 0;
+  for (IQelLibEditableObject* node = CTavrixPlaybyPlayMediator::GetDocument()->GetRoot(); node;
+       node = node->GetNextObject())
+    count += dynamic_cast<CVXSocSegment*>(node) != nullptr;
+  return count;
+}
+
+void ShowEnteredGame(benchmark::State& state) {
+  std::vector<double> millis;
+  int plays = 0;
+  for (auto _ : state) {
+    for (int show = 0; show < kShows; ++show) {
+      g_pSeason->season.OpenGameForView(kGames - 2);
+      const auto start = std::chrono::steady_clock::now();
+      std::unique_ptr<CVXSocViewPbp> view = ShowView();
+      millis.push_back(bench_support::MillisSince(start));
+      plays = PlayCount();
+    }
+  }
+  state.counters["plays"] = plays;
+  state.counters["show_median_ms"] = bench_support::Median(millis);
+}
+BENCHMARK(ShowEnteredGame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void Type(CVXSocDlgBarPlayEntry& bar, const char* control, const std::string& text) {
+  auto* edit = bar.findChild<QLineEdit*>(control);
+  edit->clear();
+  QTest::keyClicks(edit, QString::fromStdString(text));
+}
+
+// Wide shots and fouls of both teams' field players, ten seconds apart; each
+// shot is placed with a click on the attacking half of the field.
+void EnterPlayThroughTheView(benchmark::State& state) {
+  g_pSeason->season.OpenGameForView(kGames - 1);
+  std::unique_ptr<CVXSocViewPbp> view = ShowView();
+  CVXSocPlaybyPlayMediator& mediator = view->GetMediator();
+  for (const TTmID& team : {GActiveTeam::GetHomeTMID(), GActiveTeam::GetVisitorTMID()}) {
+    std::vector<CTavrixDBPlayerRec> roster;
+    CTavrixDBPlayerRec::GetArray(roster, team, 1, nullptr, 0);
+    for (const CTavrixDBPlayerRec& player : roster) {
+      const int jersey = platform::AtoI(player.m_sNumber);
+      if (jersey < 1 || jersey > 11) continue;
+      mediator.AddSegment(NewSocPlay(SOC_PLAY_STARTER, CVXSocSegment::GetPositionSubType(player.m_sPosition),
+                                     {player.GetAutoNumber()}, 0));
+    }
+  }
+  view->OnRecalc(0, CVXSocViewPbp::kRecalcCode);
+  CScriptedPopupMenu menu;  // the quick-entry menus dismissed
+  CVXSocDlgBarPlayEntry& bar = *view->GetEntryBar();
+  CVXSocWndField& field = *view->GetFieldWindow();
+  QWidget* possession = bar.findChild<QWidget*>("1002");
+  std::vector<double> millis;
+  for (auto _ : state) {
+    for (int play = 0; play < kPlays; ++play) {
+      const bool home = play % 2 == 0;
+      const TTmID team = home ? GActiveTeam::GetHomeTMID() : GActiveTeam::GetVisitorTMID();
+      if (GActiveTeam::GetActiveTMID() != team) QTest::keyClick(possession, Qt::Key_X);
+      if (play % 4 < 2) {
+        QTest::keyClick(possession, Qt::Key_F);
+      } else {
+        const QPoint click(home ? field.width() / 4 : 3 * field.width() / 4, field.height() / 2);
+        QTest::mouseClick(&field, Qt::LeftButton, {}, click);
+        QTest::mouseClick(bar.GetButton(1551), Qt::LeftButton);  // wide
+      }
+      Type(bar, "1002", std::to_string(2 + play % 10));
+      Type(bar, "1028", TTime(45 * 60 - 10 * (play + 1)).GetFormattedTime(':'));
+      QApplication::processEvents();
+      const int before = PlayCount();
+      const auto start = std::chrono::steady_clock::now();
+      QTest::keyClick(possession, Qt::Key_Return);
+      QApplication::processEvents();
+      millis.push_back(bench_support::MillisSince(start));
+      if (PlayCount() != before + 1) {
+        state.SkipWithError("a play was not entered");
+        return;
+      }
+    }
+  }
+  state.counters["plays"] = static_cast<double>(millis.size());
+  state.counters["median_ms"] = bench_support::Median(millis);
+  state.counters["p90_ms"] = bench_support::Percentile(millis, 0.9);
+}
+BENCHMARK(EnterPlayThroughTheView)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication application(argc, argv);
+  g_pSeason = std::make_unique<Season>();
+  g_pFrame = std::make_unique<Frame>();
+  const int result = bench_support::RunBenchmarks(argc, argv);
+  g_pFrame.reset();
+  g_pSeason.reset();
+  return result;
+}
