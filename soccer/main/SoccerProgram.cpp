@@ -15,6 +15,8 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/opengame/OpenGameRolesClient.h"
 #include "engine/foundation/ui/AboutBox.h"
+#include "engine/playbyplay/PbpDoc.h"
+#include "engine/playbyplay/PbpGameData.h"
 #include "engine/reports/print/ui/DlgSelectReportPlayer.h"
 #include "engine/shell/dialogs/DlgNotAvailable.h"
 #include "platform/archive/AtomicFile.h"
@@ -48,6 +50,11 @@ void ConnectSoccerApp(CVXSocApp& app) {
   // The one open game of the process, in every role the engine and the
   // soccer layer ask it in.
   GTavrixOpenGameRoles::Install(CVXSocOpenGame::GetRoles());
+  // The open game's play-by-play document, which the views and the mediator
+  // work on, registered with the open game just installed. Made once, after
+  // the open game, so that it goes before the game at exit.
+  static CTavrixPbpDoc s_document;
+  ITavrixPbpGameData::Get().SetDocument(&s_document);
   // The engine hands out its records through the newest living factory: this
   // one serves the start before the main window and the end after it; the
   // main window's own serves while it lives.

@@ -7,30 +7,25 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include "engine/database/activecomp/PlaybyPlayMediatorClient.h"
 #include "engine/database/records/DBBase.h"
 #include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
-#include "engine/foundation/tree/EditorClient.h"
-#include "engine/foundation/tree/PlayDialogClient.h"
 #include "engine/foundation/types/ActiveTeam.h"
 #include "engine/shell/frame/testing/FrameFixture.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/sport/opengame/SocOpenGame.h"
 #include "soccer/sport/play/SocPlayCodes.h"
 #include "soccer/sport/play/testing/NewSocPlay.h"
-#include "soccer/ui/entry/DlgBarPlayEntry.h"
-#include "soccer/ui/field/WndField.h"
 #include "soccer/ui/frame/MainFrame.h"
 #include "soccer/ui/goalie/SocDlgGameFinish.h"
 #include "soccer/ui/menu/testing/ScriptedPopupMenu.h"
 #include "soccer/ui/pbp/SocViewPbp.h"
+#include "tests/scenarios/PbpShotEntry.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -40,12 +35,11 @@ class PbpViewFrameTest : public frame_testing::FrameCoreFixture {
   PbpViewFrameTest() {
     m_profile.Store("Preferences", "Last Open Season", kSeason);
     GTavrixNameGenerator::SetRuleStrings({"NumberOfPeriods", "PeriodLength", "OvertimeLength", "CountUpOrDown"});
-    for (uint32_t team : {m_home, m_visitor}) {
-      std::vector<uint32_t>& lineup = team == m_home ? m_homeLineup : m_visitorLineup;
-      lineup.push_back(team == m_home ? m_homeKeeper.GetAutoNumber() : m_visitorKeeper.GetAutoNumber());
-      for (int jersey = 2; jersey <= 11; ++jersey)
-        lineup.push_back(AddPlayer(team, std::to_string(jersey), "Player" + std::to_string(jersey)).GetAutoNumber());
-    }
+    const auto addPlayer = [this](uint32_t team, const std::string& jersey, const std::string& name) {
+      return AddPlayer(team, jersey, name).GetAutoNumber();
+    };
+    m_homeLineup = pbp_testing::MakeLineup(m_home, m_homeKeeper.GetAutoNumber(), addPlayer);
+    m_visitorLineup = pbp_testing::MakeLineup(m_visitor, m_visitorKeeper.GetAutoNumber(), addPlayer);
     m_compId = AddGame(CS_INCOMPLETE, EM_PLAY_BY_PLAY).GetAutoNumber();
     // A game in progress without plays yet: its play-by-play file is empty.
     std::filesystem::create_directories(PbpFile(m_compId).parent_path());
@@ -74,7 +68,6 @@ class PbpViewFrameTest : public frame_testing::FrameCoreFixture {
       if (message.message == ITavrixDBBase::kChangeMessage)
         m_frame.PreTranslateMessage(MSG{message.message, message.wParam, message.lParam});
   }
-  static std::string Trimmed(const std::string& text) { return platform::Trim(text); }
 
   QApplication& m_application = testing_support::TestApplication();  // before any widget
   CScopedOpenGameRoles m_soccerRoles{CVXSocOpenGame::GetRoles()};
@@ -89,61 +82,12 @@ TEST_F(PbpViewFrameTest, AShotPlacedOnTheFieldWithItsJerseyIsStoredAndShown) {
   // The line-ups are entered once; the game is opened again with them.
   CVXSocViewPbp* view = OpenGame();
   ASSERT_NE(view, nullptr);
-  for (const std::vector<uint32_t>* lineup : {&m_homeLineup, &m_visitorLineup})
-    for (size_t i = 0; i < lineup->size(); ++i)
-      ASSERT_EQ(view->GetMediator().AddSegment(
-                    NewSocPlay(SOC_PLAY_STARTER, i == 0 ? SOC_SUB_POS_GOALKEEPER : SOC_SUB_POS_DEFENDER, {(*lineup)[i]}, 0)),
-                1);
+  pbp_testing::EnterStarters(*view, m_homeLineup, m_visitorLineup);
+  if (HasFatalFailure()) return;
   m_frame.CloseCompetition();
   view = OpenGame();
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(GTavrixPlaybyPlayMediatorClient::GetMediator(), &view->GetMediator());
-  EXPECT_EQ(GTavrixEditorClient::GetEditor(), &view->GetTree().GetEditor());
-  EXPECT_EQ(GTavrixPlayDialogClient::GetDialog(), view->GetEntryBar());
-  std::vector<CTavrixDBPlayerRec> onField;
-  EXPECT_EQ(view->GetInGamePlayers(TTmID(m_home), onField), 11) << "the starters are on the field";
-
-  CVXSocWndField& field = *view->GetFieldWindow();
-  CVXSocDlgBarPlayEntry& bar = *view->GetEntryBar();
-  const QPoint click(field.width() / 4, field.height() / 2);
-  const platform::SPoint stored = field.GetField().NormalizePointToCourt(click.x(), click.y());
-  ASSERT_GT(stored.x, 0) << "the click is on the pitch";
-  QTest::mouseClick(&field, Qt::LeftButton, {}, click);
-  auto* possession = bar.findChild<QLineEdit*>("1002");
-  possession->setFocus();
-  possession->selectAll();
-  QTest::keyClicks(possession, "9");
-  QTest::keyClick(possession, Qt::Key_Return);
-  QApplication::processEvents();
-
-  const uint32_t shooter = m_homeLineup[8];  // jersey 9
-  CVXSocSegment* shot = nullptr;
-  for (IQelLibEditableObject* node = m_document.GetRoot(); node; node = node->GetNextObject())
-    if (auto* play = dynamic_cast<CVXSocSegment*>(node); play && play->GetPlayType() == SOC_PLAY_SHOT) shot = play;
-  ASSERT_NE(shot, nullptr);
-  EXPECT_EQ(shot->GetPlayer(0).GetValue(), shooter);
-  EXPECT_EQ(shot->GetCoordinates().GetPlay(), stored.x);
-  EXPECT_EQ(shot->GetCoordinates().GetSubPlay(), stored.y);
-  // The file holds the point.
-  CTavrixPbpDoc saved(0);
-  ASSERT_TRUE(saved.OnOpenDocument(PbpFile(m_compId)));
-  bool pointSaved = false;
-  for (IQelLibEditableObject* node = saved.GetRoot(); node; node = node->GetNextObject())
-    if (auto* play = dynamic_cast<CVXSocSegment*>(node); play && play->GetPlayType() == SOC_PLAY_SHOT)
-      pointSaved = play->GetCoordinates().GetPlay() == stored.x && play->GetCoordinates().GetSubPlay() == stored.y;
-  EXPECT_TRUE(pointSaved);
-  // The field shows it, the tree lists it, the shooter's row counts it.
-  ASSERT_EQ(field.GetField().GetShots().GetSize(), 1);
-  EXPECT_EQ(field.GetField().GetShots().GetPlayer(0), shooter);
-  auto* tree = view->findChild<QTreeWidget*>(QString::number(CVXSocViewPbp::IDC_TREE));
-  EXPECT_FALSE(tree->findItems(QString::fromStdString(shot->GetString()), Qt::MatchExactly | Qt::MatchRecursive)
-                   .isEmpty());
-  auto* stats = view->findChild<CVXSocPbpStatListCtrl*>(QString::number(CVXSocViewPbp::IDC_HOME_STATS));
-  const int row = stats->FindPlayer(TPlrID(shooter));
-  ASSERT_GE(row, 0);
-  EXPECT_EQ(Trimmed(stats->GetCellText(row, 2)), "1") << "Shots";
-  auto* lineScore = view->findChild<CVXSocPbpLineScoreListCtrl*>(QString::number(CVXSocViewPbp::IDC_LINE_SCORE));
-  EXPECT_EQ(lineScore->GetRowCount(), 2);
+  pbp_testing::EnterAShotOnTheField(*view, m_document, PbpFile(m_compId), m_home, m_homeLineup);
   testing_support::SaveScreenshot(m_frame, "PbpViewFrameTest.AShotPlacedOnTheFieldWithItsJerseyIsStoredAndShown");
 }
 
@@ -174,11 +118,8 @@ TEST_F(PbpViewFrameTest, ATeamRenamedWhileTheGameIsOpenIsShownOnItsButtonAndTheB
 TEST_F(PbpViewFrameTest, TheFramesRebuildAndGameEndRunThroughTheView) {
   CVXSocViewPbp* view = OpenGame();
   ASSERT_NE(view, nullptr);
-  for (const std::vector<uint32_t>* lineup : {&m_homeLineup, &m_visitorLineup})
-    for (size_t i = 0; i < lineup->size(); ++i)
-      ASSERT_EQ(view->GetMediator().AddSegment(
-                    NewSocPlay(SOC_PLAY_STARTER, i == 0 ? SOC_SUB_POS_GOALKEEPER : SOC_SUB_POS_DEFENDER, {(*lineup)[i]}, 0)),
-                1);
+  pbp_testing::EnterStarters(*view, m_homeLineup, m_visitorLineup);
+  if (HasFatalFailure()) return;
   ASSERT_EQ(view->GetMediator().AddSegment(NewSocPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homeLineup[3]}, 600)), 1);
   const std::string foulsQuery =
       platform::Format("SELECT SUM(F) FROM SEASON WHERE COMPID=%u AND PLRID=%u", m_compId, m_homeLineup[3]);

@@ -8,13 +8,8 @@
 #include <QTest>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
-#include "engine/database/competitions/testing/CompetitionsFixture.h"
-#include "engine/foundation/naming/NameGenerator.h"
-#include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
-#include "platform/settings/AppProfile.h"
-#include "platform/sys/testing/MessageBusFixture.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
-#include "soccer/main/SoccerProgram.h"
+#include "soccer/main/testing/StartedProgramFixture.h"
 #include "soccer/ui/box/SocViewBox.h"
 #include "soccer/ui/box/SocViewBoxListCtrl.h"
 #include "soccer/ui/frame/MainFrame.h"
@@ -25,35 +20,16 @@ namespace {
 
 using platform::Format;
 
-// The program's name, before the season is made in the program's data folder.
-struct SProgramName {
-  SProgramName() { GTavrixNameGenerator::SetAppName("Tavrix Soccer"); }
-};
-
-class SocBoxProgramTest : private SProgramName, public competitions_testing::CompetitionsTest {
+class SocBoxProgramTest : public program_testing::StartedProgramTest {
  protected:
-  SocBoxProgramTest() {
-    testing_support::TestApplication();
-    platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
-    m_striker = AddPlayer(m_home, "9", "Striker", "Cy").GetAutoNumber();
-    // The season's rules, so the program asks for no rules file.
-    testing_support::WriteFile(GTavrixNameGenerator::GetRulesIniSeasonPath(kSeason),
-                               "; Rules file\r\n; College Soccer\r\n[RULES]\r\nNumberOfPeriods=2\r\n");
-  }
-  ~SocBoxProgramTest() override { platform::AppProfile::SetIniPath({}); }
+  SocBoxProgramTest() { m_striker = AddPlayer(m_home, "9", "Striker", "Cy").GetAutoNumber(); }
 
   uint32_t m_striker = 0;
-  platform::ScopedMessageFolder m_messages;
-  CScopedOpenGameRoles m_restore;
 };
 
 TEST_F(SocBoxProgramTest, BoxScoreGamesOpenIntoTheirViewAndTakeASteppedShotOnGoal) {
-  CVXSocApp app;
-  ConnectSoccerApp(app);
-  ASSERT_EQ(app.InitInstance(), 1);
-  auto* frame = dynamic_cast<CMainFrame*>(app.GetMainWnd());
+  CMainFrame* frame = StartProgram(1100, 700);
   ASSERT_NE(frame, nullptr);
-  frame->resize(1100, 700);
   CTavrixDBActiveComp* game = GTavrixActiveCompClient::GetActiveComp();
   const struct {
     eEntryMode mode;
@@ -100,7 +76,6 @@ TEST_F(SocBoxProgramTest, BoxScoreGamesOpenIntoTheirViewAndTakeASteppedShotOnGoa
     frame->FindCommand(CMainFrame::ID_FILE_CLOSE)->trigger();
     EXPECT_FALSE(game->IsCompOpen());
   }
-  app.ExitInstance();
 }
 
 }  // namespace
