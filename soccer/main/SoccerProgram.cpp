@@ -51,10 +51,10 @@ void ConnectSoccerApp(CVXSocApp& app) {
   // soccer layer ask it in.
   GTavrixOpenGameRoles::Install(CVXSocOpenGame::GetRoles());
   // The open game's play-by-play document, which the views and the mediator
-  // work on, registered with the open game just installed. Made once, after
-  // the open game, so that it goes before the game at exit.
-  static CTavrixPbpDoc s_document;
-  ITavrixPbpGameData::Get().SetDocument(&s_document);
+  // work on, registered with the open game just installed. It lives as long
+  // as the process: unregistering at exit would ask roles already gone.
+  static CTavrixPbpDoc* const s_document = new CTavrixPbpDoc(0);
+  ITavrixPbpGameData::Get().SetDocument(s_document);
   // The engine hands out its records through the newest living factory: this
   // one serves the start before the main window and the end after it; the
   // main window's own serves while it lives.
