@@ -15,6 +15,13 @@ struct TwitterTemplate {
   int m_bEnabled = 1;
 };
 
+// The bar where the scorer reads, edits and sends the proposed tweet.
+class ITavrixTwitterBar {
+ public:
+  virtual ~ITavrixTwitterBar() = default;
+  virtual void SetTwitterText(const std::string& text) = 0;
+};
+
 class ITavrixTwitter {
  public:
   virtual ~ITavrixTwitter() = default;

@@ -47,6 +47,8 @@ void CTavrixTwitter::ReplaceMarkups(std::string&) {}
 
 bool CTavrixTwitter::UpdateTweetText() { return false; }
 
-void CTavrixTwitter::SetTwitterText(const std::string&) {}
+void CTavrixTwitter::SetTwitterText(const std::string& text) {
+  if (m_pTwitterBar) m_pTwitterBar->SetTwitterText(text);
+}
 
 void CTavrixTwitter::ResetConnection() {}

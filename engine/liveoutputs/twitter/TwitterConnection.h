@@ -1,7 +1,7 @@
 // The engine's Twitter object. It keeps the markups (the engine's own,
 // registered at construction, and those a sport adds) and the tweet
-// templates. No account is ever connected: no tweet is proposed, none is
-// posted, and there is no Twitter bar to take a text.
+// templates, and hands a text to the Twitter bar it is given. No account is
+// ever connected: no tweet is proposed and none is posted.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +29,14 @@ class CTavrixTwitter : public ITavrixTwitter {
   void ReplaceMarkups(std::string& text) override;
   // False: no account is connected.
   bool UpdateTweetText() override;
+  // The text goes to the Twitter bar; nothing happens without one.
   void SetTwitterText(const std::string& text) override;
+  void SetTwitterBar(ITavrixTwitterBar* bar) { m_pTwitterBar = bar; }
+  bool IsTwitterBarSet() const { return m_pTwitterBar != nullptr; }
   void ResetConnection();
 
  private:
   std::vector<STwitterMarkup> m_markups;
   std::vector<TwitterTemplate> m_templates;
+  ITavrixTwitterBar* m_pTwitterBar = nullptr;  // not owned
 };

@@ -1,12 +1,17 @@
 #include "soccer/sport/opengame/SocOpenGame.h"
 
+#include <algorithm>
+
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/competitions/SinglePeriodScore.h"
 #include "engine/foundation/types/ActiveTeam.h"
+#include "engine/shell/frame/core/FrameHooks.h"
 #include "platform/text/Text.h"
 #include "soccer/sport/tables/SocCompRec.h"
 #include "soccer/sport/tables/SocDbCardRec.h"
+#include "soccer/sport/play/SocSegment.h"
 #include "soccer/sport/tables/SocDbGoalRec.h"
+#include "soccer/sport/tweets/SocTwitter.h"
 
 namespace {
 
@@ -26,6 +31,17 @@ bool HasTeamPeriodRow(const TTmID& team, int period) {
   CTavrixDBRecordset& scores = GTavrixActiveCompClient::GetActivePeriodScore();
   return scores.IsOpen() &&
          scores.FindFirst(PeriodCriterion(period) + platform::Format(" and [TMID]=%u", team.GetValue()));
+}
+
+// The team's goals of the open game up to the period.
+int32_t GameScore(const TTmID& team, int lastPeriod) {
+  int32_t total = 0;
+  for (int period = 1; period <= lastPeriod; ++period) {
+    int value = 0;
+    CTavrixDBSinglePeriodScore(period).GetStat(team, value);
+    total += value;
+  }
+  return total;
 }
 
 }  // namespace
@@ -77,6 +93,19 @@ int CVXSocOpenGame::SetStatusAndSaveRecord(int32_t status) {
 }
 
 void CVXSocOpenGame::ClearInGame() { GTavrixActiveCompClient::GetActiveComp()->ClearInGame(TTmID()); }
+
+void CVXSocOpenGame::RequestTweet(CVXSocSegment& play, int32_t situation) {
+  ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame();
+  auto* tweets = frame ? dynamic_cast<CVXSocTwitter*>(frame->GetTwitterConnection()) : nullptr;
+  if (!tweets) return;
+  SocTweetFacts facts;
+  facts.m_nPeriod = play.GetPeriodNum();
+  const int lastPeriod = std::max(facts.m_nPeriod, GetOpenPeriod());
+  facts.m_nHomeScore = GameScore(GActiveTeam::GetHomeTMID(), lastPeriod);
+  facts.m_nVisitorScore = GameScore(GActiveTeam::GetVisitorTMID(), lastPeriod);
+  facts.m_sClockText = play.GetClockText();
+  tweets->UpdateTweetText(facts, situation);
+}
 
 void CVXSocOpenGame::SetOpenPeriod(int period) { GTavrixActiveCompClient::SetOpenPeriod(period); }
 

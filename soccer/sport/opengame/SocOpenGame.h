@@ -23,8 +23,9 @@ class CVXSocOpenGame : public IVXSocPlayGameData, public IVXSocGameTables {
   int AddGoalRow(const SVXSocGoalRow& row, uint32_t& goalId) override;
   int DeleteGoalRow(uint32_t goalId) override;
   int AddToPeriodScore(const TTmID& team, int period, int n) override;
-  // Nothing is tweeted yet: the main window has no Twitter connection.
-  void RequestTweet(CVXSocSegment&, int32_t) override {}
+  // The main window's soccer tweets propose the situation's text with the
+  // game's score, the play's period and clock; nothing without them.
+  void RequestTweet(CVXSocSegment& play, int32_t situation) override;
 
   int SetStatusAndSaveRecord(int32_t status) override;
   void ClearInGame() override;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/liveoutputs/twitter/TavrixTwitter.h"
+#include "engine/liveoutputs/twitter/TwitterConnection.h"
 
 // The facts of the open game that a proposal reads.
 struct SocTweetFacts {
@@ -19,7 +19,9 @@ struct SocTweetFacts {
   std::string m_sClockText;
 };
 
-class CVXSocTwitter {
+// The soccer program's Twitter object: the engine's, with the soccer
+// templates. A test may hand it another Twitter object to work on.
+class CVXSocTwitter : public CTavrixTwitter {
  public:
   enum eTwitterSituation : int32_t {
     kOnOpen = 1,
@@ -32,9 +34,16 @@ class CVXSocTwitter {
   };
   static constexpr int32_t kCurHalfTextMarkup = 19;
 
-  // Adds the markup "CurHalfText" to the Twitter object's list.
+  // Adds the markup "CurHalfText" to the Twitter object's list: its own, or
+  // the one given.
+  CVXSocTwitter() : CVXSocTwitter(static_cast<ITavrixTwitter&>(*this)) {}
   explicit CVXSocTwitter(ITavrixTwitter& twitter);
+  CVXSocTwitter(const CVXSocTwitter&) = delete;
+  CVXSocTwitter& operator=(const CVXSocTwitter&) = delete;
   virtual ~CVXSocTwitter() = default;
+
+  using CTavrixTwitter::ReplaceMarkups;
+  using CTavrixTwitter::UpdateTweetText;
 
   // True when a text was put into the Twitter bar.
   virtual bool UpdateTweetText(const SocTweetFacts& facts, int32_t situation);

@@ -18,6 +18,7 @@
 #include "engine/shell/frame/core/FrameGame.h"
 #include "platform/ui/qt/SlotGuard.h"
 #include "soccer/sport/VXSocApp.h"
+#include "soccer/ui/frame/TwitterBarText.h"
 #include "soccer/ui/details/DetailDialogs.h"
 #include "soccer/ui/frame/SocCommandTables.h"
 #include "soccer/ui/frame/SocToolbarIcons.h"
@@ -57,6 +58,7 @@ CMainFrame::CMainFrame() : m_pViewFactory(std::make_unique<CVXSocViewFactory>())
 }
 
 CMainFrame::~CMainFrame() {
+  m_twitter.SetTwitterBar(nullptr);
   SetViewFactory(nullptr);
   if (GTavrixRulesClient::m_pRules == &m_rules) GTavrixRulesClient::SetRules(nullptr);
 }
@@ -75,6 +77,9 @@ int CMainFrame::OnCreate() {
   addToolBarBreak();
   addToolBar(m_pGameInProgressDock);
   m_pGameInProgressDock->hide();
+  m_pTwitterText = new CVXSocTwitterBarText(GetTwitterBar());
+  GetTwitterBar()->addWidget(m_pTwitterText);
+  m_twitter.SetTwitterBar(m_pTwitterText);
   AddAccelerators();
   SetConfigureInterfaceCheck();
   UpdateFrameTitle();

@@ -23,6 +23,7 @@
 #include "soccer/ui/view/SocFrameBars.h"
 
 class CVXSocDlgBarGameInProgress;
+class CVXSocTwitterBarText;
 class CVXSocView;
 
 class CMainFrame : public CTavrixMainFrame, public IVXSocFrameBars {
@@ -63,7 +64,8 @@ class CMainFrame : public CTavrixMainFrame, public IVXSocFrameBars {
   ~CMainFrame() override;
 
   // The engine frame, then the soccer toolbar and the hidden game-in-progress
-  // bar: 0, or -1 when the engine frame fails.
+  // bar, and gives the engine's Twitter bar to the tweets: 0, or -1 when the
+  // engine frame fails.
   int OnCreate() override;
   bool OnCommand(uint32_t id) override;
   STavrixCommandState GetCommandState(uint32_t id) const override;
@@ -73,7 +75,7 @@ class CMainFrame : public CTavrixMainFrame, public IVXSocFrameBars {
   void UpdateFrameTitle() override;
   // The check marks of Auto Timing and Auto Start Interface, as the settings say.
   void SetConfigureInterfaceCheck() override;
-  CTavrixTwitter* GetTwitterConnection() override { return &m_twitter; }
+  CVXSocTwitter* GetTwitterConnection() override { return &m_twitter; }
   // The retrieve-games dialog for the central game, with a soccer importer.
   void VentoraRetrieveGameFileStep1(uint32_t profileId, uint32_t centralCompId) override;
   // With 1 the bars' stored layout, then the game-in-progress and Twitter
@@ -88,7 +90,6 @@ class CMainFrame : public CTavrixMainFrame, public IVXSocFrameBars {
   // popup: 1, or 0 with nothing added when the engine built no menu.
   int AddWebCastMenu() override;
 
-  CVXSocTwitter& GetSocTwitter() { return m_twitterTemplates; }
   CVXSocRules& GetSocRules() { return m_rules; }
   QToolBar* GetToolbar() const { return m_pToolbar; }
   // IVXSocFrameBars
@@ -124,8 +125,8 @@ class CMainFrame : public CTavrixMainFrame, public IVXSocFrameBars {
   QToolBar* m_pToolbar = nullptr;
   QToolBar* m_pGameInProgressDock = nullptr;
   CVXSocDlgBarGameInProgress* m_pGameInProgressBar = nullptr;
-  CTavrixTwitter m_twitter;
-  CVXSocTwitter m_twitterTemplates{m_twitter};
+  CVXSocTwitterBarText* m_pTwitterText = nullptr;  // in the engine's Twitter bar
+  CVXSocTwitter m_twitter;
   CVXSocRecordFactory m_recordFactory;
   CVXSocFileManager m_fileManager;
   CVXSocRules m_rules;  // the engine's rules while the frame exists

@@ -290,6 +290,11 @@ TEST_F(SocFrameCommandsTest, TheTitleFollowsTheGameStatusAndClosingHidesTheBars)
 
   OpenGame(frame, EM_PLAY_BY_PLAY);
   EXPECT_EQ(frame.windowTitle(), "Tavrix Soccer - In Progress");
+  // The tweets write into the engine's Twitter bar.
+  auto* tweet = frame.findChild<QToolBar*>("5150")->findChild<QLineEdit*>("TwitterText");
+  ASSERT_NE(tweet, nullptr);
+  frame.GetTwitterConnection()->SetTwitterText("HOM 1 VIS 0");
+  EXPECT_EQ(tweet->text(), "HOM 1 VIS 0");
   frame.ShowPlayByPlayDlgBars(1);
   EXPECT_TRUE(frame.GetGameInProgressDock()->isVisibleTo(&frame));
   component.Object().m_options.clear();
@@ -308,6 +313,7 @@ TEST_F(SocFrameCommandsTest, TheTitleFollowsTheGameStatusAndClosingHidesTheBars)
   EXPECT_EQ(frame.windowTitle(), "Tavrix Soccer");
   EXPECT_FALSE(frame.GetGameInProgressDock()->isVisibleTo(&frame));
   EXPECT_FALSE(frame.findChild<QToolBar*>("5150")->isVisibleTo(&frame)) << "the Twitter bar";
+  EXPECT_EQ(tweet->text(), "") << "the Twitter text is emptied";
 }
 
 TEST_F(SocFrameCommandsTest, WithoutAWebcastNoGameStatusMenuIsAdded) {

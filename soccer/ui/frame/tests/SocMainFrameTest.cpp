@@ -98,7 +98,11 @@ TEST_F(SocMainFrameTest, TheFrameHoldsTheSoccerRulesTweetsAndViewsOfTheOpenGame)
     const auto& markups = frame.GetTwitterConnection()->GetMarkups();
     EXPECT_TRUE(std::any_of(markups.begin(), markups.end(),
                             [](const STwitterMarkup& markup) { return markup.m_sName == "CurHalfText"; }));
+    EXPECT_FALSE(frame.GetTwitterConnection()->IsTwitterBarSet());
     ASSERT_EQ(frame.OnCreate(), 0);
+    EXPECT_TRUE(frame.GetTwitterConnection()->IsTwitterBarSet()) << "given the engine's Twitter bar";
+    EXPECT_EQ(GTavrixMainFrameClient::GetFrame()->GetTwitterConnection(), frame.GetTwitterConnection())
+        << "the plays' tweets reach the soccer tweets through the process's frame";
     frame.ShowWindow(platform::SW_SHOW);
     ASSERT_EQ(Game()->OpenComp(kSeason, m_compId, 1), 1);
     ASSERT_EQ(frame.OpenCompetition(0), 1);
