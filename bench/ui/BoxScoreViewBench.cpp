@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/support/BenchSeason.h"
-#include "bench/support/QtBenchMain.h"
+#include "bench/ui/QtBenchMain.h"
 #include "bench/support/Timing.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/seasondb/SeasonDBClient.h"

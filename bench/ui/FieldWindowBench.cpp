@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/support/BenchLiveGame.h"
-#include "bench/support/QtBenchMain.h"
+#include "bench/ui/QtBenchMain.h"
 #include "bench/support/Timing.h"
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/foundation/types/ActiveTeam.h"

@@ -20,8 +20,9 @@
 #include <vector>
 
 #include "bench/support/BenchLiveGame.h"
-#include "bench/support/QtBenchMain.h"
+#include "bench/ui/QtBenchMain.h"
 #include "bench/support/Timing.h"
+#include "bench/ui/EntryBarDriving.h"
 #include "engine/database/formulas/ColumnArray.h"
 #include "engine/database/query/SQLAggregate.h"
 #include "engine/database/teams/PlayerRec.h"
@@ -44,6 +45,9 @@
 #include "soccer/ui/lists/SocPbpStatListCtrl.h"
 
 namespace {
+
+using bench_support::PlayCount;
+using bench_support::Type;
 
 constexpr int kGames = 30;
 constexpr int kPlays = 250;
@@ -148,21 +152,6 @@ std::unique_ptr<WindowGame> g_pGame;
 WindowGame& Game() {
   if (!g_pGame) g_pGame = std::make_unique<WindowGame>();
   return *g_pGame;
-}
-
-int PlayCount() {
-  int count = 0;
-  for (IQelLibEditableObject* node = CTavrixPlaybyPlayMediator::GetDocument()->GetRoot(); node;
-       node = node->GetNextObject())
-    count += dynamic_cast<CVXSocSegment*>(node) != nullptr;
-  return count;
-}
-
-// Types into the bar's control, emptied first.
-void Type(CVXSocDlgBarPlayEntry& bar, const char* control, const std::string& text) {
-  auto* edit = bar.findChild<QLineEdit*>(control);
-  edit->clear();
-  QTest::keyClicks(edit, QString::fromStdString(text));
 }
 
 // One iteration enters the game's plays; the counters are over single plays:

@@ -6,7 +6,6 @@
 //   to the refreshed tree, lists, line score and field, repaint included:
 //   target median under 15 ms (median_ms, p90_ms).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,8 +18,9 @@
 #include <vector>
 
 #include "bench/support/BenchLiveGame.h"
-#include "bench/support/BenchRunner.h"
 #include "bench/support/Timing.h"
+#include "bench/ui/EntryBarDriving.h"
+#include "bench/ui/QtBenchMain.h"
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/foundation/types/ActiveTeam.h"
 #include "engine/playbyplay/PbpDoc.h"
@@ -37,6 +37,9 @@
 #include "soccer/ui/view/SocFrameBars.h"
 
 namespace {
+
+using bench_support::PlayCount;
+using bench_support::Type;
 
 constexpr int kGames = 30;
 constexpr int kPlays = 250;
@@ -87,14 +90,6 @@ std::unique_ptr<CVXSocViewPbp> ShowView() {
   return view;
 }
 
-int PlayCount() {
-  int count = 0;
-  for (IQelLibEditableObject* node = CTavrixPlaybyPlayMediator::GetDocument()->GetRoot(); node;
-       node = node->GetNextObject())
-    count += dynamic_cast<CVXSocSegment*>(node) != nullptr;
-  return count;
-}
-
 void ShowEnteredGame(benchmark::State& state) {
   std::vector<double> millis;
   int plays = 0;
@@ -111,12 +106,6 @@ void ShowEnteredGame(benchmark::State& state) {
   state.counters["show_median_ms"] = bench_support::Median(millis);
 }
 BENCHMARK(ShowEnteredGame)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void Type(CVXSocDlgBarPlayEntry& bar, const char* control, const std::string& text) {
-  auto* edit = bar.findChild<QLineEdit*>(control);
-  edit->clear();
-  QTest::keyClicks(edit, QString::fromStdString(text));
-}
 
 // Wide shots and fouls of both teams' field players, ten seconds apart; each
 // shot is placed with a click on the attacking half of the field.
@@ -175,12 +164,11 @@ BENCHMARK(EnterPlayThroughTheView)->Iterations(1)->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  g_pSeason = std::make_unique<Season>();
-  g_pFrame = std::make_unique<Frame>();
-  const int result = bench_support::RunBenchmarks(argc, argv);
-  g_pFrame.reset();
-  g_pSeason.reset();
-  return result;
+  return bench_support::RunQtBenchmarks(argc, argv, [] {
+    g_pFrame.reset();
+    g_pSeason.reset();
+  }, [] {
+    g_pSeason = std::make_unique<Season>();
+    g_pFrame = std::make_unique<Frame>();
+  });
 }

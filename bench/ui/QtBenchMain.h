@@ -1,6 +1,7 @@
 // The main function of a benchmark program with windows: an offscreen
-// application (unless a platform is chosen) for the benchmarks, and the
-// program's windows closed before the application goes.
+// application (unless a platform is chosen), what the benchmarks share made
+// once the application exists, and the program's windows closed before the
+// application goes.
 #pragma once
 
 #include <stdlib.h>
@@ -12,9 +13,11 @@
 
 namespace bench_support {
 
-inline int RunQtBenchmarks(int argc, char** argv, const std::function<void()>& closeWindows) {
+inline int RunQtBenchmarks(int argc, char** argv, const std::function<void()>& closeWindows,
+                           const std::function<void()>& openWindows = {}) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
+  if (openWindows) openWindows();
   const int result = RunBenchmarks(argc, argv);
   closeWindows();
   return result;
