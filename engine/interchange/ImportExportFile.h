@@ -170,9 +170,64 @@ class CTavrixImportExportFile {
 
   // ===== Competition import and team and player resolution
 
-  // ===== Import saving of sections
+  // ===== Import saving of sections (ImportExportFileSave.cpp, ImportExportFileFields.cpp)
+ public:
+  // Appends every record of the section to the open record set, its ids
+  // translated (a record whose ids do not translate is left out); with
+  // keepIds the new key of each row becomes its record's master value. 1, or
+  // 0 when a date or time question found nobody to answer (the import ends).
+  int AddEntireSection(const std::string& sectionName, CTavrixDBGenericRecordset& rows, const std::string& keyColumn,
+                       int keepIds);
+  // Overwrites the row with that key from the file's record whose master
+  // value is id: 1 when the file has a record for it; 0 when it has none,
+  // the table has no such row, or a question found nobody to answer.
+  int UpdateSingleDBRecord(const std::string& table, const std::string& keyColumn, uint32_t id);
+  // The same on a record set standing on the row.
+  int UpdateSingleDBRecordFromSection(const std::string& table, CTavrixDBGenericRecordset& rows,
+                                      const std::string& keyColumn);
+  // Appends the baseball columns of files before version 4.22 to m_aIgnoredFields.
+  void AddBaseballFieldsIgnoreBA422();
+  // The master values of the section's records in order: 1, or 0 (out
+  // untouched) for an unknown section.
+  int GetMasterIdsFromSection(const std::string& sectionName, std::vector<uint32_t>& out) const;
+  // Asks for a date in the form MM/DD/YYYY, offering `replacement`, without
+  // Cancel: 1 with the typed text in `replacement`, 0 when nobody can answer.
+  static int PromptForNewDate(const std::string& failed, std::string& replacement);
 
-  // ===== Import Into check and competition matching
+ protected:
+  // The row of the file's first COMPETITIONS record, written at once with
+  // its values; its id becomes m_aCompIds and the record's master value. 1,
+  // or 0 (no section, or an unanswered question: no row is left).
+  int SaveNewCompetition();
+  // All records of the section as new rows of its table: 1 when saved or
+  // when the section is TEAMS, ROSTERS or COMPETITIONS; 0 for a bad index,
+  // a table it does not save, or an unanswered question.
+  int SaveGenericSection(int section);
+  // A new player for the ROSTERS record (AddNewImportPlayer), its id the
+  // record's master value, filled from the file: UpdateSingleDBRecord's result.
+  int SaveNewPlayer(int section, int record);
+  // Writes one record's values into the current (new or edited) row: 1, or
+  // 0 when an id column does not translate or a question went unanswered.
+  int SaveAllFieldsFromFile(CTavrixDBGenericRecordset& rows, const std::string& sectionName,
+                            const std::string& keyColumn, const platform::StringArray& columns, int record);
+  // A season statistics table: the name equal to one (exact), else holding one.
+  static int IsSeasonSection(const std::string& name, int exact);
+
+ private:
+  enum class ERecordSave { kSaved, kSkipped, kEnded };
+  ERecordSave SaveRecordFields(CTavrixDBGenericRecordset& rows, const std::string& sectionName,
+                               const std::string& keyColumn, const platform::StringArray& columns, int record);
+  // Reports a file column the database lacks, once per import.
+  void ReportMissingColumn(const std::string& column);
+  // Asks for another starting or ending time: 1 with it in `text`, 0 when nobody can answer.
+  static int AskForTime(const std::string& column, std::string& text);
+
+  // ===== Import Into check and competition matching (ImportExportFileImportInto.cpp)
+ public:
+  // Offers to merge the imported competition into a game of the same two
+  // teams on the same day that the season holds, and merges it into the
+  // one chosen.
+  void ImportIntoCheck(uint32_t compId);
 
   // ===== XML files
 
