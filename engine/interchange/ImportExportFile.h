@@ -77,8 +77,8 @@ class CTavrixImportExportFile {
   CTavrixImportExportFile();
   CTavrixImportExportFile(const CTavrixImportExportFile&) = delete;
   CTavrixImportExportFile& operator=(const CTavrixImportExportFile&) = delete;
-  // Closes a file still open; a write never closed is dropped.
-  virtual ~CTavrixImportExportFile();
+  // A file still open goes with the object: a write never closed is dropped.
+  virtual ~CTavrixImportExportFile() = default;
 
   // Empties the import state between two imports with one object; keeps
   // m_sPath, m_sBuffer and m_aIgnoredFields.

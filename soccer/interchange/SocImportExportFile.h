@@ -38,6 +38,10 @@ class CVXSocImportExportFile : public CTavrixImportExportFile {
   // or a play-by-play game without its archive.
   std::string GetTavrixCompetitionFile(TCompID compId);
 
+ protected:
+  // The section of the table's rows of the competition.
+  std::string BuildCompetitionTableSection(const std::string& table, const TCompID& compId);
+
   // ===== Native competition import
  public:
   // Loads the play-by-play stream file of a packed import, rewrites it to
