@@ -13,6 +13,8 @@
 
 #include "engine/interchange/ImportExportFile.h"
 
+class CTavrixPbpDoc;
+
 class CVXSocImportExportFile : public CTavrixImportExportFile {
  public:
   CVXSocImportExportFile() = default;
@@ -41,6 +43,16 @@ class CVXSocImportExportFile : public CTavrixImportExportFile {
   std::string BuildCompetitionTableSection(const std::string& table, const TCompID& compId);
 
   // ===== Native competition import
+ public:
+  // Loads the play-by-play stream file of a packed import, rewrites it to
+  // this season's ids and saves it as the imported game's play-by-play file
+  // (SocImportExportFilePbpImport.cpp): 1, or 0 (no file is left then).
+  int ImportTavrixSerializedPlayByPlay() override;
+
+ private:
+  // Teams, players and the competition id of every node to this season's;
+  // no link to the exporting season's GOALS and CARDS rows, no play applied.
+  void RewritePlayByPlayIds(CTavrixPbpDoc& document, uint32_t compId);
 
   // ===== XML files
 
