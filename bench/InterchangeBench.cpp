@@ -1,8 +1,10 @@
 // The native game files on a season of 30 games of about 250 plays each,
 // entered live: the plain export of one game to a file, its packed export
 // and its Base64 text for the central service (each under 50 ms), and
-// loading the plain file into the section store (under 10 ms). Reports the
-// medians as median_ms.
+// loading the plain file into the section store (under 10 ms), and importing
+// the plain file back into the season, its teams and players matched and no
+// game chosen to import into (under 100 ms). Reports the medians as
+// median_ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -82,16 +84,31 @@ const bool kExportsRegistered = [] {
   return true;
 }();
 
-void LoadPlainFile(benchmark::State& state) {
-  const CInterchangeRun& run = Run();
-  const fs::path path = run.File("load.txt");
+// The first game's plain file at the name, for the steps that read it.
+fs::path PlainFile(benchmark::State& state, const char* name) {
+  const fs::path path = Run().File(name);
   CVXSocImportExportFile exporter;
-  if (!exporter.ExportTavrixCompetitionFile(path.string(), run.Game(), 1)) state.SkipWithError("no file to load");
+  if (!exporter.ExportTavrixCompetitionFile(path.string(), Run().Game(), 1)) state.SkipWithError("no game file");
+  return path;
+}
+
+void LoadPlainFile(benchmark::State& state) {
+  const fs::path path = PlainFile(state, "load.txt");
   Measure(state, [&path] {
     CTavrixImportExportFile file;
     return file.m_file.OpenRead(path) && file.LoadEntireFile() == 1;
   });
 }
 BENCHMARK(LoadPlainFile)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Each import adds the game once more; without a chooser no game is imported into.
+void ImportPlainFile(benchmark::State& state) {
+  const fs::path path = PlainFile(state, "import.txt");
+  Measure(state, [&path] {
+    CVXSocImportExportFile file;
+    return file.ImportCompetitionFile(path.string()) > 0;
+  });
+}
+BENCHMARK(ImportPlainFile)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

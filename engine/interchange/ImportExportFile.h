@@ -9,12 +9,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/database/teams/PlayerRec.h"
 #include "engine/foundation/types/CompID.h"
+#include "engine/foundation/types/PlrID.h"
 #include "engine/foundation/types/TmID.h"
 #include "engine/interchange/ImportExportFileSections.h"
 #include "engine/interchange/InterchangeFile.h"
@@ -168,7 +171,58 @@ class CTavrixImportExportFile {
   static std::string BuildCompetitionRostersQuery(uint32_t homeTeam, uint32_t visitorTeam,
                                                   uint32_t compId);
 
-  // ===== Competition import and team and player resolution
+  // ===== Competition import and team and player resolution (ImportExportFileImport.cpp, ImportExportFileResolve.cpp)
+ public:
+  // Imports the file at the path by the kind its header gives: the new
+  // competition's id, or 0 (season-to-date files are not imported here).
+  int ImportCompetitionFile(const std::string& path);
+  // Imports a native competition from the open m_file, or from the text when
+  // it is not empty: the new competition's id, or 0. One season transaction:
+  // teams and players it made stay when a later step stops it; the game is
+  // kept whole or not at all; a database error undoes everything and is
+  // shown.
+  int ImportTavrixCompetitionFile(int saveSections, const std::string& nativeText);
+  // The same for a packed competition, from the file at m_sPath or from the
+  // buffer, with its play-by-play as the sport reads it.
+  int ImportTavrixCompetitionPackedFile(const char* buffer, int length);
+  // Resolves the team and players of the roster file left open by
+  // IsTavrixRosterFile (nothing else is written): 1, or 0.
+  int ImportTavrixRosterFile();
+  // Resolves TEAMS record 0 or 1 to a season team, by its LOCATION, NICKNAME
+  // and ABBREV or through the chooser: 1, or 0 when the import must stop.
+  int ResolveRosterTeam(int index);
+  // Resolves every ROSTERS record to a player of its team: 1, or 0 when the
+  // import must stop.
+  int ResolveRosterPlayers();
+  // Asks the chooser which player the file's player is: 1 when resolved
+  // (the chosen player leaves the list), 0 when cancelled.
+  int ResolveRosterPlayersDialog(const CTavrixDBPlayerRec& filePlayer, std::vector<CTavrixDBPlayerRec>& players,
+                                 int section, int record);
+  // Overwrite the player's or team's row from the file's record for it.
+  int UpdatePlayerFields(const TPlrID& player);
+  int UpdateTeamFields(const TTmID& team);
+  // The season TMID the import resolved a file TMID to; 0 when none.
+  uint32_t GetMasterTMIDFromImportTMID(uint32_t importId) const;
+  uint32_t GetMasterTMIDFromImportTMID(const std::string& importId) const;
+  uint32_t GetMasterValueFromImportValue(const std::string& sectionName, const std::string& column,
+                                         uint32_t importValue) const;
+  uint32_t GetMasterValueFromImportValue(const std::string& sectionName, const std::string& column,
+                                         const std::string& importValue) const;
+
+ protected:
+  // Takes the first player of the list whose NUMBER, FIRSTNAME and LASTNAME
+  // equal the file's (any case) as the record's player: 1, or 0 for none.
+  int AutoResolvePlayers(std::vector<CTavrixDBPlayerRec>& players, const CTavrixDBPlayerRec& filePlayer, int record);
+  // A new ROSTERS row " new imported player "; id 0 when it was not added.
+  TPlrID AddNewImportPlayer();
+
+ private:
+  // The file's ROSTERS record as a player: NUMBER, names and TMID.
+  CTavrixDBPlayerRec FilePlayer(int record) const;
+  // Loads and resolves the file, then saves the game in one savepoint, with
+  // `completeGame` (may be empty) run last inside it.
+  int ImportCompetitionTables(int saveSections, const std::string& nativeText,
+                              const std::function<void()>& completeGame);
 
   // ===== Import saving of sections (ImportExportFileSave.cpp, ImportExportFileFields.cpp)
  public:
