@@ -40,7 +40,7 @@ TEST(DataLengthsTest, LengthsOutsideZeroToFiftyAreRefusedAndTheDialogStays) {
       PressOk(modal);
     }
     refused = prompt->Texts();
-    stayed = modal->isVisible() && modal->findChild<QLineEdit*>("6073")->hasFocus();
+    stayed = modal->isVisible() && modal->focusWidget() == modal->findChild<QLineEdit*>("6073");
     Type(modal, "6073", "50");
     Type(modal, "6069", "0");
     PressOk(modal);
