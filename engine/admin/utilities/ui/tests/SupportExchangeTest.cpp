@@ -37,9 +37,16 @@ class SupportExchangeTest : public UtilitiesFixture {
 };
 
 TEST_F(SupportExchangeTest, SubmitPutsTheSeasonFolderOnTheServerOnce) {
+  // The open season database is closed while its file is sent.
+  OpenSeason("Spring");
+  GTavrixSeasonDBClient::GetSeasonDB()->Execute("INSERT INTO TEAMS (ABBREV) VALUES ('SENT')");
   ShowPage();
   Run("6113");
   EXPECT_EQ(m_prompt->Texts(), Texts{});
+  EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), "Spring");
+  EXPECT_TRUE(GTavrixSeasonDBClient::IsSeasonOpen());
+  GTavrixSeasonDBClient::CloseSeason();
+  EXPECT_EQ(Column(Remote() / "Spring.mdb", "SELECT ABBREV FROM TEAMS"), Texts{"SENT"});
   EXPECT_EQ(ReadFolder(Remote()), ReadFolder(SeasonFolder()));
   EXPECT_EQ(ReadFolder(Remote()).size(), 3u);
   EXPECT_EQ(m_opened, Texts{"mailto:help%20desk@example.com?subject=Debug%20Season%20Spring"});
