@@ -67,6 +67,19 @@ TEST_F(SupportExchangeTest, SubmitPutsTheSeasonFolderOnTheServerOnce) {
   EXPECT_EQ(Text("6561"), "Error Occurred");
 }
 
+TEST_F(SupportExchangeTest, NamesGoToTheServerAsTheyAre) {
+  const std::string season = "Fall #1 %20?";
+  MakeSeason(season);
+  WriteFile(GTavrixNameGenerator::GetSeasonPath(season) / "a b#c.txt", "notes");
+  ShowPage();
+  Select(season);
+  Click("6113");
+  EXPECT_EQ(m_prompt->Texts(), Texts{});
+  EXPECT_EQ(ReadFolder(m_serverRoot.Path() / kSportFolder / season),
+            ReadFolder(GTavrixNameGenerator::GetSeasonPath(season)));
+  EXPECT_EQ(ReadFolder(m_serverRoot.Path() / kSportFolder / season).count("a b#c.txt"), 1u);
+}
+
 TEST_F(SupportExchangeTest, SubmitFailuresAreShown) {
   fs::remove_all(m_serverRoot / "tavrix");
   ShowPage();
