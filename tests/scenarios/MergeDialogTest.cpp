@@ -47,7 +47,8 @@ class MergeDialogTest : public activecomp_testing::ActiveCompTest {
     rows(m_homeKeeper, homeRows);
     rows(m_visitorKeeper, visitorRows);
     const uint32_t goalie = m_visitorKeeper.GetAutoNumber();
-    Sql(platform::Format("INSERT INTO CARDS (COMPID, PLRID, PERIOD) VALUES (%u, %u, 1);"
+    Sql(
+        platform::Format("INSERT INTO CARDS (COMPID, PLRID, PERIOD) VALUES (%u, %u, 1);"
                          "INSERT INTO GOALS (COMPID, PLRID, PERIOD) VALUES (%u, %u, 1);"
                          "INSERT INTO PERIODTOTALS (COMPID, PERIODNUM, TMID, TM_SOG) VALUES (%u, 1, %u, %d);",
                          game, goalie, game, goalie, game, m_visitor, visitorRows));

@@ -37,8 +37,7 @@ class RebuildDialogTest : public LiveGameTest {
     EXPECT_TRUE(shown);
   }
   static void Press(QDialog& dialog, const char* id, int times = 1) {
-    for (int press = 0; press < times; ++press)
-      QTest::mouseClick(dialog.findChild<QPushButton*>(id), Qt::LeftButton);
+    for (int press = 0; press < times; ++press) QTest::mouseClick(dialog.findChild<QPushButton*>(id), Qt::LeftButton);
   }
   // One change message for the whole rebuild.
   void ExpectOneChange() {

@@ -21,7 +21,7 @@ class CompMergeTest : public activecomp_testing::ActiveCompTest {
 
   // A game of the two teams, home and visitor as given.
   uint32_t NewGame(uint32_t home, uint32_t visitor, uint8_t entryMode = EM_BOX_GAME_TOTALS, int day = 14,
-                int hour = 19) const {
+                   int hour = 19) const {
     CTavrixDBCompRec game;
     game.SetHomeTMID(home);
     game.SetVisitorTMID(visitor);
@@ -42,8 +42,8 @@ class CompMergeTest : public activecomp_testing::ActiveCompTest {
   // "home visitor" row counts of the game.
   std::string Counts(uint32_t game) const {
     auto count = [&](const CTavrixDBPlayerRec& player) {
-      return QueryOne(platform::Format("SELECT COUNT(*) FROM SEASON WHERE COMPID=%u AND PLRID=%u", game,
-                                       player.GetAutoNumber()));
+      return QueryOne(
+          platform::Format("SELECT COUNT(*) FROM SEASON WHERE COMPID=%u AND PLRID=%u", game, player.GetAutoNumber()));
     };
     return count(m_homeKeeper) + " " + count(m_visitorKeeper);
   }
@@ -131,7 +131,8 @@ TEST_F(CompMergeTest, TheMergeDecidesByTheRowsEachGameHolds) {
        "ABC at XYZ 09/14/2019\t Home team has 3 records, Guest team has 2 records\n"
        "ABC at XYZ 09/14/2019\t Home team has 3 records, Guest team has 4 records\n"
        "\nEdit the competition files to have the Home team records in one and the Visiting team records in the "
-       "other." + failed},
+       "other." +
+           failed},
       {"no home rows", 1, 3, 0, 4, kNone,
        "The Home team (XYZ) has no records in either competition. No stats to merge." + failed},
       {"no visitor rows", 3, 0, 4, 1, kNone,
@@ -182,8 +183,9 @@ TEST_F(CompMergeTest, TheOpenGameIsNeverMerged) {
 TEST_F(CompMergeTest, AMoveThatFailsLeavesBothGamesAsTheyWere) {
   const uint32_t a = NewGame(m_home, m_visitor), b = NewGame(m_home, m_visitor);
   Rows(a, m_homeKeeper, 5), Rows(a, m_visitorKeeper, 2), Rows(b, m_homeKeeper, 1), Rows(b, m_visitorKeeper, 5);
-  RunSql(SeasonFile(kSeason), "CREATE TRIGGER NO_MOVES BEFORE UPDATE OF COMPID ON SEASON "
-                              "BEGIN SELECT RAISE(ABORT, 'no moves'); END;");
+  RunSql(SeasonFile(kSeason),
+         "CREATE TRIGGER NO_MOVES BEFORE UPDATE OF COMPID ON SEASON "
+         "BEGIN SELECT RAISE(ABORT, 'no moves'); END;");
   CTavrixCompMerge merge;
   Choose(merge, m_home);
   merge.EnableMerge({a, b});
@@ -201,8 +203,7 @@ TEST_F(CompMergeTest, TwoGamesMustBeSelected) {
   Choose(merge, m_home);
   EXPECT_EQ(merge.EnableMerge({a}), 0);
   EXPECT_EQ(merge.Merge(), 0);
-  EXPECT_EQ(m_prompt->Texts(),
-            Strings{"You can only have TWO competitions selected to be merged.\n\nMerge Failed!"});
+  EXPECT_EQ(m_prompt->Texts(), Strings{"You can only have TWO competitions selected to be merged.\n\nMerge Failed!"});
 }
 
 }  // namespace

@@ -46,8 +46,10 @@ CTavrixDlgMerge::CTavrixDlgMerge(QWidget* parent)
   choices->addWidget(m_pSeasons, 1, 0);
   choices->addWidget(new QLabel("2. Select Team", this), 0, 1);
   choices->addWidget(m_pTeams, 1, 1);
-  auto* steps = WrappedLabel("1. Select a season\n2. Select a team\n3. Select two compeitions to merge\n"
-                             "4. Click the Merge button.", this);
+  auto* steps = WrappedLabel(
+      "1. Select a season\n2. Select a team\n3. Select two compeitions to merge\n"
+      "4. Click the Merge button.",
+      this);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(m_pMerge);
@@ -76,15 +78,17 @@ CTavrixDlgMerge::CTavrixDlgMerge(QWidget* parent)
     ListSeasonDBs(m_pSeasons, 0);
     m_pSeasons->setCurrentIndex(-1);
     const std::string open = platform::Trim(GTavrixSeasonDBClient::GetOpenSeasonName());
-    if (!open.empty()) m_pSeasons->setCurrentIndex(m_pSeasons->findText(QString::fromStdString(open),
-                                                                          Qt::MatchStartsWith));
+    if (!open.empty())
+      m_pSeasons->setCurrentIndex(m_pSeasons->findText(QString::fromStdString(open), Qt::MatchStartsWith));
     OnSelchangeComboDsMergeSeason();
     // Sorted by their texts unless the setting lists them by date.
     m_pGames->setSortingEnabled(!CTavrixCompMerge::IsSortedByDate());
     EnableMergeButton();
   });
-  connect(m_pSeasons, &QComboBox::activated, this, [this] { platform::RunGuarded([this] { OnSelchangeComboDsMergeSeason(); }); });
-  connect(m_pTeams, &QComboBox::activated, this, [this] { platform::RunGuarded([this] { OnSelchangeComboDsMergeTeams(); }); });
+  connect(m_pSeasons, &QComboBox::activated, this,
+          [this] { platform::RunGuarded([this] { OnSelchangeComboDsMergeSeason(); }); });
+  connect(m_pTeams, &QComboBox::activated, this,
+          [this] { platform::RunGuarded([this] { OnSelchangeComboDsMergeTeams(); }); });
   connect(m_pGames, &QListWidget::itemSelectionChanged, this,
           [this] { platform::RunGuarded([this] { OnSelchangeListDsMergeComp(); }); });
 }
@@ -130,6 +134,7 @@ void CTavrixDlgMerge::EnableMergeButton() { m_pMerge->setEnabled(m_merge.EnableM
 std::vector<uint32_t> CTavrixDlgMerge::SelectedGames() const {
   std::vector<uint32_t> games;
   for (int row = 0; row < m_pGames->count(); ++row)
-    if (QListWidgetItem* item = m_pGames->item(row); item->isSelected()) games.push_back(item->data(Qt::UserRole).toUInt());
+    if (QListWidgetItem* item = m_pGames->item(row); item->isSelected())
+      games.push_back(item->data(Qt::UserRole).toUInt());
   return games;
 }
