@@ -197,6 +197,18 @@ TEST_F(CompMergeTest, AMoveThatFailsLeavesBothGamesAsTheyWere) {
   EXPECT_EQ(Exists(b), "1");
 }
 
+TEST_F(CompMergeTest, AnotherSeasonChosenIsOpenUntilTheMergeEnds) {
+  MakeSeason("Spring");
+  ASSERT_EQ(Game()->OpenComp(kSeason, NewGame(m_home, m_visitor), 1), 1);
+  {
+    CTavrixCompMerge merge;
+    EXPECT_EQ(merge.SelectSeason("Spring"), 1);
+    EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), "Spring");
+    EXPECT_EQ(merge.SelectSeason("Spring"), 0) << "the same season again does nothing";
+  }
+  EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), kSeason) << "the open game's season again";
+}
+
 TEST_F(CompMergeTest, TwoGamesMustBeSelected) {
   const uint32_t a = NewGame(m_home, m_visitor);
   CTavrixCompMerge merge;
