@@ -74,13 +74,14 @@ bool CTavrixDlgRebuildStats::Run(CTavrixPbpDoc* document, int automatic, CTavrix
 }
 
 void CTavrixDlgRebuildStats::OnGo() {
-  m_sinceRepaint.start();
+  // The first node is shown at once, later ones now and then.
+  m_sinceRepaint.invalidate();
   const bool replayed = platform::RunGuarded([this] {
     while (!m_replay.IsFinished()) {
       StepOnce();
-      if (isVisible() && m_sinceRepaint.elapsed() >= kRepaintMs) {
+      if (isVisible() && (!m_sinceRepaint.isValid() || m_sinceRepaint.elapsed() >= kRepaintMs)) {
         repaint();
-        m_sinceRepaint.restart();
+        m_sinceRepaint.start();
       }
     }
   });
