@@ -133,6 +133,8 @@ CTavrixImportExportFile::ERecordSave CTavrixImportExportFile::SaveRecordFields(
       }
       rows.SetFieldValueWithConversion(column, value);
     } else if (isDate && IsOneOf(column, {"STARTTIME", "ENDTIME"})) {
+      // The writer leaves a missing time (and a time without its day) empty: that stays unset, unasked.
+      if (platform::Trim(value).empty()) continue;
       if (!ParsesAs(value, platform::COleDateTime::VAR_TIMEVALUEONLY)) {
         for (const auto& [from, to] : {std::pair{"A.M.", "AM"}, {"a.m.", "am"}, {"P.M.", "PM"}, {"p.m.", "pm"}})
           platform::ReplaceAll(value, from, to);

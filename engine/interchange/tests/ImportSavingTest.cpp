@@ -101,7 +101,7 @@ TEST_F(ImportSavingTest, SavesEverySectionUnderTheSeasonsIds) {
   EXPECT_FALSE(m_prompt->m_questions[0].cancelAllowed);
 }
 
-TEST_F(ImportSavingTest, StartingTimesAreReadOrAskedForUntilTheyAreTimes) {
+TEST_F(ImportSavingTest, StartingTimesAreReadOrAskedForUntilTheyAreTimesAndAMissingOneStaysUnset) {
   const struct {
     std::string text;
     std::vector<std::string> answers;
@@ -111,6 +111,7 @@ TEST_F(ImportSavingTest, StartingTimesAreReadOrAskedForUntilTheyAreTimes) {
       {"7:30 P.M.", {}, "1899-12-30 19:30:00", {}},
       {"7:05 a.m.", {}, "1899-12-30 07:05:00", {}},
       {"09/05/2012 07:30PM", {}, "2012-09-05 19:30:00", {}},
+      {"", {}, "NULL", {}},
       {"seven", {"8", "8:15 pm"}, "1899-12-30 20:15:00",
        {"Unable to parse the starting time seven", "Unable to parse the starting time 8"}},
   };
