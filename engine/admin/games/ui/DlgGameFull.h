@@ -106,6 +106,7 @@ class CTavrixDlgGameFull : public QDialog {
   virtual void OnInitDialog();
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The dialog's values as the save reads them.
   STavrixGameValues GetValues() const;
@@ -178,6 +179,7 @@ class CTavrixDlgGameFull : public QDialog {
   void ShowGamesAfterDelete(int position);
 
   bool m_bInitialized = false;
+  bool m_bCtrlAtNotesClick = false;
   CQLDialogHeader m_banner;
   CQLDialogHeader::ImageList m_images;
 };
