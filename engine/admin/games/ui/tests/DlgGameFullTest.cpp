@@ -258,8 +258,8 @@ TEST_F(EditModeTest, NotesAreWrittenOnOkAndCtrlSetsTheWebcastId) {
     QTest::keyClicks(edit, "Rain");
     QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
     QTest::keyClicks(edit, "delay <b>");
-    testing_support::SaveScreenshot(*modal, "DlgGameFullTest.GameNotes");
-    static_cast<QDialog*>(modal)->accept();
+    testing_support::SaveScreenshot(*modal, "EditModeTest.NotesAreWrittenOnOkAndCtrlSetsTheWebcastId");
+    QTest::keyClick(edit, Qt::Key_Return);  // plain Enter breaks no line: it is OK
   });
   Click(dialog, Dlg::kGameNotes);
   EXPECT_EQ(Stored(m_id, "NOTES"), "Rain\ndelay <b>");
