@@ -41,9 +41,7 @@ class BenchGameDialog : public CTavrixDlgGameFull {
  protected:
   void OnInitDialog() override {
     CTavrixDlgGameFull::OnInitDialog();
-    OnSelchangeComboSeason();
-    if (m_game.m_compID.IsValid() && SetCurSelByItemData(m_pGameId, m_game.m_compID.GetValue()) >= 0)
-      OnSelchangeComboGameSelect();
+    ShowSeasonAndStartingGame();
   }
 };
 

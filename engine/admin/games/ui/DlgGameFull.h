@@ -104,6 +104,10 @@ class CTavrixDlgGameFull : public QDialog {
  protected:
   // The base initialisation; a sport's runs it first, then loads the season.
   virtual void OnInitDialog();
+  // What a sport's initialisation does after the base's: the chosen season
+  // opened and listed, and the starting game, when listed, selected and
+  // loaded.
+  void ShowSeasonAndStartingGame();
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -254,6 +254,12 @@ void CTavrixDlgGameFull::OnSelchangeComboSeason() {
   }
 }
 
+void CTavrixDlgGameFull::ShowSeasonAndStartingGame() {
+  OnSelchangeComboSeason();
+  if (m_game.m_compID.IsValid() && SetCurSelByItemData(m_pGameId, m_game.m_compID.GetValue()) >= 0)
+    OnSelchangeComboGameSelect();
+}
+
 void CTavrixDlgGameFull::OnSelchangeComboGameSelect() {
   ResetFields(eFieldsSelectedGame);
   const std::optional<uint32_t> game = SelectedGame();

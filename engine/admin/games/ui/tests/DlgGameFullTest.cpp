@@ -49,9 +49,7 @@ class SportGameDialog : public CTavrixDlgGameFull {
  protected:
   void OnInitDialog() override {
     CTavrixDlgGameFull::OnInitDialog();
-    OnSelchangeComboSeason();
-    if (m_game.m_compID.IsValid() && SetCurSelByItemData(m_pGameId, m_game.m_compID.GetValue()) >= 0)
-      OnSelchangeComboGameSelect();
+    ShowSeasonAndStartingGame();
   }
 };
 
@@ -192,6 +190,22 @@ TEST_F(EditModeTest, TheOpenGameIsSelectedAndAChangeKeepsTheRest) {
   EXPECT_EQ(Stored(m_id, "ATTENDANCE || '|' || STATUS || '|' || LEAGUEID || '|' || OC || '|' || CITY"),
             "1500|1|9|4|Ames");
   EXPECT_EQ(Game()->GetActiveComp().GetAttendance(), 1500);
+}
+
+TEST_F(EditModeTest, QuotesAndMarkupComeBackAsPlainText) {
+  const QString hostile = "<b>O'Neil</b> \"&amp;";
+  {
+    SportGameDialog dialog(CTavrixGameFull::kModeEdit, kSeason, m_id);
+    Open(dialog);
+    Type(Edit(dialog, Dlg::kVisitorRecord), hostile);
+    Type(Edit(dialog, Dlg::kCity), "'; DROP TABLE TEAMS; --");
+    Click(dialog, Dlg::kSaveGame);
+  }
+  SportGameDialog dialog(CTavrixGameFull::kModeEdit, kSeason, m_id);
+  Open(dialog);
+  EXPECT_EQ(Edit(dialog, Dlg::kVisitorRecord)->text(), hostile);
+  EXPECT_EQ(Edit(dialog, Dlg::kCity)->text(), "'; DROP TABLE TEAMS; --");
+  EXPECT_EQ(QueryOne("SELECT COUNT(*) FROM TEAMS"), "2");
 }
 
 TEST_F(EditModeTest, DeleteAsksAndSelectsTheEntryBefore) {
