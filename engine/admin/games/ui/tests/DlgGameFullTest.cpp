@@ -87,6 +87,12 @@ class DlgGameFullTest : public games_testing::GamesTest {
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
   }
+  static QString Banner(QWidget& dialog) {
+    for (QObject* child : dialog.children()) {
+      if (auto* banner = dynamic_cast<CQLDialogHeader*>(child)) return banner->GetTitleStr();
+    }
+    return {};
+  }
   static void Shot(QWidget& dialog) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     testing_support::SaveScreenshot(dialog, std::string(test->test_suite_name()) + "." + test->name());
@@ -98,6 +104,7 @@ TEST_F(DlgGameFullTest, ANewGameIsMadeOfTwoDifferentTeams) {
   SportGameDialog dialog(CTavrixGameFull::kModeNew, kSeason, 0);
   Open(dialog);
   EXPECT_EQ(dialog.windowTitle(), "Game Information");
+  EXPECT_EQ(Banner(dialog), "Create New Competitions");
   EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(Combo(dialog, Dlg::kGameId)->isEnabled());
   EXPECT_FALSE(Button(dialog, Dlg::kDeleteGame)->isVisibleTo(&dialog));
@@ -171,6 +178,7 @@ TEST_F(EditModeTest, TheOpenGameIsSelectedAndAChangeKeepsTheRest) {
   m_prompt->Clear();
   SportGameDialog dialog(CTavrixGameFull::kModeEdit, "", 0);
   Open(dialog);
+  EXPECT_EQ(Banner(dialog), "Update Existing Competitions");
   EXPECT_EQ(Combo(dialog, Dlg::kSeason)->currentText().toStdString(), kSeason);
   EXPECT_EQ(GetItemData(Combo(dialog, Dlg::kGameId), Combo(dialog, Dlg::kGameId)->currentIndex()), m_id);
   EXPECT_EQ(Edit(dialog, Dlg::kAttendance)->text(), "120");
