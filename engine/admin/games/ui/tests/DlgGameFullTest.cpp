@@ -22,6 +22,7 @@
 #include "engine/shell/dialogs/DlgGetString.h"
 #include "engine/shell/frame/core/AdminDialogs.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -358,6 +359,28 @@ TEST_F(DlgGameFullTest, NewTeamRunsTheTeamEditorAndListsAgain) {
   EXPECT_EQ(s_season, kSeason);
   EXPECT_GE(Combo(dialog, Dlg::kVisitor)->findText("NEW City"), 1);
   EXPECT_GE(Combo(dialog, Dlg::kHome)->findText("NEW City"), 1);
+}
+
+TEST_F(DlgGameFullTest, NewSeasonListsTheSeasonsAgainWithoutAChoice) {
+  testing_support::WriteFile(m_program.Path() / "xRULES.ini",
+                             "; Rules Files for Tavrix Soccer\nRULES\n[RULES]\nNumberOfPeriods=2\n");
+  SportGameDialog dialog(CTavrixGameFull::kModeNew, kSeason, 0);
+  Open(dialog);
+  testing_support::OnNextModal([this](QWidget* modal) {
+    EXPECT_EQ(modal->windowTitle(), "New Season");
+    Find<QComboBox>(*modal, 6106)->setCurrentIndex(0);
+    QTest::keyClicks(Find<QLineEdit>(*modal, 6009), "Spring 2025");
+    Find<QComboBox>(*modal, 6108)->setCurrentIndex(0);
+    m_prompt->Answer(platform::IDNO);  // no central-service profile now
+    Click(*modal, platform::IDOK);
+  });
+  Click(dialog, Dlg::kNewSeason);
+  QComboBox* seasons = Combo(dialog, Dlg::kSeason);
+  EXPECT_GE(seasons->findText("Spring 2025"), 0);
+  EXPECT_EQ(seasons->currentIndex(), -1);
+  EXPECT_EQ(Combo(dialog, Dlg::kHome)->currentIndex(), -1);
+  EXPECT_FALSE(Combo(dialog, Dlg::kHome)->isEnabled());
+  EXPECT_FALSE(Button(dialog, Dlg::kSaveGame)->isEnabled());
 }
 
 TEST_F(DlgGameFullTest, TextLimitsComeFromTheColumns) {
