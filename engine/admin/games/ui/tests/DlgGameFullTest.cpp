@@ -307,6 +307,22 @@ TEST_F(EditModeTest, NotesAreWrittenOnOkAndCtrlSetsTheWebcastId) {
   }
 }
 
+TEST_F(EditModeTest, NotesOfASeasonWithoutTheColumnAskForARestart) {
+  Execute("ALTER TABLE COMPETITIONS DROP COLUMN NOTES");
+  CTavrixDlgGameNotes notes;
+  notes.m_compRec.SetAutoNumber(m_id);
+  bool disabled = false;
+  testing_support::OnNextModal([&disabled](QWidget* modal) {
+    disabled = !Find<QPlainTextEdit>(*modal, CTavrixDlgGameNotes::kNotes)->isEnabled();
+  });
+  m_prompt->Clear();
+  notes.DoModal();
+  EXPECT_TRUE(disabled);
+  ASSERT_FALSE(m_prompt->Texts().empty());
+  EXPECT_EQ(m_prompt->Texts().back().rfind("New database installation detected.  Please restart Tavrix and try again.", 0),
+            0u);
+}
+
 TEST_F(DlgGameFullTest, NotesNeedAGame) {
   SportGameDialog dialog(CTavrixGameFull::kModeEdit, kSeason, 0);
   Open(dialog);
