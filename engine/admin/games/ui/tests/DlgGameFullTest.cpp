@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,8 +12,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QAbstractItemView>
 #include <QTest>
+#include <filesystem>
 
 #include "engine/admin/games/testing/GamesFixture.h"
 #include "engine/admin/games/ui/DlgGameNotes.h"
@@ -234,6 +235,19 @@ TEST_F(EditModeTest, DeleteAsksAndSelectsTheEntryBefore) {
   EXPECT_EQ(games->currentIndex(), 0);
   EXPECT_TRUE(Button(dialog, Dlg::kDeleteGame)->isEnabled());
   EXPECT_EQ(dialog.m_calls, std::vector<std::string>{"delete"});
+}
+
+TEST_F(EditModeTest, DeletingTheOnlyGameDisablesTheDetails) {
+  SportGameDialog dialog(CTavrixGameFull::kModeEdit, kSeason, m_id);
+  Open(dialog);
+  WritePbpFile(m_id, 1);
+  m_prompt->Answer(platform::IDYES);
+  Click(dialog, Dlg::kDeleteGame);
+  EXPECT_FALSE(std::filesystem::exists(PbpFile(m_id)));
+  EXPECT_EQ(Combo(dialog, Dlg::kGameId)->count(), 0);
+  EXPECT_FALSE(Edit(dialog, Dlg::kAttendance)->isEnabled());
+  EXPECT_FALSE(Button(dialog, Dlg::kDeleteGame)->isEnabled());
+  for (const int id : {Dlg::kSeason, Dlg::kGameId, Dlg::kEntryMode}) EXPECT_TRUE(Combo(dialog, id)->isEnabled()) << id;
 }
 
 TEST_F(EditModeTest, DeleteAllKeepsTheOpenGame) {
