@@ -42,7 +42,8 @@ int CTavrixGameFull::GetWebcastIdText(uint32_t compId, std::string& text) {
 
 uint32_t CTavrixGameFull::ParseWebcastId(const std::string& text) {
   const long long value = std::strtoll(text.c_str(), nullptr, 10);
-  const long long clamped = std::clamp<long long>(value, std::numeric_limits<int32_t>::min(),
+  // LEAGUEID is a signed 32-bit column: the magnitude is kept within it, so the stored id is never negative.
+  const long long clamped = std::clamp<long long>(value, -std::numeric_limits<int32_t>::max(),
                                                   std::numeric_limits<int32_t>::max());
   return static_cast<uint32_t>(clamped < 0 ? -clamped : clamped);
 }

@@ -103,7 +103,7 @@ TEST_F(GamesTest, TheWebcastIdIsTheTypedNumberMadePositive) {
     const char* typed;
     uint32_t stored;
   } cases[] = {{"-123", 123},         {"abc", 0},          {"42abc", 42},
-               {"4294967296", 2147483647u}, {"-99999999999", 2147483648u}, {"", 0}};
+               {"4294967296", 2147483647u}, {"-99999999999", 2147483647u}, {"-2147483648", 2147483647u}, {"", 0}};
   for (const auto& typed : cases) EXPECT_EQ(CTavrixGameFull::ParseWebcastId(typed.typed), typed.stored) << typed.typed;
 
   const uint32_t id = AddGame().GetAutoNumber();
