@@ -10,8 +10,6 @@ constexpr char kFormulaOperators[] = "()*/+-";
 
 CTavrixImportExportFile::CTavrixImportExportFile() { Reset(); }
 
-CTavrixImportExportFile::~CTavrixImportExportFile() { m_file.Abort(); }
-
 void CTavrixImportExportFile::Reset() {
   m_aImportTeams.clear();
   m_aImportTeams.push_back(std::make_unique<CTavrixImportTeam>());

@@ -9,12 +9,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/database/teams/PlayerRec.h"
 #include "engine/foundation/types/CompID.h"
+#include "engine/foundation/types/PlrID.h"
 #include "engine/foundation/types/TmID.h"
 #include "engine/interchange/ImportExportFileSections.h"
 #include "engine/interchange/InterchangeFile.h"
@@ -81,8 +84,8 @@ class CTavrixImportExportFile {
   CTavrixImportExportFile();
   CTavrixImportExportFile(const CTavrixImportExportFile&) = delete;
   CTavrixImportExportFile& operator=(const CTavrixImportExportFile&) = delete;
-  // Closes a file still open; a write never closed is dropped.
-  virtual ~CTavrixImportExportFile();
+  // A file still open goes with the object: a write never closed is dropped.
+  virtual ~CTavrixImportExportFile() = default;
 
   // Empties the import state between two imports with one object; keeps
   // m_sPath, m_sBuffer and m_aIgnoredFields.
@@ -172,11 +175,117 @@ class CTavrixImportExportFile {
   static std::string BuildCompetitionRostersQuery(uint32_t homeTeam, uint32_t visitorTeam,
                                                   uint32_t compId);
 
-  // ===== Competition import and team and player resolution
+  // ===== Competition import and team and player resolution (ImportExportFileImport.cpp, ImportExportFileResolve.cpp)
+ public:
+  // Imports the file at the path by the kind its header gives: the new
+  // competition's id, or 0 (season-to-date files are not imported here).
+  int ImportCompetitionFile(const std::string& path);
+  // Imports a native competition from the open m_file, or from the text when
+  // it is not empty: the new competition's id, or 0. One season transaction:
+  // teams and players it made stay when a later step stops it; the game is
+  // kept whole or not at all; a database error undoes everything and is
+  // shown.
+  int ImportTavrixCompetitionFile(int saveSections, const std::string& nativeText);
+  // The same for a packed competition, from the file at m_sPath or from the
+  // buffer, with its play-by-play as the sport reads it.
+  int ImportTavrixCompetitionPackedFile(const char* buffer, int length);
+  // Resolves the team and players of the roster file left open by
+  // IsTavrixRosterFile (nothing else is written): 1, or 0.
+  int ImportTavrixRosterFile();
+  // Resolves TEAMS record 0 or 1 to a season team, by its LOCATION, NICKNAME
+  // and ABBREV or through the chooser: 1, or 0 when the import must stop.
+  int ResolveRosterTeam(int index);
+  // Resolves every ROSTERS record to a player of its team: 1, or 0 when the
+  // import must stop.
+  int ResolveRosterPlayers();
+  // Asks the chooser which player the file's player is: 1 when resolved
+  // (the chosen player leaves the list), 0 when cancelled.
+  int ResolveRosterPlayersDialog(const CTavrixDBPlayerRec& filePlayer, std::vector<CTavrixDBPlayerRec>& players,
+                                 int section, int record);
+  // Overwrite the player's or team's row from the file's record for it.
+  int UpdatePlayerFields(const TPlrID& player);
+  int UpdateTeamFields(const TTmID& team);
+  // The season TMID the import resolved a file TMID to; 0 when none.
+  uint32_t GetMasterTMIDFromImportTMID(uint32_t importId) const;
+  uint32_t GetMasterTMIDFromImportTMID(const std::string& importId) const;
+  uint32_t GetMasterValueFromImportValue(const std::string& sectionName, const std::string& column,
+                                         uint32_t importValue) const;
+  uint32_t GetMasterValueFromImportValue(const std::string& sectionName, const std::string& column,
+                                         const std::string& importValue) const;
 
-  // ===== Import saving of sections
+ protected:
+  // Takes the first player of the list whose NUMBER, FIRSTNAME and LASTNAME
+  // equal the file's (any case) as the record's player: 1, or 0 for none.
+  int AutoResolvePlayers(std::vector<CTavrixDBPlayerRec>& players, const CTavrixDBPlayerRec& filePlayer, int record);
+  // A new ROSTERS row " new imported player "; id 0 when it was not added.
+  TPlrID AddNewImportPlayer();
 
-  // ===== Import Into check and competition matching
+ private:
+  // The file's ROSTERS record as a player: NUMBER, names and TMID.
+  CTavrixDBPlayerRec FilePlayer(int record) const;
+  // Loads and resolves the file, then saves the game in one savepoint, with
+  // `completeGame` (may be empty) run last inside it.
+  int ImportCompetitionTables(int saveSections, const std::string& nativeText,
+                              const std::function<void()>& completeGame);
+
+  // ===== Import saving of sections (ImportExportFileSave.cpp, ImportExportFileFields.cpp)
+ public:
+  // Appends every record of the section to the open record set, its ids
+  // translated (a record whose ids do not translate is left out); with
+  // keepIds the new key of each row becomes its record's master value. 1, or
+  // 0 when a date or time question found nobody to answer (the import ends).
+  int AddEntireSection(const std::string& sectionName, CTavrixDBGenericRecordset& rows, const std::string& keyColumn,
+                       int keepIds);
+  // Overwrites the row with that key from the file's record whose master
+  // value is id: 1 when the file has a record for it; 0 when it has none,
+  // the table has no such row, or a question found nobody to answer.
+  int UpdateSingleDBRecord(const std::string& table, const std::string& keyColumn, uint32_t id);
+  // The same on a record set standing on the row.
+  int UpdateSingleDBRecordFromSection(const std::string& table, CTavrixDBGenericRecordset& rows,
+                                      const std::string& keyColumn);
+  // Appends the baseball columns of files before version 4.22 to m_aIgnoredFields.
+  void AddBaseballFieldsIgnoreBA422();
+  // The master values of the section's records in order: 1, or 0 (out
+  // untouched) for an unknown section.
+  int GetMasterIdsFromSection(const std::string& sectionName, std::vector<uint32_t>& out) const;
+  // Asks for a date in the form MM/DD/YYYY, offering `replacement`, without
+  // Cancel: 1 with the typed text in `replacement`, 0 when nobody can answer.
+  static int PromptForNewDate(const std::string& failed, std::string& replacement);
+
+ protected:
+  // The row of the file's first COMPETITIONS record, written at once with
+  // its values; its id becomes m_aCompIds and the record's master value. 1,
+  // or 0 (no section, or an unanswered question: no row is left).
+  int SaveNewCompetition();
+  // All records of the section as new rows of its table: 1 when saved or
+  // when the section is TEAMS, ROSTERS or COMPETITIONS; 0 for a bad index,
+  // a table it does not save, or an unanswered question.
+  int SaveGenericSection(int section);
+  // A new player for the ROSTERS record (AddNewImportPlayer), its id the
+  // record's master value, filled from the file: UpdateSingleDBRecord's result.
+  int SaveNewPlayer(int section, int record);
+  // Writes one record's values into the current (new or edited) row: 1, or
+  // 0 when an id column does not translate or a question went unanswered.
+  int SaveAllFieldsFromFile(CTavrixDBGenericRecordset& rows, const std::string& sectionName,
+                            const std::string& keyColumn, const platform::StringArray& columns, int record);
+  // A season statistics table: the name equal to one (exact), else holding one.
+  static int IsSeasonSection(const std::string& name, int exact);
+
+ private:
+  enum class ERecordSave { kSaved, kSkipped, kEnded };
+  ERecordSave SaveRecordFields(CTavrixDBGenericRecordset& rows, const std::string& sectionName,
+                               const std::string& keyColumn, const platform::StringArray& columns, int record);
+  // Reports a file column the database lacks, once per import.
+  void ReportMissingColumn(const std::string& column);
+  // Asks for another starting or ending time: 1 with it in `text`, 0 when nobody can answer.
+  static int AskForTime(const std::string& column, std::string& text);
+
+  // ===== Import Into check and competition matching (ImportExportFileImportInto.cpp)
+ public:
+  // Offers to merge the imported competition into a game of the same two
+  // teams on the same day that the season holds, and merges it into the
+  // one chosen.
+  void ImportIntoCheck(uint32_t compId);
 
   // ===== XML files (Xml*.cpp)
  public:

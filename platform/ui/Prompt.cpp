@@ -22,6 +22,11 @@ MessageAnswer DefaultAnswer(uint32_t buttons) {
   return index < answers.size() ? answers[index] : answers.front();
 }
 
+ETextAnswer IPrompt::AskText(const STextQuestion& question, std::string& text) {
+  if (IsUnattended()) return ETextAnswer::kUnattended;
+  return RunTextDialog(question, text);
+}
+
 namespace {
 
 // Answers every box with its default button; posted messages go nowhere.

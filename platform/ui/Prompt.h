@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/TextQuestion.h"
+
 namespace platform {
 
 // Buttons and icons of a message box, with the Windows numbers.
@@ -56,6 +58,9 @@ class IPrompt {
   virtual bool PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
   // True when nobody is there to answer: every box takes its default answer.
   virtual bool IsUnattended() const { return false; }
+  // A one-line text question (TextQuestion.h): unattended when nobody is
+  // there to answer, else the installed text dialog's answer.
+  virtual ETextAnswer AskText(const STextQuestion& question, std::string& text);
 };
 
 // Installs the process-wide prompt (null: the unattended one); returns the

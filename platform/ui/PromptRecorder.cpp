@@ -11,6 +11,16 @@ MessageAnswer PromptRecorder::ShowMessage(const std::string& text, const std::st
   return answer;
 }
 
+ETextAnswer PromptRecorder::AskText(const STextQuestion& question, std::string& text) {
+  m_questions.push_back({question.m_sCaption, question.m_sPrompt, text, question.m_bCancelAllowed});
+  if (m_textScript.empty()) return ETextAnswer::kUnattended;
+  std::optional<std::string> answer = std::move(m_textScript.front());
+  m_textScript.pop_front();
+  if (!answer) return ETextAnswer::kCancel;
+  text = std::move(*answer);
+  return ETextAnswer::kOk;
+}
+
 bool PromptRecorder::PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   m_posted.push_back({message, wParam, lParam});
   return true;
@@ -24,8 +34,10 @@ std::vector<std::string> PromptRecorder::Texts() const {
 
 void PromptRecorder::Clear() {
   m_boxes.clear();
+  m_questions.clear();
   m_posted.clear();
   m_script.clear();
+  m_textScript.clear();
 }
 
 ScopedPromptRecorder::ScopedPromptRecorder()

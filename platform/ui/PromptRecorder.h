@@ -1,9 +1,12 @@
-// A prompt for tests: keeps every message box and posted message, and answers
-// boxes from a script (the first button once the script is used up).
+// A prompt for tests: keeps every message box, text question and posted
+// message, and answers boxes from a script (the default button once the script
+// is used up) and text questions from another (unattended once used up).
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Prompt.h"
@@ -17,6 +20,12 @@ class PromptRecorder : public IPrompt {
     std::string caption;
     uint32_t buttons;
   };
+  struct Question {
+    std::string caption;
+    std::string prompt;
+    std::string text;  // the text offered
+    bool cancelAllowed;
+  };
   struct Posted {
     uint32_t message;
     uintptr_t wParam;
@@ -26,16 +35,22 @@ class PromptRecorder : public IPrompt {
   MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                             uint32_t buttons) override;
   bool PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+  ETextAnswer AskText(const STextQuestion& question, std::string& text) override;
 
   void Answer(MessageAnswer answer) { m_script.push_back(answer); }
+  // The next text question is answered OK with `text`, or Cancel.
+  void AnswerText(std::string text) { m_textScript.emplace_back(std::move(text)); }
+  void CancelText() { m_textScript.emplace_back(std::nullopt); }
   std::vector<std::string> Texts() const;
   void Clear();
 
   std::vector<Box> m_boxes;
+  std::vector<Question> m_questions;
   std::vector<Posted> m_posted;
 
  private:
   std::deque<MessageAnswer> m_script;
+  std::deque<std::optional<std::string>> m_textScript;  // nullopt: Cancel
 };
 
 // Installs a fresh recorder for the life of a test and restores the previous prompt.

@@ -1,4 +1,4 @@
-// The application's file exports: each builds a soccer import/export file
+// The application's file exports and imports: each builds a soccer import/export file
 // for the one call. Installed when this module is linked into a program.
 
 #include "soccer/interchange/SocImportExportFile.h"
@@ -15,6 +15,10 @@ class CVXSocAppInterchange : public IVXSocInterchange {
   int ExportTavrixPackedCompetitionFile(const std::filesystem::path& path, TCompID compId) override {
     CVXSocImportExportFile file;
     return file.ExportTavrixPackedCompetitionFile(path.string(), compId, 1);
+  }
+  int ImportCompetitionFile(const std::filesystem::path& path) override {
+    CVXSocImportExportFile file;
+    return file.ImportCompetitionFile(path.string());
   }
 };
 

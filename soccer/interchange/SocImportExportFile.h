@@ -15,6 +15,8 @@
 
 #include "engine/interchange/ImportExportFile.h"
 
+class CTavrixPbpDoc;
+
 class CVXSocImportExportFile : public CTavrixImportExportFile {
  public:
   CVXSocImportExportFile() = default;
@@ -38,7 +40,21 @@ class CVXSocImportExportFile : public CTavrixImportExportFile {
   // or a play-by-play game without its archive.
   std::string GetTavrixCompetitionFile(TCompID compId);
 
+ protected:
+  // The section of the table's rows of the competition.
+  std::string BuildCompetitionTableSection(const std::string& table, const TCompID& compId);
+
   // ===== Native competition import
+ public:
+  // Loads the play-by-play stream file of a packed import, rewrites it to
+  // this season's ids and saves it as the imported game's play-by-play file
+  // (SocImportExportFilePbpImport.cpp): 1, or 0 (no file is left then).
+  int ImportTavrixSerializedPlayByPlay() override;
+
+ private:
+  // Teams, players and the competition id of every node to this season's;
+  // no link to the exporting season's GOALS and CARDS rows, no play applied.
+  void RewritePlayByPlayIds(CTavrixPbpDoc& document, uint32_t compId);
 
   // ===== XML files (Xml*.cpp)
  public:

@@ -14,10 +14,6 @@ namespace {
 constexpr const char* kGameTables[] = {"PERIODS", "PERIODTOTALS", "SEASON", "CARDS", "GOALS", "SHOOTOUT"};
 constexpr char kShootoutTable[] = "SHOOTOUT";
 
-std::string CompetitionCondition(const TCompID& compId) {
-  return " WHERE [" + compId.GetDBField() + "] = " + compId.GetString();
-}
-
 std::string Base64Text(const std::string& bytes) {
   char* out = nullptr;
   CTavrixBase64::CreateMatchingEncodingBuffer(static_cast<uint32_t>(bytes.size()), &out);
@@ -31,9 +27,8 @@ std::string Base64Text(const std::string& bytes) {
 
 int CVXSocImportExportFile::ExportTavrixCompetitionFile(const std::string& path, TCompID compId, int toFile) {
   if (!CTavrixImportExportFile::ExportTavrixCompetitionFile(path, compId, toFile)) return 0;
-  const std::string condition = CompetitionCondition(compId);
-  std::string text = BuildExportSection("SELECT * FROM " + compId.GetDBTable() + condition, compId.GetDBTable());
-  for (const char* table : kGameTables) text += BuildExportSection("SELECT * FROM " + std::string(table) + condition, table);
+  std::string text = BuildCompetitionTableSection(compId.GetDBTable(), compId);
+  for (const char* table : kGameTables) text += BuildCompetitionTableSection(table, compId);
   if (!toFile) {
     m_sBuffer += text;
     return 1;
@@ -48,11 +43,10 @@ int CVXSocImportExportFile::ExportTavrixPackedCompetitionFile(const std::string&
   if (!CTavrixImportExportFile::ExportTavrixPackedCompetitionFile(path, compId, toFile)) return 0;
   CTavrixDBCompRec comp(compId.GetValue());
   if (!comp.GetRecord()) return 0;
-  const std::string condition = CompetitionCondition(compId);
   m_sBuffer += BuildExportSection(
       BuildCompetitionRostersQuery(comp.GetHomeTMID(), comp.GetVisitorTMID(), compId.GetValue()), "ROSTERS");
-  m_sBuffer += BuildExportSection("SELECT * FROM " + compId.GetDBTable() + condition, compId.GetDBTable());
-  m_sBuffer += BuildExportSection("SELECT * FROM " + std::string(kShootoutTable) + condition, kShootoutTable);
+  m_sBuffer += BuildCompetitionTableSection(compId.GetDBTable(), compId);
+  m_sBuffer += BuildCompetitionTableSection(kShootoutTable, compId);
   m_sBuffer += kPackedSeparator;
 
   std::vector<uint8_t> archive;
@@ -71,6 +65,11 @@ int CVXSocImportExportFile::ExportTavrixPackedCompetitionFile(const std::string&
   m_file.Close();
   m_aPackedBuffer.clear();
   return 1;
+}
+
+std::string CVXSocImportExportFile::BuildCompetitionTableSection(const std::string& table, const TCompID& compId) {
+  return BuildExportSection("SELECT * FROM " + table + " WHERE [" + compId.GetDBField() + "] = " + compId.GetString(),
+                            table);
 }
 
 std::string CVXSocImportExportFile::GetTavrixCompetitionFile(TCompID compId) {

@@ -18,6 +18,7 @@
 #include "engine/playbyplay/PbpDoc.h"
 #include "engine/playbyplay/PbpGameData.h"
 #include "engine/reports/print/ui/DlgSelectReportPlayer.h"
+#include "engine/shell/dialogs/DlgGetString.h"
 #include "engine/shell/dialogs/DlgNotAvailable.h"
 #include "platform/archive/AtomicFile.h"
 #include "platform/ui/qt/QtWaitCursor.h"
@@ -34,6 +35,8 @@ void ConnectSoccerApp(CVXSocApp& app) {
   });
   platform::SetExceptionReporter(ShowExceptionMessage);
   InstallNotAvailableDialog();
+  // Core code's one-line text questions.
+  InstallGetStringDialog();
   InstallQelSyncDialog();
   CTavrixApp::SetAboutBoxShower(TavrixShowAboutBox);
   CTavrixDlgSelectRules::Install();

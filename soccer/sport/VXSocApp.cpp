@@ -153,3 +153,8 @@ int CVXSocApp::ExportTavrixPackedCompetitionFile(const std::filesystem::path& pa
   IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
   return interchange ? interchange->ExportTavrixPackedCompetitionFile(path, compId) : 0;
 }
+
+int CVXSocApp::ImportCompetitionFile(const std::filesystem::path& path) {
+  IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
+  return interchange ? interchange->ImportCompetitionFile(path) : 0;
+}

@@ -55,6 +55,9 @@ class CVXSocApp : public CTavrixApp {
   // installed soccer interchange (VXSocInterchange.h); 1, or 0.
   int ExportTavrixCompetitionFile(const std::filesystem::path& path, TCompID compId) override;
   int ExportTavrixPackedCompetitionFile(const std::filesystem::path& path, TCompID compId) override;
+  // The import of a competition file through the installed soccer
+  // interchange: the new competition's id, or 0.
+  int ImportCompetitionFile(const std::filesystem::path& path) override;
   // The season print-outs dialog.
   void PrintSportSpecificSeasonReports() override;
   void ConfigureSportSpecificGame(const std::string& season, uint32_t compId) override;

@@ -14,6 +14,9 @@ class IVXSocInterchange {
 
   virtual int ExportTavrixCompetitionFile(const std::filesystem::path& path, TCompID compId) = 0;
   virtual int ExportTavrixPackedCompetitionFile(const std::filesystem::path& path, TCompID compId) = 0;
+  // The import of a native competition or packed competition file: the new
+  // competition's id, or 0.
+  virtual int ImportCompetitionFile(const std::filesystem::path& path) = 0;
 };
 
 class GVXSocInterchangeClient {

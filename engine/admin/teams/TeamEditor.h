@@ -90,6 +90,11 @@ class CTavrixTeamEditor {
   // Every game of the open season with the team that has a league id loses it.
   static int ResetAllCompetitionLeagueIds(TTmID team);
 
+  // Imports the roster file at the path into the season: a native roster
+  // file's team and players are matched to the season's, asking about the
+  // rest; no other roster format is known yet. 1 when imported.
+  static int ImportRosterFile(const std::string& path);
+
   // The Female box after a click: asks before the team's gender leaves the
   // season's default, and answers the state the box is to show.
   int ConfirmFemale(int checked) const;

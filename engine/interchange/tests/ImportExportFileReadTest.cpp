@@ -48,8 +48,8 @@ std::vector<std::string> Outline(const CTavrixImportExportFileSections& sections
   return outline;
 }
 
-const std::vector<std::string> kGameOutline = {"TEAMS:2",   "ROSTERS:5", "COMPETITIONS:1", "PERIODS:4", "PERIODTOTALS:4",
-                                               "SEASON:4",  "CARDS:1",   "GOALS:1",        "SHOOTOUT:0"};
+const std::vector<std::string> kGameOutline = {"TEAMS:2", "ROSTERS:5", "COMPETITIONS:1", "PERIODS:4", "PERIODTOTALS:4",
+                                               "SEASON:4", "CARDS:1", "GOALS:1", "SHOOTOUT:0"};
 
 TEST_F(ImportExportFileReadTest, LoadsTheGameFileWithAnyLineEnds) {
   const std::string text = kHeader + GameSections();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/database/records/DBGenericRecordset.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "engine/interchange/testing/InterchangeSeason.h"
@@ -59,6 +62,30 @@ TEST_F(ImportExportFileWriteTest, WritesAnEmptyQueryAsOneEmptyRecord) {
   CTavrixDBGenericRecordset players("SELECT PLRID, NUMBER FROM ROSTERS WHERE TMID = 3", 0, 1);
   EXPECT_EQ(file.BuildExportRosterHeader(players), "{ROSTERS\tPLRID\tNUMBER}\r\n");
   EXPECT_EQ(file.BuildExportRecordsetData(players), "[30\tTM]\r\n");
+}
+
+// The engine's part of a game file stays pending for the sport's sections:
+// it reaches the disk when the file is closed, and never when the object
+// goes without closing it (an export that failed on the way).
+TEST_F(ImportExportFileWriteTest, WritesTheFileWhenItIsClosed) {
+  const std::filesystem::path closed = m_root.Path() / "closed.txt";
+  const std::filesystem::path dropped = m_root.Path() / "dropped.txt";
+  {
+    CTavrixImportExportFile file;
+    ASSERT_EQ(file.ExportTavrixCompetitionFile(closed.string(), interchange_testing::kGameId, 1), 1);
+    EXPECT_FALSE(std::filesystem::exists(closed));
+    file.CloseFile();
+    CTavrixImportExportFile unclosed;
+    ASSERT_EQ(unclosed.ExportTavrixCompetitionFile(dropped.string(), interchange_testing::kGameId, 1), 1);
+  }
+  std::ifstream in(closed, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const std::string sections = interchange_testing::GameSections();
+  std::string expected = "<VXSOC\t5.10.0.0\tTavrix native stat file\tCOMPETITIONS>\r\n" +
+                         sections.substr(0, sections.find("{COMPETITIONS"));
+  platform::ReplaceAll(expected, "\r\n", "\r\r\n");
+  EXPECT_EQ(bytes, expected);
+  EXPECT_FALSE(std::filesystem::exists(dropped));
 }
 
 }  // namespace

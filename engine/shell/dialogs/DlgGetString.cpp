@@ -1,11 +1,13 @@
 #include "engine/shell/dialogs/DlgGetString.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 
 #include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/TextQuestion.h"
 #include "platform/ui/qt/ModalDialog.h"
 
 CXQelDlgGetString::CXQelDlgGetString(QWidget* parent)
@@ -76,4 +78,13 @@ int CXQelDlgGetString::DoGetString2(const std::string& caption, const std::strin
 
 void CXQelDlgGetString::reject() {
   if (m_bCancelAllowed) QDialog::reject();
+}
+
+void InstallGetStringDialog() {
+  platform::InstallTextDialog([](const platform::STextQuestion& question, std::string& text) {
+    CXQelDlgGetString dialog(QApplication::activeWindow());
+    return dialog.DoGetString2(question.m_sCaption, question.m_sPrompt, text, question.m_bCancelAllowed ? 1 : 0)
+               ? platform::ETextAnswer::kOk
+               : platform::ETextAnswer::kCancel;
+  });
 }

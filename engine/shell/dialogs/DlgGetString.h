@@ -41,3 +41,7 @@ class CXQelDlgGetString : public QDialog {
   std::string m_strCaption;
   int m_bCancelAllowed = 1;
 };
+
+// Makes the dialog the one that answers core code's text questions
+// (platform::AskText) while somebody can answer.
+void InstallGetStringDialog();

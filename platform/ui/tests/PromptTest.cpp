@@ -7,6 +7,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/ui/PromptRecorder.h"
+#include "platform/ui/TextQuestion.h"
+
 namespace platform {
 namespace {
 
@@ -54,6 +57,57 @@ TEST(Prompt, APromptInUseOutlivesTheInstallationOfAnother) {
   worker.join();
   EXPECT_EQ(answer, IDRETRY);
   EXPECT_TRUE(watched.expired());
+}
+
+// An attended prompt that leaves text questions to the installed dialog.
+class AttendedPrompt : public IPrompt {
+ public:
+  MessageAnswer ShowMessage(const std::string&, const std::string&, uint32_t) override { return IDOK; }
+  bool PostToMainWindow(uint32_t, uintptr_t, intptr_t) override { return false; }
+};
+
+TEST(Prompt, TextQuestionGoesToTheInstalledDialogOnlyWhenSomebodyCanAnswer) {
+  const STextQuestion question{"Caption", "Prompt", false};
+  int dialogs = 0;
+  TextDialogRunner previous = InstallTextDialog([&](const STextQuestion& asked, std::string& text) {
+    ++dialogs;
+    EXPECT_EQ(asked.m_sCaption, "Caption");
+    EXPECT_FALSE(asked.m_bCancelAllowed);
+    text += " typed";
+    return ETextAnswer::kOk;
+  });
+  std::string text = "offered";
+  InstallPrompt(nullptr);
+  EXPECT_EQ(AskText(question, text), ETextAnswer::kUnattended);
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_EQ(text, "offered");
+
+  InstallPrompt(std::make_shared<AttendedPrompt>());
+  EXPECT_EQ(AskText(question, text), ETextAnswer::kOk);
+  EXPECT_EQ(text, "offered typed");
+  InstallTextDialog(nullptr);
+  EXPECT_EQ(AskText(question, text), ETextAnswer::kUnattended) << "no dialog installed";
+  EXPECT_EQ(dialogs, 1);
+  InstallPrompt(nullptr);
+  InstallTextDialog(std::move(previous));
+}
+
+TEST(Prompt, RecorderAnswersTextQuestionsFromItsScriptThenUnattended) {
+  ScopedPromptRecorder prompt;
+  prompt->AnswerText("09/05/2012");
+  prompt->CancelText();
+  std::string text = "13/45/2012";
+  EXPECT_EQ(AskText({"Date", "Format", false}, text), ETextAnswer::kOk);
+  EXPECT_EQ(text, "09/05/2012");
+  EXPECT_EQ(AskText({"Time", "Format", true}, text), ETextAnswer::kCancel);
+  EXPECT_EQ(AskText({"Again", "Format", true}, text), ETextAnswer::kUnattended);
+  EXPECT_EQ(text, "09/05/2012") << "kept after Cancel and unattended";
+  ASSERT_EQ(prompt->m_questions.size(), 3u);
+  EXPECT_EQ(prompt->m_questions[0].caption, "Date");
+  EXPECT_EQ(prompt->m_questions[0].text, "13/45/2012") << "the text offered";
+  EXPECT_FALSE(prompt->m_questions[0].cancelAllowed);
+  EXPECT_EQ(prompt->m_questions[1].text, "09/05/2012");
+  EXPECT_TRUE(prompt->m_boxes.empty());
 }
 
 }  // namespace

@@ -139,9 +139,8 @@ void CTavrixDlgTeamCfg::OnImport() {
   }
   std::string folder = path->substr(0, path->find_last_of('/') + 1);
   CVxRegistry().SetImportTeamFolder(folder);
-  // No native roster file can be read and no second format exists to read
-  // it with, so the import fails.
-  platform::ShowMessage("Team Import FAILED!!!");
+  platform::ShowMessage(CTavrixTeamEditor::ImportRosterFile(*path) ? "Team Successfully Imported!"
+                                                                    : "Team Import FAILED!!!");
   ShowTeamsToListByTeamID(TTmID());
   ClearEditBoxes();
   UpdateTeamsListed();

@@ -11,6 +11,7 @@
 #include "engine/shell/dialogs/DlgGetString.h"
 #include "engine/shell/dialogs/EditStatus.h"
 #include "platform/ui/PromptRecorder.h"
+#include "platform/ui/TextQuestion.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
@@ -71,6 +72,32 @@ TEST_F(PromptsTest, GetStringWithoutCancelStaysOpenUntilOk) {
   OnNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
   EXPECT_EQ(dialog.DoGetString2("Report sets", "Name:", text, 1), 0);
   EXPECT_EQ(text, "Report set 2") << "unchanged";
+}
+
+TEST_F(PromptsTest, TextQuestionsOfCoreCodeAreAskedInTheGetStringDialog) {
+  InstallGetStringDialog();
+  std::string text = "13/45/2012";
+  OnNextModal([](QWidget* modal) {
+    EXPECT_EQ(modal->objectName(), "5014");
+    EXPECT_EQ(modal->windowTitle(), "Unable to parse the date '13/45/2012'");
+    EXPECT_EQ(Control<QLabel>(modal, "6075")->text(), "Please use the following format of MM/DD/YYYY");
+    EXPECT_FALSE(Control<QPushButton>(modal, "2")->isVisible());
+    auto* edit = Control<QLineEdit>(modal, "6074");
+    EXPECT_EQ(edit->text(), "13/45/2012");
+    edit->clear();
+    QTest::keyClicks(edit, "09/05/2012");
+    testing_support::SaveScreenshot(*modal, "PromptsTest.TextQuestion");
+    QTest::mouseClick(Control<QPushButton>(modal, "1"), Qt::LeftButton);
+  });
+  const platform::STextQuestion date{"Unable to parse the date '13/45/2012'",
+                                     "Please use the following format of MM/DD/YYYY", false};
+  EXPECT_EQ(platform::RunTextDialog(date, text), platform::ETextAnswer::kOk);
+  EXPECT_EQ(text, "09/05/2012");
+
+  OnNextModal([](QWidget* modal) { QTest::mouseClick(Control<QPushButton>(modal, "2"), Qt::LeftButton); });
+  EXPECT_EQ(platform::RunTextDialog({"Time", "HH:MM pm", true}, text), platform::ETextAnswer::kCancel);
+  EXPECT_EQ(text, "09/05/2012");
+  platform::InstallTextDialog(nullptr);
 }
 
 TEST_F(PromptsTest, GetComboListsTheChoicesSortedAndAnswersTheirPlaceInTheCallersList) {

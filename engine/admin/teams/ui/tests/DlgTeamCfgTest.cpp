@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +13,8 @@
 #include "engine/admin/teams/ui/tests/AdminDialogFixture.h"
 #include "engine/database/schools/SchoolsMdbRec.h"
 #include "engine/foundation/lists/SeasonConfig.h"
+#include "engine/foundation/naming/NameGenerator.h"
+#include "engine/interchange/testing/ScriptedImportChooser.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/ui/FileDialog.h"
 
@@ -233,6 +237,30 @@ TEST_F(DlgTeamCfgTest, ImportAsksForAFileAndFailsWithoutARosterFormat) {
   m_prompt->Clear();
   Click(dialog, Dlg::kExport);
   EXPECT_TRUE(m_prompt->Texts().empty()) << "Export is disabled without a team";
+}
+
+TEST_F(DlgTeamCfgTest, ImportReadsANativeRosterFile) {
+  GTavrixNameGenerator::SetSportAbbrev("VXSOC");
+  RunSql(SeasonFile(kS1), "UPDATE TEAMS SET NICKNAME = 'Hawks' WHERE TMID = " + std::to_string(m_hawks.m_ulTmID));
+  const std::filesystem::path path = m_root.Path() / "hawks.ros";
+  std::ofstream(path, std::ios::binary) << "<VXSOC\t5.10.0.0\tA roster\tROSTERS>\r\n"
+                                           "{TEAMS\tTMID\tLOCATION\tNICKNAME\tABBREV}\r\n[4\tHAWK City\tHawks\tHAWK]\r\n"
+                                           "{ROSTERS\tPLRID\tTMID\tNUMBER\tFIRSTNAME\tLASTNAME}\r\n"
+                                           "[40\t4\tTM\t\tTEAM]\r\n[41\t4\t12\tAl\tXu]\r\n";
+  CTavrixScriptedImportChooser chooser;
+  chooser.Answer(eResolveImportAddNew);
+  const platform::FileDialogRunner previous =
+      platform::InstallFileDialog([&](const platform::SFileDialog&) { return std::optional<std::string>(path.string()); });
+  Dlg dialog(nullptr, kS1);
+  Open(dialog);
+  Click(dialog, Dlg::kImport);
+  platform::InstallFileDialog(previous);
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Team Successfully Imported!"});
+  ASSERT_EQ(chooser.m_calls.size(), 1u) << "the team and its team player match unasked";
+  EXPECT_EQ(chooser.m_calls[0].m_sItem, "12\nAl\nXu");
+  EXPECT_EQ(S1("SELECT TMID || ' ' || NUMBER || ' ' || FIRSTNAME FROM ROSTERS WHERE LASTNAME = 'Xu'"),
+            std::vector<std::string>{std::to_string(m_hawks.m_ulTmID) + " 12 Al"});
+  testing_support::SaveScreenshot(dialog, "DlgTeamCfgTest.ImportReadsANativeRosterFile");
 }
 
 TEST_F(DlgTeamCfgTest, HostileTextsAreShownAndStoredAsTyped) {
