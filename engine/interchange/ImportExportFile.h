@@ -26,6 +26,7 @@
 
 class CTavrixDBGenericRecordset;
 class CTavrixDBPlayerRec;
+class CTavrixDBTeamRec;
 class CTavrixPOColumnArray;
 class CTavrixRecordSet;
 namespace platform {
@@ -323,6 +324,13 @@ class CTavrixImportExportFile {
   virtual int SetSeasonXMLStats(platform::CXmlDocument& document, TTmID team, TCompID compId,
                                 const std::string& season, std::vector<CTavrixDBPlayerRec>& players);
 
+  // Imports a pair of SC XML season files (either path may be empty): both
+  // teams and their players resolved or added, a competition between them
+  // (with the default-game flag a second, play-by-play one), then the
+  // sport's statistics of each file. 1, or 0; what was written stays.
+  int ImportStatCrewXMLSeasonFile(const std::string& homePath, const std::string& guestPath,
+                                  const std::string& season, TTmID& homeTeam, TTmID& guestTeam, TCompID& compId,
+                                  int defaultGame);
   static int IsStatsCrewCompetitionFile(const std::string& path);
 
  protected:
@@ -371,6 +379,12 @@ class CTavrixImportExportFile {
   // A team's line-score text at the path below the team element; "0" when
   // missing, after the message "<side> <what> not found!" when empty.
   std::string ScXmlLineText(int team, const std::string& path, const char* what);
+  // A season file's side (0 guest, 1 home): its team into the side's import
+  // team entry, then the file's players (imported gets one record each).
+  int ResolveSeasonFileTeam(int side, platform::CXmlDocument* document, const std::string& season,
+                            std::vector<CTavrixDBTeamRec>& teams);
+  int ResolveSeasonFilePlayers(int side, platform::CXmlDocument& document, const std::string& season,
+                               std::vector<CTavrixDBPlayerRec>& imported);
 
   // ===== Data members, in the order of the object
  public:
