@@ -1,6 +1,8 @@
 // A soccer XML game file of 2 x 18 players, 10 goals and 8 cards: turned
-// into native text (target: median under 10 ms). Reports the median as
-// median_ms.
+// into native text (target: median under 10 ms), and imported into the
+// 30-game season that holds its teams and players, on a day with no game
+// (target: median under 100 ms; the game is deleted again after each run).
+// Reports the medians as median_ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +12,7 @@
 
 #include "bench/support/BenchSeason.h"
 #include "bench/support/Timing.h"
+#include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/ui/PromptRecorder.h"
 #include "soccer/interchange/SocImportExportFile.h"
@@ -18,6 +21,7 @@
 namespace {
 
 constexpr int kPlayers = 18;
+constexpr const char kSeason[] = "Fall";
 
 // The game's player of a side: "Player, P<jersey>" with jersey 1 to 18.
 std::string PlayerName(int jersey) { return "Player, P" + std::to_string(jersey); }
@@ -87,5 +91,56 @@ void ConvertSogameGame(benchmark::State& state) {
   state.counters["median_ms"] = bench_support::Median(millis);
 }
 BENCHMARK(ConvertSogameGame)->Unit(benchmark::kMillisecond);
+
+// Gives the bench season's teams (1 the hosts, 2 the guests) and players
+// the file's names, with their team players, so the import matches them.
+void NameSeasonAsTheFile() {
+  using platform::COleVariant;
+  platform::CDaoDatabase& db = *GTavrixSeasonDBClient::GetSeasonDB();
+  db.Execute("UPDATE TEAMS SET ABBREV = 'HOM', LOCATION = 'Hosts', NICKNAME = 'Hosts' WHERE TMID = 1");
+  db.Execute("UPDATE TEAMS SET ABBREV = 'GST', LOCATION = 'Guests', NICKNAME = 'Guests' WHERE TMID = 2");
+  for (int team = 1; team <= 2; ++team) {
+    db.Execute("INSERT INTO ROSTERS (TMID, NUMBER, FIRSTNAME, LASTNAME) VALUES (?, 'TM', ' ', 'TEAM')",
+               {COleVariant(team)});
+    for (int jersey = 1; jersey <= kPlayers; ++jersey) {
+      db.Execute("UPDATE ROSTERS SET NUMBER = ?, FIRSTNAME = ? WHERE TMID = ? AND NUMBER = ?",
+                 {COleVariant((jersey < 10 ? " " : "") + std::to_string(jersey)),
+                  COleVariant("P" + std::to_string(jersey)), COleVariant(team), COleVariant(std::to_string(jersey))});
+    }
+  }
+}
+
+// The imported game's rows, so that every run imports into the same season.
+void DeleteGame(int compId) {
+  for (const char* table : {"COMPETITIONS", "PERIODS", "PERIODTOTALS", "SEASON", "SEASONPLAYED", "CARDS", "GOALS",
+                            "SHOOTOUT"}) {
+    GTavrixSeasonDBClient::GetSeasonDB()->Execute(std::string("DELETE FROM ") + table + " WHERE COMPID = ?",
+                                                  {platform::COleVariant(compId)});
+  }
+}
+
+void ImportSogameGame(benchmark::State& state) {
+  bench_support::BenchRoot root;
+  platform::ScopedPromptRecorder prompt;
+  GTavrixNameGenerator::SetSportCode("SO");
+  GTavrixNameGenerator::SetSportAbbrev("VXSOC");
+  bench_support::MakeOpenSeason(kSeason, 30, kPlayers, 2);
+  NameSeasonAsTheFile();
+  const auto path = GTavrixNameGenerator::GetCommonTavrixAppPath() / "game.xml";
+  testing_support::WriteFile(path, GeneratedGame());
+  std::vector<double> millis;
+  for (auto _ : state) {
+    CVXSocImportExportFile file;
+    const auto start = std::chrono::steady_clock::now();
+    const int compId = file.ImportCompetitionFileXML(path, 0);
+    millis.push_back(bench_support::MillisSince(start));
+    if (compId <= 0 || !prompt->m_boxes.empty()) std::abort();
+    state.PauseTiming();
+    DeleteGame(compId);
+    state.ResumeTiming();
+  }
+  state.counters["median_ms"] = bench_support::Median(millis);
+}
+BENCHMARK(ImportSogameGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
