@@ -155,6 +155,20 @@ TEST_F(XmlSogameImportTest, OffersShutoutsToTeamsWhoseOpponentDidNotScore) {
   }
 }
 
+TEST_F(XmlSogameImportTest, AShutoutTheDatabaseRefusesIsShownAndTheGameStays) {
+  RunSql(SeasonFile(kSeason),
+         "CREATE TRIGGER NO_SHUTOUT BEFORE UPDATE OF SHO ON SEASON BEGIN SELECT RAISE(ABORT, 'no shutouts'); END;");
+  m_prompt->Answer(IDYES);
+  const int compId = Import(Write(SogameGame()));
+  ASSERT_GT(compId, 0);
+  const auto texts = m_prompt->Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_NE(texts[1].find("no shutouts"), std::string::npos) << texts[1];
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM SEASON WHERE SHO <> 0"), std::vector<std::string>{"0"});
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM GOALS WHERE COMPID = " + std::to_string(compId)),
+            std::vector<std::string>{"2"});
+}
+
 TEST_F(XmlSogameImportTest, AFileThatDoesNotLoadOrSaveChangesNothing) {
   const std::string game = SogameGame();
   const std::string body = game.substr(game.find("<sogame"));
@@ -209,6 +223,7 @@ TEST_F(XmlSogameImportTest, NamesArriveAsOneValueEach) {
   EXPECT_EQ(Rows("SELECT FIRSTNAME, LASTNAME FROM ROSTERS WHERE TMID = 1 AND PLRID > 13 ORDER BY PLRID"),
             (std::vector<std::string>{"\"Rock\" & b SEASON|O\u2019Neil", "\u0141ukasz|\u20ac"}));
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM TEAMS"), std::vector<std::string>{"2"});
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM COMPETITIONS"), std::vector<std::string>{"1"});
 }
 
 TEST_F(XmlSogameImportTest, EntriesOfPlayersOnNoRosterAreListedAfterTheImport) {
