@@ -2,9 +2,10 @@
 // entered live: the plain export of one game to a file, its packed export
 // and its Base64 text for the central service (each under 50 ms), and
 // loading the plain file into the section store (under 10 ms), and importing
-// the plain file back into the season, its teams and players matched and no
-// game chosen to import into (under 100 ms). Reports the medians as
-// median_ms.
+// the plain file and the packed file back into the season, its teams and
+// players matched and no game chosen to import into, the packed file's
+// play-by-play loaded, rewritten and saved (each under 100 ms). Reports the
+// medians as median_ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "bench/support/BenchLiveGame.h"
 #include "bench/support/Timing.h"
 #include "engine/database/records/DBGenericRecordset.h"
+#include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/values/OleVariant.h"
 #include "soccer/interchange/SocImportExportFile.h"
 
@@ -110,5 +112,17 @@ void ImportPlainFile(benchmark::State& state) {
   });
 }
 BENCHMARK(ImportPlainFile)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void ImportPackedFile(benchmark::State& state) {
+  const fs::path path = Run().File("import.pbx");
+  CVXSocImportExportFile exporter;
+  if (!exporter.ExportTavrixPackedCompetitionFile(path.string(), Run().Game(), 1)) state.SkipWithError("no game file");
+  Measure(state, [&path] {
+    CVXSocImportExportFile file;
+    const int imported = file.ImportCompetitionFile(path.string());
+    return imported > 0 && fs::exists(GTavrixNameGenerator::GetPbpFilePath(static_cast<uint32_t>(imported)));
+  });
+}
+BENCHMARK(ImportPackedFile)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -71,12 +71,7 @@ CTavrixImportExportFile::ERecordSave CTavrixImportExportFile::SaveRecordFields(
   const auto player = [this](const std::string& value) {
     return m_sections.GetMasterValueFromImportValue("ROSTERS", "PLRID", static_cast<uint32_t>(platform::AtoI(value)));
   };
-  const auto team = [this](const std::string& value) {
-    const uint32_t importId = static_cast<uint32_t>(platform::AtoI(value));
-    for (const auto& entry : m_aImportTeams)
-      if (entry->m_nImportId == importId) return entry->m_nDatabaseId;
-    return 0u;
-  };
+  const auto team = [this](const std::string& value) { return GetMasterTMIDFromImportTMID(value); };
   uint32_t compId = 0;
   const std::string fileCompId = m_sections.GetSectionData(section, "COMPID", record);
   if (platform::AtoI(fileCompId) != 0)

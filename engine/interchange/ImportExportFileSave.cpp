@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/database/records/DBGenericRecordset.h"
-#include "engine/database/teams/PlayerRec.h"
 #include "engine/foundation/values/OleVariant.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "platform/text/Text.h"
@@ -112,9 +111,7 @@ int CTavrixImportExportFile::AddEntireSection(const std::string& sectionName, CT
 }
 
 int CTavrixImportExportFile::SaveNewPlayer(int section, int record) {
-  CTavrixDBPlayerRec added;
-  added.m_sLastName = " new imported player ";
-  const uint32_t player = added.AddRecord() ? added.GetAutoNumber() : 0;
+  const uint32_t player = AddNewImportPlayer().GetValue();
   m_sections.SetMasterValue(section, record, player);
   return UpdateSingleDBRecord("ROSTERS", "PLRID", player);
 }

@@ -1,16 +1,16 @@
-// A game exported from one season and imported into another: every row
-// arrives under the new season's ids, and exporting it again gives the file
-// it came from.
+// A game exported from one season and imported into another through the
+// application's import: every row arrives under the new season's ids, and exporting it
+// again gives the file it came from.
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <map>
 
 #include "engine/interchange/testing/InterchangeSeason.h"
 #include "engine/interchange/testing/ScriptedImportChooser.h"
 #include "soccer/interchange/SocImportExportFile.h"
+#include "soccer/sport/VXSocInterchange.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
 
 namespace {
@@ -106,8 +106,8 @@ TEST_F(SocCompetitionImportTest, AGameRoundTripsIntoAnEmptySeason) {
   OpenEmptySeason();
   m_chooser.Answer(eResolveImportAddNew);
   m_chooser.Answer(eResolveImportAddNew);
-  CVXSocImportExportFile file;
-  const int compId = file.ImportCompetitionFile(path.string());
+  ASSERT_NE(GVXSocInterchangeClient::Get(), nullptr);
+  const int compId = GVXSocInterchangeClient::Get()->ImportCompetitionFile(path);
 
   ASSERT_GT(compId, 0);
   EXPECT_THAT(Query("SELECT COMPID FROM COMPETITIONS"), ElementsAre(std::to_string(compId)));
