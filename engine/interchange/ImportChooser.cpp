@@ -14,8 +14,6 @@ ITavrixImportChooser* ITavrixImportChooser::Install(ITavrixImportChooser* choose
   return previous;
 }
 
-ITavrixImportChooser* ITavrixImportChooser::Installed() { return g_pChooser; }
-
 STavrixResolveAnswer ITavrixImportChooser::AskResolveTeam(const std::vector<CTavrixDBTeamRec>& candidates,
                                                           const std::string& item, int type) {
   return g_pChooser ? g_pChooser->ResolveTeam(candidates, item, type) : STavrixResolveAnswer();

@@ -51,7 +51,6 @@ class ITavrixImportChooser {
   // Installs the process-wide chooser (not owned; null for none) and returns
   // the one it replaces.
   static ITavrixImportChooser* Install(ITavrixImportChooser* chooser);
-  static ITavrixImportChooser* Installed();
 
   // Ask the installed chooser, or answer as a cancelled dialog without one.
   static STavrixResolveAnswer AskResolveTeam(const std::vector<CTavrixDBTeamRec>& candidates, const std::string& item,

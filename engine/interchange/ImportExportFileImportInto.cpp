@@ -17,7 +17,7 @@ bool SameDay(const platform::COleDateTime& a, const platform::COleDateTime& b) {
 }
 
 // The season's games, by date, that the imported one may go into: the same
-// two teams in either role on the same day, never a game entered in mode 3.
+// two teams in either role on the same day, never a game in full play-by-play.
 std::vector<CTavrixDBCompRec> ImportIntoCandidates(const CTavrixDBCompRec& imported) {
   std::vector<CTavrixDBCompRec> all;
   CTavrixDBCompRec::GetArray(all, "DATE");
@@ -25,7 +25,7 @@ std::vector<CTavrixDBCompRec> ImportIntoCandidates(const CTavrixDBCompRec& impor
   const uint32_t home = imported.GetHomeTMID();
   const uint32_t visitor = imported.GetVisitorTMID();
   for (const CTavrixDBCompRec& game : all) {
-    if (game.GetAutoNumber() == imported.GetAutoNumber() || game.GetEntryMode() == 3) continue;
+    if (game.GetAutoNumber() == imported.GetAutoNumber() || game.GetEntryMode() == EM_FULL_PLAY_BY_PLAY) continue;
     const bool sameTeams = (game.GetHomeTMID() == home && game.GetVisitorTMID() == visitor) ||
                            (game.GetHomeTMID() == visitor && game.GetVisitorTMID() == home);
     if (sameTeams && SameDay(game.GetDate(), imported.GetDate())) candidates.push_back(game);
