@@ -22,8 +22,13 @@
 #include "engine/interchange/ImportExportFileSections.h"
 #include "engine/interchange/InterchangeFile.h"
 #include "platform/text/Text.h"
+#include "platform/xml/XmlDocument.h"
 
 class CTavrixDBGenericRecordset;
+class CTavrixDBPlayerRec;
+class CTavrixDBTeamRec;
+class CTavrixPOColumnArray;
+class CTavrixRecordSet;
 namespace platform {
 class COleVariant;
 }
@@ -283,7 +288,103 @@ class CTavrixImportExportFile {
   // one chosen.
   void ImportIntoCheck(uint32_t compId);
 
-  // ===== XML files
+  // ===== XML files (Xml*.cpp)
+ public:
+  // The XML file being written, which decides the root element's name.
+  static constexpr int32_t kXmlKindSeason = 105;
+  static constexpr int32_t kXmlKindCareer = 106;
+  static constexpr int32_t kXmlKindGameByGame = 107;
+
+  // Appends the inner array's columns, but those headed "INNER_ONLY", to the
+  // outer array as an outer query reads them: by the inner query's alias,
+  // with the outer aggregate and formula. Nothing for a null array.
+  static void AddPoColumnsToOuter(CTavrixPOColumnArray* outer, const CTavrixPOColumnArray* inner);
+  // Puts the encoding after every `version="1.0"` of the text.
+  static void AddEncodingToXMLHeader(std::string& xml, const std::string& encoding);
+  // The element's attribute (the default when it has none); with a
+  // conversion ("*", "+", "-" or "/" and a number) the attribute's number
+  // converted, written with the decimals.
+  static std::string VxGetAttributeFromMap(platform::CXmlNode element, const std::string& name,
+                                           const std::string& defaultValue, const std::string& conversion,
+                                           int decimals);
+  // The node's text; the default for a missing node, and for an empty text
+  // after showing the message (when there is one).
+  static std::string VxGetTextFromNode(platform::CXmlNode node, const std::string& defaultValue,
+                                       const std::string& message);
+  // First and last name of an SC XML player's name: "Last, First", "First
+  // Last..." or a single word as the last name; trimmed, " " when empty.
+  static void SplitScXmlName(const std::string& name, std::string& first, std::string& last);
+
+  // The sport's XPath prefix of SC XML documents ("/so" for soccer).
+  virtual std::string GetScXmlRootText();
+  virtual std::string GetTotalScoreXPath();
+  // 1 when a line score adds up to its total.
+  virtual int ShowLinescoreAllPeriods(int32_t total, int32_t sumOfLine);
+  // The sport stores the statistics of an SC XML season file: 0 here.
+  virtual int SetSeasonXMLStats(platform::CXmlDocument& document, TTmID team, TCompID compId,
+                                const std::string& season, std::vector<CTavrixDBPlayerRec>& players);
+
+  // Imports a pair of SC XML season files (either path may be empty): both
+  // teams and their players resolved or added, a competition between them
+  // (with the default-game flag a second, play-by-play one), then the
+  // sport's statistics of each file. 1, or 0; what was written stays.
+  int ImportStatCrewXMLSeasonFile(const std::string& homePath, const std::string& guestPath,
+                                  const std::string& season, TTmID& homeTeam, TTmID& guestTeam, TCompID& compId,
+                                  int defaultGame);
+  static int IsStatsCrewCompetitionFile(const std::string& path);
+
+ protected:
+  // Starts an empty document in m_pXmlDoc.
+  int NewXmlDocument();
+  // The root element's XPath for the sport code and m_nXmlKind.
+  std::string GetNcaaSeasonXmlRootText() const;
+  // The attribute name of a column header: the text after its first ".".
+  std::string StripLeadingIdentifierFromHeading(const std::string& header) const;
+  // Writes the record set's row as attributes of a new element of the name
+  // appended to the parent (create set), of the first element the name
+  // selects below it, or of the parent itself (no name); a row whose
+  // printed columns all read 0 writes nothing. 1, or 0 with nothing written.
+  int AddRecordToXml(platform::CXmlNode parent, CTavrixRecordSet* recordset, const CTavrixPOColumnArray* columns,
+                     const std::string& element, int create);
+  // Writes m_pXmlDoc in ISO-8859-1 in place of the file; 0 after the
+  // export's message when it cannot be written.
+  int SaveXmlToFile(const std::filesystem::path& path);
+  // Writes the program resource of that id and type ("HTML" or a name) to
+  // the path; 0 without a message for a missing resource.
+  int CreateFileFromResource(const std::filesystem::path& path, int resourceId, const std::string& type);
+
+  // The first part of an SC XML game file's native text (header line, TEAMS,
+  // ROSTERS) from the file at m_sPath, which stays loaded in m_pXmlDoc; ""
+  // after the message when it does not load.
+  std::string ImportStatCrewXMLCompetitionFile1();
+  // "{" + the names joined by TAB + "}".
+  static std::string BuildScXmlHeader(const platform::StringArray& names);
+  std::string BuildScXmlTeam(int team);
+  std::string BuildScXmlRoster(int team);
+  void ReplaceScXmlBaPos(std::string& position, int numeric);
+  std::string BuildScXmlPeriodString();
+  std::string BuildScXmlPeriod();
+  std::string BuildScXmlPeriodLinescore(const std::vector<uint32_t>& scores, int team);
+  // OC, OFT and OE of the root element; untouched without it.
+  void BuildScXmlOriginalValues(const std::string& rootName, std::string& oc, std::string& oft, std::string& oe);
+  // The code of the program that wrote the file (upper-cases the source).
+  static std::string GetXmlCompetitorValue(std::string& source);
+  std::string GetXmlEntryMode(const std::string& rootName, int basketball, const std::string& oc);
+  // A value of a native record from a file's text: it stays one value.
+  static std::string RecordValueText(const std::string& text);
+  // The XPath of team 1 (visiting) or 2 (home) of an SC XML game.
+  std::string ScXmlTeamPath(int team);
+
+ private:
+  // A team's line-score text at the path below the team element; "0" when
+  // missing, after the message "<side> <what> not found!" when empty.
+  std::string ScXmlLineText(int team, const std::string& path, const char* what);
+  // A season file's side (0 guest, 1 home): its team into the side's import
+  // team entry, then the file's players (imported gets one record each).
+  int ResolveSeasonFileTeam(int side, platform::CXmlDocument* document, const std::string& season,
+                            std::vector<CTavrixDBTeamRec>& teams);
+  int ResolveSeasonFilePlayers(int side, platform::CXmlDocument& document, const std::string& season,
+                               std::vector<CTavrixDBPlayerRec>& imported);
 
   // ===== Data members, in the order of the object
  public:
@@ -307,6 +408,8 @@ class CTavrixImportExportFile {
   platform::StringArray m_aIgnoredFields;  // columns the database lacks, met in this import
   platform::StringArray m_aScXmlPositions;
   // -- XML members
+  std::unique_ptr<platform::CXmlDocument> m_pXmlDoc;  // the document written or read; null until then
+  int32_t m_nXmlKind = 0;
 
   std::string m_sBuffer;  // the text in-memory exports append to
   std::map<std::string, int32_t> m_mapVisitorPlayers;

@@ -20,6 +20,10 @@ class CVXSocAppInterchange : public IVXSocInterchange {
     CVXSocImportExportFile file;
     return file.ImportCompetitionFile(path.string());
   }
+  int ImportCompetitionFileXML(const std::filesystem::path& path, int option) override {
+    CVXSocImportExportFile file;
+    return file.ImportCompetitionFileXML(path, option);
+  }
 };
 
 CVXSocAppInterchange g_interchange;

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,10 +56,58 @@ class CVXSocImportExportFile : public CTavrixImportExportFile {
   // no link to the exporting season's GOALS and CARDS rows, no play applied.
   void RewritePlayByPlayIds(CTavrixPbpDoc& document, uint32_t compId);
 
-  // ===== XML files
+  // ===== XML files (Xml*.cpp)
+ public:
+  // Imports a soccer XML game file (root "sogame") of an accepted source:
+  // converted into native text and imported as a native game, then its
+  // period totals completed and shutouts offered. The new COMPID, or 0.
+  int ImportCompetitionFileXML(const std::filesystem::path& path, int option);
+
+ protected:
+  // The root's start tag names an accepted source.
+  int IsAcceptedSogameHeader();
+  // The whole native text of the file at m_sPath; "" when it does not load
+  // or a roster names one player twice.
+  std::string ConvertSogameToNativeText();
+  void ReadOvertimePeriods();
+  std::string BuildSogameCompetitionRecord();
+  std::string BuildSogamePeriodTotals(int team);
+  std::string SumLineScoreCorners(int team) const;
+  std::string SumLineScoreOffsides(int team) const;
+  std::string BuildSogameSeason(int team);
+  // The group's values, each after a TAB.
+  std::string BuildSogameStatGroup(platform::CXmlNode player, const std::string& group,
+                                   const platform::StringArray& names);
+  std::string BuildSogameGoals();
+  std::string BuildSogameCards();
+  std::string BuildSogameShootout();
+  // The import id of the name on the side of `vh` ("V" the visitors).
+  std::string GetSogamePlayerId(const std::string& name, const std::string& vh);
+
+ private:
+  // TAB and the value's record text.
+  static std::string Value(const std::string& text);
+  std::optional<std::vector<platform::CXmlNode>> LinePeriods(int team) const;
+  // An entry of the game (score, pen, kick) that names its player and side.
+  struct SSogameEntry {
+    platform::CXmlNode element;
+    std::string name, vh;
+  };
+  std::vector<SSogameEntry> SogameEntries(const std::string& path) const;
+  // The player's import id; "" after noting the entry when the side's
+  // roster lacks the name.
+  std::string EntryPlayerId(const std::string& name, const std::string& vh, const std::string& note);
+  std::string SumLinePeriods(int team, const std::string& attribute) const;
+  // An entry of the file whose player is on no roster, for the message after the import.
+  void NoteUnresolvedEntry(const std::string& entry);
+  // The new game's period totals and shutouts; a database error is raised.
+  void FinishSogameImport(TCompID compId);
 
   // ===== Data members
  public:
   // The packed file an export to memory built; empty until then.
   std::vector<uint8_t> m_aPackedBuffer;
+  // Periods beyond the two halves in the visiting line score of the last import.
+  int32_t m_nOvertimePeriods = 0;
+  platform::StringArray m_aUnresolvedXmlEntries;
 };

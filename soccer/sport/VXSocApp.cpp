@@ -158,3 +158,8 @@ int CVXSocApp::ImportCompetitionFile(const std::filesystem::path& path) {
   IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
   return interchange ? interchange->ImportCompetitionFile(path) : 0;
 }
+
+int CVXSocApp::ImportCompetitionFileXML(const std::filesystem::path& path, int option) {
+  IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
+  return interchange ? interchange->ImportCompetitionFileXML(path, option) : 0;
+}

@@ -58,6 +58,7 @@ class CVXSocApp : public CTavrixApp {
   // The import of a competition file through the installed soccer
   // interchange: the new competition's id, or 0.
   int ImportCompetitionFile(const std::filesystem::path& path) override;
+  int ImportCompetitionFileXML(const std::filesystem::path& path, int option) override;
   // The season print-outs dialog.
   void PrintSportSpecificSeasonReports() override;
   void ConfigureSportSpecificGame(const std::string& season, uint32_t compId) override;

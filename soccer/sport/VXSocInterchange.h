@@ -17,6 +17,8 @@ class IVXSocInterchange {
   // The import of a native competition or packed competition file: the new
   // competition's id, or 0.
   virtual int ImportCompetitionFile(const std::filesystem::path& path) = 0;
+  // The import of a soccer XML game file: the new competition's id, or 0.
+  virtual int ImportCompetitionFileXML(const std::filesystem::path& path, int option) = 0;
 };
 
 class GVXSocInterchangeClient {
