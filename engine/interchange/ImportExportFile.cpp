@@ -27,6 +27,7 @@ void CTavrixImportExportFile::Reset() {
   m_sections.Reset();
   m_sVersion.clear();
   m_bGenderAsked = 0;
+  m_nXmlKind = 0;
 }
 
 int CTavrixImportExportFile::ContainsValue(const uint32_t& value, const std::vector<uint32_t>& values) {

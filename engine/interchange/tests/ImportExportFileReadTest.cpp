@@ -254,6 +254,7 @@ TEST(ImportExportFileHelpers, ResetKeepsPathBufferAndIgnoredFields) {
   file.m_aCompIds = {17};
   file.m_aHeaderTeamIds = {1};
   file.m_bGenderAsked = 1;
+  file.m_nXmlKind = 2;
   file.m_chSeparator = ',';
   file.m_aImportTeams[0]->m_nDatabaseId = 9;
   file.m_aImportTeams.push_back(std::make_unique<CTavrixImportTeam>());
@@ -264,6 +265,7 @@ TEST(ImportExportFileHelpers, ResetKeepsPathBufferAndIgnoredFields) {
   EXPECT_EQ(file.m_aIgnoredFields, platform::StringArray{"OLDSTAT"});
   EXPECT_EQ(file.m_sVersion, "");
   EXPECT_EQ(file.m_nTeamId + file.m_nConferenceId + file.m_nCompsImported + file.m_bGenderAsked, 0u);
+  EXPECT_EQ(file.m_nXmlKind, 0);
   EXPECT_EQ(file.m_nHomeTeamRow, -1);
   EXPECT_TRUE(file.m_aCompIds.empty() && file.m_aHeaderTeamIds.empty());
   EXPECT_EQ(file.m_chSeparator, '\t');
