@@ -8,11 +8,11 @@
 
 #include <algorithm>
 
+#include "engine/admin/games/ui/DlgSelectComp.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/foundation/files/FileManagerClient.h"
 #include "engine/shell/frame/testing/FrameFixture.h"
-#include "engine/shell/selectcomp/ui/DlgSelectComp.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/sport/VXSocApp.h"
