@@ -69,6 +69,13 @@ class CTavrixDBCompRec : public ITavrixDBAutoNumberRecord {
   virtual uint32_t GetDupCompIDNumbers(CTavrixDBRecordset& recordset);
   virtual uint32_t GetTourneyId() { return 0; }
   virtual void SetTourneyId(uint32_t) {}
+  // Exchanges what belongs to a side: the teams, their records and a forfeit
+  // of one side; a sport adds its own side-bound columns.
+  virtual void SwapSides();
+  // Takes from the stored row what the game dialog never edits: status,
+  // league id, CSTV game id and the opening values; a sport adds its columns
+  // that its dialog does not edit.
+  virtual void KeepUneditedValues(const CTavrixDBCompRec& stored);
 
   int IsPlaybyPlay() const { return m_byEntryMode == EM_PLAY_BY_PLAY || m_byEntryMode == EM_FULL_PLAY_BY_PLAY; }
   int IsTwoClick() const { return m_byEntryMode == EM_TWO_CLICK; }

@@ -46,6 +46,10 @@ class CVXSocCompRec : public CTavrixDBCompStatsRec {
   int CheckCompHasStatsBeyond(uint32_t period) override;
   uint32_t GetTourneyId() override { return m_dwTournID; }
   void SetTourneyId(uint32_t tournament) override { m_dwTournID = tournament; }
+  // Then the goalkeepers, their records and the goalkeeper decision.
+  void SwapSides() override;
+  // Then the goalkeeper columns, which the game dialog does not edit.
+  void KeepUneditedValues(const CTavrixDBCompRec& stored) override;
   // Then writes each period's team totals into PERIODTOTALS from the sums of
   // the players' SEASON rows; periods without player rows stay as they were.
   int MoveStatsToFirstPeriod() override;

@@ -83,6 +83,36 @@ TEST_F(SocCompRecTest, TheSoccerColumnsAreWrittenAndReadWithTheEngineOnes) {
   EXPECT_TRUE(m_prompt->Texts().empty());
 }
 
+TEST_F(SocCompRecTest, TheGoalkeeperColumnsBelongToTheirSide) {
+  CVXSocCompRec game(m_comp);
+  ASSERT_EQ(game.GetRecord(), 1);
+  game.m_dwHomeGoalieID = m_homePlayer;
+  game.m_dwGuestGoalieID = m_visitorPlayer;
+  game.m_sHomeGoalieRecord = "3-1-0";
+  game.m_sGuestGoalieRecord = "0-4-1";
+  game.m_sGoalieDecision = "H";
+  game.SetForfeit(CTavrixDBCompRec::FFT_VISITOR);
+  game.SwapSides();
+  EXPECT_EQ(game.m_dwHomeGoalieID, m_visitorPlayer);
+  EXPECT_EQ(game.m_dwGuestGoalieID, m_homePlayer);
+  EXPECT_EQ(game.m_sHomeGoalieRecord, "0-4-1");
+  EXPECT_EQ(game.m_sGuestGoalieRecord, "3-1-0");
+  EXPECT_EQ(game.m_sGoalieDecision, "V");
+  EXPECT_EQ(game.GetForfeit(), CTavrixDBCompRec::FFT_HOME);
+  game.m_sGoalieDecision = "T";
+  game.SwapSides();
+  EXPECT_EQ(game.m_sGoalieDecision, "T");
+
+  // What the game dialog does not edit comes from the stored row.
+  CVXSocCompRec edited(m_comp);
+  edited.m_sArena = "typed";
+  edited.KeepUneditedValues(game);
+  EXPECT_EQ(edited.m_dwHomeGoalieID, game.m_dwHomeGoalieID);
+  EXPECT_EQ(edited.m_sGuestGoalieRecord, game.m_sGuestGoalieRecord);
+  EXPECT_EQ(edited.m_sGoalieDecision, "T");
+  EXPECT_EQ(edited.m_sArena, "typed");
+}
+
 TEST_F(SocCompRecTest, PeriodRowsCoverTheRegularPeriodsAndTheOvertimesPlayed) {
   WriteRules(2);
   CVXSocCompRec game = Game(1);
