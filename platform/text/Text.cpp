@@ -162,12 +162,31 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+namespace {
+
+// Code points of 0x80..0x9F in Windows-1252; 0 where the code page has none.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+// Calls `take` with each code point of a valid UTF-8 text.
+template <typename Take>
+void ForEachCodePoint(std::string_view utf8, Take take) {
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+    const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += static_cast<size_t>(extra) + 1;
+    take(code);
+  }
+}
+
+}  // namespace
+
 std::string ToUtf8FromWindows1252(std::string_view text) {
-  // Code points of 0x80..0x9F in Windows-1252; 0 where the code page has none.
-  static const char16_t kHigh[32] = {
-      0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+  const auto& kHigh = kWindows1252High;
   std::string result;
   result.reserve(text.size());
   for (unsigned char c : text) {
@@ -195,18 +214,33 @@ std::string ToLatin1WithReferences(std::string_view text) {
   const std::string utf8 = EnsureUtf8(text);
   std::string result;
   result.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size();) {
-    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += static_cast<size_t>(extra) + 1;
+  ForEachCodePoint(utf8, [&result](char32_t code) {
     if (code <= 0xFF) {
       result += static_cast<char>(code);
     } else {
       result += "&#" + std::to_string(static_cast<uint32_t>(code)) + ";";
     }
-  }
+  });
+  return result;
+}
+
+std::string ToWindows1252FromUtf8(std::string_view text) {
+  const std::string utf8 = EnsureUtf8(text);
+  std::string result;
+  result.reserve(utf8.size());
+  ForEachCodePoint(utf8, [&result](char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+      result += static_cast<char>(code);
+      return;
+    }
+    for (int i = 0; i < 32; ++i) {
+      if (code != 0 && kWindows1252High[i] == code) {
+        result += static_cast<char>(0x80 + i);
+        return;
+      }
+    }
+    result += '?';
+  });
   return result;
 }
 

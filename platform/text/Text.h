@@ -55,6 +55,8 @@ std::string EnsureUtf8(std::string_view text);
 // The text in ISO-8859-1 for a document that declares it: each character
 // above 0xFF becomes a numeric character reference ("&#8364;").
 std::string ToLatin1WithReferences(std::string_view text);
+// The text in Windows-1252; a character the code page lacks becomes "?".
+std::string ToWindows1252FromUtf8(std::string_view text);
 
 // The first `count` characters of a UTF-8 text (a character is a code point,
 // as database column sizes count them); a shorter text whole.

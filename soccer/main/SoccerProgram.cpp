@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/admin/statistics/ui/DlgRebuildStats.h"
 #include "engine/admin/teams/ui/SelectPlayerDlg.h"
 #include "engine/centralsync/ui/DlgQelSync.h"
 #include "engine/database/compstats/CareerStats.h"
@@ -42,6 +43,8 @@ void ConnectSoccerApp(CVXSocApp& app) {
   ITavrixSelectPlayer::Install(&s_selectPlayer);
   // Single-player reports ask for their player.
   CTavrixDlgSelectReportPlayer::Install();
+  // A statistics rebuild replays the game through its dialog.
+  CTavrixDlgRebuildStats::Install();
   // Core code and windows show the application's wait cursor.
   platform::InstallQtWaitCursor();
   CTavrixApp::SetSystemDatabaseRefresh([] { CTavrixApp::CTavrixMDBUpdate().StartTransfer(); });

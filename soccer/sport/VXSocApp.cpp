@@ -6,6 +6,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "soccer/sport/formats/SocFFFactory.h"
+#include "soccer/sport/VXSocInterchange.h"
 #include "soccer/sport/settings/SocRegistry.h"
 
 namespace {
@@ -142,4 +143,14 @@ void CVXSocApp::ConfigureSportSpecificGame(const std::string& season, uint32_t c
 
 void CVXSocApp::AddNewSportSpecificGame(const std::string& season) {
   DoDlgGameFull(kGameFullNew, season, 0, nullptr);
+}
+
+int CVXSocApp::ExportTavrixCompetitionFile(const std::filesystem::path& path, TCompID compId) {
+  IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
+  return interchange ? interchange->ExportTavrixCompetitionFile(path, compId) : 0;
+}
+
+int CVXSocApp::ExportTavrixPackedCompetitionFile(const std::filesystem::path& path, TCompID compId) {
+  IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
+  return interchange ? interchange->ExportTavrixPackedCompetitionFile(path, compId) : 0;
 }

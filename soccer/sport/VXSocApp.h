@@ -54,6 +54,10 @@ class CVXSocApp : public CTavrixApp {
   int UpdateCompForfeitScores(int forfeitKind, int status, std::vector<uint32_t>& homeScores,
                               std::vector<uint32_t>& visitorScores,
                               const std::string& season) override;
+  // The plain and the packed competition file at the path, written by the
+  // installed soccer interchange (VXSocInterchange.h); 1, or 0.
+  int ExportTavrixCompetitionFile(const std::filesystem::path& path, TCompID compId) override;
+  int ExportTavrixPackedCompetitionFile(const std::filesystem::path& path, TCompID compId) override;
   // The season print-outs dialog.
   void PrintSportSpecificSeasonReports() override;
   void ConfigureSportSpecificGame(const std::string& season, uint32_t compId) override;

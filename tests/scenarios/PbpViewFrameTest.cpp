@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "engine/admin/statistics/ui/DlgRebuildStats.h"
 #include "engine/database/records/DBBase.h"
 #include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"
@@ -59,6 +60,20 @@ class PbpViewFrameTest : public frame_testing::FrameCoreFixture {
     EXPECT_EQ(m_frame.OpenCompetition(0), 1);
     QApplication::processEvents();
     return dynamic_cast<CVXSocViewPbp*>(m_frame.GetView());
+  }
+  // The game opened with both line-ups and a foul of the fourth home player.
+  CVXSocViewPbp* OpenGameWithAFoul() {
+    CVXSocViewPbp* view = OpenGame();
+    EXPECT_NE(view, nullptr);
+    if (!view) return nullptr;
+    pbp_testing::EnterStarters(*view, m_homeLineup, m_visitorLineup);
+    if (HasFatalFailure()) return view;
+    EXPECT_EQ(view->GetMediator().AddSegment(NewSocPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homeLineup[3]}, 600)), 1);
+    return view;
+  }
+  // The fouls of that player.
+  std::string FoulsQuery() const {
+    return platform::Format("SELECT SUM(F) FROM SEASON WHERE COMPID=%u AND PLRID=%u", m_compId, m_homeLineup[3]);
   }
   // The changes the records posted, through the frame's change hub.
   void DeliverPostedChanges() {
@@ -116,13 +131,9 @@ TEST_F(PbpViewFrameTest, ATeamRenamedWhileTheGameIsOpenIsShownOnItsButtonAndTheB
 }
 
 TEST_F(PbpViewFrameTest, TheFramesRebuildAndGameEndRunThroughTheView) {
-  CVXSocViewPbp* view = OpenGame();
-  ASSERT_NE(view, nullptr);
-  pbp_testing::EnterStarters(*view, m_homeLineup, m_visitorLineup);
-  if (HasFatalFailure()) return;
-  ASSERT_EQ(view->GetMediator().AddSegment(NewSocPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homeLineup[3]}, 600)), 1);
-  const std::string foulsQuery =
-      platform::Format("SELECT SUM(F) FROM SEASON WHERE COMPID=%u AND PLRID=%u", m_compId, m_homeLineup[3]);
+  CVXSocViewPbp* view = OpenGameWithAFoul();
+  if (HasFatalFailure() || !view) return;
+  const std::string foulsQuery = FoulsQuery();
   ASSERT_EQ(QueryOne(foulsQuery), "1");
   Execute(platform::Format("UPDATE SEASON SET F=0 WHERE COMPID=%u", m_compId));
   m_frame.AutoRebuildStats();
@@ -140,6 +151,35 @@ TEST_F(PbpViewFrameTest, TheFramesRebuildAndGameEndRunThroughTheView) {
   EXPECT_TRUE(Game()->IsCompFinished());
   EXPECT_EQ(m_prompt->m_boxes.front().text, "Are you sure you want to end the game?");
   testing_support::SaveScreenshot(m_frame, "PbpViewFrameTest.TheFramesRebuildAndGameEndRunThroughTheView");
+}
+
+// F3 opens the rebuild dialog, whose Go rebuilds the view's game; the
+// frame's automatic rebuild runs the dialog, which closes by itself.
+TEST_F(PbpViewFrameTest, F3OpensTheRebuildDialog) {
+  struct SDialogRunner {
+    SDialogRunner() { CTavrixDlgRebuildStats::Install(); }
+    ~SDialogRunner() { CTavrixStatsReplay::SetRunner(nullptr); }
+  } runner;
+  CVXSocViewPbp* view = OpenGameWithAFoul();
+  if (HasFatalFailure() || !view) return;
+  const std::string foulsQuery = FoulsQuery();
+  Execute(platform::Format("UPDATE SEASON SET F=0 WHERE COMPID=%u", m_compId));
+  m_frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&m_frame));
+
+  std::string caption;
+  testing_support::OnNextModal([&](QWidget* dialog) {
+    caption = dialog->windowTitle().toStdString();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("6221"), Qt::LeftButton);
+  });
+  QTest::keyClick(view, Qt::Key_F3);
+  EXPECT_EQ(caption, "Rebuilding Database Statistics");
+  EXPECT_EQ(QueryOne(foulsQuery), "1") << "rebuilt through the dialog";
+
+  Execute(platform::Format("UPDATE SEASON SET F=0 WHERE COMPID=%u", m_compId));
+  m_frame.AutoRebuildStats();
+  EXPECT_EQ(QueryOne(foulsQuery), "1") << "rebuilt with the dialog starting by itself";
+  EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
 }  // namespace

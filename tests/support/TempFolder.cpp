@@ -1,6 +1,9 @@
 #include "tests/support/TempFolder.h"
 
+#include <sys/time.h>
+
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -45,6 +48,19 @@ void WriteFile(const std::filesystem::path& path, const std::string& content) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << content;
+}
+
+bool SetLocalModificationTime(const std::filesystem::path& path, int year, int month, int day, int hour,
+                              int minute) {
+  std::tm local{};
+  local.tm_year = year - 1900;
+  local.tm_mon = month - 1;
+  local.tm_mday = day;
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_isdst = -1;
+  const timeval times[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
+  return utimes(path.c_str(), times) == 0;
 }
 
 }  // namespace testing_support

@@ -47,5 +47,9 @@ class ScopedDataRoot : public ScopedFolderVariable {
 // Whole-file helpers for fixtures.
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& content);
+// Sets the file's last change to a local time (month 1 to 12); false when it
+// cannot be set.
+bool SetLocalModificationTime(const std::filesystem::path& path, int year, int month, int day, int hour,
+                              int minute);
 
 }  // namespace testing_support

@@ -1,9 +1,8 @@
 #include "engine/centralsync/service/CurlSession.h"
 
 #include <cstdlib>
-#include <memory>
 
-#include "platform/text/Text.h"
+#include "platform/net/CurlUrl.h"
 
 namespace tavrix_curl {
 
@@ -11,29 +10,10 @@ namespace {
 
 constexpr char kWebProtocols[] = "http,https";
 
-void InitGlobalOnce() {
-  static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
-  (void)init;
-}
-
-struct UrlDeleter {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-struct PartDeleter {
-  void operator()(char* part) const { curl_free(part); }
-};
-using UrlPart = std::unique_ptr<char, PartDeleter>;
-
-UrlPart GetPart(CURLU* url, CURLUPart which, unsigned flags) {
-  char* part = nullptr;
-  if (curl_url_get(url, which, &part, flags) != CURLUE_OK) return UrlPart();
-  return UrlPart(part);
-}
-
 }  // namespace
 
 CEasy::CEasy() {
-  InitGlobalOnce();
+  platform::InitCurlOnce();
   m_pCurl = curl_easy_init();
 }
 
@@ -61,19 +41,12 @@ bool SetVerifiedTls(CURL* curl) {
 }
 
 bool ParseWebAddress(const std::string& address, std::string& host, uint16_t& port) {
-  InitGlobalOnce();
-  const std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-  if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return false;
-  const UrlPart scheme = GetPart(url.get(), CURLUPART_SCHEME, 0);
-  const UrlPart name = GetPart(url.get(), CURLUPART_HOST, 0);
-  const UrlPart number = GetPart(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
-  if (!scheme || !name || !number) return false;
-  const std::string schemeText = platform::ToLower(scheme.get());
-  if (schemeText != "http" && schemeText != "https") return false;
-  host = name.get();
+  platform::SUrlParts parts;
+  if (!platform::ParseUrl(address, parts) || (parts.m_sScheme != "http" && parts.m_sScheme != "https")) return false;
+  host = parts.m_sHost;
   // An IPv6 literal comes in brackets.
   if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-  port = static_cast<uint16_t>(std::strtoul(number.get(), nullptr, 10));
+  port = static_cast<uint16_t>(std::strtoul(parts.m_sPort.c_str(), nullptr, 10));
   return !host.empty() && port != 0;
 }
 

@@ -32,3 +32,10 @@ int CTavrixPlayWrites::Commit(std::string* failure) {
   m_transaction.reset();
   return *m_committed;
 }
+
+void CTavrixPlayWrites::Rollback() {
+  if (m_committed) return;
+  m_committed = 0;
+  // The transaction's end rolls back and ignores a failure.
+  m_transaction.reset();
+}

@@ -28,6 +28,9 @@ class CTavrixPlayWrites {
   // scope answers for its own part only: its outer scope commits later.
   // Later calls give the first answer again.
   int Commit(std::string* failure = nullptr);
+  // Undoes the scope's writes now, silently (a nested scope its own part);
+  // Commit then answers 0.
+  void Rollback();
 
  private:
   std::optional<platform::CTransaction> m_transaction;

@@ -1,5 +1,6 @@
 #include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "engine/playbyplay/mediator/GameInProgressBar.h"
 #include "engine/playbyplay/mediator/LineScore.h"
 #include "engine/playbyplay/mediator/PbpView.h"
+#include "engine/playbyplay/mediator/PlayContents.h"
 #include "engine/playbyplay/mediator/StatsReplay.h"
 #include "platform/ui/Prompt.h"
 
@@ -220,20 +222,34 @@ void CTavrixPlaybyPlayMediator::RebuildInterruptedEntry() {
 
 void CTavrixPlaybyPlayMediator::RebuildComp(int automatic) {
   const bool outermost = !ITavrixDBBase::GetRebuildFlag();
-  int committed = 0;
+  CTavrixPlayContents plays(GetDocument());
+  int kept = 0;
+  std::exception_ptr failure;
   {
     ITavrixDBBase::CRebuildingScope rebuilding;
     {
       CTavrixPlayWrites writes;
-      CTavrixStatsReplay::Run(GetDocument(), automatic, this);
-      if (outermost) RecordRebuiltFileDigest();
-      committed = writes.Commit();
+      try {
+        if (CTavrixStatsReplay::Run(GetDocument(), automatic, this)) {
+          RebuildSportStats();
+          if (outermost) RecordRebuiltFileDigest();
+          kept = writes.Commit();
+        } else {
+          writes.Rollback();
+        }
+      } catch (...) {
+        failure = std::current_exception();
+        writes.Rollback();
+      }
     }
+    if (!kept) plays.PutBack();
     UpdateEditor();
     RestoreState();
+    RefreshAfterRebuild();
     platform::PostToMainWindow(ITavrixDBBase::kChangeMessage, kChangeStatRecord, kChangeStatRecord);
   }
-  if (committed) SaveRebuiltDocument();
+  if (failure) std::rethrow_exception(failure);
+  if (kept) SaveRebuiltDocument();
 }
 
 void CTavrixPlaybyPlayMediator::RecordRebuiltFileDigest() {

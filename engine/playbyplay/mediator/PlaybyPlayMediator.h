@@ -75,9 +75,13 @@ class CTavrixPlaybyPlayMediator {
   virtual int InsertSegment(CTavrixSegment* segment, CTavrixSegment* before);
   // The sport's reaction to an object that was edited or lost a child.
   virtual void OnObjectChanged(ITavrixEditableObject* object) = 0;
-  // Replays the game's statistics from the document; one change message,
-  // then one save of the document once the writes are committed (none when
-  // the commit fails: the document would name rows rolled back).
+  // Replays the game's statistics from the document (the replay runner's
+  // dialog, at once with `automatic`), then the sport's part, in one
+  // transaction; one change message, then one save of the document once the
+  // writes are committed. A replay left unfinished, one that raised (raised
+  // again after the change message) and a failed commit keep nothing: the
+  // writes are rolled back, the plays get their contents back and the file
+  // is not saved (it would name rows rolled back).
   virtual void RebuildComp(int automatic);
   // Current positions, starters, open period and active team from the document.
   virtual void RestoreState();
@@ -162,6 +166,14 @@ class CTavrixPlaybyPlayMediator {
   // (the last period when null): the editor's result.
   static int AddLineupEvent(ITavrixPbpEditor& editor, CTavrixEvent* event, CTavrixEvent* first,
                             CTavrixPeriod* period);
+  // The sport's statistics of a finished replay, in the rebuild's
+  // transaction; nothing here.
+  virtual void RebuildSportStats() {}
+  // After a rebuild has restored the state, before its change message;
+  // nothing here.
+  virtual void RefreshAfterRebuild() {}
+
+ private:
   // Saves the document after a rebuild's writes are committed. The replayed
   // plays do not save the ids of the rows they write: an id of a row that a
   // rollback takes back could later name another row. Nothing inside an
@@ -171,8 +183,6 @@ class CTavrixPlaybyPlayMediator {
   // save after its commit writes (see SaveRebuiltDocument); the outermost
   // rebuild alone calls it.
   static void RecordRebuiltFileDigest();
-
- private:
   // Deletes a play that could not be added, unlinking it first when needed.
   static void DiscardPlay(CTavrixSegment* segment);
   // The silent rebuild of a game whose file is ahead of its statistics.

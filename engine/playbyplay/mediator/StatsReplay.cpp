@@ -44,11 +44,9 @@ void CTavrixStatsReplay::Go() {
   }
 }
 
-void CTavrixStatsReplay::Run(CTavrixPbpDoc* document, int automatic, CTavrixPlaybyPlayMediator* mediator) {
-  if (m_pfnRunner) {
-    m_pfnRunner(document, automatic, mediator);
-    return;
-  }
+bool CTavrixStatsReplay::Run(CTavrixPbpDoc* document, int automatic, CTavrixPlaybyPlayMediator* mediator) {
+  if (m_pfnRunner) return m_pfnRunner(document, automatic, mediator);
   CTavrixStatsReplay replay(document, mediator);
   replay.Go();
+  return true;
 }

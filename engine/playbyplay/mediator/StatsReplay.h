@@ -3,7 +3,9 @@
 // root on, in document order, has its applied flag cleared, the open period
 // set to its period and its statistics applied (an event's only when it
 // holds plays). The rebuild dialog drives it one step at a time or all at
-// once; without a dialog the mediator runs it at once.
+// once; without a dialog the mediator runs it at once. A replay the user
+// leaves before its end is not finished: the mediator then keeps nothing of
+// it.
 #pragma once
 
 #include <string>
@@ -17,8 +19,9 @@ class IQelLibEditableObject;
 class CTavrixStatsReplay {
  public:
   // Runs the replay of the document for the mediator (which may be null),
-  // automatic: without waiting for the user.
-  using Runner = void (*)(CTavrixPbpDoc* document, int automatic, CTavrixPlaybyPlayMediator* mediator);
+  // automatic: without waiting for the user. True when every node was
+  // replayed; raises what a node's replay raised.
+  using Runner = bool (*)(CTavrixPbpDoc* document, int automatic, CTavrixPlaybyPlayMediator* mediator);
 
   CTavrixStatsReplay(CTavrixPbpDoc* document, CTavrixPlaybyPlayMediator* mediator);
 
@@ -33,8 +36,9 @@ class CTavrixStatsReplay {
   // The text of the node replayed last.
   const std::string& GetCurrentText() const { return m_sCurrentText; }
 
-  // The installed runner (the rebuild dialog), or a replay at once.
-  static void Run(CTavrixPbpDoc* document, int automatic, CTavrixPlaybyPlayMediator* mediator);
+  // The installed runner (the rebuild dialog), or a replay at once: whether
+  // the replay finished.
+  static bool Run(CTavrixPbpDoc* document, int automatic, CTavrixPlaybyPlayMediator* mediator);
   static void SetRunner(Runner runner) { m_pfnRunner = runner; }
 
  private:

@@ -1,9 +1,8 @@
 // The "System Preferences" sheet of the configure command: the seasons page
 // (built with the open game's season, "" when none), the tournaments page and
 // the database utilities page, in that order, with OK and Cancel and no
-// Apply. The utilities page comes with the season maintenance dialogs and
-// stands in as "Utilities is not available yet.". Closing the sheet makes the
-// open game's season the open database again.
+// Apply. Closing the sheet makes the open game's season the open database
+// again.
 #pragma once
 
 #include <QDialog>

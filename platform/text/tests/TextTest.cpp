@@ -41,6 +41,19 @@ TEST(Text, WritesLatin1WithReferencesForOtherCharacters) {
   for (const auto& [text, latin1] : cases) EXPECT_EQ(ToLatin1WithReferences(text), latin1) << text;
 }
 
+TEST(Text, WritesWindows1252WithQuestionMarksForOtherCharacters) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Z\xC3\xBCrich", "Z\xFCrich"},           // within the code page's upper half
+      {"5 \xE2\x82\xAC \xE2\x80\x9C", "5 \x80 \x93"},  // euro sign and quote of 0x80..0x9F
+      {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "?\xF3" "d?"},   // Polish letters the code page lacks
+      {"\xF0\x9F\x98\x80!", "?!"},                // one mark for a four-byte character
+      {"\xC2\x81", "?"},                         // U+0081 has no place in the code page
+      {"Mu\xF1oz", "Mu\xF1oz"},                   // Windows-1252 already
+      {"O'Neil", "O'Neil"},
+  };
+  for (const auto& [text, bytes] : cases) EXPECT_EQ(ToWindows1252FromUtf8(text), bytes) << text;
+}
+
 TEST(Text, CutsAtWholeCharacters) {
   EXPECT_EQ(FirstCharacters("Mu\xC3\xB1oz", 3), "Mu\xC3\xB1");
   EXPECT_EQ(FirstCharacters("abc", 10), "abc");

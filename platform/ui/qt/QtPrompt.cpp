@@ -2,11 +2,14 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMessageBox>
 #include <QThread>
+#include <QUrl>
 #include <vector>
 
 #include "platform/sys/MessagePump.h"
+#include "platform/ui/AddressOpener.h"
 #include "platform/ui/qt/QtFileDialog.h"
 #include "platform/ui/qt/SlotGuard.h"
 
@@ -160,6 +163,10 @@ std::shared_ptr<QtPrompt> InstallQtPrompt(bool unattended) {
   platform::InstallPrompt(prompt);
   SetMessagePump(&ProcessQtEvents);
   InstallQtFileDialog();
+  // Addresses come encoded: Qt takes them as they are.
+  InstallAddressOpener([](const std::string& address) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode));
+  });
   return prompt;
 }
 

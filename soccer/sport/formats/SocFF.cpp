@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "engine/foundation/app/AppClient.h"
+#include "engine/foundation/app/TavrixApp.h"
+
 namespace {
 
 struct BuiltInFormat {
@@ -28,4 +31,15 @@ CVXSocFF::CVXSocFF(const std::string& key) : m_sDefinitionPath(key) {
     m_sFileExt = format.extension;
     return;
   }
+}
+
+int CVXSocFF::ExportCompetitionFile(const std::filesystem::path& path, uint32_t compId, const std::string& season,
+                                    uint32_t teamId) {
+  m_sSeason = season;
+  CTavrixApp* app = GTavrixAppClient::GetApp();
+  if (!app) return 0;
+  if (m_sFormatName == "Tavrix") return app->ExportTavrixCompetitionFile(path, compId);
+  if (m_sFormatName == "MaxPreps") return app->ExportMaxPrepsCompetitionFile(path, compId, teamId);
+  if (m_sFormatName == "Tavrix Pbp") return app->ExportTavrixPackedCompetitionFile(path, compId);
+  return 0;
 }

@@ -2,6 +2,8 @@
 // format chosen by its key, or a format defined by a "*.ffc" or "*.ffr" file.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 class CVXSocFF {
@@ -12,7 +14,15 @@ class CVXSocFF {
   explicit CVXSocFF(const std::string& key);
   virtual ~CVXSocFF() = default;
 
+  // Exports the competition in this format through the application's export
+  // of the format's name ("Tavrix", "MaxPreps", "Tavrix Pbp"), keeping the
+  // season; the export's result, 0 for any other name or without an
+  // application.
+  int ExportCompetitionFile(const std::filesystem::path& path, uint32_t compId, const std::string& season,
+                            uint32_t teamId);
+
   std::string m_sDefinitionPath;
   std::string m_sFormatName;
   std::string m_sFileExt;
+  std::string m_sSeason;  // of the last export
 };

@@ -1,8 +1,6 @@
 #include "soccer/sport/mediator/SocPlaybyPlayMediator.h"
 
 #include "engine/database/activecomp/ActiveCompClient.h"
-#include "engine/database/activecomp/PlayWrites.h"
-#include "engine/database/records/DBBase.h"
 #include "engine/database/stats/SeasonSingleStat.h"
 #include "engine/foundation/tree/PbpEditor.h"
 #include "engine/foundation/tree/PlayEntryBar.h"
@@ -255,37 +253,25 @@ void CVXSocPlaybyPlayMediator::OnObjectChanged(ITavrixEditableObject* object) {
   object->UpdateObject();
 }
 
-void CVXSocPlaybyPlayMediator::RebuildComp(int automatic) {
-  const bool outermost = !ITavrixDBBase::GetRebuildFlag();
-  int committed = 0;
-  {
-    // The engine posts the one change message of the rebuild; the times on
-    // the field and the decisions written after it post none of their own.
-    ITavrixDBBase::CRebuildingScope rebuilding;
-    CTavrixPlayWrites writes;
-    CTavrixPlaybyPlayMediator::RebuildComp(automatic);
-    if (CTavrixPbpDoc* document = GetDocument()) {
-      CVXSocDocumentParser parser(document);
-      for (CTavrixPeriod* period = document->GetCompetition()->GetHeadPeriod(); period;) {
-        auto* next = dynamic_cast<CTavrixPeriod*>(period->GetNext());
-        const int number = period->GetPeriodNum();
-        if (next) {
-          parser.ComputeTimes(UVXSocPeriodTimes::EndOf(number), number);
-        } else {
-          const CVXSocSegment* last = LastPlayOf(*period);
-          parser.ComputeTimes(last ? last->GetTime().GetTotalSeconds() : 0, number);
-        }
-        period = next;
+void CVXSocPlaybyPlayMediator::RebuildSportStats() {
+  if (CTavrixPbpDoc* document = GetDocument()) {
+    CVXSocDocumentParser parser(document);
+    for (CTavrixPeriod* period = document->GetCompetition()->GetHeadPeriod(); period;) {
+      auto* next = dynamic_cast<CTavrixPeriod*>(period->GetNext());
+      const int number = period->GetPeriodNum();
+      if (next) {
+        parser.ComputeTimes(UVXSocPeriodTimes::EndOf(number), number);
+      } else {
+        const CVXSocSegment* last = LastPlayOf(*period);
+        parser.ComputeTimes(last ? last->GetTime().GetTotalSeconds() : 0, number);
       }
+      period = next;
     }
-    WriteGoalkeeperDecision();
-    RestoreState();
-    RefreshListsForPlay(nullptr);
-    if (outermost) RecordRebuiltFileDigest();
-    committed = writes.Commit();
   }
-  if (committed) SaveRebuiltDocument();
+  WriteGoalkeeperDecision();
 }
+
+void CVXSocPlaybyPlayMediator::RefreshAfterRebuild() { RefreshListsForPlay(nullptr); }
 
 void CVXSocPlaybyPlayMediator::WriteGoalkeeperDecision() {
   CVXSocCompRec competition(GTavrixActiveCompClient::GetOpenCompIDValue());

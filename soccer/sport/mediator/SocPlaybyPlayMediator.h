@@ -52,10 +52,6 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
   int DeleteObject(ITavrixEditableObject* object) override;
   void Initialize() override;
   void OnObjectChanged(ITavrixEditableObject* object) override;
-  // The engine's replay, time on the field (the last period's up to its
-  // last play) and the goalkeepers' decisions in one transaction, then one
-  // save of the document once it is committed.
-  void RebuildComp(int automatic) override;
   void RestoreState() override;
   // Line-up and substitution plays open the substitution dialog.
   int ShowObject(ITavrixEditableObject* object) override;
@@ -136,6 +132,13 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
   // rows for a decision "H", "V" or "T" (other texts write nothing); an id
   // of 0 or -1 writes nothing for that side.
   static void WriteDecisionStats(uint32_t homeGoalie, uint32_t guestGoalie, const std::string& decision);
+
+ protected:
+  // The rebuild's soccer part: time on the field (the last period's up to
+  // its last play) and the goalkeepers' decisions.
+  void RebuildSportStats() override;
+  // The lists and the line score show the rebuilt statistics.
+  void RefreshAfterRebuild() override;
 
  private:
   // Where inserted substitutions go: after the event, at the clock time.

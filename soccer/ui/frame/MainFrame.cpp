@@ -17,6 +17,7 @@
 #include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
 #include "engine/shell/frame/core/FrameGame.h"
 #include "platform/ui/qt/SlotGuard.h"
+#include "soccer/interchange/SocImportExportFile.h"
 #include "soccer/sport/VXSocApp.h"
 #include "soccer/ui/frame/TwitterBarText.h"
 #include "soccer/ui/details/DetailDialogs.h"
@@ -447,9 +448,10 @@ void CMainFrame::SetCompetitionAsFinished() {
   if (CVXSocView* view = GetSocView()) view->OnCommand(kGameFinishedCommand);
 }
 
-// The soccer game file export comes with the data interchange: until then
-// no game has an export text.
-std::string CMainFrame::GetTavrixCompetitionFile(uint32_t) { return {}; }
+std::string CMainFrame::GetTavrixCompetitionFile(uint32_t compId) {
+  CVXSocImportExportFile file;
+  return file.GetTavrixCompetitionFile(compId);
+}
 
 int CMainFrame::AddWebCastMenu() {
   if (!CTavrixMainFrame::AddWebCastMenu() || !GetWebCastMenu()) return 0;

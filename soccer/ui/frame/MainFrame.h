@@ -85,6 +85,8 @@ class CMainFrame : public CTavrixMainFrame, public IVXSocFrameBars {
   // The view in front runs its Game Finished command while the open game is
   // not finished.
   void SetCompetitionAsFinished() override;
+  // The game's Base64 export text for the central service (packed for a
+  // play-by-play game); "" for an invalid id or a missing archive.
   std::string GetTavrixCompetitionFile(uint32_t compId) override;
   // The engine's Webcast menu, then a separator and the soccer "Game Status"
   // popup: 1, or 0 with nothing added when the engine built no menu.

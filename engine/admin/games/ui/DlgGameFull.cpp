@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QGuiApplication>
 #include <QIntValidator>
 #include <QPainter>
 #include <QPushButton>
@@ -85,6 +84,7 @@ void CTavrixDlgGameFull::CreateControls() {
     created->setGeometry(x, y, width, kRowHeight);
     created->setDisplayFormat(format);
     created->setCalendarPopup(id == kDate);
+    created->setDateTime(QDateTime::currentDateTime());
     return created;
   };
   const auto check = [this](int id, const char* text, int x, int y, int width) {
@@ -237,8 +237,9 @@ void CTavrixDlgGameFull::ConnectHandlers() {
   connect(m_pNewTeam, &QPushButton::clicked, this, guarded(&CTavrixDlgGameFull::OnButtonNewTeam));
   connect(m_pNewTournament, &QPushButton::clicked, this, guarded(&CTavrixDlgGameFull::OnButtonNewTourn));
   connect(m_pSwap, &QPushButton::clicked, this, guarded(&CTavrixDlgGameFull::OnBtnSwapHomeVis));
+  m_pGameNotes->installEventFilter(this);
   connect(m_pGameNotes, &QPushButton::clicked, this, [this] {
-    const bool ctrl = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+    const bool ctrl = m_bCtrlAtNotesClick;
     platform::RunGuarded([this, ctrl] { OnBtnDsGameNotes(ctrl); });
   });
   connect(m_pCancelGame, &QPushButton::clicked, this, guarded(&CTavrixDlgGameFull::OnButtonCancelGame));
@@ -337,3 +338,11 @@ void CTavrixDlgGameFull::keyPressEvent(QKeyEvent* event) {
 }
 
 void CTavrixDlgGameFull::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+bool CTavrixDlgGameFull::eventFilter(QObject* watched, QEvent* event) {
+  // Whether Ctrl is held comes with the mouse release or key that clicks.
+  if (watched == m_pGameNotes &&
+      (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease))
+    m_bCtrlAtNotesClick = static_cast<QInputEvent*>(event)->modifiers().testFlag(Qt::ControlModifier);
+  return QDialog::eventFilter(watched, event);
+}

@@ -104,8 +104,13 @@ class CTavrixDlgGameFull : public QDialog {
  protected:
   // The base initialisation; a sport's runs it first, then loads the season.
   virtual void OnInitDialog();
+  // What a sport's initialisation does after the base's: the chosen season
+  // opened and listed, and the starting game, when listed, selected and
+  // loaded.
+  void ShowSeasonAndStartingGame();
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The dialog's values as the save reads them.
   STavrixGameValues GetValues() const;
@@ -178,6 +183,7 @@ class CTavrixDlgGameFull : public QDialog {
   void ShowGamesAfterDelete(int position);
 
   bool m_bInitialized = false;
+  bool m_bCtrlAtNotesClick = false;
   CQLDialogHeader m_banner;
   CQLDialogHeader::ImageList m_images;
 };

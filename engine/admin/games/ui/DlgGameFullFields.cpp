@@ -159,7 +159,9 @@ void CTavrixDlgGameFull::ShowGameTypes() {
 
 void CTavrixDlgGameFull::ShowTeamsToList() {
   for (QComboBox* combo : {m_pHome, m_pVisitor}) {
-    ListTeams(combo, 0, 0, 1);
+    ListEntries teams = GetTeamEntries(0, 1);
+    SortByText(teams);  // the team lists are sorted
+    FillWithEntries(combo, teams);
     if (m_game.m_nMode == CTavrixGameFull::kModeNew) combo->insertItem(0, kSelectNewTeam, 0u);
     combo->setCurrentIndex(-1);
   }
@@ -250,6 +252,12 @@ void CTavrixDlgGameFull::OnSelchangeComboSeason() {
   } else {
     EnableControls(1);
   }
+}
+
+void CTavrixDlgGameFull::ShowSeasonAndStartingGame() {
+  OnSelchangeComboSeason();
+  if (m_game.m_compID.IsValid() && SetCurSelByItemData(m_pGameId, m_game.m_compID.GetValue()) >= 0)
+    OnSelchangeComboGameSelect();
 }
 
 void CTavrixDlgGameFull::OnSelchangeComboGameSelect() {

@@ -1,7 +1,6 @@
 #include "engine/database/utilities/DBUtilities.h"
 
 #include <gtest/gtest.h>
-#include <sys/time.h>
 
 #include <algorithm>
 #include <ctime>
@@ -227,15 +226,7 @@ TEST_F(DBUtilitiesTest, DeleteSeasonFolderRemovesTheBackup) {
 TEST_F(DBUtilitiesTest, BackupDateOfTheBackupDatabase) {
   EXPECT_EQ(CTavrixDBUtilities().GetBackupDate("2012", ""), "");
   ASSERT_EQ(CTavrixDBUtilities().Backup("2012", ""), 1);
-  std::tm local{};
-  local.tm_year = 2012 - 1900;
-  local.tm_mon = 8;
-  local.tm_mday = 5;
-  local.tm_hour = 15;
-  local.tm_min = 7;
-  local.tm_isdst = -1;
-  const timeval times[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
-  ASSERT_EQ(utimes((BackupRoot() / "2012" / "2012.mdb").c_str(), times), 0);
+  ASSERT_TRUE(testing_support::SetLocalModificationTime(BackupRoot() / "2012" / "2012.mdb", 2012, 9, 5, 15, 7));
   EXPECT_EQ(CTavrixDBUtilities().GetBackupDate("2012", ""), "Sept 05, 2012 3:07 PM");
 }
 

@@ -132,6 +132,7 @@ TEST_F(StatsReplayTest, RebuildCompHandsTheReplayToTheInstalledRunner) {
   document = nullptr, automatic = -1, mediator = nullptr;
   CTavrixStatsReplay::SetRunner([](CTavrixPbpDoc* d, int a, CTavrixPlaybyPlayMediator* m) {
     document = d, automatic = a, mediator = m;
+    return true;
   });
   AddGame();
   m_mediator.RebuildComp(0);
@@ -151,6 +152,7 @@ TEST_F(StatsReplayTest, RebuildCompSavesTheDocumentOnceAfterTheReplay) {
   CTavrixStatsReplay::SetRunner([](CTavrixPbpDoc* document, int, CTavrixPlaybyPlayMediator* mediator) {
     CTavrixStatsReplay(document, mediator).Go();
     changed->SetPlayer(1, TPlrID(77));
+    return true;
   });
   CFileSaves saves(PbpPath());
   m_mediator.RebuildComp(1);

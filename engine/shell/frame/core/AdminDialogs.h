@@ -19,6 +19,7 @@ class GTavrixAdminDialogs {
 
   static void SetTeamEditor(TeamEditor editor) { s_pfnTeamEditor = editor; }
   static void SetRosterEditor(RosterEditor editor) { s_pfnRosterEditor = editor; }
+  static TeamEditor GetTeamEditor() { return s_pfnTeamEditor; }
   // Without an installed editor: the "not available" stand-in.
   static void RunTeamEditor(const std::string& season, TTmID team);
   static void RunRosterEditor(const std::string& season, TTmID team, uint32_t player);

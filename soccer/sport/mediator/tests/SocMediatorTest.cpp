@@ -237,11 +237,12 @@ class RebuildSaveTest : public SocMediatorTest {
     return Links(document);
   }
 
-  static void ReplayAndLook(CTavrixPbpDoc* document, int, CTavrixPlaybyPlayMediator* mediator) {
+  static bool ReplayAndLook(CTavrixPbpDoc* document, int, CTavrixPlaybyPlayMediator* mediator) {
     CTavrixStatsReplay(document, mediator).Go();
     m_pTest->m_sReplayedLinks = m_pTest->LiveLinks();
     m_pTest->m_sFileAfterReplay = m_pTest->FileLinks();
     if (m_pTest->m_bFail) throw std::runtime_error("the rebuild fails");
+    return true;
   }
 
   std::string m_sReplayedLinks;
@@ -269,7 +270,8 @@ TEST_F(RebuildSaveTest, AFailedRebuildLeavesTheFileAsItWas) {
   m_bFail = true;
   CFileSaves saves(PbpFile(m_comp));
   EXPECT_THROW(m_mediator.RebuildComp(1), std::runtime_error);
-  EXPECT_NE(LiveLinks(), entered);
+  EXPECT_NE(m_sReplayedLinks, entered);
+  EXPECT_EQ(LiveLinks(), entered) << "the plays name the rows of before again";
   EXPECT_EQ(FileLinks(), entered);
   EXPECT_EQ(saves.Count(), 0);
 }
@@ -291,6 +293,7 @@ TEST_F(RebuildSaveTest, ARebuildWhoseCommitFailsLeavesTheFileAsItWas) {
     EXPECT_EQ(m_prompt->m_boxes.size(), 1u) << name << ": the failed commit is shown";
     EXPECT_EQ(saves.Count(), 0) << name;
     EXPECT_EQ(FileLinks(), entered) << name << ": no ids of rolled-back rows";
+    EXPECT_EQ(LiveLinks(), entered) << name;
   }
 }
 
