@@ -31,9 +31,7 @@ void CVXSocDlgGameFull::OnInitDialog() {
     m_pReferees[referee]->hide();
   }
   EnableControls(0);
-  OnSelchangeComboSeason();
-  if (m_game.m_compID.IsValid() && SetCurSelByItemData(m_pGameId, m_game.m_compID.GetValue()) >= 0)
-    OnSelchangeComboGameSelect();
+  ShowSeasonAndStartingGame();
   m_pGameNotes->setVisible(GetCompetitionColumnSizes().count("NOTES") != 0);
 }
 
