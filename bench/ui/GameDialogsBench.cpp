@@ -3,20 +3,26 @@
 // types listed, the season opened, its teams, tournaments and games listed,
 // the game loaded and the dialog shown; target under 200 ms), and a new
 // box-totals game saved with its period rows (PERIODS and PERIODTOTALS of
-// both teams; target under 30 ms).
+// both teams; target under 30 ms); Open Game shown with the season's games
+// and its sort order switched.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QRadioButton>
+#include <filesystem>
 #include <string>
 
 #include "bench/support/BenchSeason.h"
 #include "bench/ui/QtBenchMain.h"
 #include "engine/admin/games/ui/DlgGameFull.h"
+#include "engine/admin/games/ui/DlgSelectComp.h"
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/lists/ListEntries.h"
 #include "engine/foundation/lists/ui/ItemSelection.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/settings/VxRegistry.h"
+#include "platform/settings/AppProfile.h"
 #include "platform/ui/PromptRecorder.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
 
@@ -95,6 +101,63 @@ void BM_NewBoxTotalsGameSaved(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NewBoxTotalsGameSaved)->Unit(benchmark::kMillisecond);
+
+// The 30-game season as the last opened one, in a profile of the run's own.
+class COpenGameSeason {
+ public:
+  COpenGameSeason() {
+    platform::AppProfile::SetIniPath(std::filesystem::current_path() / "Tavrix Soccer.ini");
+    bench_support::MakeOpenSeason(kSeason, kGames, 18, 2);
+    CVxRegistry().SetLastOpenSeason(kSeason);
+  }
+  ~COpenGameSeason() { platform::AppProfile::SetIniPath({}); }
+  COpenGameSeason(const COpenGameSeason&) = delete;
+  COpenGameSeason& operator=(const COpenGameSeason&) = delete;
+
+ private:
+  bench_support::BenchRoot m_root;
+};
+
+// Open Game on the 30-game season, the last opened: seasons listed, the
+// season opened, its games listed in the stored order and the dialog shown
+// (target under 100 ms).
+void BM_OpenGameShownWithItsGames(benchmark::State& state) {
+  const COpenGameSeason season;
+  for (auto _ : state) {
+    CTavrixDlgSelectComp dialog;
+    dialog.show();
+    QApplication::processEvents();
+    if (dialog.findChild<QComboBox*>(QString::number(CTavrixDlgSelectComp::kGameCombo))->count() != kGames) {
+      state.SkipWithError("the season's games are not listed");
+      break;
+    }
+  }
+  state.counters["games"] = kGames;
+}
+BENCHMARK(BM_OpenGameShownWithItsGames)->Unit(benchmark::kMillisecond);
+
+// A click on the other sort order with a game chosen: the order stored, the
+// games listed again and the chosen one selected again (target under 50 ms).
+void BM_OpenGameSortSwitch(benchmark::State& state) {
+  const COpenGameSeason season;
+  CTavrixDlgSelectComp dialog;
+  dialog.show();
+  auto* games = dialog.findChild<QComboBox*>(QString::number(CTavrixDlgSelectComp::kGameCombo));
+  games->setCurrentIndex(3);
+  const uint32_t chosen = GetItemData(games, 3);
+  QRadioButton* orders[] = {dialog.findChild<QRadioButton*>(QString::number(CTavrixDlgSelectComp::kAscending)),
+                            dialog.findChild<QRadioButton*>(QString::number(CTavrixDlgSelectComp::kDescending))};
+  int order = 1;
+  for (auto _ : state) {
+    orders[order]->click();
+    order = 1 - order;
+    if (GetItemData(games, games->currentIndex()) != chosen) {
+      state.SkipWithError("the chosen game is not kept");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_OpenGameSortSwitch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

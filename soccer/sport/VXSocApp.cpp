@@ -130,7 +130,8 @@ int CVXSocApp::GetRosterPositions(platform::StringArray& positions) {
   return 1;
 }
 
-int CVXSocApp::DoDlgGameFull(int, const std::string&, uint32_t, platform::IMainWindow* parent) {
+int CVXSocApp::DoDlgGameFull(int mode, const std::string& season, uint32_t compId, platform::IMainWindow* parent) {
+  if (s_pfnGameDialog) return s_pfnGameDialog(mode, season, compId, parent);
   return GTavrixNotAvailable::Show(kGameFullDialog, parent);
 }
 

@@ -39,9 +39,12 @@ class CVXSocApp : public CTavrixApp {
   int LoadEntryModeStrings(platform::StringArray& names) override;
   // "F", "MF", "D", "G".
   int GetRosterPositions(platform::StringArray& positions) override;
-  // The full game dialog: new (mode 0) or edit (mode 1); its result.
+  // The full game dialog: new (mode 0) or edit (mode 1); its result. The
+  // dialog's window module installs it; without one, the stand-in.
   int DoDlgGameFull(int mode, const std::string& season, uint32_t compId,
                     platform::IMainWindow* parent) override;
+  using GameDialog = int (*)(int mode, const std::string& season, uint32_t compId, platform::IMainWindow* parent);
+  static void SetGameDialog(GameDialog dialog) { s_pfnGameDialog = dialog; }
   // The 32 columns of a soccer player's career statistics.
   void GetCareerColumnArray(CTavrixColumnArray& columns) override;
   // A forfeited game is won 1-0 in the first period by the side that did not
@@ -63,4 +66,7 @@ class CVXSocApp : public CTavrixApp {
   void PrintSportSpecificSeasonReports() override;
   void ConfigureSportSpecificGame(const std::string& season, uint32_t compId) override;
   void AddNewSportSpecificGame(const std::string& season) override;
+
+ private:
+  static inline GameDialog s_pfnGameDialog = nullptr;
 };

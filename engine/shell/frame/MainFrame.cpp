@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <utility>
 
+#include "engine/admin/games/ui/DlgCstvIds.h"
+#include "engine/admin/games/ui/DlgSelectComp.h"
 #include "engine/admin/teams/ui/DlgConferenceCfg.h"
 #include "engine/admin/teams/ui/DlgTeamCfg.h"
 #include "engine/admin/teams/ui/RosterCfgDlg.h"
@@ -24,7 +26,6 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/frame/SystemPreferences.h"
-#include "engine/shell/selectcomp/ui/DlgSelectComp.h"
 #include "engine/shell/views/TavrixView.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/shell/views/ViewArea.h"
@@ -287,6 +288,8 @@ int CTavrixMainFrame::RunSelectCompDialog() {
   CTavrixDlgSelectComp dialog(this);
   return platform::RunModalDialog(dialog);
 }
+
+void CTavrixMainFrame::RunCstvIdsDialog() { CTavrixDlgCstvIds(this).DoModal(); }
 
 void CTavrixMainFrame::ShowWebCastPropertyPage(CTavrixWebCastClientBase& client) {
   const QRect area = centralWidget() ? centralWidget()->geometry() : rect();

@@ -136,6 +136,7 @@ class CTavrixMainFrame : public CPersistentFrame,
   void RefreshWelcomePage() override;
   void RunChartTimer(bool run) override;
   int RunSelectCompDialog() override;
+  void RunCstvIdsDialog() override;
   void ShowWebCastPropertyPage(CTavrixWebCastClientBase& client) override;
   void ToggleFreeze() override;
   // The engine's frame keeps the title it has; the sport's frame writes its own.

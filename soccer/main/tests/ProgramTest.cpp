@@ -45,6 +45,7 @@
 #include "soccer/sport/opengame/SocOpenGame.h"
 #include "soccer/sport/tables/SocCompRec.h"
 #include "soccer/ui/frame/MainFrame.h"
+#include "soccer/ui/games/testing/DialogDriving.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -248,18 +249,7 @@ std::vector<std::string> MenuItems(const QMenu& menu) {
 
 // Chooses the item of the menu bar's menu with the mouse, as a user would.
 void Choose(QMainWindow& window, const QString& menuTitle, uint32_t command) {
-  QMenuBar* bar = window.menuBar();
-  for (QAction* entry : bar->actions()) {
-    if (entry->text() != menuTitle) continue;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
-    QMenu* menu = entry->menu();
-    ASSERT_TRUE(testing_support::ProcessEventsUntil([&] { return menu->isVisible(); }));
-    QAction* item = menu->findChild<QAction*>(QString::number(command));
-    ASSERT_NE(item, nullptr);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    return;
-  }
-  FAIL() << "no menu " << menuTitle.toStdString();
+  soc_dialog_testing::ChooseCommand(window, menuTitle, command);
 }
 
 TEST_F(ProgramWindowTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
@@ -303,16 +293,13 @@ TEST_F(ProgramWindowTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
     EXPECT_EQ(aboutTitle, "About Tavrix Soccer");
     EXPECT_NE(aboutVersion.find("Tavrix Soccer\nVersion 5.10.0.0"), std::string::npos) << aboutVersion;
 
-    std::vector<std::string> notAvailable;
-    for (uint32_t command : {uint32_t{CVXSocApp::ID_FILE_NEW}, uint32_t{CMainFrame::ID_FILE_IMPORT}}) {
-      testing_support::OnNextModal([&](QWidget* dialog) {
-        if (auto* text = dialog->findChild<QLabel*>(CTavrixDlgNotAvailable::kTextName))
-          notAvailable.push_back(text->text().toStdString());
-      });
-      Choose(*frame, "&File", command);
-    }
-    EXPECT_EQ(notAvailable,
-              (std::vector<std::string>{"Full Game Information is not available yet.", "Import Game is not available yet."}));
+    std::string notAvailable;
+    testing_support::OnNextModal([&](QWidget* dialog) {
+      if (auto* text = dialog->findChild<QLabel*>(CTavrixDlgNotAvailable::kTextName))
+        notAvailable = text->text().toStdString();
+    });
+    Choose(*frame, "&File", CMainFrame::ID_FILE_IMPORT);
+    EXPECT_EQ(notAvailable, "Import Game is not available yet.");
 
     Choose(*frame, "&Help", CVXSocApp::ID_HELP_USERS_MANUAL);
     EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return !m_prompt->m_boxes.empty(); }));

@@ -24,6 +24,7 @@
 #include "soccer/ui/frame/SocCommandTables.h"
 #include "soccer/ui/frame/SocToolbarIcons.h"
 #include "soccer/ui/frame/VentoraMenu.h"
+#include "soccer/ui/games/DlgGameFull.h"
 #include "soccer/ui/gip/SocDlgBarGameInProgress.h"
 #include "soccer/ui/rules/SocDlgRulesCfg.h"
 #include "soccer/ui/view/SocView.h"
@@ -43,6 +44,10 @@ constexpr char kRetrieveGamesDialog[] = "Retrieve Games";
 enum { kGameFullNew = 0, kGameFullEdit = 1 };
 
 CTavrixApp* App() { return GTavrixAppClient::GetApp(); }
+
+// New Game and Games run the soccer game dialog for the open game's season
+// (else the last one opened), without a parent.
+void RunGameDialog(int mode) { CVXSocDlgGameFull(mode, {}, 0, nullptr).DoModal(); }
 
 // A setting read as off when it cannot be read.
 int ReadFlag(int (CVxRegistry::*get)(int*)) {
@@ -269,7 +274,7 @@ STavrixCommandState CMainFrame::GetFrameCommandState(uint32_t id) const {
 bool CMainFrame::RunFrameCommand(uint32_t id) {
   switch (id) {
     case CVXSocApp::ID_FILE_NEW:
-      if (CTavrixApp* app = App()) app->DoDlgGameFull(kGameFullNew, {}, 0, nullptr);
+      RunGameDialog(kGameFullNew);
       return true;
     case CVXSocApp::ID_FILE_OPEN:
       OpenCompetition(1);
@@ -290,7 +295,7 @@ bool CMainFrame::RunFrameCommand(uint32_t id) {
       ConfigureRosters(kRosterPositions);
       return true;
     case ID_CONFIGURE_GAMES:
-      if (CTavrixApp* app = App()) app->DoDlgGameFull(kGameFullEdit, {}, 0, nullptr);
+      RunGameDialog(kGameFullEdit);
       return true;
     case ID_CONFIGURE_CONFERENCES:
       ConfigureConferences();

@@ -38,6 +38,8 @@ class ITavrixFrameWindow : public ITavrixFrameHooks {
   virtual void RunChartTimer(bool run) = 0;
   // Runs the Open Game dialog, which opens the chosen game: IDOK when it did.
   virtual int RunSelectCompDialog() = 0;
+  // Runs "Configure CSTV IDs".
+  virtual void RunCstvIdsDialog() = 0;
   // Shows the client's property pages over the frame's client area.
   virtual void ShowWebCastPropertyPage(CTavrixWebCastClientBase& client) = 0;
   // Switches the live-output freeze through the freeze toolbar.

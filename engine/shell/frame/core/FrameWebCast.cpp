@@ -109,7 +109,7 @@ bool CTavrixFrameWebCast::OnCommand(uint32_t id) {
       ToggleAutoStart(0);
       break;
     case kCstvId:
-      GTavrixNotAvailable::Show("Set CSTV IDs");
+      m_window.RunCstvIdsDialog();
       break;
     case kLog:
       ToggleLog(webCast);

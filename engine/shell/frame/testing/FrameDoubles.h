@@ -101,6 +101,7 @@ class CRecordingFrameWindow : public TIgnoredFrameCommands<ITavrixFrameWindow> {
     if (m_selectComp) m_selectComp();
     return m_nSelectCompResult;
   }
+  void RunCstvIdsDialog() override { Log("RunCstvIdsDialog"); }
   void ShowWebCastPropertyPage(CTavrixWebCastClientBase&) override { Log("ShowWebCastPropertyPage"); }
   void ToggleFreeze() override { Log("ToggleFreeze"); }
   void UpdateFrameTitle() override { Log("UpdateFrameTitle"); }

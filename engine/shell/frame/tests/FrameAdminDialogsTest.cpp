@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
+#include "engine/admin/games/ui/DlgCstvIds.h"
+#include "engine/liveoutputs/testing/ScriptedWebCast.h"
 #include "engine/shell/frame/MainFrame.h"
 #include "engine/shell/frame/testing/FrameFixture.h"
 #include "engine/shell/views/TavrixViewFactory.h"
@@ -67,6 +70,34 @@ TEST_F(FrameAdminDialogsTest, TheWelcomePagesTeamConfigureOpensTheEditorOnItsTea
   QTest::mouseClick(welcome->findChild<QPushButton*>("6641"), Qt::LeftButton);
   EXPECT_EQ(m_caption, "Configure Teams - Season " + std::string(kSeason) + " has 2 Teams");
   EXPECT_EQ(m_selected, shown);
+}
+
+// A frame with the menus the webcast menu is placed between.
+class CWebCastMenuFrame : public CTavrixMainFrame {
+ public:
+  CWebCastMenuFrame() {
+    AddMenu("&File");
+    AddMenu("&Help");
+  }
+};
+
+TEST_F(FrameAdminDialogsTest, SetCstvIdsOpensTheCodesOfTheLastOpenSeason) {
+  CScopedWebCastComponent component;
+  CWebCastMenuFrame frame;
+  frame.SetViewFactory(&m_views);
+  ASSERT_EQ(frame.OnCreate(), 0);
+  QAction* command = frame.FindCommand(CTavrixFrameWebCast::kCstvId);
+  ASSERT_NE(command, nullptr);
+  std::string season;
+  testing_support::OnNextModal([&](QWidget* dialog) {
+    m_caption = dialog->windowTitle().toStdString();
+    season = dialog->findChild<QComboBox*>("6577")->currentText().toStdString();
+    testing_support::SaveScreenshot(*dialog, "FrameAdminDialogsTest.SetCstvIds");
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(CTavrixDlgCstvIds::kDone)), Qt::LeftButton);
+  });
+  command->trigger();
+  EXPECT_EQ(m_caption, "Configure CSTV IDs");
+  EXPECT_EQ(season, kSeason);
 }
 
 }  // namespace

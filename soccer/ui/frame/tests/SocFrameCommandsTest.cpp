@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 
@@ -223,8 +224,15 @@ TEST_F(SocFrameCommandsTest, EachKeyOfTheAcceleratorTableRunsItsCommandWhereItIs
 
   // The frame's and the application's commands.
   g_viewCommands.clear();
+  std::string newGame;
+  testing_support::OnNextModal([&](QWidget* dialog) {
+    newGame = dialog->objectName().toStdString();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("6145"), Qt::LeftButton);
+  });
   QTest::keyClick(edit, Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(m_app.m_calls, std::vector<std::string>{"0  0 none"}) << "the new game dialog";
+  EXPECT_EQ(newGame, "5026") << "the new game dialog";
+  Show(frame);  // active again after the dialog
+  edit->setFocus();
   QTest::keyClick(edit, Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(g_notAvailable, std::vector<std::string>{}) << "the test application prints no season reports";
   std::string opened;
@@ -486,11 +494,9 @@ TEST_F(SocFrameCommandsTest, CommandsOfWindowsStillToComeShowTheirStandInsAndThe
   CMainFrame frame;
   ASSERT_EQ(frame.OnCreate(), 0);
   OpenGame(frame, EM_BOX_GAME_TOTALS);
-  for (const uint32_t id : {uint32_t{CMainFrame::ID_GAME_EXPORT_XML}, uint32_t{CVXSocView::ID_FILE_PRINT_IN_GAME},
-                            uint32_t{CMainFrame::ID_CONFIGURE_GAMES}})
+  for (const uint32_t id : {uint32_t{CMainFrame::ID_GAME_EXPORT_XML}, uint32_t{CVXSocView::ID_FILE_PRINT_IN_GAME}})
     frame.RunCommand(id);
   EXPECT_EQ(g_notAvailable, (std::vector<std::string>{"Export game as XML file", "Print In Game"}));
-  EXPECT_EQ(m_app.m_calls, std::vector<std::string>{"1  0 none"}) << "the game dialog, to edit";
 
   frame.RunCommand(CMainFrame::ID_VIEW_TOOLBAR);
   EXPECT_TRUE(frame.GetToolbar()->isHidden());

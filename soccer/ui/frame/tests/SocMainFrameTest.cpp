@@ -2,17 +2,18 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 
 #include <algorithm>
 
+#include "engine/admin/games/ui/DlgSelectComp.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/foundation/files/FileManagerClient.h"
 #include "engine/shell/frame/testing/FrameFixture.h"
-#include "engine/shell/selectcomp/ui/DlgSelectComp.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/sport/VXSocApp.h"
@@ -117,6 +118,29 @@ TEST_F(SocMainFrameTest, TheFrameHoldsTheSoccerRulesTweetsAndViewsOfTheOpenGame)
   }
   EXPECT_EQ(GTavrixRulesClient::m_pRules, nullptr) << "the rules go with the frame";
   GTavrixNameGenerator::SetRuleStrings({});
+}
+
+TEST_F(SocMainFrameTest, NewGameAndGamesRunTheSoccerGameDialogNewAndOnTheOpenGame) {
+  CMainFrame frame;
+  ASSERT_EQ(frame.OnCreate(), 0);
+  ASSERT_EQ(Game()->OpenComp(kSeason, m_compId, 1), 1);
+  std::vector<std::string> shown;
+  for (uint32_t command : {uint32_t{CVXSocApp::ID_FILE_NEW}, uint32_t{CMainFrame::ID_CONFIGURE_GAMES}}) {
+    testing_support::OnNextModal([&](QWidget* dialog) {
+      const auto* games = dialog->findChild<QComboBox*>("6123");
+      const auto* arena = dialog->findChild<QLabel*>("6140");
+      shown.push_back(dialog->findChild<QComboBox*>("6004")->currentText().toStdString() + " " +
+                      (dialog->findChild<QPushButton*>("6130")->isHidden() ? "edit " : "new ") +
+                      std::to_string(games->currentIndex() >= 0 ? games->currentData().toUInt() : 0) + " " +
+                      arena->text().toStdString());
+      testing_support::SaveScreenshot(*dialog, "SocMainFrameTest.GameDialog" + std::to_string(command));
+      QTest::mouseClick(dialog->findChild<QPushButton*>("6145"), Qt::LeftButton);
+    });
+    frame.FindCommand(command)->trigger();
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{std::string(kSeason) + " new 0 Arena",
+                                             std::string(kSeason) + " edit " + std::to_string(m_compId) + " Arena"}));
+  frame.CloseCompetition();
 }
 
 }  // namespace

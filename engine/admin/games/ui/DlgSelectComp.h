@@ -8,7 +8,7 @@
 #include <QPixmap>
 
 #include "engine/shell/dialogs/DialogHeader.h"
-#include "engine/shell/selectcomp/SelectComp.h"
+#include "engine/admin/games/SelectComp.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "engine/shell/selectcomp/SelectComp.h"
+#include "engine/admin/games/SelectComp.h"
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/seasondb/SeasonDBClient.h"

@@ -5,11 +5,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <filesystem>
 
+#include "engine/admin/games/ui/DlgSelectComp.h"
+#include "engine/admin/games/ui/tests/DialogBanner.h"
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
+#include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/frame/testing/FrameDoubles.h"
-#include "engine/shell/selectcomp/ui/DlgSelectComp.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {
@@ -62,6 +66,12 @@ TEST_F(DlgSelectCompTest, TheChosenGameOfTheLastOpenSeasonOpensOnOk) {
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "Open Game");
   EXPECT_EQ(Find<QLabel>(dialog, CTavrixDlgSelectComp::kPromptLabel)->text(), "Select Game:");
+  const CQLDialogHeader* banner = DialogBanner(dialog);
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->GetTitleStr(), "Select the season, then the competition");
+  EXPECT_EQ(banner->GetDescStr(),
+            "The text following the date will tell you the entry mode (play-by-play or box) and status (not started, "
+            "incomplete, or complete");
   auto* seasons = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kSeasonCombo);
   auto* games = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kGameCombo);
   auto* ok = Find<QPushButton>(dialog, platform::IDOK);
@@ -125,6 +135,64 @@ TEST_F(DlgSelectCompTest, OkWithoutAGameAsksForOneAndStays) {
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Please select a game!"});
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_FALSE(Game()->IsCompOpen());
+}
+
+TEST_F(DlgSelectCompTest, AGameThatCannotOpenEndsTheDialogWithNothingWritten) {
+  CTavrixDlgSelectComp dialog;
+  dialog.show();
+  ChooseEntry(Find<QComboBox>(dialog, CTavrixDlgSelectComp::kGameCombo), 0);
+  Execute(platform::Format("DELETE * FROM COMPETITIONS WHERE COMPID = %u", m_early));
+  QTest::mouseClick(Find<QPushButton>(dialog, platform::IDOK), Qt::LeftButton);
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Unable to open the selected game!"});
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_FALSE(Game()->IsCompOpen());
+  EXPECT_EQ(m_profile.Stored("Preferences", "Is Game Open"), "<absent>");
+}
+
+TEST_F(DlgSelectCompTest, CancelOpensTheOpenGamesSeasonAgain) {
+  MakeSeason("Spring '25");
+  ASSERT_TRUE(Game()->OpenComp(kSeason, m_early, 1));
+  CTavrixDlgSelectComp dialog;
+  dialog.show();
+  auto* seasons = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kSeasonCombo);
+  ChooseEntry(seasons, seasons->findText("Spring '25"));
+  EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), "Spring '25") << "the season chosen is open";
+  QTest::mouseClick(Find<QPushButton>(dialog, platform::IDCANCEL), Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), kSeason);
+  EXPECT_EQ(Game()->GetOpenCompIDValue(), m_early);
+}
+
+TEST_F(DlgSelectCompTest, VolleyballSaysMatch) {
+  GTavrixNameGenerator::SetSportAbbrev("vxvb");
+  MakeSeason("Spring '25");
+  CTavrixDlgSelectComp dialog;
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle(), "Open Match");
+  EXPECT_EQ(Find<QLabel>(dialog, CTavrixDlgSelectComp::kPromptLabel)->text(), "Select Match:");
+  auto* seasons = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kSeasonCombo);
+  ChooseEntry(Find<QComboBox>(dialog, CTavrixDlgSelectComp::kGameCombo), 0);
+  ChooseEntry(seasons, seasons->findText("Spring '25"));
+  m_prompt->Clear();
+  QTest::mouseClick(Find<QPushButton>(dialog, platform::IDOK), Qt::LeftButton);
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Please select a match!"});
+  testing_support::SaveScreenshot(dialog, "DlgSelectCompTest.VolleyballSaysMatch");
+}
+
+TEST_F(DlgSelectCompTest, WithoutSeasonsNothingCanBeChosen) {
+  GTavrixSeasonDBClient::CloseSeason();
+  std::filesystem::remove_all(GTavrixNameGenerator::GetSeasonPath(kSeason));
+  CTavrixDlgSelectComp dialog;
+  dialog.show();
+  auto* seasons = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kSeasonCombo);
+  auto* games = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kGameCombo);
+  EXPECT_EQ(seasons->count(), 0);
+  EXPECT_EQ(games->count(), 0);
+  EXPECT_FALSE(games->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(dialog, platform::IDOK)->isEnabled());
+  EXPECT_EQ(StoredSort(), 0) << "the order in force is written at the start";
+  testing_support::SaveScreenshot(dialog, "DlgSelectCompTest.WithoutSeasonsNothingCanBeChosen");
 }
 
 }  // namespace

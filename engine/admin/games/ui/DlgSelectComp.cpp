@@ -1,4 +1,4 @@
-#include "engine/shell/selectcomp/ui/DlgSelectComp.h"
+#include "engine/admin/games/ui/DlgSelectComp.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
