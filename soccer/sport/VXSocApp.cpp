@@ -19,8 +19,6 @@ constexpr const char* kRosterPositions[] = {"F", "MF", "D", "G"};
 // The soccer windows that later parts of the program bring.
 constexpr char kGameFullDialog[] = "Full Game Information";
 constexpr char kPrintOutsDialog[] = "Season Print Outs";
-constexpr char kNewGameCommand[] = "New Game";
-constexpr char kOpenGameCommand[] = "Open Game";
 
 enum { kGameFullNew = 0, kGameFullEdit = 1 };
 
@@ -101,12 +99,6 @@ int CVXSocApp::OnCmdMsg(uint32_t command) {
       return 1;
     case ID_HELP_QUICK_START:
       ViewHelpPdf(kQuickStartGuide);
-      return 1;
-    case ID_FILE_NEW:
-      GTavrixNotAvailable::Show(kNewGameCommand, GetMainWnd());
-      return 1;
-    case ID_FILE_OPEN:
-      GTavrixNotAvailable::Show(kOpenGameCommand, GetMainWnd());
       return 1;
     default:
       return 0;

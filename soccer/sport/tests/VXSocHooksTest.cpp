@@ -41,7 +41,7 @@ class VXSocHooksTest : public ::testing::Test {
   CVXSocApp m_app;
 };
 
-TEST_F(VXSocHooksTest, TheCommandMapReachesTheAboutBoxTheManualsAndTheStandIns) {
+TEST_F(VXSocHooksTest, TheCommandMapReachesTheAboutBoxAndTheManuals) {
   static std::string aboutTitle;
   CTavrixApp::SetAboutBoxShower([](const std::string& title) { aboutTitle = title; });
   EXPECT_EQ(m_app.OnCmdMsg(57664), 1);
@@ -54,10 +54,7 @@ TEST_F(VXSocHooksTest, TheCommandMapReachesTheAboutBoxTheManualsAndTheStandIns) 
                 "The users manual 'Tavrix_Soccer_Quick_Start_Guide.pdf' was not found!",
                 "The users manual 'VXSOCmanual.pdf' was not found!"}));
 
-  EXPECT_EQ(m_app.OnCmdMsg(57600), 1);
-  EXPECT_EQ(m_app.OnCmdMsg(57601), 1);
   EXPECT_EQ(m_app.OnCmdMsg(57665), 0) << "the frame's Exit";
-  EXPECT_EQ(StandIns(), (std::vector<std::string>{"New Game", "Open Game"}));
 }
 
 TEST_F(VXSocHooksTest, EntryModesAndPositionsInOrder) {

@@ -32,6 +32,8 @@ void CVXSocDlgGameFull::OnInitDialog() {
   }
   EnableControls(0);
   ShowSeasonAndStartingGame();
+  // A new game starts without overtimes.
+  if (m_game.m_nMode != CTavrixGameFull::kModeEdit) m_pPeriods->setText("0");
   m_pGameNotes->setVisible(GetCompetitionColumnSizes().count("NOTES") != 0);
 }
 

@@ -83,6 +83,7 @@ TEST_F(SocDlgGameFullTest, ANewGameStoresArenaRefereesTournamentAndNoOvertimes) 
     EXPECT_EQ(Find<QCheckBox>(dialog, Dlg::kNeutral)->text(), "Neutral Field");
     for (int id : {6152, 6153, 6154}) EXPECT_FALSE(Find(dialog, id)->isHidden()) << id;
     for (int id : {6155, 6156, 6157, 6158, 6162, 6163, 6164, 6165}) EXPECT_TRUE(Find(dialog, id)->isHidden()) << id;
+    EXPECT_EQ(Text(dialog, Dlg::kPeriods), "0") << "as it opens";
     Choose(dialog, Dlg::kVisitor, "ABC City");
     Choose(dialog, Dlg::kHome, "XYZ City");
     EXPECT_EQ(Text(dialog, Dlg::kPeriods), "0");
