@@ -4,6 +4,7 @@
 #include <libxml/tree.h>
 #include <libxml/xpath.h>
 
+#include <climits>
 #include <memory>
 
 namespace platform {
@@ -48,6 +49,15 @@ bool CXmlNode::SetAttribute(std::string_view name, std::string_view value) {
   if (xmlValidateName(X(key), 0) != 0) return false;
   const std::string text(value);
   return xmlSetProp(m_node, X(key), X(text)) != nullptr;
+}
+
+bool CXmlNode::SetText(std::string_view text) {
+  if (!m_node || m_node->type != XML_ELEMENT_NODE || text.size() > INT_MAX) return false;
+  // xmlNodeSetContent would read entity references in the text; it only
+  // clears here, and the text goes in as one plain text node.
+  xmlNodeSetContent(m_node, nullptr);
+  xmlNodeAddContentLen(m_node, X(text), static_cast<int>(text.size()));
+  return true;
 }
 
 std::optional<std::vector<CXmlNode>> CXmlNode::SelectNodes(const std::string& xpath) const {

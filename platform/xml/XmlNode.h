@@ -34,6 +34,9 @@ class CXmlNode {
   std::optional<std::string> GetAttribute(std::string_view name) const;
   // Sets the attribute, adding it when missing; false for a node that is no element.
   bool SetAttribute(std::string_view name, std::string_view value);
+  // Replaces everything below the element by the text, taken as it is (it is
+  // escaped when written); false for a node that is no element.
+  bool SetText(std::string_view text);
 
   // XPath 1.0 from this node ("/..." from the document's root): the first
   // node selected, or a null node.

@@ -173,5 +173,21 @@ TEST_F(XmlDocumentTest, BuildsEditsAndSerialisesADocument) {
   EXPECT_EQ(reread.SelectSingleNode("/soseas/team").GetAttribute("name"), "O\u2019N & \u0141<>");
 }
 
+TEST_F(XmlDocumentTest, SetTextReplacesTheContentWithTheTextAsItIs) {
+  CXmlDocument document;
+  ASSERT_TRUE(document.LoadText("<a><b k=\"v\">old<c/></b></a>"));
+  CXmlNode b = document.SelectSingleNode("/a/b");
+  // An entity reference in the text stays text, not a character.
+  ASSERT_TRUE(b.SetText("&amp; <x> \u0141"));
+  EXPECT_TRUE(document.SelectSingleNode("/a/b/c").IsNull());
+  EXPECT_FALSE(b.SelectSingleNode("@k").SetText("x"));  // an attribute is no element
+
+  CXmlDocument reread;
+  ASSERT_TRUE(reread.LoadText(document.Serialise("UTF-8")));
+  EXPECT_EQ(reread.SelectSingleNode("/a/b").GetText(), "&amp; <x> \u0141");
+  ASSERT_TRUE(b.SetText(""));
+  EXPECT_EQ(b.GetText(), "");
+}
+
 }  // namespace
 }  // namespace platform
