@@ -108,7 +108,8 @@ void CQLDialogHeader::paintEvent(QPaintEvent*) {
   painter.setPen(ToColor(GetTextColor()));
   const QRect title = ToQRect(TitleRect(width()));
   painter.setFont(m_fontTitle);
-  painter.drawText(title, flags & ~Qt::TextWordWrap,
+  // The line is taller than the font's pixel size the title row is laid out for.
+  painter.drawText(title, (flags & ~Qt::TextWordWrap) | Qt::TextDontClip,
                    painter.fontMetrics().elidedText(m_strTitle, Qt::ElideRight, title.width()));
   const QRect desc = ToQRect(DescRect(width(), height()));
   painter.setFont(m_fontDesc);
