@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace bench_support {
@@ -22,5 +23,13 @@ inline double Percentile(std::vector<double>& values, double fraction) {
 }
 
 inline double Median(std::vector<double>& values) { return Percentile(values, 0.5); }
+
+// Reports the median and the 90th percentile of the timings as "<prefix>median_ms" and
+// "<prefix>p90_ms" (a benchmark's state.counters).
+template <class Counters>
+void ReportMedianAndP90(Counters& counters, std::vector<double>& millis, const std::string& prefix = {}) {
+  counters[prefix + "median_ms"] = Median(millis);
+  counters[prefix + "p90_ms"] = Percentile(millis, 0.9);
+}
 
 }  // namespace bench_support

@@ -83,8 +83,7 @@ void StepShotOnGoal(benchmark::State& state) {
     if (!list.IncrementStat(1)) state.SkipWithError("the step was refused");
     millis.push_back(bench_support::MillisSince(start));
   }
-  state.counters["median_ms"] = bench_support::Median(millis);
-  state.counters["p90_ms"] = bench_support::Percentile(millis, 0.9);
+  bench_support::ReportMedianAndP90(state.counters, millis);
 }
 BENCHMARK(StepShotOnGoal)->Iterations(200)->Unit(benchmark::kMillisecond);
 

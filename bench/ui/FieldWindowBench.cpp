@@ -120,8 +120,7 @@ void PaintField(benchmark::State& state) {
   }
   state.counters["shots"] = game.window.GetField().GetShots().GetSize();
   state.counters["refused"] = game.refused;
-  state.counters["paint_median_ms"] = bench_support::Median(millis);
-  state.counters["paint_p90_ms"] = bench_support::Percentile(millis, 0.9);
+  bench_support::ReportMedianAndP90(state.counters, millis, "paint_");
 }
 BENCHMARK(PaintField)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -138,8 +137,7 @@ void ClickField(benchmark::State& state) {
       QApplication::processEvents();
     }
   }
-  state.counters["click_median_ms"] = bench_support::Median(millis);
-  state.counters["click_p90_ms"] = bench_support::Percentile(millis, 0.9);
+  bench_support::ReportMedianAndP90(state.counters, millis, "click_");
 }
 BENCHMARK(ClickField)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -184,8 +184,7 @@ void EnterPlayThroughTheBar(benchmark::State& state) {
     }
   }
   state.counters["plays"] = static_cast<double>(millis.size());
-  state.counters["median_ms"] = bench_support::Median(millis);
-  state.counters["p90_ms"] = bench_support::Percentile(millis, 0.9);
+  bench_support::ReportMedianAndP90(state.counters, millis);
   state.counters["refresh_ms"] = bench_support::Median(refreshMillis);
 }
 BENCHMARK(EnterPlayThroughTheBar)->Iterations(1)->Unit(benchmark::kMillisecond);

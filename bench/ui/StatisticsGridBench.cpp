@@ -101,8 +101,7 @@ void TypeValue(benchmark::State& state) {
       state.SkipWithError("the typed value was refused");
     millis.push_back(bench_support::MillisSince(start));
   }
-  state.counters["median_ms"] = bench_support::Median(millis);
-  state.counters["p90_ms"] = bench_support::Percentile(millis, 0.9);
+  bench_support::ReportMedianAndP90(state.counters, millis);
 }
 BENCHMARK(TypeValue)->Iterations(200)->Unit(benchmark::kMillisecond);
 
