@@ -17,6 +17,7 @@
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/buttons/ButtonST.h"
 #include "engine/shell/frame/core/AdminDialogs.h"
+#include "engine/shell/frame/core/InterchangeDialogs.h"
 #include "engine/shell/frame/core/FrameHooks.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/shell/welcome/WelcomeRules.h"
@@ -102,7 +103,7 @@ void CTavrixViewWelcome::OnBtnLineup() {
 }
 
 void CTavrixViewWelcome::OnBtnImportGame() {
-  if (ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame()) frame->FileImport();
+  GTavrixInterchangeDialogs::RunImportCompetition(m_strSeason);
   RefillTeams();
 }
 

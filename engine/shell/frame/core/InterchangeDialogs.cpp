@@ -1,0 +1,11 @@
+#include "engine/shell/frame/core/InterchangeDialogs.h"
+
+#include "engine/foundation/app/NotAvailable.h"
+
+void GTavrixInterchangeDialogs::RunImportCompetition(const std::string& season) {
+  if (s_pfnImportCompetition) {
+    s_pfnImportCompetition(season);
+  } else {
+    GTavrixNotAvailable::Show("Import Game");
+  }
+}
