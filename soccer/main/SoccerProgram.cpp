@@ -17,6 +17,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/opengame/OpenGameRolesClient.h"
 #include "engine/foundation/ui/AboutBox.h"
+#include "engine/interchange/ui/DlgFFSelect.h"
 #include "engine/interchange/ui/DlgImportCompetition.h"
 #include "engine/interchange/ui/ImportChooserDialogs.h"
 #include "engine/playbyplay/PbpDoc.h"
@@ -55,6 +56,8 @@ void ConnectSoccerApp(CVXSocApp& app) {
     merge.DoModal();
     return merge.GetSeason();
   });
+  // A roster file that several definitions could read asks "Import As".
+  CTavrixDlgFFSelect::Install();
   // A statistics rebuild replays the game through its dialog.
   CTavrixDlgRebuildStats::Install();
   // Core code and windows show the application's wait cursor.

@@ -10,6 +10,7 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/factory/EngineRecordFactory.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/centralsync/service/testing/IsapiTestServer.h"
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/ProgramVersion.h"
 #include "engine/foundation/app/TavrixApp.h"
@@ -102,6 +103,11 @@ class DlgImportCompetitionTest : public interchange_testing::InterchangeSeasonTe
     if (seasons->currentIndex() < 0) QTest::keyClick(seasons, Qt::Key_Down);
     while (seasons->currentIndex() < index) QTest::keyClick(seasons, Qt::Key_Down);
     while (seasons->currentIndex() > index) QTest::keyClick(seasons, Qt::Key_Up);
+  }
+  static void ChooseType(const CTavrixDlgImportCompetition& dialog, int index) {
+    auto* types = Find<QComboBox>(dialog, "ComboImportFtype");
+    types->setFocus();
+    while (types->currentIndex() < index) QTest::keyClick(types, Qt::Key_Down);
   }
   static std::string PathIn(const fs::path& folder, const std::string& name) { return (folder / name).string(); }
 
@@ -226,6 +232,54 @@ TEST_F(DlgImportCompetitionTest, ChangeImportDirectoryStoresTheFolder) {
   CVxRegistry().GetImportCompFolder(stored);
   EXPECT_EQ(stored, elsewhere.string() + "/");
   EXPECT_EQ(Entries(Find<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"away.txt"});
+}
+
+// A season statistics format defined in the program folder imports from a
+// URL; the engine's format reads nothing, so the import fails.
+TEST_F(DlgImportCompetitionTest, ImportFromUrlFetchesTheSeasonStatisticsPage) {
+  std::ofstream(fs::current_path() / "stcsv.ffc") << "[ITEM 0000]\nsName=ST CSV\nsExt=csv\n";
+  Write("league.csv", "a,b");
+  isapi_testing::CIsapiTestServer server;
+  server.AddReply("\"Team\"\"Riverton\"");
+  CVxRegistry().SetBAPointStreakUrlSeasonImportCSV("http://example.invalid/old.csv");
+
+  CTavrixDlgImportCompetition unchosen;
+  ChooseType(unchosen, 1);
+  EXPECT_TRUE(Find<QPushButton>(unchosen, "Import From URL")->isVisibleTo(&unchosen));
+  EXPECT_FALSE(Find<QPushButton>(unchosen, "Import From URL")->isEnabled());
+
+  CTavrixDlgImportCompetition dialog(nullptr, kSeason);
+  EXPECT_EQ(Entries(Find<QComboBox>(dialog, "ComboImportFtype")),
+            (std::vector<std::string>{"Tavrix (*.txt)", "ST CSV (*.csv)"}));
+  ChooseType(dialog, 1);
+  EXPECT_EQ(Entries(Find<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"league.csv"});
+  ASSERT_TRUE(Find<QPushButton>(dialog, "Import From URL")->isEnabled());
+  testing_support::SaveScreenshot(dialog, "DlgImportCompetitionTest.ImportFromUrlFetchesTheSeasonStatisticsPage");
+  m_prompt->CancelText();
+  Click(dialog, "Import From URL");
+  EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_TRUE(m_prompt->Texts().empty());
+
+  const std::string url = server.Address("/season/stats.csv");
+  m_prompt->AnswerText(url);
+  Click(dialog, "Import From URL");
+  ASSERT_EQ(m_prompt->m_questions.size(), 2u);
+  const platform::PromptRecorder::Question& asked = m_prompt->m_questions.front();
+  EXPECT_EQ(asked.caption, "Import Season Stats From PointStreak. This may take 10-15 seconds.");
+  EXPECT_EQ(asked.prompt, "Enter the URL for the season stats provided by PointStreak.");
+  EXPECT_EQ(asked.text, "http://example.invalid/old.csv");
+  EXPECT_TRUE(asked.cancelAllowed);
+  std::string stored;
+  CVxRegistry().GetBAPointStreakUrlSeasonImportCSV(stored);
+  EXPECT_EQ(stored, url);
+  ASSERT_EQ(server.RequestCount(), 1u);
+  EXPECT_EQ(server.Requests().front().m_method, "GET");
+  EXPECT_EQ(server.Requests().front().m_path, "/season/stats.csv");
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Import File FAILED!!!"});
+  // The reply without line breaks is saved with its doubled quotes split.
+  std::ifstream saved(GTavrixNameGenerator::GetCommonTavrixAppPath() / "tavrix_from_stream.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "\"Team\"\r\n\"Riverton\"");
+  EXPECT_TRUE(fs::exists(m_folder / "league.csv"));
 }
 
 }  // namespace
