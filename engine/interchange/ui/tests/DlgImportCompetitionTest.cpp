@@ -7,10 +7,10 @@
 #include <QTreeView>
 #include <fstream>
 
+#include "engine/centralsync/service/testing/IsapiTestServer.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/factory/EngineRecordFactory.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/ProgramVersion.h"
 #include "engine/foundation/app/TavrixApp.h"
@@ -29,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using interchange_testing::kSeason;
+using interchange_ui_testing::ChooseEntry;
 using interchange_ui_testing::Click;
 using interchange_ui_testing::Find;
 
@@ -94,20 +95,6 @@ class DlgImportCompetitionTest : public interchange_testing::InterchangeSeasonTe
     const QList<QListWidgetItem*> found = files->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << name;
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
-  }
-  static void ChooseSeason(const CTavrixDlgImportCompetition& dialog, const char* season) {
-    auto* seasons = Find<QComboBox>(dialog, "ComboImpSeason");
-    const int index = seasons->findText(season);
-    ASSERT_GE(index, 0) << season;
-    seasons->setFocus();
-    if (seasons->currentIndex() < 0) QTest::keyClick(seasons, Qt::Key_Down);
-    while (seasons->currentIndex() < index) QTest::keyClick(seasons, Qt::Key_Down);
-    while (seasons->currentIndex() > index) QTest::keyClick(seasons, Qt::Key_Up);
-  }
-  static void ChooseType(const CTavrixDlgImportCompetition& dialog, int index) {
-    auto* types = Find<QComboBox>(dialog, "ComboImportFtype");
-    types->setFocus();
-    while (types->currentIndex() < index) QTest::keyClick(types, Qt::Key_Down);
   }
   static std::string PathIn(const fs::path& folder, const std::string& name) { return (folder / name).string(); }
 
@@ -206,7 +193,7 @@ TEST_F(DlgImportCompetitionTest, NativeImportMessages) {
 TEST_F(DlgImportCompetitionTest, ClosingReopensTheOpenGamesSeason) {
   {
     CTavrixDlgImportCompetition dialog(nullptr, kSeason);
-    ChooseSeason(dialog, kOtherSeason);
+    ChooseEntry(Find<QComboBox>(dialog, "ComboImpSeason"), kOtherSeason);
     EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), kOtherSeason);
     EXPECT_EQ(Find<QLabel>(dialog, "CompetitionCount")->text(), "0 Competitions in Selected Season");
   }
@@ -244,14 +231,14 @@ TEST_F(DlgImportCompetitionTest, ImportFromUrlFetchesTheSeasonStatisticsPage) {
   CVxRegistry().SetBAPointStreakUrlSeasonImportCSV("http://example.invalid/old.csv");
 
   CTavrixDlgImportCompetition unchosen;
-  ChooseType(unchosen, 1);
+  ChooseEntry(Find<QComboBox>(unchosen, "ComboImportFtype"), "ST CSV (*.csv)");
   EXPECT_TRUE(Find<QPushButton>(unchosen, "Import From URL")->isVisibleTo(&unchosen));
   EXPECT_FALSE(Find<QPushButton>(unchosen, "Import From URL")->isEnabled());
 
   CTavrixDlgImportCompetition dialog(nullptr, kSeason);
   EXPECT_EQ(Entries(Find<QComboBox>(dialog, "ComboImportFtype")),
             (std::vector<std::string>{"Tavrix (*.txt)", "ST CSV (*.csv)"}));
-  ChooseType(dialog, 1);
+  ChooseEntry(Find<QComboBox>(dialog, "ComboImportFtype"), "ST CSV (*.csv)");
   EXPECT_EQ(Entries(Find<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"league.csv"});
   ASSERT_TRUE(Find<QPushButton>(dialog, "Import From URL")->isEnabled());
   testing_support::SaveScreenshot(dialog, "DlgImportCompetitionTest.ImportFromUrlFetchesTheSeasonStatisticsPage");
