@@ -5,6 +5,7 @@
 // every game and statistics row as it was. The log is written after the
 // commit, and only for a complete import.
 #include <cstdlib>
+#include <exception>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -100,6 +101,9 @@ int CTavrixImportExportFile::RunLeagueImport(const std::function<int()>& mapTeam
       if (mapTeamsAndPlayers()) result = ImportLeagueGames(save);
     } catch (const platform::CException& error) {
       ShowExceptionMessage(error);
+      result = 0;
+    } catch (const std::exception& error) {
+      platform::ShowMessage(error.what());
       result = 0;
     }
     mapped.Commit();

@@ -295,5 +295,21 @@ TEST_F(LeagueImportTest, EachCompleteImportWritesItsLogSectionKeyByKey) {
   EXPECT_EQ(log.GetString("North", "Number Games In Database"), "???");
 }
 
+TEST_F(LeagueImportTest, AConferenceFileReplacesTheRowsOfItsConferenceTeams) {
+  // The conference's teams are Abbot and Xavier (file ids 1 and 2).
+  CTavrixImportExportFile file;
+  EXPECT_EQ(file.ImportCompetitionFile(WriteFile(SFile().Text("1,2", "CONFERENCE"), "CST_North.txt")), -2);
+  std::vector<int> kinds;
+  for (const auto& entry : file.m_aImportTeams) kinds.push_back(entry->m_eTeamType);
+  EXPECT_THAT(kinds, ElementsAre(kQelTeamConference, kQelTeamConference, kQelTeamNonReporting, kQelTeamNonConference));
+  EXPECT_THAT(file.m_aHeaderTeamIds, ElementsAre(1u, 2u));
+  // Xavier's two rows of game 1 gave way to the file's one; its period rows too.
+  EXPECT_THAT(Rows("SELECT COMPID || '|' || PLRID || '|' || SOG FROM SEASON WHERE PLRID IN (20, 21) ORDER BY 1"),
+              ElementsAre("1|20|2", "2|20|1"));
+  EXPECT_THAT(Rows("SELECT PERIODNUM || '|' || TMID || '|' || TM_SOG FROM PERIODTOTALS WHERE COMPID = 1 ORDER BY 1"),
+              ElementsAre("1|1|4", "1|2|5", "2|1|0", "2|2|6"));
+  EXPECT_THAT(Rows("SELECT COUNT(*) FROM COMPETITIONS"), ElementsAre("5"));
+}
+
 }  // namespace
 }  // namespace import_testing
