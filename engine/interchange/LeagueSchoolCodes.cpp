@@ -10,12 +10,12 @@
 
 namespace {
 
-bool AnyRow(platform::CDatabase& database, const std::string& column, const platform::COleVariant& value) {
+// Whether a row meets the condition, whose one parameter is the value.
+bool AnyRow(platform::CDatabase& database, const std::string& condition, const platform::COleVariant& value) {
   platform::CRecordset rows(&database);
   rows.Open(platform::dbOpenSnapshot,
-            std::string("SELECT ") + column + " FROM " + CTavrixSchoolsDatabase::kTableName + " WHERE " + column +
-                " = ?",
-            0, {value});
+            std::string("SELECT College_ID FROM ") + CTavrixSchoolsDatabase::kTableName + " WHERE " + condition, 0,
+            {value});
   return !rows.IsEOF();
 }
 
@@ -37,9 +37,10 @@ CTavrixLeagueSchoolCodes::CTavrixLeagueSchoolCodes() {
 CTavrixLeagueSchoolCodes::~CTavrixLeagueSchoolCodes() = default;
 
 bool CTavrixLeagueSchoolCodes::HasTeamCode(const std::string& code) const {
-  return m_database && AnyRow(*m_database, "TEAMCODE", platform::COleVariant(code));
+  // Without regard to case, whatever the column's collation.
+  return m_database && AnyRow(*m_database, "UCase(TEAMCODE) = UCase(?)", platform::COleVariant(code));
 }
 
 bool CTavrixLeagueSchoolCodes::HasCollegeId(uint32_t collegeId) const {
-  return m_database && AnyRow(*m_database, "College_ID", platform::COleVariant(static_cast<int32_t>(collegeId)));
+  return m_database && AnyRow(*m_database, "College_ID = ?", platform::COleVariant(collegeId));
 }

@@ -24,7 +24,7 @@ class CTavrixLeagueSchoolCodes {
   CTavrixLeagueSchoolCodes& operator=(const CTavrixLeagueSchoolCodes&) = delete;
 
   bool IsOpen() const { return m_database != nullptr; }
-  // Whether a school has the team code (compared as the column compares),
+  // Whether a school has the team code (compared without regard to case),
   // or the college id. False when the list is not open.
   bool HasTeamCode(const std::string& code) const;
   bool HasCollegeId(uint32_t collegeId) const;
