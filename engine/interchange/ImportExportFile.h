@@ -289,6 +289,41 @@ class CTavrixImportExportFile {
   // one chosen.
   void ImportIntoCheck(uint32_t compId);
 
+  // ===== Season-to-date and MaxPreps exports (ImportExportFileSeasonToDate*.cpp)
+ public:
+  // The key that names this program to the MaxPreps service, the first line
+  // of every MaxPreps file.
+  static constexpr char kMaxPrepsPartnerKey[] = "5c8e31a7-94d2-4f0b-a6e3-2b71d09c4f58";
+
+  // The engine's part of a team file: every game of the team (in the
+  // competition list), the team and its opponents (in the team list), the
+  // code check, then the header of kind SEASON, TEAMS and ROSTERS in the
+  // file, which stays open for the sport's sections. 1, or 0 after the
+  // message (nothing is written then).
+  virtual int ExportTavrixTeamSeasonToDateFile(const std::string& path, const TTmID& team);
+  // The same for a conference file: the conference's started games, the
+  // header of kind CONFERENCE with the conference's own team ids.
+  virtual int ExportTavrixConfSeasonToDateFile(const std::string& path, uint32_t conferenceId);
+  // Opens the file and writes the partner key line; the sport writes the
+  // rest and closes it. 1, or 0 after the message.
+  virtual int ExportMaxPrepsCompetitionFile(const std::string& path, TCompID compId, const TTmID& team);
+
+  // The section header of an open statistics query: its columns without
+  // their aggregate prefixes.
+  std::string BuildExportTableHeader(CTavrixRecordSet& recordset, const std::string& tableName);
+  // The record lines of an open statistics query; with teamPlayerIds the
+  // column "<tableName>.PLRID" names the pseudo-player of the player's team.
+  std::string BuildExportRecordsetData(CTavrixRecordSet& recordset, int teamPlayerIds, const std::string& tableName);
+  // The record lines of a ROSTERS query for a season-to-date file: every
+  // pseudo-player, and the players of the exported team (conference 0) or of
+  // the conference, each with its player code in TEAMCODE.
+  std::string BuildExportRecordsetDataPlrCode(CTavrixDBGenericRecordset& recordset, uint32_t conferenceId);
+
+ protected:
+  // The header, TEAMS and ROSTERS of the team list into the file opened at
+  // the path: 1, or 0 after the message when it cannot be opened.
+  int WriteSeasonToDateTeams(const std::string& path, const std::string& kind, uint32_t conferenceId);
+
   // ===== XML files (Xml*.cpp)
  public:
   // The XML file being written, which decides the root element's name.

@@ -1,6 +1,9 @@
 #include "engine/interchange/testing/SeasonToDateSeason.h"
 
 #include "engine/database/conferences/Conference.h"
+#include "engine/database/schools/SchoolsDatabase.h"
+#include "platform/db/SqlQuote.h"
+#include "platform/settings/AppProfile.h"
 
 namespace interchange_testing {
 
@@ -150,12 +153,15 @@ void WriteConference(const std::string& season, uint32_t id, const std::string& 
 }  // namespace
 
 SeasonToDateTest::SeasonToDateTest() {
+  platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
   GTavrixNameGenerator::SetSportAbbrev("VXSOC");
   MakeSeason(kSeason);
   RunSql(SeasonDatabase(), kSeasonRows);
   WriteConference(kSeason, kConference, "North", {kTeamAbc, kTeamXyz});
   OpenSeason(kSeason);
 }
+
+SeasonToDateTest::~SeasonToDateTest() { platform::AppProfile::SetIniPath({}); }
 
 std::filesystem::path SeasonToDateTest::SeasonDatabase() { return SeasonFile(kSeason); }
 
@@ -169,14 +175,14 @@ std::filesystem::path SeasonToDateTest::MakeLeagueSeason() {
 
 void SeasonToDateTest::WriteSchools(const std::string& season, const std::vector<std::string>& codes,
                                     const std::vector<uint32_t>& collegeIds) {
-  std::string sql =
-      "CREATE TABLE LeagueSchools (College_ID LONG, TEAMCODE TEXT(20), College_name TEXT(100), "
-      "College_short_Name TEXT(20), City TEXT(50), State TEXT(30), Mascot TEXT(50), LEAGUE TEXT(50));";
+  const std::filesystem::path path = GTavrixNameGenerator::GetSeasonPath(season) / CTavrixSchoolsDatabase::kFileName;
+  CTavrixSchoolsDatabase::EnsureExists(path);
+  std::string sql;
   for (const std::string& code : codes)
-    sql += "INSERT INTO LeagueSchools (College_ID, TEAMCODE) VALUES (0, '" + code + "');";
+    sql += "INSERT INTO LeagueSchools (College_ID, TEAMCODE) VALUES (0, " + platform::QuoteSqlText(code) + ");";
   for (uint32_t id : collegeIds)
     sql += "INSERT INTO LeagueSchools (College_ID, TEAMCODE) VALUES (" + std::to_string(id) + ", '');";
-  RunSql(GTavrixNameGenerator::GetSeasonPath(season) / "Schools.mdb", sql);
+  RunSql(path, sql);
 }
 
 std::vector<std::string> SeasonToDateTest::GameRows(const std::filesystem::path& database) {

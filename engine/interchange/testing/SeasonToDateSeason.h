@@ -62,10 +62,12 @@ inline constexpr uint32_t kLeagueConference = 1;
 
 }  // namespace season_to_date
 
-// The season above, opened; the sport abbreviation is "VXSOC".
+// The season above, opened; the sport abbreviation is "VXSOC"; the
+// program's settings in a profile file of the test's own.
 class SeasonToDateTest : public dbcore_testing::SeasonFixture {
  protected:
   SeasonToDateTest();
+  ~SeasonToDateTest() override;
 
   static std::filesystem::path SeasonDatabase();
   // Makes the league season (not opened) and answers its database.
