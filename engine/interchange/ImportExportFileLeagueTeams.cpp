@@ -76,7 +76,7 @@ int CTavrixImportExportFile::ResolveRosterTeamsLeague() {
       if (nonMember)
         return SameText(team.m_sLocation, fileTeam.m_sLocation) && SameText(team.m_sNickname, fileTeam.m_sNickname) &&
                SameText(team.m_sAbbrev, fileTeam.m_sAbbrev);
-      return useTeamCode ? SameText(team.m_sTeamCode, fileTeam.m_sTeamCode)
+      return useTeamCode ? SameText(platform::Trim(team.m_sTeamCode), fileTeam.m_sTeamCode)
                          : team.m_lCollegeID == fileTeam.m_lCollegeID;
     });
     if (match != candidates.end()) {
