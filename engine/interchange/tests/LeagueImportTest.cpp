@@ -314,5 +314,33 @@ TEST_F(LeagueImportTest, AConferenceFileReplacesTheRowsOfItsConferenceTeams) {
   EXPECT_THAT(Rows("SELECT COUNT(*) FROM COMPETITIONS"), ElementsAre("5"));
 }
 
+// The file object with its matching of equal games open to the test.
+class MatchingFile : public CTavrixImportExportFile {
+ public:
+  using CTavrixImportExportFile::GetChronoOrderFromFile;
+};
+
+TEST_F(LeagueImportTest, EqualGamesOfADayPairByTheirStartHours) {
+  // The file's first game of the double header starts at 19:00, its second at 13:00.
+  SFile file;
+  file.games[0] = "500\t2\t1\t09/05/2026 07:00PM\t09/05/2026 07:00PM\t1\t1";
+  file.games[1] = "501\t2\t1\t09/05/2026 01:00PM\t09/05/2026 01:00PM\t1\t1";
+  MatchingFile matching;
+  ASSERT_EQ(matching.LoadEntireStream(file.Text()), 1);
+  int home = -1;
+  int visitor = -1;
+  // Only later games join a game's group: the first is second by hour, the second alone.
+  EXPECT_EQ(matching.GetChronoOrderFromFile(0, &home, &visitor), 1);
+  EXPECT_EQ(home, 1);
+  EXPECT_EQ(visitor, 0);
+  EXPECT_EQ(matching.GetChronoOrderFromFile(1, &home, &visitor), 0);
+  EXPECT_EQ(matching.GetChronoOrderFromFile(2, &home, &visitor), 0);
+
+  EXPECT_EQ(Import(file.Text()), -2);
+  ASSERT_GE(m_file.m_aCompIds.size(), 2u);
+  EXPECT_EQ(m_file.m_aCompIds[0], 1u);  // 19:00 in the season
+  EXPECT_EQ(m_file.m_aCompIds[1], 2u);  // 13:00
+}
+
 }  // namespace
 }  // namespace import_testing
