@@ -142,6 +142,7 @@ TEST_F(ImportGameTest, AnotherProgramsGameIsImportedFromTheFileMenu) {
   ASSERT_NE(frame, nullptr);
   std::ofstream(m_imports.Path() / "arbor-beck.xml") << kSogame;
   std::ofstream(m_imports.Path() / "notes.txt") << "not a game";
+  std::ofstream(m_imports.Path() / "broken.xml") << "<sogame source=\"TAS For Soccer\"><team";
   std::string folder = m_imports.Path().string() + "/";
   CVxRegistry().SetImportCompFolder(folder);
 
@@ -156,11 +157,20 @@ TEST_F(ImportGameTest, AnotherProgramsGameIsImportedFromTheFileMenu) {
     ChooseText(typeList, "SC XML (*.xml)");
     auto* files = Named<QListWidget>(*dialog, "ListImpFiles");
     for (int i = 0; i < files->count(); ++i) xmlFiles.push_back(files->item(i)->text().toStdString());
-    ASSERT_EQ(files->count(), 1);
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+    const auto importFile = [&](int row) {
+      QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(row)).center());
+      QTest::mouseClick(Named<QPushButton>(*dialog, "Import File"), Qt::LeftButton);
+    };
+    ASSERT_EQ(files->count(), 2);
+    importFile(1);  // broken.xml
+    EXPECT_EQ(m_prompt->Texts(),
+              (std::vector<std::string>{"Failed to load the file.  A problem exists with the format of the XML file.\n"
+                                        "Try opening with Internet Explorer to get a list of the errors.",
+                                        "Import XML File FAILED!!!"}));
+    ASSERT_EQ(files->count(), 2) << "a file that failed keeps its name";
     testing_support::SaveScreenshot(*dialog, "ImportGameTest.ImportCompetition");
-    QTest::mouseClick(Named<QPushButton>(*dialog, "Import File"), Qt::LeftButton);
-    EXPECT_EQ(files->count(), 0) << "the imported file is set aside";
+    importFile(0);  // arbor-beck.xml
+    EXPECT_EQ(files->count(), 1) << "the imported file is set aside";
     testing_support::SaveScreenshot(*dialog, "ImportGameTest.Imported");
     QTest::mouseClick(Named<QPushButton>(*dialog, "Done"), Qt::LeftButton);
     done = true;
@@ -169,7 +179,7 @@ TEST_F(ImportGameTest, AnotherProgramsGameIsImportedFromTheFileMenu) {
   ASSERT_TRUE(ProcessEventsUntil([&] { return done; }));
 
   EXPECT_EQ(types, (std::vector<std::string>{"Tavrix (*.txt)", "SC XML (*.xml)", "Tavrix Pbp (*.pbx)"}));
-  EXPECT_EQ(xmlFiles, std::vector<std::string>{"arbor-beck.xml"});
+  EXPECT_EQ(xmlFiles, (std::vector<std::string>{"arbor-beck.xml", "broken.xml"}));
   EXPECT_EQ(questions.m_asked,
             (std::vector<std::string>{"Please select the appropriate TEAM", "Please select the appropriate TEAM"}));
   EXPECT_TRUE(fs::exists(m_imports.Path() / "arbor-beck.xml.bak"));

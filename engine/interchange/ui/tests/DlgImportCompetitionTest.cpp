@@ -269,4 +269,30 @@ TEST_F(DlgImportCompetitionTest, ImportFromUrlFetchesTheSeasonStatisticsPage) {
   EXPECT_TRUE(fs::exists(m_folder / "league.csv"));
 }
 
+// "Merge..." runs the merge dialog and shows the dialog's season again;
+// "View Import log..." opens the import log dialog.
+TEST_F(DlgImportCompetitionTest, MergeAndTheImportLogOpenFromTheDialog) {
+  CTavrixDlgImportCompetition dialog(nullptr, kSeason);
+  std::vector<std::string> merged;
+  CTavrixDlgImportCompetition::SetMergeDialog([&](QWidget*) {
+    merged.push_back(GTavrixSeasonDBClient::GetOpenSeasonName());
+    OpenSeason(kOtherSeason);  // the merge dialog chose another season
+    RunSql(SeasonDatabase(), "DELETE FROM COMPETITIONS WHERE COMPID = 18;");
+    return std::string(kOtherSeason);
+  });
+  Click(dialog, "Merge...");
+  CTavrixDlgImportCompetition::SetMergeDialog(nullptr);
+  EXPECT_EQ(merged, std::vector<std::string>{kSeason});
+  EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), kSeason);
+  EXPECT_EQ(Find<QLabel>(dialog, "CompetitionCount")->text(), "1 Competitions in Selected Season");
+
+  QString title;
+  testing_support::OnNextModal([&](QWidget* log) {
+    title = log->windowTitle();
+    Click(*log, "Done");
+  });
+  Click(dialog, "View Import log...");
+  EXPECT_EQ(title, "Season To Date Import Log Verification");
+}
+
 }  // namespace
