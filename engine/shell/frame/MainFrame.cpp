@@ -18,6 +18,7 @@
 #include "engine/admin/teams/ui/DlgConferenceCfg.h"
 #include "engine/admin/teams/ui/DlgTeamCfg.h"
 #include "engine/admin/teams/ui/RosterCfgDlg.h"
+#include "engine/admin/ui/DlgImportSeasonXML.h"
 #include "engine/centralsync/QelSyncRequest.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/records/DBBase.h"
@@ -323,7 +324,7 @@ void CTavrixMainFrame::FileZovazSync() { GTavrixNotAvailable::Show("ZOVAZ Synchr
 void CTavrixMainFrame::FileTavrixSync() { GTavrixQelSyncDialog::Run(SQelSyncRequest()); }
 void CTavrixMainFrame::FileExport() { GTavrixNotAvailable::Show("Export Game", this); }
 void CTavrixMainFrame::FileImport() { CTavrixDlgImportCompetition().DoModal(); }
-void CTavrixMainFrame::FileImportSeasonXML() { GTavrixNotAvailable::Show("Import Season XML", this); }
+void CTavrixMainFrame::FileImportSeasonXML() { CTavrixDlgImportSeasonXML().DoModal(); }
 void CTavrixMainFrame::FileExportSeasonToDate() { GTavrixNotAvailable::Show("Export Season To Date", this); }
 void CTavrixMainFrame::ConfigureQuick() { GTavrixNotAvailable::Show("Quick Display", this); }
 
