@@ -141,6 +141,8 @@ TEST_F(DlgImportCompetitionTest, ANativeGameIsImportedAndSetAside) {
   EXPECT_EQ(Entries(Find<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"notes.txt"});
   std::ifstream kept(m_folder / "game17.txt.bak");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}).substr(0, 6), "<VXSOC");
+  std::ifstream trashed(m_root.Path() / "xdg" / "Trash" / "files" / "game17.txt.bak");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(trashed), {}), "an earlier import");
   EXPECT_EQ(Column(SeasonDatabase(), "SELECT COUNT(*) FROM COMPETITIONS"), std::vector<std::string>{"3"});
 }
 
