@@ -31,7 +31,7 @@ CVXSocApp::CVXSocApp() : CTavrixApp(kTitle) {}
 // document joins this start-up with its subsystem; the main window comes
 // from the factory that the user-interface program installs.
 int CVXSocApp::InitInstance() {
-  SetFactoryPtr(std::make_unique<CVXSocFFFactory>());
+  SetFactoryPtr(std::make_shared<CVXSocFFFactory>());
   UseAccess2000();
   const int firstRun = SetupIniWrite();
 
@@ -155,4 +155,29 @@ int CVXSocApp::ImportCompetitionFile(const std::filesystem::path& path) {
 int CVXSocApp::ImportCompetitionFileXML(const std::filesystem::path& path, int option) {
   IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
   return interchange ? interchange->ImportCompetitionFileXML(path, option) : 0;
+}
+
+int CVXSocApp::ExportTavrixTeamSeasonToDateFile(const std::filesystem::path& path, TTmID teamId, int format,
+                                                int quiet) {
+  IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
+  return interchange ? interchange->ExportTavrixTeamSeasonToDateFile(path, teamId, format, quiet) : 0;
+}
+
+int CVXSocApp::ExportTavrixConfSeasonToDateFile(const std::filesystem::path& path, uint32_t id, int format) {
+  IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
+  return interchange ? interchange->ExportTavrixConfSeasonToDateFile(path, id, format) : 0;
+}
+
+int CVXSocApp::ExportMaxPrepsCompetitionFile(const std::filesystem::path& path, TCompID compId, TTmID teamId) {
+  IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
+  return interchange ? interchange->ExportMaxPrepsCompetitionFile(path, compId, teamId) : 0;
+}
+
+int CVXSocApp::Process3Xml(int kind, std::string& text) {
+  IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
+  if (!interchange || kind < 0) {
+    text.clear();
+    return 0;
+  }
+  return interchange->Process3Xml(static_cast<uint32_t>(kind), text) ? 1 : 0;
 }
