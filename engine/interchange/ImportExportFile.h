@@ -32,11 +32,8 @@ class CTavrixDBCompRec;
 class CTavrixDBGenericRecordset;
 class CTavrixDBPlayerRec;
 class CTavrixDBTeamRec;
-<<<<<<< HEAD
-=======
 class CTavrixLeagueSchoolCodes;
 class CTavrixPOColumnArray;
->>>>>>> h37b
 class CTavrixRecordSet;
 namespace platform {
 class COleVariant;
@@ -433,7 +430,6 @@ class CTavrixImportExportFile {
   int ResolveSeasonFilePlayers(int side, platform::CXmlDocument& document, const std::string& season,
                                std::vector<CTavrixDBPlayerRec>& imported);
 
-<<<<<<< HEAD
   // ===== Season, career and game XML files (ImportExportFileXml*.cpp)
  public:
   // What a failed start of an XML document says.
@@ -532,7 +528,6 @@ class CTavrixImportExportFile {
   int VerifyExportTeams();
   std::string CareerTotalText(CTavrixRecordSet* recordset, const CTavrixPOColumnArray& columns, int index,
                               const std::string& prefix, int forZeroTest) const;
-=======
   // ===== League import of season-to-date files: codes, teams, players, games, the log (ImportExportFileLeague*.cpp)
  public:
   // A game as the league matching compares it: its teams, its day
@@ -653,7 +648,6 @@ class CTavrixImportExportFile {
   // kind ROSTERS, the team's TEAMS section and the ROSTERS header with these
   // columns.
   std::string BuildRosterFileHeader(const CTavrixDBTeamRec& team, const platform::StringArray& columns);
->>>>>>> h37b
 
   // ===== Data members, in the order of the object
  public:

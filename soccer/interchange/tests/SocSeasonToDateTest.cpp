@@ -81,13 +81,13 @@ TEST_F(SocSeasonToDateTest, ConferenceFileLeavesOutGamesNotStartedAndGamesBetwee
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{kExported});
 }
 
-TEST_F(SocSeasonToDateTest, FormatOneWritesNoNativeFile) {
-  EXPECT_EQ(ExportTeam(Target("team.xml"), kTeamAbc, CVXSocImportExportFile::kSeasonXmlFormat), 0);
+TEST_F(SocSeasonToDateTest, FormatOneWritesTheSeasonXmlFileAndNoNativeFile) {
+  EXPECT_EQ(ExportTeam(Target("team.xml"), kTeamAbc, CVXSocImportExportFile::kSeasonXmlFormat), 1);
   CVXSocImportExportFile file;
   EXPECT_EQ(file.ExportTavrixConfSeasonToDateFile(Target("conf.xml").string(), kConference,
                                                   CVXSocImportExportFile::kSeasonXmlFormat),
             0);
-  EXPECT_FALSE(fs::exists(Target("team.xml")));
+  EXPECT_EQ(ReadFile(Target("team.xml")).find("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<soseas "), 0u);
   EXPECT_FALSE(fs::exists(Target("conf.xml")));
   EXPECT_TRUE(m_prompt->Texts().empty());
 }

@@ -198,3 +198,17 @@ TEST_F(SocXmlSeasonFileTest, PeriodsCloseUpOverScorelessPeriods) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the main frame asks for when a game closes or the teams were
+// configured, with Output Season Xml checked: the XML team file, quietly.
+TEST_F(SocXmlSeasonFileTest, TheApplicationsSeasonXmlOutputWritesTheFileQuietly) {
+  const std::filesystem::path path = GTavrixNameGenerator::GetCommonTavrixAppPath() / "season.xml";
+  ASSERT_EQ(GTavrixAppClient::GetApp()->ExportTavrixTeamSeasonToDateFile(path, TTmID(kAces), 1, 1), 1);
+  EXPECT_EQ(ReadFile(path).find("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<soseas source=\"Tavrix Soccer\""),
+            0u);
+  EXPECT_TRUE(m_prompt->m_boxes.empty());
+}
+
+}  // namespace
