@@ -39,6 +39,7 @@ int CVXSocFF::ExportCompetitionFile(const std::filesystem::path& path, uint32_t 
   CTavrixApp* app = GTavrixAppClient::GetApp();
   if (!app) return 0;
   if (m_sFormatName == "Tavrix") return app->ExportTavrixCompetitionFile(path, compId);
+  if (m_sFormatName == "SC XML") return app->ExportTavrixCompetitionFileXML(path, season, compId);
   if (m_sFormatName == "MaxPreps") return app->ExportMaxPrepsCompetitionFile(path, compId, teamId);
   if (m_sFormatName == "Tavrix Pbp") return app->ExportTavrixPackedCompetitionFile(path, compId);
   return 0;
