@@ -58,7 +58,6 @@ bool NothingToAdd(const std::vector<CTavrixRecordSet*>& recordsets, int career) 
 }  // namespace
 
 int CTavrixImportExportFile::ExportTavrixTeamCareerFile(const std::string& season, const TTmID& team) {
-  m_nXmlKind = kXmlKindCareer;
   if (GTavrixSeasonDBClient::GetOpenSeasonName() != season)
     GTavrixSeasonDBClient::OpenSeason(season, GTavrixNameGenerator::GetCommonTavrixAppPath());
   if (!StartXmlExport(kXmlKindCareer, 0)) return 0;
