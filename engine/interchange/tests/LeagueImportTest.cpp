@@ -161,15 +161,18 @@ TEST_F(LeagueImportTest, MapsTeamsAndPlayersByTheirCodesAndAddsTheNewGames) {
 TEST_F(LeagueImportTest, ReplacesTheRowsEachTeamsReportDoesNotHoldItself) {
   const int on = 1;
   CVxRegistry::SetRegistryBool(CVxRegistry::kSectionPreferences, "Delete To Date", &on);
-  EXPECT_EQ(Import(SFile().Text()), -2);
+  SFile file;
+  // Xavier's second row of game 2: a team that had one row gets all the file's.
+  file.opponents.push_back("120\t500\t2\t0\t4");
+  EXPECT_EQ(Import(file.Text()), -2);
   EXPECT_THAT(Rows("SELECT COUNT(*) FROM COMPETITIONS WHERE COMPID = 3"), ElementsAre("0"));  // Delete To Date
 
   // Abbot's rows are the file's: its old row of game 1 is gone.
   EXPECT_THAT(Rows("SELECT COMPID || '|' || PLRID || '|' || G FROM SEASON WHERE PLRID IN (10, 11) ORDER BY 1"),
               ElementsAre("1|10|1", "1|11|1", "2|11|1", "4|11|2"));
-  // Xavier kept its two rows of game 1; its one row of game 2 is the file's.
+  // Xavier kept its two rows of game 1; its one row of game 2 gave way to the file's two.
   EXPECT_THAT(Rows("SELECT COMPID || '|' || PLRID || '|' || SOG FROM SEASON WHERE PLRID IN (20, 21) ORDER BY 1"),
-              ElementsAre("1|20|3", "1|21|3", "2|20|1"));
+              ElementsAre("1|20|3", "1|21|3", "2|20|1", "2|20|4"));
   // Xavier's period rows of game 1 only for the period the season lacked;
   // the Guests' (a non-member) always the file's.
   EXPECT_THAT(Rows("SELECT PERIODNUM || '|' || TMID || '|' || TM_SOG FROM PERIODTOTALS WHERE COMPID = 1 ORDER BY 1"),
