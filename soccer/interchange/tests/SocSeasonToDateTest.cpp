@@ -82,6 +82,7 @@ TEST_F(SocSeasonToDateTest, ConferenceFileLeavesOutGamesNotStartedAndGamesBetwee
 }
 
 TEST_F(SocSeasonToDateTest, FormatOneWritesTheSeasonXmlFileAndNoNativeFile) {
+  GTavrixNameGenerator::SetSportCode("SO");
   EXPECT_EQ(ExportTeam(Target("team.xml"), kTeamAbc, CVXSocImportExportFile::kSeasonXmlFormat), 1);
   CVXSocImportExportFile file;
   EXPECT_EQ(file.ExportTavrixConfSeasonToDateFile(Target("conf.xml").string(), kConference,
