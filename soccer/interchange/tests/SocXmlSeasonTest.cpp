@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/foundation/settings/VxRegistry.h"
+#include "platform/settings/AppProfile.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 #include "platform/variant/OleDateTime.h"
@@ -209,6 +211,34 @@ TEST_F(SocXmlSeasonFileTest, TheApplicationsSeasonXmlOutputWritesTheFileQuietly)
   EXPECT_EQ(ReadFile(path).find("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<soseas source=\"Tavrix Soccer\""),
             0u);
   EXPECT_TRUE(m_prompt->m_boxes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SocXmlSeasonFileTest, ATeamOfTheExportWithoutCodeStopsTheFileUnlessQuiet) {
+  Sql("UPDATE TEAMS SET TEAMCODE = '  ' WHERE TMID = 3");
+  EXPECT_EQ(Export("checked.xml", 0), 0);
+  ASSERT_EQ(m_prompt->m_boxes.size(), 1u);
+  EXPECT_NE(m_prompt->m_boxes[0].text.find("needs to have a valid Team Code"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(Target("checked.xml")));
+  EXPECT_EQ(Export("checked.xml", 1), 1);
+}
+
+TEST_F(SocXmlSeasonFileTest, ATeamCodeEnteredAtThePromptIsKeptAndWritten) {
+  // Teams known by their college ids pass the export check without codes.
+  platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
+  CVxRegistry().SetUseTeamCodeImport(0);
+  Sql("UPDATE TEAMS SET COLLEGEID = 20 + TMID; UPDATE TEAMS SET TEAMCODE = NULL WHERE TMID = 1");
+  m_prompt->AnswerText("RPI123");
+  EXPECT_EQ(Export("coded.xml", 0), 1);
+  platform::AppProfile::SetIniPath({});
+  EXPECT_EQ(m_prompt->Texts().front(), "Team Code needs to be configured for this team [Aces].");
+  ASSERT_EQ(m_prompt->m_questions.size(), 1u);
+  EXPECT_EQ(m_prompt->m_questions[0].caption, "Team Codes are assigned by the league office");
+  EXPECT_EQ(QueryOne("SELECT TEAMCODE FROM TEAMS WHERE TMID = 1"), "RPI123");
+  EXPECT_EQ(Attribute(Target("coded.xml"), "/soseas/team", "code"), "123");
 }
 
 }  // namespace
