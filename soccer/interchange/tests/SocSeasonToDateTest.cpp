@@ -4,6 +4,7 @@
 #include "engine/interchange/testing/SeasonToDateSeason.h"
 #include "platform/text/Text.h"
 #include "soccer/interchange/SocImportExportFile.h"
+#include "soccer/sport/VXSocApp.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
 #include "tests/support/TempFolder.h"
 
@@ -92,6 +93,20 @@ TEST_F(SocSeasonToDateTest, FormatOneWritesNoNativeFile) {
   EXPECT_FALSE(fs::exists(Target("team.xml")));
   EXPECT_FALSE(fs::exists(Target("conf.xml")));
   EXPECT_TRUE(m_prompt->Texts().empty());
+}
+
+TEST_F(SocSeasonToDateTest, TheApplicationHooksWriteTheFiles) {
+  // The application registers itself; its name would move the data folder.
+  const std::string appName = GTavrixNameGenerator::GetAppName();
+  CVXSocApp app;
+  GTavrixNameGenerator::SetAppName(appName);
+  EXPECT_EQ(app.ExportTavrixTeamSeasonToDateFile(Target("team.txt"), kTeamAbc, 0, 0), 1);
+  EXPECT_EQ(ReadFile(Target("team.txt")), ReadFile(fs::path(VXSOC_INTERCHANGE_GOLDEN) / "SeasonToDateABC12.txt"));
+  EXPECT_EQ(app.ExportTavrixConfSeasonToDateFile(Target("conf.txt"), kConference, 0), 1);
+  EXPECT_EQ(ReadFile(Target("conf.txt")).substr(0, 56),
+            "<VXSOC\t5.10.0.0\tTavrix native stat file\t1,2\tCONFERENCE>\r");
+  EXPECT_EQ(app.ExportTavrixTeamSeasonToDateFile(Target("team.xml"), kTeamAbc, 1, 1), 0);
+  EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{kExported, kExported}));
 }
 
 TEST_F(SocSeasonToDateTest, NonMembersNeverCountAsRepeats) {
