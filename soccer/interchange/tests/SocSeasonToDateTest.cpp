@@ -106,7 +106,9 @@ TEST_F(SocSeasonToDateTest, TheApplicationHooksWriteTheFiles) {
   EXPECT_EQ(app.ExportTavrixConfSeasonToDateFile(Target("conf.txt"), kConference, 0), 1);
   EXPECT_EQ(ReadFile(Target("conf.txt")).substr(0, 56),
             "<VXSOC\t5.10.0.0\tTavrix native stat file\t1,2\tCONFERENCE>\r");
-  EXPECT_EQ(app.ExportTavrixTeamSeasonToDateFile(Target("team.xml"), kTeamAbc, 1, 1), 0);
+  GTavrixNameGenerator::SetSportCode("SO");
+  EXPECT_EQ(app.ExportTavrixTeamSeasonToDateFile(Target("team.xml"), kTeamAbc, 1, 1), 1);
+  EXPECT_EQ(ReadFile(Target("team.xml")).find("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<soseas "), 0u);
   EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{kExported, kExported}));
 }
 
