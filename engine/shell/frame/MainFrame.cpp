@@ -26,6 +26,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/frame/SystemPreferences.h"
+#include "engine/shell/frame/core/InterchangeDialogs.h"
 #include "engine/shell/views/TavrixView.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/shell/views/ViewArea.h"
@@ -320,7 +321,7 @@ void CTavrixMainFrame::CareerReports() { GTavrixNotAvailable::Show("Career Repor
 void CTavrixMainFrame::ConfigMessaging() { GTavrixNotAvailable::Show("Messaging", this); }
 void CTavrixMainFrame::FileZovazSync() { GTavrixNotAvailable::Show("ZOVAZ Synchronization", this); }
 void CTavrixMainFrame::FileTavrixSync() { GTavrixQelSyncDialog::Run(SQelSyncRequest()); }
-void CTavrixMainFrame::FileExport() { GTavrixNotAvailable::Show("Export Game", this); }
+void CTavrixMainFrame::FileExport() { GTavrixInterchangeDialogs::RunExportCompetition({}, TTmID()); }
 void CTavrixMainFrame::FileImport() { GTavrixNotAvailable::Show("Import Game", this); }
 void CTavrixMainFrame::FileImportSeasonXML() { GTavrixNotAvailable::Show("Import Season XML", this); }
 void CTavrixMainFrame::FileExportSeasonToDate() { GTavrixNotAvailable::Show("Export Season To Date", this); }

@@ -17,6 +17,7 @@
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/buttons/ButtonST.h"
 #include "engine/shell/frame/core/AdminDialogs.h"
+#include "engine/shell/frame/core/InterchangeDialogs.h"
 #include "engine/shell/frame/core/FrameHooks.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/shell/welcome/WelcomeRules.h"
@@ -106,9 +107,7 @@ void CTavrixViewWelcome::OnBtnImportGame() {
   RefillTeams();
 }
 
-void CTavrixViewWelcome::OnBtnExportGame() {
-  if (ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame()) frame->FileExport();
-}
+void CTavrixViewWelcome::OnBtnExportGame() { GTavrixInterchangeDialogs::RunExportCompetition(m_strSeason, m_selectedTeam); }
 
 void CTavrixViewWelcome::OnBtnDownloadSdhsaa() {
   if (UTavrixWelcome::DownloadSdhsaaRoster(m_selectedTeam.GetValue(), m_strSeason, [this] { OnBtnCfgTeam(); })) {
