@@ -5,10 +5,8 @@
 // player added and written. Reports the medians as median_ms.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <vector>
 
 #include "bench/support/BenchSeason.h"
@@ -65,17 +63,6 @@ CRosterRun& Run() {
   static CRosterRun run;
   return run;
 }
-
-void Measure(benchmark::State& state, const std::function<bool()>& step) {
-  std::vector<double> millis;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    if (!step()) state.SkipWithError("the step failed");
-    millis.push_back(bench_support::MillisSince(start));
-  }
-  state.counters["median_ms"] = bench_support::Median(millis);
-}
-
 // Answers Add New to the team question; no player is asked about.
 class CAddNewTeam : public ITavrixImportChooser {
  public:
@@ -101,7 +88,7 @@ bool ImportIntoNewTeam(const std::string& path) {
 
 void ExportRoster(benchmark::State& state) {
   CRosterRun& run = Run();
-  Measure(state, [&run] {
+  bench_support::MeasureMedian(state, [&run] {
     CTavrixFF format(run.m_definition);
     format.SetExpPath((fs::current_path() / "export.csv").string());
     return format.ExportRosterFile(run.m_team) == 1;
@@ -110,7 +97,7 @@ void ExportRoster(benchmark::State& state) {
 BENCHMARK(ExportRoster)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void ImportRosterIntoNewTeam(benchmark::State& state) {
-  Measure(state, [] { return ImportIntoNewTeam(Run().m_small); });
+  bench_support::MeasureMedian(state, [] { return ImportIntoNewTeam(Run().m_small); });
 }
 BENCHMARK(ImportRosterIntoNewTeam)->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -118,7 +105,7 @@ void CutTenThousandRecords(benchmark::State& state) {
   CRosterRun& run = Run();
   std::ifstream in(run.m_large, std::ios::binary);
   const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Measure(state, [&run, &file] {
+  bench_support::MeasureMedian(state, [&run, &file] {
     CTavrixFF format(run.m_definition);
     if (!format.InitFF()) return false;
     CTavrixFFSection& section = *format.m_aSections.front();
@@ -131,7 +118,7 @@ void CutTenThousandRecords(benchmark::State& state) {
 BENCHMARK(CutTenThousandRecords)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void ImportTenThousandRecordsIntoNewTeam(benchmark::State& state) {
-  Measure(state, [] { return ImportIntoNewTeam(Run().m_large); });
+  bench_support::MeasureMedian(state, [] { return ImportIntoNewTeam(Run().m_large); });
 }
 BENCHMARK(ImportTenThousandRecordsIntoNewTeam)->Iterations(3)->Unit(benchmark::kMillisecond);
 
