@@ -89,6 +89,26 @@ TEST_F(FFExportTest, FailedExportsWriteNoFile) {
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Export Path not set"});
 }
 
+TEST_F(FFExportTest, ATableNameReachesTheQueryOnlyAsAPlainName) {
+  CTavrixFF format(WriteDefinition(
+      "hostile.ffr", "[FILE SECTIONS]\nnum sections=1\n[FILE SEC 001]\ntable=ROSTERS; DELETE FROM TEAMS; --\n"
+                     "section sep=EOF\nnum fields=1\nfield sep=|\n[FILE SEC 001 FIELD 0001]\nID=NUMBER\n"));
+  const std::vector<std::string> before = Snapshot();
+  EXPECT_EQ(Export(format, "hostile.txt"), 0);
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Error in PutSection: Section 0"});
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(FFExportTest, TheDownloadHeaderHoldsTheTeamAndTheChosenRosterColumnsWithoutPlayers) {
+  const platform::StringArray lines =
+      platform::Split(CTavrixFF().ExportRosterFile_PsuedoSdhsaa(m_hawks, {"PLRID", "TMID", "NUMBER"}), '\n');
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "<VXSOC\t5.10.0.0\tTavrix native stat file\tROSTERS>\r");
+  EXPECT_EQ(lines[2].rfind("[" + std::to_string(m_hawks.m_ulTmID) + "\t", 0), 0u);
+  EXPECT_EQ(lines[3], "{ROSTERS\tPLRID\tTMID\tNUMBER}\r");
+  EXPECT_EQ(lines[4], "");
+}
+
 TEST_F(FFExportTest, TheNativeFormatWritesTheTeamAndItsActivePlayers) {
   CTavrixFF named(WriteDefinition("named.ffr", "[FILE FORMAT]\nname=Tavrix\next=ros\n"));
   CTavrixFF builtIn;
