@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/admin/statistics/ui/DlgMerge.h"
 #include "engine/admin/statistics/ui/DlgRebuildStats.h"
 #include "engine/admin/teams/ui/SelectPlayerDlg.h"
 #include "engine/centralsync/ui/DlgQelSync.h"
@@ -17,9 +18,10 @@
 #include "engine/foundation/opengame/OpenGameRolesClient.h"
 #include "engine/foundation/ui/AboutBox.h"
 #include "engine/interchange/ui/DlgFFSelect.h"
+#include "engine/interchange/ui/DlgImportCompetition.h"
+#include "engine/interchange/ui/ImportChooserDialogs.h"
 #include "engine/playbyplay/PbpDoc.h"
 #include "engine/playbyplay/PbpGameData.h"
-#include "engine/reports/print/ui/DlgSelectReportPlayer.h"
 #include "engine/shell/dialogs/DlgGetString.h"
 #include "engine/shell/dialogs/DlgNotAvailable.h"
 #include "platform/archive/AtomicFile.h"
@@ -45,8 +47,15 @@ void ConnectSoccerApp(CVXSocApp& app) {
   // Live entry asks which player a jersey means through the selection dialog.
   static CTavrixDlgSelectPlayer s_selectPlayer;
   ITavrixSelectPlayer::Install(&s_selectPlayer);
-  // Single-player reports ask for their player.
-  CTavrixDlgSelectReportPlayer::Install();
+  // Imports ask through the Resolve and Import Into dialogs; single-player
+  // reports ask for their player through the Resolve dialog.
+  CTavrixImportChooserDialogs::Install();
+  // The import dialog's "Merge..." runs the competition merge.
+  CTavrixDlgImportCompetition::SetMergeDialog([](QWidget* parent) {
+    CTavrixDlgMerge merge(parent);
+    merge.DoModal();
+    return merge.GetSeason();
+  });
   // A roster file that several definitions could read asks "Import As".
   CTavrixDlgFFSelect::Install();
   // A statistics rebuild replays the game through its dialog.

@@ -11,8 +11,9 @@
 class ITavrixReportPlayerChooser {
  public:
   virtual ~ITavrixReportPlayerChooser() = default;
-  // The player chosen among the players under the prompt; id 0 when cancelled.
-  virtual TPlrID SelectPlayer(const std::vector<CTavrixDBPlayerRec>& players, const std::string& prompt) = 0;
+  // The player chosen among the players for the report with the title; id 0
+  // when cancelled.
+  virtual TPlrID SelectPlayer(const std::vector<CTavrixDBPlayerRec>& players, const std::string& title) = 0;
 
   // Returns the one it replaces (not owned).
   static ITavrixReportPlayerChooser* Install(ITavrixReportPlayerChooser* chooser) {
@@ -23,7 +24,7 @@ class ITavrixReportPlayerChooser {
   // Asks the installed chooser for the player of the report with the title.
   static TPlrID SelectPlayerForReport(const std::vector<CTavrixDBPlayerRec>& players, const std::string& title) {
     if (!m_pInstalled) return TPlrID();
-    return m_pInstalled->SelectPlayer(players, "Please select the PLAYER for the " + title + " report");
+    return m_pInstalled->SelectPlayer(players, title);
   }
 
  private:

@@ -25,6 +25,7 @@
 #include "engine/foundation/app/NotAvailable.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
+#include "engine/interchange/ui/DlgImportCompetition.h"
 #include "engine/shell/frame/SystemPreferences.h"
 #include "engine/shell/frame/core/InterchangeDialogs.h"
 #include "engine/shell/views/TavrixView.h"
@@ -322,7 +323,7 @@ void CTavrixMainFrame::ConfigMessaging() { GTavrixNotAvailable::Show("Messaging"
 void CTavrixMainFrame::FileZovazSync() { GTavrixNotAvailable::Show("ZOVAZ Synchronization", this); }
 void CTavrixMainFrame::FileTavrixSync() { GTavrixQelSyncDialog::Run(SQelSyncRequest()); }
 void CTavrixMainFrame::FileExport() { GTavrixInterchangeDialogs::RunExportCompetition({}, TTmID()); }
-void CTavrixMainFrame::FileImport() { GTavrixNotAvailable::Show("Import Game", this); }
+void CTavrixMainFrame::FileImport() { CTavrixDlgImportCompetition().DoModal(); }
 void CTavrixMainFrame::FileImportSeasonXML() { GTavrixNotAvailable::Show("Import Season XML", this); }
 void CTavrixMainFrame::FileExportSeasonToDate() { GTavrixNotAvailable::Show("Export Season To Date", this); }
 void CTavrixMainFrame::ConfigureQuick() { GTavrixNotAvailable::Show("Quick Display", this); }

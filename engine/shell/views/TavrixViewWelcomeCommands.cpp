@@ -103,7 +103,7 @@ void CTavrixViewWelcome::OnBtnLineup() {
 }
 
 void CTavrixViewWelcome::OnBtnImportGame() {
-  if (ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame()) frame->FileImport();
+  GTavrixInterchangeDialogs::RunImportCompetition(m_strSeason);
   RefillTeams();
 }
 

@@ -31,7 +31,6 @@
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/admin/teams/ui/SelectPlayerDlg.h"
-#include "engine/shell/dialogs/DlgNotAvailable.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "platform/db/DaoError.h"
@@ -293,13 +292,10 @@ TEST_F(ProgramWindowTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
     EXPECT_EQ(aboutTitle, "About Tavrix Soccer");
     EXPECT_NE(aboutVersion.find("Tavrix Soccer\nVersion 5.10.0.0"), std::string::npos) << aboutVersion;
 
-    std::string notAvailable;
-    testing_support::OnNextModal([&](QWidget* dialog) {
-      if (auto* text = dialog->findChild<QLabel*>(CTavrixDlgNotAvailable::kTextName))
-        notAvailable = text->text().toStdString();
-    });
+    std::string importTitle;
+    testing_support::OnNextModal([&](QWidget* dialog) { importTitle = dialog->windowTitle().toStdString(); });
     Choose(*frame, "&File", CMainFrame::ID_FILE_IMPORT);
-    EXPECT_EQ(notAvailable, "Import Game is not available yet.");
+    EXPECT_EQ(importTitle, "Import Competition");
 
     Choose(*frame, "&Help", CVXSocApp::ID_HELP_USERS_MANUAL);
     EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return !m_prompt->m_boxes.empty(); }));

@@ -1,6 +1,6 @@
-#include "engine/interchange/ui/ResolveBestGuess.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/interchange/ui/ResolveBestGuess.h"
 
 namespace {
 
@@ -25,8 +25,10 @@ TEST(ResolveBestGuessTest, PicksTheClearestSingleRow) {
       {"a shorter text is compared whole", smith, {{" 9", "Bob", "Smi"}}, -1},
       {"no line feed: none", "Smith", {{"", "", "Smith"}}, -1},
       {"one line feed: empty middle line", "Riverton\nRIV", {{"Riverton", "", "RIV"}, {"Rivers", "Rams", "RIV"}}, 0},
-      {"team by nickname and abbreviation", "Riverton\nRavens\nRIV",
-       {{"Riverside", "Ravens", "RIV"}, {"Riverside", "Rams", "RIV"}}, 0},
+      {"team by nickname and abbreviation",
+       "Riverton\nRavens\nRIV",
+       {{"Riverside", "Ravens", "RIV"}, {"Riverside", "Rams", "RIV"}},
+       0},
   };
   for (const SGuessCase& c : cases) EXPECT_EQ(FindResolveBestGuess(c.m_sItem, c.m_rows), c.m_nExpected) << c.m_szName;
 }

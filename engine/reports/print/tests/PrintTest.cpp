@@ -65,16 +65,16 @@ class ScriptedChooser : public ITavrixReportPlayerChooser {
   ScriptedChooser(const ScriptedChooser&) = delete;
   ScriptedChooser& operator=(const ScriptedChooser&) = delete;
 
-  TPlrID SelectPlayer(const std::vector<CTavrixDBPlayerRec>& players, const std::string& prompt) override {
+  TPlrID SelectPlayer(const std::vector<CTavrixDBPlayerRec>& players, const std::string& title) override {
     m_numbers.clear();
     for (const CTavrixDBPlayerRec& player : players) m_numbers.push_back(player.m_sNumber);
-    m_prompt = prompt;
+    m_title = title;
     return m_answer;
   }
 
   TPlrID m_answer;
   std::vector<std::string> m_numbers;
-  std::string m_prompt;
+  std::string m_title;
 
  private:
   ITavrixReportPlayerChooser* m_previous;
@@ -182,7 +182,7 @@ TEST_F(PrintTest, PlayerForReportIsChosenAmongTheTeamsActivePlayers) {
   EXPECT_EQ(m_report.GetPlayerForReport(), 1);
   EXPECT_EQ(m_report.m_plridPlayer, zed);
   EXPECT_EQ(chooser.m_numbers, (std::vector<std::string>{" 2", " 9", "TM"}));
-  EXPECT_EQ(chooser.m_prompt, "Please select the PLAYER for the Box Score report");
+  EXPECT_EQ(chooser.m_title, "Box Score");
 
   chooser.m_answer = TPlrID();
   EXPECT_EQ(m_report.GetPlayerForReport(), 0);

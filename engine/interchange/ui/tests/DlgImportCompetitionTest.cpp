@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QTreeView>
+#include <fstream>
+
+#include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/factory/EngineRecordFactory.h"
+#include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/foundation/app/AppClient.h"
+#include "engine/foundation/app/ProgramVersion.h"
+#include "engine/foundation/app/TavrixApp.h"
+#include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/settings/VxRegistry.h"
+#include "engine/interchange/ImportExportFile.h"
+#include "engine/interchange/testing/InterchangeSeason.h"
+#include "engine/interchange/ui/DlgImportCompetition.h"
+#include "engine/interchange/ui/DlgImportCompetitionSteps.h"
+#include "engine/interchange/ui/ImportChooserDialogs.h"
+#include "engine/interchange/ui/tests/DialogDriving.h"
+#include "engine/shell/frame/testing/FrameDoubles.h"
+#include "platform/ui/qt/testing/QtTestApp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using interchange_testing::kSeason;
+using interchange_ui_testing::Click;
+using interchange_ui_testing::Find;
+
+// The soccer program's imports as the engine gives them, or a scripted result.
+class ImportingApp : public CTavrixApp {
+ public:
+  ImportingApp() : CTavrixApp(GTavrixNameGenerator::GetAppName()) {}
+  int ImportCompetitionFile(const fs::path& path) override {
+    m_imported.push_back(path.filename().string());
+    if (m_nScripted) return m_nScripted;
+    CTavrixImportExportFile file;
+    return file.ImportCompetitionFile(path.string());
+  }
+  std::vector<std::string> m_imported;
+  int m_nScripted = 0;
+};
+
+constexpr char kOtherSeason[] = "Other";
+
+// The season "Interchange" (game 17 open) and "Other", an import folder
+// holding game 17's native file and files of other types, and the program's
+// import dialogs.
+class DlgImportCompetitionTest : public interchange_testing::InterchangeSeasonTest {
+ protected:
+  DlgImportCompetitionTest() {
+    testing_support::TestApplication();
+    GTavrixAppClient::SetApp(&m_app);
+    MakeSeason(kOtherSeason);
+    OpenSeason(kSeason);
+    EXPECT_EQ(GTavrixActiveCompClient::GetActiveComp()->OpenComp(kSeason, interchange_testing::kGameId, 1), 1);
+    fs::create_directories(m_folder);
+    std::string folder = m_folder.string() + "/";
+    CVxRegistry().SetImportCompFolder(folder);
+    Write("game17.txt", std::string("<VXSOC\t") + kTavrixProgramVersion + "\tnotice\tCOMPETITIONS>\r\n" +
+                            interchange_testing::GameSections());
+    Write("notes.txt", "nothing native here");
+    Write("game.xml", "<sogame/>");
+    fs::create_directories(m_folder / "folder.txt");
+    m_previousChooser = ITavrixImportChooser::Install(nullptr);
+    CTavrixImportChooserDialogs::Install();
+  }
+  ~DlgImportCompetitionTest() override {
+    ITavrixImportChooser::Install(m_previousChooser);
+    GTavrixActiveCompClient::GetActiveComp()->CloseCompetition();
+    GTavrixAppClient::SetApp(nullptr);
+  }
+
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(m_folder / name, std::ios::binary) << text;
+  }
+  static std::vector<std::string> Entries(const QListWidget* list) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
+    return entries;
+  }
+  static std::vector<std::string> Entries(const QComboBox* combo) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < combo->count(); ++i) entries.push_back(combo->itemText(i).toStdString());
+    return entries;
+  }
+  static void ChooseFile(const CTavrixDlgImportCompetition& dialog, const char* name) {
+    auto* files = Find<QListWidget>(dialog, "ListImpFiles");
+    const QList<QListWidgetItem*> found = files->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name;
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
+  }
+  static void ChooseSeason(const CTavrixDlgImportCompetition& dialog, const char* season) {
+    auto* seasons = Find<QComboBox>(dialog, "ComboImpSeason");
+    const int index = seasons->findText(season);
+    ASSERT_GE(index, 0) << season;
+    seasons->setFocus();
+    if (seasons->currentIndex() < 0) QTest::keyClick(seasons, Qt::Key_Down);
+    while (seasons->currentIndex() < index) QTest::keyClick(seasons, Qt::Key_Down);
+    while (seasons->currentIndex() > index) QTest::keyClick(seasons, Qt::Key_Up);
+  }
+  static std::string PathIn(const fs::path& folder, const std::string& name) { return (folder / name).string(); }
+
+  frame_testing::ScopedProfile m_profile{m_root.Path()};
+  const fs::path m_folder = m_root.Path() / "imports";
+  CTavrixDBEngineRecordFactory m_factory;
+  ImportingApp m_app;
+  ITavrixImportChooser* m_previousChooser = nullptr;
+};
+
+TEST_F(DlgImportCompetitionTest, OffersTheTypesFilesOfTheImportFolder) {
+  CTavrixDlgImportCompetition dialog(nullptr, "interchange");
+  EXPECT_EQ(Entries(Find<QComboBox>(dialog, "ComboImportFtype")), (std::vector<std::string>{"Tavrix (*.txt)"}));
+  EXPECT_EQ(Find<QComboBox>(dialog, "ComboImportFtype")->currentIndex(), 0);
+  EXPECT_EQ(Entries(Find<QListWidget>(dialog, "ListImpFiles")), (std::vector<std::string>{"game17.txt", "notes.txt"}));
+  EXPECT_EQ(Find<QComboBox>(dialog, "ComboImpSeason")->currentText(), kSeason);
+  EXPECT_EQ(Find<QLabel>(dialog, "CompetitionCount")->text(), "2 Competitions in Selected Season");
+  EXPECT_FALSE(Find<QPushButton>(dialog, "Import File")->isEnabled());  // no file chosen
+  EXPECT_FALSE(Find<QPushButton>(dialog, "Import From URL")->isVisibleTo(&dialog));
+  testing_support::SaveScreenshot(dialog, "DlgImportCompetitionTest.OffersTheTypesFilesOfTheImportFolder");
+
+  CTavrixDlgImportCompetition unchosen;
+  EXPECT_EQ(Find<QComboBox>(unchosen, "ComboImpSeason")->currentIndex(), -1);
+  EXPECT_FALSE(Find<QPushButton>(unchosen, "Import File")->isEnabled());
+}
+
+// The season holds the game: the import asks Import Into, and the file is
+// kept as ".bak", an older ".bak" going to the trash.
+TEST_F(DlgImportCompetitionTest, ANativeGameIsImportedAndSetAside) {
+  Write("game17.txt.bak", "an earlier import");
+  CTavrixDlgImportCompetition dialog(nullptr, kSeason);
+  ChooseFile(dialog, "game17.txt");
+  QString particulars;
+  testing_support::OnNextModal([&](QWidget* importInto) {
+    particulars = Find<QLabel>(*importInto, "Competition Info")->text();
+    Click(*importInto, "Import New Competition");
+  });
+  Click(dialog, "Import File");
+  // The file gives no start time; game 19 is the import.
+  EXPECT_EQ(particulars,
+            "Imported Competition Info:\nStart Time: 12:00 AM\nWBK 0  EFD 1\nComp Id: Local 19, League 0\n");
+  EXPECT_EQ(m_prompt->Texts(),
+            std::vector<std::string>{"Successfully Imported File!\n" + PathIn(m_folder, "game17.txt")});
+  EXPECT_EQ(Entries(Find<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"notes.txt"});
+  std::ifstream kept(m_folder / "game17.txt.bak");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}).substr(0, 6), "<VXSOC");
+  EXPECT_EQ(Column(SeasonDatabase(), "SELECT COUNT(*) FROM COMPETITIONS"), std::vector<std::string>{"3"});
+}
+
+TEST_F(DlgImportCompetitionTest, AFileOfNoNativeKindFailsAndKeepsItsName) {
+  CTavrixDlgImportCompetition dialog(nullptr, kSeason);
+  ChooseFile(dialog, "notes.txt");
+  Click(dialog, "Import File");
+  EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{"Import File FAILED!!!\nUnsupported File Format.",
+                                                         "Import File FAILED!!!\n " + PathIn(m_folder, "notes.txt")}));
+  EXPECT_TRUE(fs::exists(m_folder / "notes.txt"));
+  EXPECT_EQ(Entries(Find<QListWidget>(dialog, "ListImpFiles")), (std::vector<std::string>{"game17.txt", "notes.txt"}));
+}
+
+// A season-to-date file's result is minus the games it added.
+TEST_F(DlgImportCompetitionTest, ASeasonToDateFileReportsTheGamesAddedAndRefreshesTheCount) {
+  CTavrixDlgImportCompetition dialog(nullptr, kSeason);
+  RunSql(SeasonDatabase(),
+         "INSERT INTO COMPETITIONS (COMPID, V_TMID, H_TMID, DATE) VALUES (30, 1, 2, '2012-10-01'),"
+         " (31, 1, 3, '2012-10-02'), (32, 3, 2, '2012-10-03');");
+  m_app.m_nScripted = -3;
+  ChooseFile(dialog, "game17.txt");
+  Click(dialog, "Import File");
+  EXPECT_EQ(m_prompt->Texts(),
+            std::vector<std::string>{"Successfully Imported File!\n" + PathIn(m_folder, "game17.txt") +
+                                     "\n\n3 new game(s) have been added to the database."});
+  EXPECT_EQ(Find<QLabel>(dialog, "CompetitionCount")->text(), "5 Competitions in Selected Season");
+}
+
+TEST_F(DlgImportCompetitionTest, NativeImportMessages) {
+  const std::string note =
+      "\n\nYou imported a PBX game file. To complete the import process, please open the game and click "
+      "Edit>Rebuild Stats. These stats will not show up in reports until this step is completed.";
+  struct SCase {
+    int m_nResult;
+    eTavrixFileFormat m_eKind;
+    std::string m_sMessage;
+  };
+  const SCase cases[] = {
+      {42, kTavrixFileCompetition, "Successfully Imported File!\n/in/a.txt"},
+      {1, kTavrixFileTeamSeasonToDate, "Successfully Imported File!\n/in/a.txt"},
+      {-2, kTavrixFileConfSeasonToDate,
+       "Successfully Imported File!\n/in/a.txt\n\n2 new game(s) have been added to the database."},
+      {0, kTavrixFileCompetition, "Import File FAILED!!!\n /in/a.txt"},
+      {43, kTavrixFilePacked, "Successfully Imported File!\n/in/a.txt" + note},
+      {0, kTavrixFilePacked, "Import File FAILED!!!\n /in/a.txt" + note},
+  };
+  for (const SCase& c : cases) EXPECT_EQ(NativeImportMessage("/in/a.txt", c.m_nResult, c.m_eKind), c.m_sMessage);
+}
+
+TEST_F(DlgImportCompetitionTest, ClosingReopensTheOpenGamesSeason) {
+  {
+    CTavrixDlgImportCompetition dialog(nullptr, kSeason);
+    ChooseSeason(dialog, kOtherSeason);
+    EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), kOtherSeason);
+    EXPECT_EQ(Find<QLabel>(dialog, "CompetitionCount")->text(), "0 Competitions in Selected Season");
+  }
+  EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), kSeason);
+}
+
+TEST_F(DlgImportCompetitionTest, ChangeImportDirectoryStoresTheFolder) {
+  const fs::path elsewhere = m_root.Path() / "elsewhere";
+  fs::create_directories(elsewhere);
+  std::ofstream(elsewhere / "away.txt") << "x";
+  CTavrixDlgImportCompetition dialog(nullptr, kSeason);
+  testing_support::OnNextModal([&](QWidget* folders) {
+    auto* tree = Find<QTreeView>(*folders, "folderTree");
+    auto* model = static_cast<const QFileSystemModel*>(tree->model());
+    const QModelIndex target = model->index(QString::fromStdString(elsewhere.string()));
+    tree->scrollTo(target);
+    ASSERT_TRUE(testing_support::ProcessEventsUntil([&] { return tree->visualRect(target).isValid(); }));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(target).center());
+    Click(*folders, "okButton");
+  });
+  Click(dialog, "Change Import Directory...");
+  std::string stored;
+  CVxRegistry().GetImportCompFolder(stored);
+  EXPECT_EQ(stored, elsewhere.string() + "/");
+  EXPECT_EQ(Entries(Find<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"away.txt"});
+}
+
+}  // namespace
