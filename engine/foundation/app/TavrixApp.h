@@ -77,6 +77,10 @@ class CTavrixApp : public platform::CWinApp {
   virtual int ExportTavrixCompetitionFile(const std::filesystem::path& path, TCompID compId);
   virtual int ExportTavrixPackedCompetitionFile(const std::filesystem::path& path,
                                                 TCompID compId);
+  // The open game as an XML game file (an empty path asks for one); defined
+  // with the XML game export in the interchange, which builds on this module.
+  virtual int ExportTavrixCompetitionFileXML(const std::filesystem::path& path, const std::string& season,
+                                             TCompID compId);
   virtual int ExportTavrixTeamCareerFile(const std::filesystem::path& path, TTmID teamId);
   virtual int ExportTavrixTeamSeasonToDateFile(const std::filesystem::path& path, TTmID teamId,
                                                int first, int second);
