@@ -1,8 +1,10 @@
 // The roster formats on a season with a 40-player team: the roster exported
 // through the separated definition (under 20 ms), a 40-player file of that
 // definition imported into a new team (under 50 ms), 10,000 records cut from
-// one file (under 2 s), and those records imported into a new team, each
-// player added and written. Reports the medians as median_ms.
+// one file (under 2 s), those records imported into a new team, each
+// player added and written, and a 40-player roster page of the association
+// downloaded from a local server and imported into a team without players
+// (under 200 ms). Reports the medians as median_ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,7 +19,11 @@
 #include "engine/interchange/formats/FF.h"
 #include "engine/interchange/formats/FFSection.h"
 #include "engine/interchange/formats/testing/RosterDefinitions.h"
+#include "engine/centralsync/service/testing/IsapiTestServer.h"
 #include "engine/interchange/ImportChooser.h"
+#include "engine/interchange/ImportExportFile.h"
+#include "engine/interchange/SdhsaaRoster.h"
+#include "platform/settings/AppProfile.h"
 
 namespace {
 
@@ -121,5 +127,38 @@ void ImportTenThousandRecordsIntoNewTeam(benchmark::State& state) {
   bench_support::MeasureMedian(state, [] { return ImportIntoNewTeam(Run().m_large); });
 }
 BENCHMARK(ImportTenThousandRecordsIntoNewTeam)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The association's roster page of 40 players, as its server sends it.
+std::string RosterPage() {
+  std::string page = "LightJersey\tDarkJersey\tFirst\tLast\tPosition\tYear<br>";
+  for (int player = 0; player < kPlayers; ++player)
+    page += std::to_string(1 + player) + "\t" + std::to_string(50 + player) + "\tFirst" + std::to_string(player) +
+            "\tLast" + std::to_string(player) + "\tF\tSR<br>";
+  return page + "<!DOCTYPE html><html></html>";
+}
+
+void DownloadAssociationRoster(benchmark::State& state) {
+  Run();
+  constexpr int kDownloads = 20;
+  isapi_testing::CIsapiTestServer server;
+  platform::AppProfile::SetIniPath(fs::current_path() / "Tavrix Soccer.ini");
+  platform::AppProfile::WriteString("Preferences", sdhsaa::kAddressSetting, server.Address(""));
+  GTavrixNameGenerator::SetSportCode("SO");
+  // One team without players for each download, so every player is added unasked.
+  std::vector<CTavrixDBTeamRec> teams(kDownloads);
+  for (int index = 0; index < kDownloads; ++index) {
+    teams[index].m_sLocation = "Download " + std::to_string(index);
+    teams[index].m_sTeamCode = "SDA" + std::to_string(1000 + index);
+    teams[index].AddRecord();
+    server.AddReply(RosterPage());
+  }
+  size_t next = 0;
+  bench_support::MeasureMedian(state, [&] {
+    CTavrixImportExportFile file;
+    return file.ImportSdhsaaRoster(teams[next++ % teams.size()], GTavrixSeasonDBClient::GetOpenSeasonName()) == 1;
+  });
+  platform::AppProfile::SetIniPath({});
+}
+BENCHMARK(DownloadAssociationRoster)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
