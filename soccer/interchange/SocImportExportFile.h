@@ -103,6 +103,42 @@ class CVXSocImportExportFile : public CTavrixImportExportFile {
   // The new game's period totals and shutouts; a database error is raised.
   void FinishSogameImport(TCompID compId);
 
+  // ===== Season-to-date, MaxPreps and league statistics (SocSeasonToDate*.cpp, SocMaxPreps*.cpp, SocLeagueQueries*.cpp)
+ public:
+  using CTavrixImportExportFile::ExportTavrixConfSeasonToDateFile;
+  using CTavrixImportExportFile::ExportTavrixTeamSeasonToDateFile;
+  // The format number of the season XML team file.
+  static constexpr int kSeasonXmlFormat = 1;
+
+  // The team file: native (any format but 1) or the season XML file
+  // (format 1). The native file ends with "Successfully exported file!!!",
+  // quiet or not. 1, or 0.
+  int ExportTavrixTeamSeasonToDateFile(const std::string& path, const TTmID& team, int format, int quiet);
+  // The conference file, native only (format 1 gives 0). 1, or 0.
+  int ExportTavrixConfSeasonToDateFile(const std::string& path, uint32_t conferenceId, int format);
+  // Adds to the record set the game-by-game statistics of the team's players
+  // (own side; the conference's when the team is not valid) or of everybody
+  // else in the same games (opponents' side, one row per game), over the one
+  // competition when it is valid, else over m_aCompIds. Does not open it.
+  void FormatSQLSeasonToDateStats(CTavrixRecordSet& recordset, const TTmID& team, int ownSide, TCompID compId);
+
+  // The team's player lines of the game in a MaxPreps file. 1, or 0 when the
+  // file cannot be opened.
+  int ExportMaxPrepsCompetitionFile(const std::string& path, TCompID compId, const TTmID& team) override;
+  // The player's value fields of the game, each after "|".
+  std::string GetMaxPrepsPlayerStats(TCompID compId, TPlrID player);
+
+  // The league statistics query of the kind for the text "<team id>
+  // <competition ids>", returned in the text; false and an empty text for a
+  // kind soccer does not answer.
+  bool Process3Xml(uint32_t kind, std::string& text);
+
+ private:
+  // The native sections after the engine's part, the success message; 1.
+  int WriteSeasonToDateGames(const TTmID& team);
+  // The SEASON or Opponents.SEASON section of the statistics query.
+  std::string BuildSeasonToDateStatsSection(const TTmID& team, int ownSide);
+
   // ===== Data members
  public:
   // The packed file an export to memory built; empty until then.

@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "engine/centralsync/service/IsapiPost.h"
+#include "engine/centralsync/service/StreamFile.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
@@ -238,8 +240,9 @@ void CTavrixDlgImportCompetition::OnButtonImpPointStreak() {
   if (platform::AskText(question, url) != platform::ETextAnswer::kOk) return;
   registry.SetBAPointStreakUrlSeasonImportCSV(url);
   const platform::CWaitCursor wait;
-  const std::string file = (GTavrixNameGenerator::GetCommonTavrixAppPath() / "tavrix_from_stream.txt").string();
-  // TODO fetch
+  const std::string reply = SendIsapiPost(url, "", {}, kIsapiVerbGet);
+  std::string file;
+  SaveStreamToFile(file, reply, 1);
   if (m_formats.ImportCompetitionFile(format, file, m_strSeason)) {
     ShowCompetitionsToList();
   } else {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -21,6 +22,16 @@ Control* Find(const QWidget& dialog, const char* name) {
 
 inline void Click(const QWidget& dialog, const char* button) {
   QTest::mouseClick(Find<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
+// Chooses the combo box's entry of that text with the keyboard.
+inline void ChooseEntry(QComboBox* combo, const QString& text) {
+  const int index = combo->findText(text);
+  ASSERT_GE(index, 0) << text.toStdString();
+  combo->setFocus();
+  if (combo->currentIndex() < 0) QTest::keyClick(combo, Qt::Key_Down);
+  while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
+  while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
 }
 
 // The banner a dialog put above its controls (it has no meta-object, so

@@ -7,6 +7,7 @@
 #include <QTreeView>
 #include <fstream>
 
+#include "engine/centralsync/service/testing/IsapiTestServer.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/factory/EngineRecordFactory.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
@@ -28,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using interchange_testing::kSeason;
+using interchange_ui_testing::ChooseEntry;
 using interchange_ui_testing::Click;
 using interchange_ui_testing::Find;
 
@@ -93,15 +95,6 @@ class DlgImportCompetitionTest : public interchange_testing::InterchangeSeasonTe
     const QList<QListWidgetItem*> found = files->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << name;
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
-  }
-  static void ChooseSeason(const CTavrixDlgImportCompetition& dialog, const char* season) {
-    auto* seasons = Find<QComboBox>(dialog, "ComboImpSeason");
-    const int index = seasons->findText(season);
-    ASSERT_GE(index, 0) << season;
-    seasons->setFocus();
-    if (seasons->currentIndex() < 0) QTest::keyClick(seasons, Qt::Key_Down);
-    while (seasons->currentIndex() < index) QTest::keyClick(seasons, Qt::Key_Down);
-    while (seasons->currentIndex() > index) QTest::keyClick(seasons, Qt::Key_Up);
   }
   static std::string PathIn(const fs::path& folder, const std::string& name) { return (folder / name).string(); }
 
@@ -200,7 +193,7 @@ TEST_F(DlgImportCompetitionTest, NativeImportMessages) {
 TEST_F(DlgImportCompetitionTest, ClosingReopensTheOpenGamesSeason) {
   {
     CTavrixDlgImportCompetition dialog(nullptr, kSeason);
-    ChooseSeason(dialog, kOtherSeason);
+    ChooseEntry(Find<QComboBox>(dialog, "ComboImpSeason"), kOtherSeason);
     EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), kOtherSeason);
     EXPECT_EQ(Find<QLabel>(dialog, "CompetitionCount")->text(), "0 Competitions in Selected Season");
   }
@@ -226,6 +219,80 @@ TEST_F(DlgImportCompetitionTest, ChangeImportDirectoryStoresTheFolder) {
   CVxRegistry().GetImportCompFolder(stored);
   EXPECT_EQ(stored, elsewhere.string() + "/");
   EXPECT_EQ(Entries(Find<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"away.txt"});
+}
+
+// A season statistics format defined in the program folder imports from a
+// URL; the engine's format reads nothing, so the import fails.
+TEST_F(DlgImportCompetitionTest, ImportFromUrlFetchesTheSeasonStatisticsPage) {
+  std::ofstream(fs::current_path() / "stcsv.ffc") << "[ITEM 0000]\nsName=ST CSV\nsExt=csv\n";
+  Write("league.csv", "a,b");
+  isapi_testing::CIsapiTestServer server;
+  server.AddReply("\"Team\"\"Riverton\"");
+  CVxRegistry().SetBAPointStreakUrlSeasonImportCSV("http://example.invalid/old.csv");
+
+  CTavrixDlgImportCompetition unchosen;
+  ChooseEntry(Find<QComboBox>(unchosen, "ComboImportFtype"), "ST CSV (*.csv)");
+  EXPECT_TRUE(Find<QPushButton>(unchosen, "Import From URL")->isVisibleTo(&unchosen));
+  EXPECT_FALSE(Find<QPushButton>(unchosen, "Import From URL")->isEnabled());
+
+  CTavrixDlgImportCompetition dialog(nullptr, kSeason);
+  EXPECT_EQ(Entries(Find<QComboBox>(dialog, "ComboImportFtype")),
+            (std::vector<std::string>{"Tavrix (*.txt)", "ST CSV (*.csv)"}));
+  ChooseEntry(Find<QComboBox>(dialog, "ComboImportFtype"), "ST CSV (*.csv)");
+  EXPECT_EQ(Entries(Find<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"league.csv"});
+  ASSERT_TRUE(Find<QPushButton>(dialog, "Import From URL")->isEnabled());
+  testing_support::SaveScreenshot(dialog, "DlgImportCompetitionTest.ImportFromUrlFetchesTheSeasonStatisticsPage");
+  m_prompt->CancelText();
+  Click(dialog, "Import From URL");
+  EXPECT_EQ(server.RequestCount(), 0u);
+  EXPECT_TRUE(m_prompt->Texts().empty());
+
+  const std::string url = server.Address("/season/stats.csv");
+  m_prompt->AnswerText(url);
+  Click(dialog, "Import From URL");
+  ASSERT_EQ(m_prompt->m_questions.size(), 2u);
+  const platform::PromptRecorder::Question& asked = m_prompt->m_questions.front();
+  EXPECT_EQ(asked.caption, "Import Season Stats From PointStreak. This may take 10-15 seconds.");
+  EXPECT_EQ(asked.prompt, "Enter the URL for the season stats provided by PointStreak.");
+  EXPECT_EQ(asked.text, "http://example.invalid/old.csv");
+  EXPECT_TRUE(asked.cancelAllowed);
+  std::string stored;
+  CVxRegistry().GetBAPointStreakUrlSeasonImportCSV(stored);
+  EXPECT_EQ(stored, url);
+  ASSERT_EQ(server.RequestCount(), 1u);
+  EXPECT_EQ(server.Requests().front().m_method, "GET");
+  EXPECT_EQ(server.Requests().front().m_path, "/season/stats.csv");
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Import File FAILED!!!"});
+  // The reply without line breaks is saved with its doubled quotes split.
+  std::ifstream saved(GTavrixNameGenerator::GetCommonTavrixAppPath() / "tavrix_from_stream.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "\"Team\"\r\n\"Riverton\"");
+  EXPECT_TRUE(fs::exists(m_folder / "league.csv"));
+}
+
+// "Merge..." runs the merge dialog and shows the dialog's season again;
+// "View Import log..." opens the import log dialog.
+TEST_F(DlgImportCompetitionTest, MergeAndTheImportLogOpenFromTheDialog) {
+  CTavrixDlgImportCompetition dialog(nullptr, kSeason);
+  std::vector<std::string> merged;
+  CTavrixDlgImportCompetition::SetMergeDialog([&](QWidget*) {
+    merged.push_back(GTavrixSeasonDBClient::GetOpenSeasonName());
+    OpenSeason(kOtherSeason);  // the merge dialog chose another season
+    RunSql(SeasonDatabase(), "DELETE FROM COMPETITIONS WHERE COMPID = 18;");
+    return std::string(kOtherSeason);
+  });
+  Click(dialog, "Merge...");
+  CTavrixDlgImportCompetition::SetMergeDialog(nullptr);
+  EXPECT_EQ(merged, std::vector<std::string>{kSeason});
+  EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), kSeason);
+  EXPECT_EQ(Find<QLabel>(dialog, "CompetitionCount")->text(), "1 Competitions in Selected Season");
+
+  QString title;
+  testing_support::OnNextModal([&](QWidget* log) {
+    title = log->windowTitle();
+    Click(*log, "Done");
+  });
+  Click(dialog, "View Import log...");
+  EXPECT_EQ(title, "Season To Date Import Log Verification");
 }
 
 }  // namespace
