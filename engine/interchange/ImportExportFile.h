@@ -33,7 +33,6 @@ class CTavrixDBGenericRecordset;
 class CTavrixDBPlayerRec;
 class CTavrixDBTeamRec;
 class CTavrixLeagueSchoolCodes;
-class CTavrixPOColumnArray;
 class CTavrixRecordSet;
 namespace platform {
 class COleVariant;
@@ -521,9 +520,6 @@ class CTavrixImportExportFile {
   int LoadXmlTemplate(const std::string& xmlTemplate);
 
  private:
-  // A career column's value from the accumulated values; for the zero test
-  // the pen-minutes and innings forms go through the calculator and FIRST
-  // columns take the map alone.
   // The team's text (division or code) with trailing blanks removed; while
   // empty, the message and the question, and an answer stored in the team's
   // row. Nobody to answer leaves it empty.
@@ -534,9 +530,9 @@ class CTavrixImportExportFile {
   // The condition on TMID that finds the team in any season, by its team
   // code or else its college id, and its gender; "" when it has neither.
   static std::string CareerTeamFilter(const CTavrixDBTeamRec& team);
-  // Every team of the export has a usable code and gender (after the check's
-  // own message when not).
-  int VerifyExportTeams();
+  // A career column's value from the accumulated values; for the zero test
+  // the pen-minutes and innings forms go through the calculator and FIRST
+  // columns take the map alone.
   std::string CareerTotalText(CTavrixRecordSet* recordset, const CTavrixPOColumnArray& columns, int index,
                               const std::string& prefix, int forZeroTest) const;
 

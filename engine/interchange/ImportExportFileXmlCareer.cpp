@@ -2,6 +2,8 @@
 // career map and the career totals, as the sport queries them. A team is
 // found in each season by its team code or college id; its players are
 // matched from season to season by their "Last, First" name.
+#include <algorithm>
+
 #include "engine/database/query/RecordSet.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/TeamRec.h"
@@ -48,6 +50,12 @@ std::string Quoted(const std::string& text) {
   return "'" + quoted + "'";
 }
 
+// How many entries the parallel arrays hold together.
+size_t Entries(const std::vector<CTavrixRecordSet*>& recordsets, const std::vector<const CTavrixPOColumnArray*>& columns,
+               const platform::StringArray& names, const std::vector<uint8_t>& create) {
+  return std::min({recordsets.size(), columns.size(), names.size(), create.size()});
+}
+
 bool NothingToAdd(const std::vector<CTavrixRecordSet*>& recordsets, int career) {
   if (career) return false;
   for (CTavrixRecordSet* recordset : recordsets)
@@ -58,7 +66,6 @@ bool NothingToAdd(const std::vector<CTavrixRecordSet*>& recordsets, int career) 
 }  // namespace
 
 int CTavrixImportExportFile::ExportTavrixTeamCareerFile(const std::string& season, const TTmID& team) {
-  m_nXmlKind = kXmlKindCareer;
   if (GTavrixSeasonDBClient::GetOpenSeasonName() != season)
     GTavrixSeasonDBClient::OpenSeason(season, GTavrixNameGenerator::GetCommonTavrixAppPath());
   if (!StartXmlExport(kXmlKindCareer, 0)) return 0;
@@ -189,7 +196,7 @@ int CTavrixImportExportFile::AddSeasonToCareerXml(const std::vector<CTavrixRecor
     // else with the player's first row found.
     platform::CXmlNode seasonElement;
     if (career && !(seasonElement = player.AppendChild(m_pXmlDoc->CreateElement("season")))) return 0;
-    for (size_t k = 0; k < recordsets.size(); ++k) {
+    for (size_t k = 0; k < Entries(recordsets, columns, names, create); ++k) {
       CTavrixRecordSet* recordset = recordsets[k];
       if (career) {
         AddTotalsRecordToXml(seasonElement, recordset, columns[k], names[k], create[k], key);
@@ -213,7 +220,7 @@ int CTavrixImportExportFile::AddSeasonTotalsToCareerXml(const std::vector<CTavri
   if (!totals) return 0;
   platform::CXmlNode seasonElement = totals.AppendChild(m_pXmlDoc->CreateElement("season"));
   if (!seasonElement) return 0;
-  for (size_t k = 0; k < recordsets.size(); ++k) {
+  for (size_t k = 0; k < Entries(recordsets, columns, names, create); ++k) {
     if (career) {
       AddTotalsRecordToXml(seasonElement, recordsets[k], columns[k], names[k], create[k], "totals");
     } else {

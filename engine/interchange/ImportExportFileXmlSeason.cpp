@@ -92,8 +92,6 @@ std::string CTavrixImportExportFile::AskTeamText(const CTavrixDBTeamRec& team, c
   return text;
 }
 
-int CTavrixImportExportFile::VerifyExportTeams() { return 1; }
-
 int CTavrixImportExportFile::ExportTavrixTeamSeasonToDateFileXml(TTmID teamId, int quiet) {
   if (!StartXmlExport(kXmlKindSeason, quiet)) return 0;
   if (!teamId.IsValid()) return 0;
@@ -120,7 +118,7 @@ int CTavrixImportExportFile::ExportTavrixTeamSeasonToDateFileXml(TTmID teamId, i
     if (!quiet) platform::ShowMessage(kNoCompetitions, {}, platform::MB_OK | platform::MB_ICONERROR);
     return 0;
   }
-  if (!quiet && !VerifyExportTeams()) return 0;
+  if (!quiet && !VerifyGenderAndCode(m_aHeaderTeamIds)) return 0;
 
   BuildXmlHeaderAttributesNcaaSeason();
   BuildXmlAttributesNcaaSeasonVenue(team, quiet);

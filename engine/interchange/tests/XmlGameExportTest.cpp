@@ -6,11 +6,13 @@
 #include <sstream>
 
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
+#include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/tree/EditorClient.h"
 #include "engine/foundation/tree/testing/MockEditor.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "engine/liveoutputs/WebCastClients.h"
 #include "engine/liveoutputs/testing/ScriptedWebCast.h"
+#include "platform/settings/AppProfile.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -33,6 +35,7 @@ std::string Bytes(const std::filesystem::path& path) {
 class XmlGameExportTest : public activecomp_testing::ActiveCompTest {
  protected:
   XmlGameExportTest() {
+    platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
     m_component.Object().m_sXmlDoc = kLiveDocument;
     GTavrixEditorClient::m_pEditor = &m_editor;
     m_previousDialog = platform::InstallFileDialog([this](const platform::SFileDialog& dialog) {
@@ -43,6 +46,7 @@ class XmlGameExportTest : public activecomp_testing::ActiveCompTest {
   ~XmlGameExportTest() override {
     platform::InstallFileDialog(m_previousDialog);
     GTavrixEditorClient::m_pEditor = nullptr;
+    platform::AppProfile::SetIniPath({});
   }
 
   uint32_t OpenGame(uint8_t entryMode) {
@@ -88,6 +92,8 @@ TEST_F(XmlGameExportTest, LiveDocumentWrittenAsLatin1) {
 TEST_F(XmlGameExportTest, FileChosenInTheSaveDialog) {
   const uint32_t compId = OpenGame(EM_BOX_GAME_TOTALS);
   EXPECT_CALL(m_editor, UpdateEditor()).Times(0);
+  std::string folder = (m_root.Path() / "exports").string();
+  CVxRegistry().SetExportCompFolder(folder);
   EXPECT_EQ(m_file.ExportTavrixCompetitionFileXML("", kSeason, compId), 0) << "cancelled";
   EXPECT_TRUE(m_prompt->m_boxes.empty());
   m_chosen = Target().string();
@@ -97,6 +103,7 @@ TEST_F(XmlGameExportTest, FileChosenInTheSaveDialog) {
   EXPECT_FALSE(m_dialogs[0].m_bOpen);
   EXPECT_EQ(m_dialogs[0].m_sDefaultExt, "xml");
   EXPECT_EQ(m_dialogs[0].m_sFilter, "XML Files (*.xml)|*.xml|All Files (*.*)|*.*||");
+  EXPECT_EQ(m_dialogs[0].m_sFolder, (m_root.Path() / "exports" / "").string());
 }
 
 TEST_F(XmlGameExportTest, OnlyTheOpenGameIsExported) {

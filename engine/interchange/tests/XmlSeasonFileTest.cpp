@@ -6,7 +6,9 @@
 #include "engine/database/factory/EngineRecordFactory.h"
 #include "engine/database/seasondb/testing/SeasonFixture.h"
 #include "engine/foundation/app/ProgramVersion.h"
+#include "engine/foundation/settings/VxRegistry.h"
 #include "engine/interchange/ImportExportFile.h"
+#include "platform/settings/AppProfile.h"
 #include "platform/xml/XmlDocument.h"
 
 namespace {
@@ -21,11 +23,12 @@ constexpr uint32_t kDogs = 4;  // no game in the season
 // home win with a scoreless overtime, is a conference game; game 102 has not
 // started; game 104 is lost 0-1 away.
 constexpr char kSeasonRows[] = R"(
-INSERT INTO TEAMS (TMID, TMACTIVE, ABBREV, LOCATION, TEAMSHORT, TEAMCODE, LEAGUEID, DIVISION, CONFERENCE, COACH)
-  VALUES (1, -1, 'ACE', 'Aces', 'Aces U', 'RPI123', 5, 'II', 'North', 'Kim Park');
-INSERT INTO TEAMS (TMID, TMACTIVE, ABBREV, LOCATION, TEAMCODE, LEAGUEID) VALUES (2, -1, 'BEA', 'Bears', 'B2', 6);
-INSERT INTO TEAMS (TMID, TMACTIVE, ABBREV, LOCATION, TEAMSHORT, TEAMCODE, LEAGUEID)
-  VALUES (3, -1, 'CAT', 'Cats', 'Cats C  ', 'RPIC3', 7);
+INSERT INTO TEAMS (TMID, TMACTIVE, ABBREV, LOCATION, TEAMSHORT, TEAMCODE, COLLEGEID, LEAGUEID, DIVISION, CONFERENCE,
+  COACH) VALUES (1, -1, 'ACE', 'Aces', 'Aces U', 'RPI123', 11, 5, 'II', 'North', 'Kim Park');
+INSERT INTO TEAMS (TMID, TMACTIVE, ABBREV, LOCATION, TEAMCODE, COLLEGEID, LEAGUEID)
+  VALUES (2, -1, 'BEA', 'Bears', 'B2', 22, 6);
+INSERT INTO TEAMS (TMID, TMACTIVE, ABBREV, LOCATION, TEAMSHORT, TEAMCODE, COLLEGEID, LEAGUEID)
+  VALUES (3, -1, 'CAT', 'Cats', 'Cats C  ', 'RPIC3', 33, 7);
 INSERT INTO TEAMS (TMID, TMACTIVE, ABBREV, LOCATION, TEAMCODE) VALUES (4, -1, 'DOG', 'Dogs', 'D4');
 INSERT INTO COMPETITIONS (COMPID, V_TMID, H_TMID, DATE, COMPTYPEID, LEAGUEID, NUMPERIODS, CITY, STATE, STATUS, ATTENDANCE)
   VALUES (101, 2, 1, '2023-09-01 19:30:00', 3, 900, 1, ' Springfield', 'IL', 0, 250);
@@ -54,8 +57,10 @@ class XmlSeasonFileTest : public dbcore_testing::SeasonFixture {
     RunSql(SeasonFile(kSeason), kSeasonRows);
     std::ofstream(GTavrixNameGenerator::GetSeasonPath(kSeason) / "Rules.ini") << "[RULES]\nNumberOfPeriods=2\n";
     OpenSeason(kSeason);
+    platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
   }
   ~XmlSeasonFileTest() override {
+    platform::AppProfile::SetIniPath({});
     GTavrixNameGenerator::SetSportCode(m_previousCode);
     GTavrixNameGenerator::SetRuleStrings(m_previousRules);
   }
@@ -183,7 +188,7 @@ TEST_F(XmlSeasonFileTest, MissingDivisionIsAskedUntilGiven) {
 }
 
 TEST_F(XmlSeasonFileTest, MissingDivisionWithNobodyToAsk) {
-  RunSql(SeasonFile(kSeason), "UPDATE TEAMS SET DIVISION = NULL, GENDER = -1 WHERE TMID = 1;");
+  RunSql(SeasonFile(kSeason), "UPDATE TEAMS SET DIVISION = NULL WHERE TMID = 1; UPDATE TEAMS SET GENDER = -1;");
   ASSERT_EQ(m_file.ExportTavrixTeamSeasonToDateFileXml(TTmID(kAces), 1), 1);
   EXPECT_TRUE(m_prompt->m_boxes.empty()) << "quiet";
   EXPECT_TRUE(m_prompt->m_questions.empty());
@@ -198,6 +203,8 @@ TEST_F(XmlSeasonFileTest, MissingDivisionWithNobodyToAsk) {
 }
 
 TEST_F(XmlSeasonFileTest, MissingTeamCodeIsAskedAndKept) {
+  // Teams known by their college ids pass the export check without codes.
+  CVxRegistry().SetUseTeamCodeImport(0);
   RunSql(SeasonFile(kSeason), "UPDATE TEAMS SET TEAMCODE = '' WHERE TMID = 1;");
   m_prompt->AnswerText("RPI123");
   ASSERT_EQ(m_file.ExportTavrixTeamSeasonToDateFileXml(TTmID(kAces), 0), 1);
@@ -207,6 +214,17 @@ TEST_F(XmlSeasonFileTest, MissingTeamCodeIsAskedAndKept) {
   EXPECT_EQ(m_prompt->m_questions[0].prompt, "Please enter the code for Aces.");
   EXPECT_EQ(TeamColumn("TEAMCODE"), "RPI123");
   EXPECT_EQ(Node("/soseas/team").GetAttribute("code").value_or("-"), "123");
+}
+
+TEST_F(XmlSeasonFileTest, ExportCheckStopsATeamWithoutCode) {
+  RunSql(SeasonFile(kSeason), "UPDATE TEAMS SET TEAMCODE = '  ' WHERE TMID = 3;");
+  EXPECT_EQ(m_file.ExportTavrixTeamSeasonToDateFileXml(TTmID(kAces), 0), 0);
+  ASSERT_EQ(m_prompt->m_boxes.size(), 1u);
+  EXPECT_EQ(m_prompt->m_boxes[0].text, "Export Failed!  Cats needs to have a valid Team Code");
+  EXPECT_FALSE(Node("/soseas/venue").GetAttribute("type")) << "nothing built";
+  m_prompt->Clear();
+  EXPECT_EQ(m_file.ExportTavrixTeamSeasonToDateFileXml(TTmID(kAces), 1), 1) << "quiet: no check";
+  EXPECT_TRUE(m_prompt->m_boxes.empty());
 }
 
 }  // namespace
