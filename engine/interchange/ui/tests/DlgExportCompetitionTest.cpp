@@ -21,6 +21,7 @@
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/ui/FolderDialog.h"
 #include "engine/interchange/ImportExportFile.h"
+#include "engine/interchange/ui/testing/TestCompetitionFormats.h"
 #include "engine/interchange/testing/InterchangeSeason.h"
 #include "engine/interchange/ui/DlgExportCompetition.h"
 #include "platform/settings/AppProfile.h"
@@ -95,44 +96,13 @@ TEST(ExportCompetitionNameTest, AGameIsHomeOrAwayByItsLocation) {
   }
 }
 
-// A format that writes the native competition file, or fails.
-class CTestFormat : public CTavrixFF {
- public:
-  CTestFormat(const char* name, const char* extension, bool writes) : m_bWrites(writes) {
-    m_sFFName = name;
-    m_sFileExt = extension;
-  }
-  int ExportCompetitionFile(const fs::path& path, uint32_t compId, const std::string&, uint32_t) override {
-    if (!m_bWrites) return 0;
-    CTavrixImportExportFile file;
-    if (!file.ExportTavrixCompetitionFile(path.string(), TCompID(compId), 1)) return 0;
-    file.CloseFile();
-    return 1;
-  }
-
- private:
-  bool m_bWrites;
-};
-
-class CTestFactory : public CTavrixFFFactory {
- public:
-  int AllNewFileFormatsComp(CTavrixFFList& formats) override {
-    formats.clear();
-    formats.push_back(std::make_unique<CTestFormat>("Tavrix", "txt", true));
-    formats.push_back(std::make_unique<CTestFormat>("SC XML", "xml", false));
-    formats.push_back(std::make_unique<CTestFormat>("MaxPreps", "txt", true));
-    formats.push_back(std::make_unique<CTestFormat>("Tavrix Pbp", "pbx", false));
-    return static_cast<int>(formats.size());
-  }
-};
-
 class DlgExportCompetitionTest : public interchange_testing::InterchangeSeasonTest {
  protected:
   DlgExportCompetitionTest() : m_app(GTavrixNameGenerator::GetAppName()) {
     testing_support::TestApplication();
     platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
     GTavrixNameGenerator::SetSportCode("SO");
-    m_app.SetFactoryPtr(std::make_shared<CTestFactory>());
+    m_app.SetFactoryPtr(std::make_shared<CTavrixTestCompetitionFactory>());
     GTavrixAppClient::SetApp(&m_app);
     fs::create_directories(m_exports.Path() / "chosen");
     std::string folder = m_exports.Path().string();
