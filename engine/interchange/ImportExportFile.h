@@ -429,17 +429,6 @@ class CTavrixImportExportFile {
   int ResolveSeasonFilePlayers(int side, platform::CXmlDocument& document, const std::string& season,
                                std::vector<CTavrixDBPlayerRec>& imported);
 
-  // ===== State association roster download (SdhsaaRosterImport.cpp)
- public:
-  // Downloads the team's roster from the association's roster page (its
-  // school by the TEAMCODE, its sport by the season's gender) and imports it
-  // as a native roster file: 1, or 0 after the message.
-  int ImportSdhsaaRoster(const CTavrixDBTeamRec& team, const std::string& season);
-  // A native roster file's text before its player records: the header of
-  // kind ROSTERS, the team's TEAMS section and the ROSTERS header with these
-  // columns.
-  std::string BuildRosterFileHeader(const CTavrixDBTeamRec& team, const platform::StringArray& columns);
-
   // ===== Season, career and game XML files (ImportExportFileXml*.cpp)
  public:
   // What a failed start of an XML document says.
@@ -645,6 +634,17 @@ class CTavrixImportExportFile {
   // The decision on the statistics rows of a game and team, taken at the
   // section's first record of them.
   std::map<std::pair<uint32_t, uint32_t>, int> m_mapLeagueRowDecisions;
+
+  // ===== State association roster download (SdhsaaRosterImport.cpp)
+ public:
+  // Downloads the team's roster from the association's roster page (its
+  // school by the TEAMCODE, its sport by the season's gender) and imports it
+  // as a native roster file: 1, or 0 after the message.
+  int ImportSdhsaaRoster(const CTavrixDBTeamRec& team, const std::string& season);
+  // A native roster file's text before its player records: the header of
+  // kind ROSTERS, the team's TEAMS section and the ROSTERS header with these
+  // columns.
+  std::string BuildRosterFileHeader(const CTavrixDBTeamRec& team, const platform::StringArray& columns);
 
   // ===== Data members, in the order of the object
  public:

@@ -81,7 +81,8 @@ class CTavrixApp : public platform::CWinApp {
   // with the XML game export in the interchange, which builds on this module.
   virtual int ExportTavrixCompetitionFileXML(const std::filesystem::path& path, const std::string& season,
                                              TCompID compId);
-  virtual int ExportTavrixTeamCareerFile(const std::filesystem::path& path, TTmID teamId);
+  // The team career file of the season, written in the season's folder.
+  virtual int ExportTavrixTeamCareerFile(const std::string& season, TTmID teamId);
   virtual int ExportTavrixTeamSeasonToDateFile(const std::filesystem::path& path, TTmID teamId,
                                                int first, int second);
   virtual int ExportTavrixTeamGameByGameToDateFile(const std::filesystem::path& path,
