@@ -2,10 +2,13 @@
 // Competition dialog opened over an import folder of 1,000 competition files
 // (seasons listed, the formats listed, the folder's files listed and sorted,
 // the season opened and its games listed, the dialog shown; target under
-// 300 ms).
+// 300 ms); the Export Competition dialog opened on the season with the
+// soccer formats (target under 200 ms), and a team change refilling its
+// competition list (target under 50 ms).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <chrono>
 #include <filesystem>
@@ -18,11 +21,15 @@
 #include "bench/ui/QtBenchMain.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
+#include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/foundation/app/TavrixApp.h"
+#include "engine/interchange/ui/DlgExportCompetition.h"
 #include "engine/interchange/ui/DlgImportCompetition.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/text/Text.h"
 #include "platform/ui/PromptRecorder.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
+#include "soccer/sport/formats/SocFFFactory.h"
 
 namespace {
 
@@ -75,6 +82,78 @@ void BM_ImportCompetitionOpensOver1000Files(benchmark::State& state) {
   bench_support::ReportMedianAndP90(state.counters, millis);
 }
 BENCHMARK(BM_ImportCompetitionOpensOver1000Files)->Unit(benchmark::kMillisecond);
+
+// The season opened last, and an application whose factory gives the
+// soccer competition formats.
+class CExportSeason {
+ public:
+  CExportSeason() : m_app(GTavrixNameGenerator::GetAppName()) {
+    platform::AppProfile::SetIniPath(fs::current_path() / "Tavrix Soccer.ini");
+    bench_support::MakeOpenSeason(kSeason, kGames, 18, 2);
+    // Both teams active, so the dialog lists them.
+    GTavrixSeasonDBClient::GetSeasonDB()->Execute("UPDATE TEAMS SET TMACTIVE = YES, LOCATION = 'Team ' & TMID");
+    CVxRegistry().SetLastOpenSeason(kSeason);
+    m_app.SetFactoryPtr(std::make_shared<CVXSocFFFactory>());
+  }
+  ~CExportSeason() { platform::AppProfile::SetIniPath({}); }
+  CExportSeason(const CExportSeason&) = delete;
+  CExportSeason& operator=(const CExportSeason&) = delete;
+
+ private:
+  bench_support::BenchRoot m_root;
+  CTavrixApp m_app;
+};
+
+void BM_ExportCompetitionOpens(benchmark::State& state) {
+  const CExportSeason season;
+  const platform::ScopedPromptRecorder prompt;
+  std::vector<double> millis;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    CTavrixDlgExportCompetition dialog(nullptr, {}, TTmID());
+    dialog.OnInitDialog();
+    dialog.show();
+    QApplication::processEvents();
+    millis.push_back(bench_support::MillisSince(start));
+    if (dialog.findChild<QListWidget*>("6186")->count() == 0) {
+      state.SkipWithError("the season's games are not listed");
+      break;
+    }
+  }
+  bench_support::ReportMedianAndP90(state.counters, millis);
+}
+BENCHMARK(BM_ExportCompetitionOpens)->Unit(benchmark::kMillisecond);
+
+void BM_ExportCompetitionTeamChange(benchmark::State& state) {
+  const CExportSeason season;
+  const platform::ScopedPromptRecorder prompt;
+  CTavrixDlgExportCompetition dialog(nullptr, {}, TTmID());
+  dialog.OnInitDialog();
+  dialog.show();
+  QApplication::processEvents();
+  auto* teams = dialog.findChild<QComboBox*>("6185");
+  auto* games = dialog.findChild<QListWidget*>("6186");
+  if (teams->count() < 2) {
+    state.SkipWithError("the season has fewer than two teams");
+    return;
+  }
+  std::vector<double> millis;
+  int team = 0;
+  for (auto _ : state) {
+    team = 1 - team;
+    const auto start = std::chrono::steady_clock::now();
+    teams->setCurrentIndex(team);
+    emit teams->activated(team);
+    QApplication::processEvents();
+    millis.push_back(bench_support::MillisSince(start));
+    if (games->count() == 0) {
+      state.SkipWithError("the team's games are not listed");
+      break;
+    }
+  }
+  bench_support::ReportMedianAndP90(state.counters, millis);
+}
+BENCHMARK(BM_ExportCompetitionTeamChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/tree/EditorClient.h"
 #include "engine/foundation/tree/PbpEditor.h"
+#include "engine/interchange/DlgFile.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Prompt.h"
@@ -42,14 +43,13 @@ int CTavrixImportExportFile::ExportTavrixCompetitionFileXML(const std::string& p
   }
   std::string target = path;
   if (target.empty()) {
-    platform::SFileDialog dialog;
-    dialog.m_bOpen = false;
-    dialog.m_sDefaultExt = "xml";
-    dialog.m_sFilter = "XML Files (*.xml)|*.xml|All Files (*.*)|*.*||";
-    CVxRegistry().GetExportCompFolder(dialog.m_sFolder);
-    const std::optional<std::string> chosen = platform::RunFileDialog(dialog);
-    if (!chosen) return 0;
-    target = *chosen;
+    CTavrixDlgFile dialog(0, "xml", {}, platform::OFN_HIDEREADONLY | platform::OFN_OVERWRITEPROMPT | platform::OFN_LONGNAMES,
+                          "XML Files (*.xml)|*.xml|All Files (*.*)|*.*||");
+    std::string folder;
+    CVxRegistry().GetExportCompFolder(folder);
+    dialog.SetInitialDir(folder);
+    if (dialog.DoModal() != platform::IDOK) return 0;
+    target = dialog.GetPathName();
   }
   if (ITavrixPbpEditor* editor = GTavrixEditorClient::GetEditor();
       editor && GTavrixActiveCompClient::GetEntryMode() == EM_PLAY_BY_PLAY)

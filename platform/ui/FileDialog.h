@@ -15,6 +15,7 @@ inline constexpr uint32_t OFN_OVERWRITEPROMPT = 0x2;
 inline constexpr uint32_t OFN_HIDEREADONLY = 0x4;
 inline constexpr uint32_t OFN_PATHMUSTEXIST = 0x800;
 inline constexpr uint32_t OFN_FILEMUSTEXIST = 0x1000;
+inline constexpr uint32_t OFN_LONGNAMES = 0x200000;
 
 struct SFileDialog {
   bool m_bOpen = true;         // an open dialog (the file must exist), else a save dialog

@@ -65,7 +65,8 @@ class CFolderChooserWindow : public QDialog {
 }  // namespace
 
 CTavrixDlgFolder::CTavrixDlgFolder(std::string* result, QWidget* parent)
-    : CTavrixDlgFile(1, {}, "*..*", platform::OFN_OVERWRITEPROMPT | platform::OFN_HIDEREADONLY, {}, parent),
+    : CTavrixDlgFile(1, {}, "*..*", platform::OFN_OVERWRITEPROMPT | platform::OFN_HIDEREADONLY, {}),
+      m_pParent(parent),
       m_pResult(result) {}
 
 int CTavrixDlgFolder::DoModal() {

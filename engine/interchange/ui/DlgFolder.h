@@ -6,7 +6,9 @@
 
 #include <string>
 
-#include "engine/interchange/ui/DlgFile.h"
+#include "engine/interchange/DlgFile.h"
+
+class QWidget;
 
 class CTavrixDlgFolder : public CTavrixDlgFile {
  public:
@@ -21,6 +23,7 @@ class CTavrixDlgFolder : public CTavrixDlgFile {
   int DoModal() override;
 
  private:
+  QWidget* m_pParent;
   std::string m_sWindowTitle;
   std::string* m_pResult;
 };

@@ -29,6 +29,7 @@
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/interchange/ui/DlgImportCompetition.h"
 #include "engine/shell/frame/SystemPreferences.h"
+#include "engine/shell/frame/core/InterchangeDialogs.h"
 #include "engine/shell/views/TavrixView.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/shell/views/ViewArea.h"
@@ -323,7 +324,7 @@ void CTavrixMainFrame::CareerReports() { GTavrixNotAvailable::Show("Career Repor
 void CTavrixMainFrame::ConfigMessaging() { GTavrixNotAvailable::Show("Messaging", this); }
 void CTavrixMainFrame::FileZovazSync() { GTavrixNotAvailable::Show("ZOVAZ Synchronization", this); }
 void CTavrixMainFrame::FileTavrixSync() { GTavrixQelSyncDialog::Run(SQelSyncRequest()); }
-void CTavrixMainFrame::FileExport() { GTavrixNotAvailable::Show("Export Game", this); }
+void CTavrixMainFrame::FileExport() { GTavrixInterchangeDialogs::RunExportCompetition({}, TTmID()); }
 void CTavrixMainFrame::FileImport() { CTavrixDlgImportCompetition().DoModal(); }
 void CTavrixMainFrame::FileImportSeasonXML() { CTavrixDlgImportSeasonXML().DoModal(); }
 // Opened with no parent window, as the export dialog of a season's office.

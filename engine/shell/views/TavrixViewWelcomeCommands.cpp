@@ -107,9 +107,7 @@ void CTavrixViewWelcome::OnBtnImportGame() {
   RefillTeams();
 }
 
-void CTavrixViewWelcome::OnBtnExportGame() {
-  if (ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame()) frame->FileExport();
-}
+void CTavrixViewWelcome::OnBtnExportGame() { GTavrixInterchangeDialogs::RunExportCompetition(m_strSeason, m_selectedTeam); }
 
 void CTavrixViewWelcome::OnBtnDownloadSdhsaa() {
   if (UTavrixWelcome::DownloadSdhsaaRoster(m_selectedTeam.GetValue(), m_strSeason, [this] { OnBtnCfgTeam(); })) {

@@ -11,6 +11,7 @@
 #include "engine/admin/teams/ui/DlgTeamCfg.h"
 #include "engine/admin/teams/ui/RosterCfgDlg.h"
 #include "engine/foundation/lists/ui/ItemSelection.h"
+#include "engine/interchange/DlgFile.h"
 #include "engine/shell/buttons/ButtonST.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/frame/core/FrameGame.h"
@@ -125,22 +126,21 @@ void CTavrixDlgTeamCfg::OnLookUp() {
 
 void CTavrixDlgTeamCfg::OnImport() {
   UpdateDataIn();
-  // The application's factory offers no roster format yet: the filter holds
-  // only the "All" entries.
-  platform::SFileDialog request;
-  request.m_sDefaultExt = "ros";
-  request.m_sFileName = "*.ros";
-  request.m_sFilter = "All Roster Files ()||All Files (*.*)|*.*||";
-  CVxRegistry().GetImportTeamFolder(request.m_sFolder);
-  const std::optional<std::string> path = platform::RunFileDialog(request);
-  if (!path) {
+  CTavrixDlgFile dialog(1, "ros", "*.ros", platform::OFN_LONGNAMES | platform::OFN_FILEMUSTEXIST | platform::OFN_HIDEREADONLY,
+                        m_editor.GetImportFilter());
+  std::string start;
+  CVxRegistry().GetImportTeamFolder(start);
+  dialog.SetInitialDir(start);
+  if (dialog.DoModal() != platform::IDOK) {
     platform::ShowMessage("Team Import FAILED!");
     return;
   }
-  std::string folder = path->substr(0, path->find_last_of('/') + 1);
+  const std::string path = dialog.GetPathName();
+  std::string folder = path.substr(0, path.find_last_of('/') + 1);
   CVxRegistry().SetImportTeamFolder(folder);
-  platform::ShowMessage(CTavrixTeamEditor::ImportRosterFile(*path) ? "Team Successfully Imported!"
-                                                                    : "Team Import FAILED!!!");
+  const int imported = m_editor.ImportRosterFile(path);
+  if (imported == CTavrixTeamEditor::kImportCancelled) return;
+  platform::ShowMessage(imported ? "Team Successfully Imported!" : "Team Import FAILED!!!");
   ShowTeamsToListByTeamID(TTmID());
   ClearEditBoxes();
   UpdateTeamsListed();
@@ -153,11 +153,27 @@ void CTavrixDlgTeamCfg::OnExport() {
     platform::ShowMessage("Please Select a Team.");
     return;
   }
-  if (m_pFormats->count() == 0) {
+  if (m_editor.GetFormats().empty()) {
     platform::ShowMessage("No file formats are available");
     return;
   }
-  platform::ShowMessage("Please select a file format");
+  const int chosen = m_pFormats->currentIndex();
+  if (chosen < 0 || static_cast<size_t>(chosen) >= m_editor.GetFormats().size()) {
+    platform::ShowMessage("Please select a file format");
+    return;
+  }
+  const size_t format = static_cast<size_t>(chosen);
+  CTavrixDlgFile dialog(0, m_editor.GetFormats()[format]->GetFileExt(), m_editor.GetExportFileName(format),
+                        platform::OFN_LONGNAMES | platform::OFN_HIDEREADONLY | platform::OFN_OVERWRITEPROMPT,
+                        m_editor.GetExportFilter(format));
+  std::string start;
+  CVxRegistry().GetExportTeamFolder(start);
+  dialog.SetInitialDir(start);
+  if (dialog.DoModal() != platform::IDOK) return;
+  const std::string path = dialog.GetPathName();
+  std::string folder = path.substr(0, path.find_last_of('/') + 1);
+  CVxRegistry().SetExportTeamFolder(folder);
+  if (!m_editor.ExportRosterFile(format, path)) platform::ShowMessage("Export Failed");
 }
 
 void CTavrixDlgTeamCfg::OnFemale() { m_pFemale->setChecked(m_editor.ConfirmFemale(m_pFemale->isChecked()) != 0); }

@@ -9,3 +9,11 @@ void GTavrixInterchangeDialogs::RunImportCompetition(const std::string& season) 
     GTavrixNotAvailable::Show("Import Game");
   }
 }
+
+void GTavrixInterchangeDialogs::RunExportCompetition(const std::string& season, TTmID team) {
+  if (s_pfnExportCompetition) {
+    s_pfnExportCompetition(season, team);
+  } else {
+    GTavrixNotAvailable::Show("Export Game");
+  }
+}

@@ -1,4 +1,4 @@
-#include "engine/interchange/ui/DlgFile.h"
+#include "engine/interchange/DlgFile.h"
 
 #include <optional>
 #include <system_error>
@@ -7,9 +7,8 @@
 #include "platform/ui/Prompt.h"
 
 CTavrixDlgFile::CTavrixDlgFile(int openFileDialog, const std::string& defaultExt, const std::string& fileName,
-                               uint32_t flags, const std::string& filter, QWidget* parent)
-    : m_pParent(parent),
-      m_bOpenFileDialog(openFileDialog),
+                               uint32_t flags, const std::string& filter)
+    : m_bOpenFileDialog(openFileDialog),
       m_sDefaultExt(defaultExt),
       m_sFileName(fileName),
       m_ulFlags(flags),

@@ -1,21 +1,19 @@
 // The engine's file dialog: the platform's file dialog run between saving
 // and restoring the working directory, because the engine finds its own
 // files (the format definitions) relative to it and a file dialog may move
-// it as the user browses.
+// it as the user browses. Core code and windows use it alike.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
-class QWidget;
-
 class CTavrixDlgFile {
  public:
   // The filter as "Text (*.txt)|*.txt|All Files (*.*)|*.*||"; flags are the
   // platform's OFN_ flags.
   CTavrixDlgFile(int openFileDialog, const std::string& defaultExt = {}, const std::string& fileName = {},
-                 uint32_t flags = 0, const std::string& filter = {}, QWidget* parent = nullptr);
+                 uint32_t flags = 0, const std::string& filter = {});
   // Makes the remembered directory current again, whatever the user did.
   virtual ~CTavrixDlgFile();
   CTavrixDlgFile(const CTavrixDlgFile&) = delete;
@@ -33,7 +31,6 @@ class CTavrixDlgFile {
   int SaveCurrentWorkingDirectory();
   int RestoreCurrentWorkingDirectory();
 
-  QWidget* m_pParent;
   std::string m_sInitialDir;
 
  private:
