@@ -1,8 +1,12 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/interchange/compformat/FFItemTree.h"
 #include "engine/interchange/compformat/FFSecItem.h"
 #include "engine/interchange/compformat/tests/CompFormatFixture.h"
+#include "engine/interchange/formats/FF.h"
 
 namespace compformat_testing {
 namespace {
@@ -45,10 +49,17 @@ TEST_F(ExportTest, AGameIsWrittenInTheDefinitionsLayout) {
   EXPECT_EQ(CTavrixFFItem::GetHomeTmID().GetValue(), interchange_testing::kHomeTeam);
   EXPECT_EQ(CTavrixFFItem::GetVisitTmID().GetValue(), interchange_testing::kVisitorTeam);
 
-  // A second export writes the same bytes again.
+  // A second export writes the same bytes again, and the format writes them to its file.
   CByteArray again;
   ASSERT_EQ(tree.Export(TCompID(interchange_testing::kGameId), again), 1);
   EXPECT_EQ(again, golden);
+  CTavrixFF format(Write(GameDefinition()));
+  EXPECT_EQ(format.GetFFName(), "Fixture Game");
+  const std::filesystem::path file = m_root.Path() / "game.dat";
+  format.SetExpPath(file.string());
+  ASSERT_EQ(format.WriteFile(again), 1);
+  std::ifstream written(file, std::ios::binary);
+  EXPECT_EQ(CByteArray(std::istreambuf_iterator<char>(written), {}), golden);
 }
 
 TEST_F(ExportTest, LayoutsTheDriverDoesNotWriteAreRefusedWithTheSectionsLine) {
