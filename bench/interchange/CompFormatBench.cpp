@@ -9,12 +9,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/support/BenchSeason.h"
 #include "bench/support/Timing.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
-#include "engine/database/teams/PlayerRec.h"
+#include "engine/database/query/RecordSet.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/interchange/ImportExportFileSections.h"
 #include "engine/interchange/compformat/FFCompFormat.h"
@@ -81,6 +82,8 @@ void BuildLargeDefinition(benchmark::State& state) {
   platform::ScopedPromptRecorder prompt;
   Prepare();
   const std::string file = compformat_testing::WriteDefinition(DefinitionPath(), LargeDefinition());
+  // A definition is an older file: one written this second is read afresh at every key.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   std::vector<double> millis;
   for (auto _ : state) {
     CTavrixFFItemTree tree;
@@ -97,8 +100,10 @@ void ExportGame(benchmark::State& state) {
   bench_support::BenchRoot root;
   platform::ScopedPromptRecorder prompt;
   Prepare();
+  const std::string file = compformat_testing::WriteDefinition(DefinitionPath(), GameDefinition());
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   CTavrixFFItemTree tree;
-  if (!tree.Build(compformat_testing::WriteDefinition(DefinitionPath(), GameDefinition()), kSeason)) std::abort();
+  if (!tree.Build(file, kSeason)) std::abort();
   std::vector<double> millis;
   for (auto _ : state) {
     CByteArray bytes;
@@ -116,16 +121,16 @@ BENCHMARK(ExportGame)->Unit(benchmark::kMillisecond);
 void FillStores(CTavrixImportExportFileSections& store) {
   const int rosters = store.AddSectionHeader("ROSTERS\tPLRID\tTMID\tNUMBER\tFIRSTNAME\tLASTNAME", '\t');
   const int season = store.AddSectionHeader("SEASON\tPLRID\tCOMPID\tPERIODNUM\tPLAYED\tSOG\tG", '\t');
-  for (uint32_t team = 1; team <= 2; ++team) {
-    std::vector<CTavrixDBPlayerRec> players;
-    CTavrixDBPlayerRec::GetArray(players, TTmID(team), 1, nullptr, 0);
-    for (const CTavrixDBPlayerRec& player : players) {
-      const std::string id = std::to_string(player.GetAutoNumber());
-      store.AddSectionData(rosters, id + "\t" + std::to_string(team) + "\t" + player.m_sNumber + "\t" +
-                                        player.m_sFirstName + "\t" + player.m_sLastName, '\t');
-      for (int period = 1; period <= 2; ++period)
-        store.AddSectionData(season, id + "\t0\t" + std::to_string(period) + "\t1\t2\t1", '\t');
-    }
+  CTavrixRecordSet players(kSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
+  players.Open(platform::dbOpenSnapshot,
+               "SELECT PLRID, TMID, NUMBER, FIRSTNAME, LASTNAME FROM ROSTERS WHERE TMID IN (1, 2) ORDER BY PLRID");
+  for (; !players.IsEOF(); players.MoveNext()) {
+    const auto text = [&](const char* column) { return players.GetFieldValueAsString(column, 0, 0); };
+    const std::string id = text("PLRID");
+    store.AddSectionData(rosters, id + "\t" + text("TMID") + "\t" + text("NUMBER") + "\t" + text("FIRSTNAME") + "\t" +
+                                      text("LASTNAME"), '\t');
+    for (int period = 1; period <= 2; ++period)
+      store.AddSectionData(season, id + "\t0\t" + std::to_string(period) + "\t1\t2\t1", '\t');
   }
 }
 
@@ -133,6 +138,8 @@ void ImportGameStores(benchmark::State& state) {
   bench_support::BenchRoot root;
   platform::ScopedPromptRecorder prompt;
   Prepare();
+  // Every player matched by jersey and names: none is asked about.
+  GTavrixSeasonDBClient::GetSeasonDB()->Execute("UPDATE ROSTERS SET FIRSTNAME = 'First'");
   std::vector<double> millis;
   for (auto _ : state) {
     state.PauseTiming();

@@ -120,7 +120,7 @@ TEST_F(QueriesTest, PeriodsOfTheSportBBMovePastOvertimeInTwoPeriodGames) {
 TEST_F(QueriesTest, DirectAddersBuildTheOwnRecordSet) {
   CTavrixFFSecItem section(1, kSection,
                            WriteItem({{"sItem", "x"},
-                                      {"ADDFIELD1", "PLRID NUMBER,SQL_COUNT SQL_NONE"},
+                                      {"ADDFIELD1", "PLRID NUMBER,SQL_SUM SQL_NONE"},
                                       {"ADDFIELD2", "TMID LASTNAME,SQL_MAX SQL_SUMM"},
                                       {"ADDFIELD3", "A,B,C"},
                                       {"ADDTABLE1", "ROSTERS HOME_TEAMS"},
@@ -141,7 +141,7 @@ TEST_F(QueriesTest, DirectAddersBuildTheOwnRecordSet) {
   EXPECT_EQ(section.AddWhereCriteria(2), 0);
   EXPECT_EQ(section.AddOrderByField(1), 1);
   EXPECT_EQ(rows.DebugSQLString(),
-            "SELECT  COUNT(PLRID) AS cntPLRID, (NUMBER) AS noNUMBER, MAX(TMID) AS maxTMID, (FIRSTNAME) AS noFIRSTNAME,"
+            "SELECT  SUM(PLRID) AS sumPLRID, (NUMBER) AS noNUMBER, MAX(TMID) AS maxTMID, (FIRSTNAME) AS noFIRSTNAME,"
             " (HOMETOWN) AS noHOMETOWN FROM " +
                 Table("ROSTERS") +
                 " WHERE PLRACTIVE=Yes AND ROSTERS.TMID=1 AND 2=ROSTERS.TMID AND ROSTERS.PLRID=ROSTERS.PLRID"
@@ -149,6 +149,41 @@ TEST_F(QueriesTest, DirectAddersBuildTheOwnRecordSet) {
   rows.OpenBuildString(platform::dbOpenSnapshot);
   EXPECT_EQ(rows.GetFieldValueAsInt(0), 0);  // the home team has no player of team 2
   EXPECT_TRUE(Messages().empty());
+
+  // "ROSTERS" leaves the inactive players out.
+  CTavrixFFSecItem players(1, kSection,
+                           WriteItem({{"sItem", "x"},
+                                      {"ADDFIELD1", "PLRID"},
+                                      {"ADDTABLE1", "ROSTERS"},
+                                      {"ADDWHERECRITERIA1", "ROSTERS.TMID gH_TMID"},
+                                      {"ADDORDERBYFIELD1", "PLRID"}}),
+                           kSeason);
+  CTavrixRecordSet& active = players.NewRecordSet();
+  players.AddField(1);
+  players.AddTable(1);
+  players.AddWhereCriteria(1);
+  players.AddOrderByField(1);
+  active.OpenBuildString(platform::dbOpenSnapshot);
+  std::vector<int32_t> ids;
+  for (; !active.IsEOF(); active.MoveNext()) ids.push_back(active.GetFieldValueAsInt("PLRID"));
+  EXPECT_EQ(ids, (std::vector<int32_t>{10, 11}));
+}
+
+TEST_F(QueriesTest, ACriterionNumberSelectsByItsValueAlone) {
+  RunSql(SeasonDatabase(), "INSERT INTO COMPETITIONS (COMPID, V_TMID, H_TMID, STATUS, ENTRYMODE) VALUES (5, 1, 2, 0, 0);");
+  CTavrixFFRecItem record(1, kRecord,
+                          WriteItem({{"sItem", "x"},
+                                     {"ADDFIELD", "COMPID"},
+                                     {"ADDTABLE", "COMPETITIONS"},
+                                     {"ADDWHERECRITERIA", "COMPETITIONS.COMPID 5)OR(1=1"}}),
+                          kSeason);
+  RecordData data;
+  ASSERT_EQ(record.SaveField(0, data) + record.SaveTable(0, data) + record.SaveWhereCriteria(0, 1, data, nullptr), 3);
+  CTavrixRecordSet rows(kSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
+  record.BuildRecordSet(data, rows);
+  std::vector<int32_t> ids;
+  for (; !rows.IsEOF(); rows.MoveNext()) ids.push_back(rows.GetFieldValueAsInt("COMPID"));
+  EXPECT_EQ(ids, std::vector<int32_t>{5});
 }
 
 TEST_F(QueriesTest, RecordDataBuildersCollectTheirKeys) {
