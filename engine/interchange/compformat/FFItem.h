@@ -82,7 +82,6 @@ class CTavrixFFItem : public platform::CObject {
   const std::string& GetSecName() const { return m_sSecName; }
   const std::string& GetFileName() const { return m_sFileName; }
   const std::string& GetSeason() const { return m_sSeason; }
-  const std::vector<RecordData>& GetRecordDataList() const { return m_aRecordData; }
 
   // The values shared by every item of one transfer.
   static TCompID GetCompID() { return m_CompID; }

@@ -61,7 +61,6 @@ class CTavrixFFSecItem : public CTavrixFFItem {
   // set for the direct adders.
   CTavrixRecordSet& NewRecordSet();
   const std::vector<CTavrixFFRecItem*>& GetRecords() const { return m_aRecords; }
-  CTavrixFFFormatItem* GetParent() const { return m_pRoot; }
 
  private:
   int32_t m_nHeaderLen = 0;

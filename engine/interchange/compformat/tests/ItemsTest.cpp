@@ -30,6 +30,10 @@ TEST_F(ItemsTest, PathsGiveKindsAndOrderNumbers) {
   EXPECT_EQ(field.GetItemType(), eItemField);
   EXPECT_EQ(field.GetSecOrderNum() * 100 + field.GetRecOrderNum() * 10 + field.GetFieldOrderNum(), 279);
   EXPECT_EQ(CTavrixFFBitItem(1, {"X", "2", "Y", "7", "BIT", "9"}, file, kSeason).GetItemType(), eItemBit);
+  const CTavrixFFBitItem bit(1, {"X", "2", "Y", "7", "BIT", "9"},
+                             WriteItem({{"sItem", "x"}, {"eCustom", "PARSE SQL_SUM BAD SQL_COUNT"}}), kSeason);
+  EXPECT_TRUE(bit.HasFlag("PARSE") && CTavrixFFBitItem(bit).HasFlag("SQL_SUM"));
+  EXPECT_FALSE(bit.HasFlag("SQL_COUNT") || bit.HasFlag("INT_INT"));
 
   EXPECT_THROW(CTavrixFFSecItem(1, {"SEC"}, file, kSeason), std::invalid_argument);
   EXPECT_THROW(CTavrixFFRecItem(1, {"SEC", "1", "REC_STYLE"}, file, kSeason), std::invalid_argument);

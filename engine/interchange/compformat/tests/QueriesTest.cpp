@@ -117,6 +117,16 @@ TEST_F(QueriesTest, PeriodsOfTheSportBBMovePastOvertimeInTwoPeriodGames) {
   }
 }
 
+TEST_F(QueriesTest, AFieldTakesTheGameTypeOfTheSeasonsPeriods) {
+  const std::string file = WriteItem({{"sItem", "x"}});
+  CTavrixFFFieldItem field(1, kField, file, kSeason);
+  for (int periods : {2, 3, 4}) {
+    WriteRules(periods);
+    EXPECT_EQ(field.GetGameType(), 1);
+  }
+  EXPECT_EQ(field.GetGameTypes(), (StringArray{"H", "Q"}));
+}
+
 TEST_F(QueriesTest, DirectAddersBuildTheOwnRecordSet) {
   CTavrixFFSecItem section(1, kSection,
                            WriteItem({{"sItem", "x"},
