@@ -22,8 +22,9 @@ std::string* FindKey(Definition& definition, size_t item, const std::string& key
 
 // A game file of the interchange season's game: a section over the home
 // team's active players (character header, byte tail, three passes, ordered
-// by jersey), each pass one record of a STR_STR last name, an INT_INT
-// jersey, a BOOL_INT flag of the player's id and a default-only field; then
+// by jersey), each pass one record (its table the fields') of a STR_STR
+// last name and jersey joined by "/", an INT_INT jersey, a BOOL_INT flag of
+// the player's id and a default-only field; then
 // an STA section of a default-only STA field. Items:
 // 1 "SEC 1", 2 "STA 2", 3 the record style, 4-7 its fields, 8 the STA
 // record, 9 its field.

@@ -72,6 +72,22 @@ TEST_F(CompImportTest, StoresOfTwoTeamsBecomeSeasonRowsOfTheSeasonsPlayers) {
   EXPECT_EQ(ImportedRows(), expected);
 }
 
+TEST_F(CompImportTest, SelectTakesThePlayerAndSelectAndUpdateAlsoRewritesIt) {
+  AddPlayer("9001", "501", "19\tBenny\tOrtiz\tD");
+  AddPlayer("9002", "501", "15\tCarl\tHale\tGK");
+  m_chooser.Answer(eResolveImportSelect, interchange_testing::kInactivePlayer);
+  m_chooser.Answer(eResolveImportSelectAndUpdate, interchange_testing::kUnlistedPlayer);
+  const int before = PlayerCount();
+  ASSERT_EQ(UTavrixFFCompImport::Run(m_format, "501", "502"), 1);
+  EXPECT_EQ(PlayerCount(), before);
+  // The second question no longer offers the player the first one took.
+  ASSERT_EQ(m_chooser.m_calls.size(), 2u);
+  EXPECT_EQ(m_chooser.m_calls[1].m_aCandidateIds, (std::vector<uint32_t>{13, 11, 10}));
+  EXPECT_EQ(Saved("SELECT PLRID, NUMBER, FIRSTNAME, POSITION FROM ROSTERS WHERE PLRID IN (12, 13) ORDER BY PLRID"),
+            (std::vector<std::string>{"12|9|Ben|MF", "13|15|Carl|GK"}));
+  EXPECT_EQ(ImportedRows(), (std::vector<std::string>{"12|40|1|3", "12|40|2|3", "13|40|1|3", "13|40|2|3"}));
+}
+
 TEST_F(CompImportTest, ACancelSavesNoSectionAndKeepsThePlayersAddedBeforeIt) {
   AddPlayer("9001", "501", "30\tNew\tOne\t");
   AddPlayer("9002", "501", "31\tNew\tTwo\t");

@@ -25,8 +25,8 @@ CByteArray GoldenGameFile() {
     const CByteArray fields = Bytes(name + jersey + std::string(1, static_cast<char>(flag)) + std::string("\0AB \0. ", 7));
     bytes.insert(bytes.end(), fields.begin(), fields.end());
   };
-  record("Lopez   ", std::string("7\0\0", 3), 1);
-  record("TEAM    ", std::string("TM\0", 3), 1);
+  record("Lopez/7 ", std::string("7\0\0", 3), 1);
+  record("TEAM/TM ", std::string("TM\0", 3), 1);
   record(std::string(8, '\0'), std::string(3, '\0'), 0);
   const CByteArray tail = Bytes(std::string("\x0D\x0A\0", 3) + "S" + std::string("END  \0", 6) + "E");
   bytes.insert(bytes.end(), tail.begin(), tail.end());
