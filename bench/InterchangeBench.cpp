@@ -49,24 +49,13 @@ CInterchangeRun& Run() {
   return run;
 }
 
-// Times the step, which answers false on failure.
-void Measure(benchmark::State& state, const std::function<bool()>& step) {
-  std::vector<double> millis;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    if (!step()) state.SkipWithError("the step failed");
-    millis.push_back(bench_support::MillisSince(start));
-  }
-  state.counters["median_ms"] = bench_support::Median(millis);
-}
-
 // One game's export, made by a fresh exporter each time.
 using ExportStep = std::function<bool(CVXSocImportExportFile&, const CInterchangeRun&)>;
 
 void RegisterExport(const char* name, ExportStep step) {
   benchmark::RegisterBenchmark(name, [step](benchmark::State& state) {
     const CInterchangeRun& run = Run();
-    Measure(state, [&run, &step] {
+    bench_support::MeasureMedian(state, [&run, &step] {
       CVXSocImportExportFile file;
       return step(file, run);
     });
@@ -96,7 +85,7 @@ fs::path PlainFile(benchmark::State& state, const char* name) {
 
 void LoadPlainFile(benchmark::State& state) {
   const fs::path path = PlainFile(state, "load.txt");
-  Measure(state, [&path] {
+  bench_support::MeasureMedian(state, [&path] {
     CTavrixImportExportFile file;
     return file.m_file.OpenRead(path) && file.LoadEntireFile() == 1;
   });
@@ -106,7 +95,7 @@ BENCHMARK(LoadPlainFile)->Iterations(20)->Unit(benchmark::kMillisecond);
 // Each import adds the game once more; without a chooser no game is imported into.
 void ImportPlainFile(benchmark::State& state) {
   const fs::path path = PlainFile(state, "import.txt");
-  Measure(state, [&path] {
+  bench_support::MeasureMedian(state, [&path] {
     CVXSocImportExportFile file;
     return file.ImportCompetitionFile(path.string()) > 0;
   });
@@ -117,7 +106,7 @@ void ImportPackedFile(benchmark::State& state) {
   const fs::path path = Run().File("import.pbx");
   CVXSocImportExportFile exporter;
   if (!exporter.ExportTavrixPackedCompetitionFile(path.string(), Run().Game(), 1)) state.SkipWithError("no game file");
-  Measure(state, [&path] {
+  bench_support::MeasureMedian(state, [&path] {
     CVXSocImportExportFile file;
     const int imported = file.ImportCompetitionFile(path.string());
     return imported > 0 && fs::exists(GTavrixNameGenerator::GetPbpFilePath(static_cast<uint32_t>(imported)));

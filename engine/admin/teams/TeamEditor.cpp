@@ -16,7 +16,6 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/types/ActiveTeam.h"
-#include "engine/interchange/ImportExportFile.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/WaitCursor.h"
@@ -320,12 +319,4 @@ void CTavrixTeamEditor::RunKeepingOpenSeason(const std::function<void()>& work) 
   work();
   if (!season.empty() && GTavrixSeasonDBClient::GetOpenSeasonName() != season)
     GTavrixSeasonDBClient::OpenSeason(season, GTavrixNameGenerator::GetCommonTavrixAppPath());
-}
-
-int CTavrixTeamEditor::ImportRosterFile(const std::string& path) {
-  CTavrixImportExportFile file;
-  file.SetImpRosPath(path);
-  if (file.IsTavrixRosterFile()) return file.ImportTavrixRosterFile();
-  file.CloseFile();
-  return 0;
 }

@@ -16,6 +16,7 @@
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/types/ListEntry.h"
 #include "engine/foundation/types/TmID.h"
+#include "engine/interchange/formats/FFFactory.h"
 
 class CTavrixTeamEditor {
  public:
@@ -90,10 +91,27 @@ class CTavrixTeamEditor {
   // Every game of the open season with the team that has a league id loses it.
   static int ResetAllCompetitionLeagueIds(TTmID team);
 
+  // ----- Roster formats (TeamEditorFormats.cpp)
+  // ImportRosterFile's answer when the user cancelled the format chooser.
+  static constexpr int kImportCancelled = -1;
+  // Replaces the formats by the roster formats of the application's factory
+  // (the engine's when it has none): the built-in format first.
+  void LoadFormats();
+  const CTavrixFFList& GetFormats() const { return m_formats; }
+  // The open-file filter: each format's files, all of them, all files.
+  std::string GetImportFilter() const;
   // Imports the roster file at the path into the season: a native roster
-  // file's team and players are matched to the season's, asking about the
-  // rest; no other roster format is known yet. 1 when imported.
-  static int ImportRosterFile(const std::string& path);
+  // file through the native import, another through the second format, or
+  // with three or more formats the one the format chooser gives. 1 when
+  // imported, 0 when not, kImportCancelled when the chooser was cancelled.
+  int ImportRosterFile(const std::string& path);
+  // The current team's proposed file name in the format, and the save-file
+  // filter of the format's files.
+  std::string GetExportFileName(size_t format) const;
+  std::string GetExportFilter(size_t format) const;
+  // Writes the current team's roster to the path in the format: 1, or 0
+  // after the format's message.
+  int ExportRosterFile(size_t format, const std::string& path);
 
   // The Female box after a click: asks before the team's gender leaves the
   // season's default, and answers the state the box is to show.
@@ -117,4 +135,5 @@ class CTavrixTeamEditor {
   CTavrixDBTeamRec m_record;
   int m_bShowDisabled = 0;
   std::optional<std::vector<CTavrixConference>> m_conferences;
+  CTavrixFFList m_formats;
 };

@@ -71,15 +71,17 @@ int CTavrixFF::InitFF() {
     return 0;
   }
   DeleteSections();
+  const auto failed = [this](int32_t index) {
+    platform::ShowMessage(platform::Format("Error Initializing Section %d of %s", index, m_sFFFileName.c_str()));
+    return 0;
+  };
+  // A count beyond the bound fails as its first section beyond it would,
+  // before anything is made.
+  if (sections > kMaxDefinitionCount) return failed(kMaxDefinitionCount);
   for (int32_t number = 1; number <= sections; ++number) {
     auto section = std::make_shared<CTavrixFFSection>(number);
     m_aSections.push_back(section);
-    // A count beyond the bound fails as a faulty section would, before
-    // anything is made of it.
-    if (number > kMaxDefinitionCount || !section->InitSection(m_sFFFileName)) {
-      platform::ShowMessage(platform::Format("Error Initializing Section %d of %s", number - 1, m_sFFFileName.c_str()));
-      return 0;
-    }
+    if (!section->InitSection(m_sFFFileName)) return failed(number - 1);
   }
   return 1;
 }

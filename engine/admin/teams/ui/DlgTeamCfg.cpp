@@ -58,7 +58,7 @@ constexpr SButton kButtons[] = {
     {CTavrixDlgTeamCfg::kCancel, "&Cancel", 6,
      "Cancel changes for the currently selected team. Discard any changes made since last saving the information.",
      630, 146, 110},
-    {CTavrixDlgTeamCfg::kClose, "Cl&ose", -1, "Close current dialog and return to main program.", 630, 476, 110},
+    {CTavrixDlgTeamCfg::kClose, "Cl&ose", -1, "Close current dialog and return to main program.", 630, 406, 110},
     {CTavrixDlgTeamCfg::kLookUp, "Look Up ID/Code...", -1,
      "Set the Team Code, League ID and College ID of the currently selected team via the known list of schools.", 465,
      406, 140},
@@ -68,7 +68,7 @@ constexpr SButton kButtons[] = {
     {CTavrixDlgTeamCfg::kViaList, "Via List...", 8,
      "Add new team to the database. Look up the team to be added via the known list of schools.", 370, 472, 80},
     {CTavrixDlgTeamCfg::kExport, "E&xport...", 4,
-     "Export Team to a file that can be sent to another computerized stats user.", 535, 472, 80},
+     "Export Team to a file that can be sent to another computerized stats user.", 630, 472, 100},
 };
 
 }  // namespace
@@ -120,9 +120,9 @@ void CTavrixDlgTeamCfg::CreateControls() {
   m_pLeagueId = Named(new QLineEdit(this), kLeagueId);
   m_pLeagueId->setGeometry(535, 376, 70, 24);
   (new QGroupBox("Add New Team", this))->setGeometry(275, 450, 185, 58);
-  (new QGroupBox("Export Team", this))->setGeometry(465, 450, 150, 58);
+  (new QGroupBox("Export Team", this))->setGeometry(465, 450, 275, 58);
   m_pFormats = Named(new QComboBox(this), kFormats);
-  m_pFormats->setGeometry(475, 474, 55, 24);
+  m_pFormats->setGeometry(475, 474, 145, 24);
 
   for (const SButton& spec : kButtons) {
     CTavrixButtonST* button = MakeAdminButton(this, spec.m_nId, spec.m_szText, spec.m_nIcon, spec.m_szTip);
@@ -180,8 +180,10 @@ void CTavrixDlgTeamCfg::OnInitDialog() {
   }
   OnSelchangeSeason();
   if (m_bCreateNonReportingTeam) CreateNonReportingTeam();
-  // The application's factory offers no roster format yet: the format box
-  // stays empty.
+  m_editor.LoadFormats();
+  m_pFormats->clear();
+  for (const auto& format : m_editor.GetFormats()) m_pFormats->addItem(QString::fromStdString(format->GetFFName()));
+  m_pFormats->setCurrentIndex(0);
   if (m_tmidInitial.IsValid()) {
     {
       const QSignalBlocker blocker(m_pTeams);

@@ -125,12 +125,10 @@ void CTavrixDlgTeamCfg::OnLookUp() {
 
 void CTavrixDlgTeamCfg::OnImport() {
   UpdateDataIn();
-  // The application's factory offers no roster format yet: the filter holds
-  // only the "All" entries.
   platform::SFileDialog request;
   request.m_sDefaultExt = "ros";
   request.m_sFileName = "*.ros";
-  request.m_sFilter = "All Roster Files ()||All Files (*.*)|*.*||";
+  request.m_sFilter = m_editor.GetImportFilter();
   CVxRegistry().GetImportTeamFolder(request.m_sFolder);
   const std::optional<std::string> path = platform::RunFileDialog(request);
   if (!path) {
@@ -139,8 +137,9 @@ void CTavrixDlgTeamCfg::OnImport() {
   }
   std::string folder = path->substr(0, path->find_last_of('/') + 1);
   CVxRegistry().SetImportTeamFolder(folder);
-  platform::ShowMessage(CTavrixTeamEditor::ImportRosterFile(*path) ? "Team Successfully Imported!"
-                                                                    : "Team Import FAILED!!!");
+  const int imported = m_editor.ImportRosterFile(*path);
+  if (imported == CTavrixTeamEditor::kImportCancelled) return;
+  platform::ShowMessage(imported ? "Team Successfully Imported!" : "Team Import FAILED!!!");
   ShowTeamsToListByTeamID(TTmID());
   ClearEditBoxes();
   UpdateTeamsListed();
@@ -153,11 +152,27 @@ void CTavrixDlgTeamCfg::OnExport() {
     platform::ShowMessage("Please Select a Team.");
     return;
   }
-  if (m_pFormats->count() == 0) {
+  if (m_editor.GetFormats().empty()) {
     platform::ShowMessage("No file formats are available");
     return;
   }
-  platform::ShowMessage("Please select a file format");
+  const int chosen = m_pFormats->currentIndex();
+  if (chosen < 0 || static_cast<size_t>(chosen) >= m_editor.GetFormats().size()) {
+    platform::ShowMessage("Please select a file format");
+    return;
+  }
+  const size_t format = static_cast<size_t>(chosen);
+  platform::SFileDialog request;
+  request.m_bOpen = false;
+  request.m_sDefaultExt = m_editor.GetFormats()[format]->GetFileExt();
+  request.m_sFileName = m_editor.GetExportFileName(format);
+  request.m_sFilter = m_editor.GetExportFilter(format);
+  CVxRegistry().GetExportTeamFolder(request.m_sFolder);
+  const std::optional<std::string> path = platform::RunFileDialog(request);
+  if (!path) return;
+  std::string folder = path->substr(0, path->find_last_of('/') + 1);
+  CVxRegistry().SetExportTeamFolder(folder);
+  if (!m_editor.ExportRosterFile(format, *path)) platform::ShowMessage("Export Failed");
 }
 
 void CTavrixDlgTeamCfg::OnFemale() { m_pFemale->setChecked(m_editor.ConfirmFemale(m_pFemale->isChecked()) != 0); }

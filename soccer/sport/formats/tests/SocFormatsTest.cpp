@@ -25,8 +25,9 @@ std::vector<std::string> Describe(const CTavrixFFList& formats) {
 class SocFormatsTest : public ::testing::Test {
  protected:
   SocFormatsTest() : m_current(m_folder.Path()) {
-    for (const char* name : {"b.ffc", "a.ffc", "c.ffr", "notes.txt", "D.FFC"})
+    for (const char* name : {"b.ffc", "c.ffr", "notes.txt", "D.FFC"})
       testing_support::WriteFile(m_folder.Path() / name, "definition");
+    testing_support::WriteFile(m_folder.Path() / "a.ffc", "[ITEM 0000]\nsName=Scores\nsExt=sco\nsFileType=TEXT_ASCII\n");
     fs::create_directory(m_folder.Path() / "folder.ffc");
   }
 
@@ -54,8 +55,9 @@ TEST_F(SocFormatsTest, TheCompetitionListStartsWithTheBuiltInFormatsThenTheFiles
   EXPECT_EQ(m_factory.AllNewFileFormats(formats, "*.ffc"), 7);
   EXPECT_EQ(Describe(formats),
             (std::vector<std::string>{"Tavrix|txt|", "SC XML|xml|", "MaxPreps|txt|",
-                                      "Tavrix Pbp|pbx|", "||a.ffc", "||b.ffc", "||"}));
+                                      "Tavrix Pbp|pbx|", "Scores|sco|a.ffc", "||b.ffc", "||"}));
   EXPECT_EQ(fs::path(formats[4]->m_sFFFileName), m_folder.Path() / "a.ffc");
+  EXPECT_EQ(formats[4]->m_nFileType, CTavrixFF::kTextAscii);
 }
 
 TEST_F(SocFormatsTest, OtherPatternsStartWithTheBuiltInRosterFormat) {
@@ -66,7 +68,7 @@ TEST_F(SocFormatsTest, OtherPatternsStartWithTheBuiltInRosterFormat) {
   // named in capitals is found but is no definition.
   EXPECT_EQ(m_factory.AllNewFileFormats(formats, "*.FFC"), 4);
   EXPECT_EQ(Describe(formats),
-            (std::vector<std::string>{"Tavrix|ros|", "||a.ffc", "||b.ffc", "||"}));
+            (std::vector<std::string>{"Tavrix|ros|", "Scores|sco|a.ffc", "||b.ffc", "||"}));
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST_F(DlgTeamCfgTest, DeleteAsksAndEmptiesTheList) {
   EXPECT_FALSE(Find<QPushButton>(dialog, Dlg::kDelete)->isEnabled());
 }
 
-TEST_F(DlgTeamCfgTest, ImportAsksForAFileAndFailsWithoutARosterFormat) {
+TEST_F(DlgTeamCfgTest, ImportAsksForAFileAndTheBuiltInFormatAloneReadsOnlyNativeFiles) {
   struct ScopedProfile {
     explicit ScopedProfile(const std::filesystem::path& path) { platform::AppProfile::SetIniPath(path); }
     ~ScopedProfile() { platform::AppProfile::SetIniPath({}); }
@@ -232,6 +232,8 @@ TEST_F(DlgTeamCfgTest, ImportAsksForAFileAndFailsWithoutARosterFormat) {
   EXPECT_TRUE(asked[0].m_bOpen);
   EXPECT_EQ(asked[0].m_sDefaultExt, "ros");
   EXPECT_EQ(asked[0].m_sFileName, "*.ros");
+  EXPECT_EQ(asked[0].m_sFilter,
+            "Tavrix Roster Files (*.ros)|*.ros|All Roster Files (*.ros; )|*.ros; |All Files (*.*)|*.*||");
   EXPECT_EQ(asked[0].m_sFolder, "");
   EXPECT_EQ(asked[2].m_sFolder, (m_root.Path() / "rosters").string() + "/") << "the folder is remembered";
   m_prompt->Clear();
