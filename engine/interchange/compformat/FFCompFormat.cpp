@@ -258,14 +258,14 @@ int UTavrixFFCompImport::Run(CTavrixFF& format, const std::string& fileTeam1, co
     const int32_t id = platform::AtoI(text);
     return id == team1 ? std::to_string(format.m_nTmID1) : id == team2 ? std::to_string(format.m_nTmID2) : text;
   });
-  if (!format.ResolveRosterPlayers()) return 0;
-  int rosters = -1;
-  const CTavrixImportExportFileSections* roster = RosterStore(format, rosters);
-  TranslateColumn(format, "PLRID", true, [&](const std::string& text) {
-    return std::to_string(
-        roster->GetMasterValueFromImportValue(kRosters, "PLRID", static_cast<uint32_t>(platform::AtoI(text))));
-  });
   try {
+    if (!format.ResolveRosterPlayers()) return 0;
+    int rosters = -1;
+    const CTavrixImportExportFileSections* roster = RosterStore(format, rosters);
+    TranslateColumn(format, "PLRID", true, [&](const std::string& text) {
+      return std::to_string(
+          roster->GetMasterValueFromImportValue(kRosters, "PLRID", static_cast<uint32_t>(platform::AtoI(text))));
+    });
     platform::CTransaction transaction(*GTavrixSeasonDBClient::GetSeasonDB());
     if (!format.SaveGenericSection()) return 0;
     transaction.Commit();
