@@ -179,6 +179,21 @@ TEST_F(QueriesTest, DirectAddersBuildTheOwnRecordSet) {
   EXPECT_EQ(ids, (std::vector<int32_t>{10, 11}));
 }
 
+TEST_F(QueriesTest, TextAddersTakeTheirTextsByTheKeysRules) {
+  CTavrixFFRecItem record(1, kRecord, WriteItem({{"sItem", "x"}}), kSeason);
+  CTavrixRecordSet rows(kSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
+  EXPECT_EQ(record.AddField("G", "SQL_SUM", rows), 1);
+  EXPECT_EQ(record.AddField("SOG", "SUM", rows), 1);
+  EXPECT_EQ(record.AddField("A;B", "SQL_NONE", rows), 1);
+  EXPECT_EQ(record.AddTable("SEASON NOSUCH", rows), 1);
+  EXPECT_EQ(record.AddWhereCriteria("SEASON.COMPID gCOMPID,gCOMPID SEASON.PLRID", rows), 1);
+  EXPECT_EQ(record.AddWhereCriteria("SEASON.COMPID", rows), 0);
+  EXPECT_EQ(rows.DebugSQLString(),
+            "SELECT  SUM(G) AS sumG, (SOG) AS noSOG FROM " + Table("SEASON") + " WHERE SEASON.COMPID=17;");
+  rows.OpenBuildString(platform::dbOpenSnapshot);
+  EXPECT_EQ(rows.GetFieldValueAsInt("G"), 1);
+}
+
 TEST_F(QueriesTest, ACriterionNumberSelectsByItsValueAlone) {
   RunSql(SeasonDatabase(), "INSERT INTO COMPETITIONS (COMPID, V_TMID, H_TMID, STATUS, ENTRYMODE) VALUES (5, 1, 2, 0, 0);");
   CTavrixFFRecItem record(1, kRecord,
