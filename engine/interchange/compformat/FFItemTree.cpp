@@ -130,10 +130,9 @@ int CTavrixFFItemTree::Build(const std::string& fileName, const std::string& sea
     const bool linked = record ? parentType == eItemSec || parentType == eItemStaSec
                                : parentType == eItemRecStyle || parentType == eItemStaRec;
     if (!linked) {
-      const std::string what = "The item has no " + std::string(record ? "section" : "record") + " to belong to.";
+      Refuse(*item, "sItem", std::string("The item has no ") + (record ? "section" : "record") + " to belong to.");
       Clear();
-      return Refuse(platform::Format("ITEM %4.4d", static_cast<int>(i)),
-                    file.GetKeyLine(platform::Format("ITEM %4.4d", static_cast<int>(i)), "sItem"), what);
+      return 0;
     }
     if (record) {
       static_cast<CTavrixFFRecItem*>(item)->SetParent(m_pRoot.get(), static_cast<CTavrixFFSecItem*>(parent->second));
