@@ -1,8 +1,8 @@
 // The roster formats on a season with a 40-player team: the roster exported
 // through the separated definition (under 20 ms), a 40-player file of that
-// definition imported into a new team (under 50 ms), 10,000 records cut from
-// one file (under 2 s), and those records imported into a new team, each
-// player added and written. Reports the medians as median_ms.
+// definition imported into a new team (under 50 ms), and 10,000 records cut
+// from one file and imported into a new team, each player added and written
+// (each under 2 s). Reports the medians as median_ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
