@@ -98,6 +98,27 @@ StringArray IniDocument::SectionNames() const {
   return names;
 }
 
+size_t IniDocument::SectionLine(std::string_view section) const {
+  const SectionBlock* block = FindBlock(section);
+  return block ? HeaderLine(*block) : 0;
+}
+
+size_t IniDocument::KeyLine(std::string_view section, std::string_view key) const {
+  const SectionBlock* block = FindBlock(section);
+  if (!block) return 0;
+  auto found = block->keys.find(LookupName(key));
+  return found == block->keys.end() ? 0 : HeaderLine(*block) + found->second + 1;
+}
+
+size_t IniDocument::HeaderLine(const SectionBlock& block) const {
+  size_t line = 0;
+  for (const SectionBlock& before : m_blocks) {
+    if (&before == &block) break;
+    line += before.lines.size() + (&before == &m_blocks[0] ? 0 : 1);
+  }
+  return &block == &m_blocks[0] ? 0 : line + 1;
+}
+
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   SectionBlock* block = FindBlock(section);
   if (!block) block = &AppendBlock(section);

@@ -29,6 +29,10 @@ class IniDocument {
   Entries Section(std::string_view section) const;
   // Every section name in file order, the first spelling of each.
   StringArray SectionNames() const;
+  // The line of the section's header and of the key's entry, counted from 1
+  // as the file reads; 0 when the section or key is missing.
+  size_t SectionLine(std::string_view section) const;
+  size_t KeyLine(std::string_view section, std::string_view key) const;
 
   // Replaces the value of the key, or appends the key to its section (the
   // section is appended to the file when missing).
@@ -54,6 +58,8 @@ class IniDocument {
   SectionBlock* FindBlock(std::string_view section);
   const SectionBlock* FindBlock(std::string_view section) const;
   SectionBlock& AppendBlock(std::string_view section);
+  // The line of the block's header (0 for the lines before any section).
+  size_t HeaderLine(const SectionBlock& block) const;
   void Reindex();
   static void IndexKeys(SectionBlock& block);
 

@@ -34,6 +34,14 @@ IniDocument::Entries IniFile::GetSection(std::string_view section) const {
 
 StringArray IniFile::GetSectionNames() const { return IniFileCache::Read(m_path)->SectionNames(); }
 
+int IniFile::GetSectionLine(std::string_view section) const {
+  return static_cast<int>(IniFileCache::Read(m_path)->SectionLine(section));
+}
+
+int IniFile::GetKeyLine(std::string_view section, std::string_view key) const {
+  return static_cast<int>(IniFileCache::Read(m_path)->KeyLine(section, key));
+}
+
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   return IniFileCache::Update(m_path, [&](IniDocument& document) {
     const std::string* old = document.Find(section, key);

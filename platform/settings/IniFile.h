@@ -31,6 +31,10 @@ class IniFile {
   // The keys of a section with their values (blanks around them removed).
   IniDocument::Entries GetSection(std::string_view section) const;
   StringArray GetSectionNames() const;
+  // The line of the section's header and of the key, counted from 1; 0 when
+  // missing. Messages about a file's content name them.
+  int GetSectionLine(std::string_view section) const;
+  int GetKeyLine(std::string_view section, std::string_view key) const;
 
   // Each returns false when the file could not be written.
   bool WriteString(std::string_view section, std::string_view key, std::string_view value);

@@ -12,21 +12,6 @@
 #include "platform/ui/Prompt.h"
 #include "platform/variant/OleDateTime.h"
 
-namespace {
-
-std::string TeamQuery(const CTavrixDBTeamRec& team) {
-  return platform::Format("SELECT * FROM %s WHERE %s = %d", "TEAMS", "TMID", static_cast<int32_t>(team.m_ulTmID));
-}
-
-// The native header of a roster file and the team's TEAMS section.
-std::string NativeTeamPart(CTavrixImportExportFile& file, const CTavrixDBTeamRec& team) {
-  CTavrixDBGenericRecordset teams(TeamQuery(team), 0, 1);
-  return file.BuildExportFileHeader(CTavrixImportExportFile::kKindRosters) + file.BuildExportTeamHeader(teams) +
-         file.BuildExportRecordsetData(teams);
-}
-
-}  // namespace
-
 int CTavrixFF::ExportRosterFile(const CTavrixDBTeamRec& team) {
   try {
     return m_sFFName == kNativeName ? ExportNativeRoster(team) : ExportDefinedRoster(team);
@@ -38,11 +23,11 @@ int CTavrixFF::ExportRosterFile(const CTavrixDBTeamRec& team) {
 
 int CTavrixFF::ExportNativeRoster(const CTavrixDBTeamRec& team) {
   CTavrixImportExportFile file;
-  std::string text = NativeTeamPart(file, team);
+  std::string text = file.BuildRosterFileHeader(team, {"*"});
   CTavrixDBGenericRecordset players(platform::Format("SELECT * FROM %s WHERE [%s] = %d and [%s]=YES", "ROSTERS", "TMID",
                                                      static_cast<int32_t>(team.m_ulTmID), "PLRACTIVE"),
                                     0, 1);
-  text += file.BuildExportRosterHeader(players) + file.BuildExportRecordsetData(players);
+  text += file.BuildExportRecordsetData(players);
   if (WriteFile(text)) return 1;
   platform::ShowMessage("Error Writing Roster File");
   return 0;
@@ -67,13 +52,7 @@ int CTavrixFF::ExportDefinedRoster(const CTavrixDBTeamRec& team) {
 
 std::string CTavrixFF::ExportRosterFile_PsuedoSdhsaa(const CTavrixDBTeamRec& team,
                                                      const platform::StringArray& columns) {
-  CTavrixImportExportFile file;
-  std::string text = NativeTeamPart(file, team);
-  CTavrixDBGenericRecordset players(platform::Format("SELECT %s FROM %s WHERE [%s] = %d",
-                                                     platform::Join(columns, ",").c_str(), "ROSTERS", "TMID",
-                                                     static_cast<int32_t>(team.m_ulTmID)),
-                                    0, 1);
-  return text + file.BuildExportRosterHeader(players);
+  return CTavrixImportExportFile().BuildRosterFileHeader(team, columns);
 }
 
 std::string CTavrixFF::GetRosFileName(const CTavrixDBTeamRec& team) {

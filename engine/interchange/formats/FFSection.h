@@ -105,6 +105,9 @@ class CTavrixFFSection {
  private:
   // The separator text after the section's lines: empty for none or "EOF".
   std::string SectionEnd() const;
+  // Writes the file's values into the record's new player now: false when
+  // the player was not added or its row not written.
+  bool WriteAtOnce(CTavrixFFDataRecord& record);
   // Every field's text of the current row, each with the field separator.
   std::string LineOfFields(CTavrixDBGenericRecordset& rows) const;
   // One line of the first row of the query: 1, or 0 when it has no row.

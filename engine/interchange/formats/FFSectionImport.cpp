@@ -78,8 +78,7 @@ int CTavrixFFSection::ResolvePlayers() {
     CTavrixDBPlayerRec player = record->GetPlayer(m_ulMasterValue);
     if (m_bNewTeam && !player.IsTeamPlayer()) {
       record->SetMasterValue(AddPlayerDBRecord(player));
-      record->SetUpdateDB(1);
-      if (!record->GetMasterValue() || !record->UpdateDBFields()) return 0;
+      if (!WriteAtOnce(*record)) return 0;
       continue;
     }
     bool resolved = false;
@@ -118,8 +117,7 @@ int CTavrixFFSection::ResolvePlayersDialog(const CTavrixDBPlayerRec& player,
       placeholder.m_sFirstName = " ";
       placeholder.m_sLastName = "Add New Player";
       record.SetMasterValue(AddPlayerDBRecord(placeholder));
-      record.SetUpdateDB(1);
-      if (!record.GetMasterValue() || !record.UpdateDBFields()) return 0;
+      if (!WriteAtOnce(record)) return 0;
       break;
     }
     case eResolveImportSelect:
@@ -141,6 +139,12 @@ TPlrID CTavrixFFSection::AddPlayerDBRecord(CTavrixDBPlayerRec& player) {
   player.m_lTmID = static_cast<int32_t>(m_ulMasterValue);
   if (!player.AddRecord()) return TPlrID();
   return TPlrID(player.GetAutoNumber());
+}
+
+bool CTavrixFFSection::WriteAtOnce(CTavrixFFDataRecord& record) {
+  if (!record.GetMasterValue() || !record.UpdateDBFields()) return false;
+  record.SetUpdateDB(0);  // written: UpdateDatabase need not write it again
+  return true;
 }
 
 int CTavrixFFSection::UpdateDatabase() {

@@ -40,6 +40,20 @@ TEST_F(IniFileTest, SectionsAndKeysIgnoreCaseAndMissingOnesGiveTheDefault) {
   EXPECT_EQ(entries[0], std::make_pair(std::string("Show Both Teams"), std::string("0")));
 }
 
+TEST_F(IniFileTest, SectionsAndKeysKnowTheirLineInTheFile) {
+  IniFile ini(Fixture("; head\r\n\r\n[First]\r\na=1\r\n; note\r\nB=2\r\n[first]\r\nc=3\r\n[Second]\r\nd=4"));
+  EXPECT_EQ(ini.GetSectionLine("FIRST"), 3);
+  EXPECT_EQ(ini.GetKeyLine("first", "A"), 4);
+  EXPECT_EQ(ini.GetKeyLine("First", "b"), 6);
+  // A key of a repeated section is not found there, as reads do not find it.
+  EXPECT_EQ(ini.GetKeyLine("First", "c"), 0);
+  EXPECT_EQ(ini.GetSectionLine("Second"), 9);
+  EXPECT_EQ(ini.GetKeyLine("Second", "d"), 10);
+  EXPECT_EQ(ini.GetSectionLine("Missing"), 0);
+  EXPECT_EQ(ini.GetKeyLine("Second", "missing"), 0);
+  EXPECT_EQ(IniFile(m_folder / "none.ini").GetSectionLine("First"), 0);
+}
+
 TEST_F(IniFileTest, IntegersReadTheLeadingNumberAsA32BitValue) {
   struct Case {
     const char* stored;

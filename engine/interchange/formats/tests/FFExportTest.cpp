@@ -1,7 +1,9 @@
 // Writing a team's roster through a definition and in the native format.
 #include <gtest/gtest.h>
 
+#include "engine/database/competitions/PeriodRec.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/interchange/formats/FFSection.h"
 #include "engine/interchange/formats/tests/FormatFixture.h"
 #include "platform/text/Text.h"
 
@@ -97,6 +99,29 @@ TEST_F(FFExportTest, ATableNameReachesTheQueryOnlyAsAPlainName) {
   EXPECT_EQ(Export(format, "hostile.txt"), 0);
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Error in PutSection: Section 0"});
   EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(FFExportTest, CompetitionDefinitionsWriteTheirTablesByName) {
+  const CTavrixDBTeamRec owls = AddTeam("OWL");
+  const std::string definition = WriteDefinition(
+      "game.ffc", "[FILE SECTIONS]\nnum sections=2\n"
+                  "[FILE SEC 001]\ntable=TEAMS\nnum lines=2\nnum fields=1\nfield sep=;\n"
+                  "[FILE SEC 001 FIELD 0001]\nID=ABBREV\n"
+                  "[FILE SEC 002]\ntable=COMPETITIONS\nnum lines=1\nnum fields=1\nfield sep=;\n"
+                  "[FILE SEC 002 FIELD 0001]\nID=H_TMID\n");
+  CTavrixFF format(definition);
+  ASSERT_EQ(format.InitFF(), 1);
+  CTavrixFFSection& teams = *format.m_aSections[0];
+  CTavrixFFSection& games = *format.m_aSections[1];
+  std::string out;
+  EXPECT_EQ(games.PutSection(m_hawks, out, definition, CTavrixDBPeriodRec(), TCompID()), 0)
+      << "a competition table without a row";
+  RunSql(SeasonFile(kSeason), "INSERT INTO COMPETITIONS (COMPID, H_TMID, V_TMID) VALUES (5, " +
+                                  std::to_string(m_hawks.m_ulTmID) + ", " + std::to_string(owls.m_ulTmID) + ")");
+  EXPECT_EQ(teams.PutSection(m_hawks, out, definition, CTavrixDBPeriodRec(), TCompID(5)), 1);
+  EXPECT_EQ(games.PutSection(m_hawks, out, definition, CTavrixDBPeriodRec(), TCompID(5)), 1);
+  EXPECT_EQ(out, "HAWK;OWL;\r\n" + std::to_string(m_hawks.m_ulTmID) + ";\r\n")
+      << "the home team's row, then the visitor's, on one line";
 }
 
 TEST_F(FFExportTest, TheDownloadHeaderHoldsTheTeamAndTheChosenRosterColumnsWithoutPlayers) {
