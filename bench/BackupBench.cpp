@@ -5,7 +5,6 @@
 // replaces the result of the one before.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -34,13 +33,7 @@ bench_support::LiveSeason& Season() {
 
 void Measure(benchmark::State& state, const std::function<int()>& work, const char* failure) {
   Season();
-  std::vector<double> millis;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    if (!work()) state.SkipWithError(failure);
-    millis.push_back(bench_support::MillisSince(start));
-  }
-  state.counters["median_ms"] = bench_support::Median(millis);
+  bench_support::MeasureMedian(state, work, failure);
 }
 
 void BackupSeason(benchmark::State& state) {

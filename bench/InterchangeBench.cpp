@@ -8,7 +8,6 @@
 // medians as median_ms.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -49,13 +48,15 @@ CInterchangeRun& Run() {
   return run;
 }
 
+using bench_support::MeasureMedian;
+
 // One game's export, made by a fresh exporter each time.
 using ExportStep = std::function<bool(CVXSocImportExportFile&, const CInterchangeRun&)>;
 
 void RegisterExport(const char* name, ExportStep step) {
   benchmark::RegisterBenchmark(name, [step](benchmark::State& state) {
     const CInterchangeRun& run = Run();
-    bench_support::MeasureMedian(state, [&run, &step] {
+    MeasureMedian(state, [&run, &step] {
       CVXSocImportExportFile file;
       return step(file, run);
     });
@@ -85,7 +86,7 @@ fs::path PlainFile(benchmark::State& state, const char* name) {
 
 void LoadPlainFile(benchmark::State& state) {
   const fs::path path = PlainFile(state, "load.txt");
-  bench_support::MeasureMedian(state, [&path] {
+  MeasureMedian(state, [&path] {
     CTavrixImportExportFile file;
     return file.m_file.OpenRead(path) && file.LoadEntireFile() == 1;
   });
@@ -95,7 +96,7 @@ BENCHMARK(LoadPlainFile)->Iterations(20)->Unit(benchmark::kMillisecond);
 // Each import adds the game once more; without a chooser no game is imported into.
 void ImportPlainFile(benchmark::State& state) {
   const fs::path path = PlainFile(state, "import.txt");
-  bench_support::MeasureMedian(state, [&path] {
+  MeasureMedian(state, [&path] {
     CVXSocImportExportFile file;
     return file.ImportCompetitionFile(path.string()) > 0;
   });
@@ -106,7 +107,7 @@ void ImportPackedFile(benchmark::State& state) {
   const fs::path path = Run().File("import.pbx");
   CVXSocImportExportFile exporter;
   if (!exporter.ExportTavrixPackedCompetitionFile(path.string(), Run().Game(), 1)) state.SkipWithError("no game file");
-  bench_support::MeasureMedian(state, [&path] {
+  MeasureMedian(state, [&path] {
     CVXSocImportExportFile file;
     const int imported = file.ImportCompetitionFile(path.string());
     return imported > 0 && fs::exists(GTavrixNameGenerator::GetPbpFilePath(static_cast<uint32_t>(imported)));

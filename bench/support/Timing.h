@@ -32,14 +32,14 @@ void ReportMedianAndP90(Counters& counters, std::vector<double>& millis, const s
   counters[prefix + "p90_ms"] = Percentile(millis, 0.9);
 }
 
-// Times the step in every iteration of the benchmark's state, marking the run
-// failed when the step answers false, and reports the median as "median_ms".
+// Times every iteration of the benchmark's step, which answers false (or 0)
+// on failure, and reports the median as "median_ms".
 template <class State, class Step>
-void MeasureMedian(State& state, const Step& step) {
+void MeasureMedian(State& state, const Step& step, const char* failure = "the step failed") {
   std::vector<double> millis;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    if (!step()) state.SkipWithError("the step failed");
+    if (!step()) state.SkipWithError(failure);
     millis.push_back(MillisSince(start));
   }
   state.counters["median_ms"] = Median(millis);

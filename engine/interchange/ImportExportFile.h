@@ -8,6 +8,7 @@
 // defined in its own file (ImportExportFile<Group>.cpp).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -16,18 +17,22 @@
 #include <vector>
 
 #include "engine/database/teams/PlayerRec.h"
+#include "engine/foundation/lists/CareerSeasonMap.h"
 #include "engine/foundation/types/CompID.h"
 #include "engine/foundation/types/PlrID.h"
 #include "engine/foundation/types/TmID.h"
 #include "engine/interchange/ImportExportFileSections.h"
 #include "engine/interchange/InterchangeFile.h"
+#include "engine/reports/POColumnArray.h"
 #include "platform/text/Text.h"
+#include "platform/ui/TextQuestion.h"
 #include "platform/xml/XmlDocument.h"
 
+class CTavrixDBCompRec;
 class CTavrixDBGenericRecordset;
 class CTavrixDBPlayerRec;
 class CTavrixDBTeamRec;
-class CTavrixPOColumnArray;
+class CTavrixLeagueSchoolCodes;
 class CTavrixRecordSet;
 namespace platform {
 class COleVariant;
@@ -288,6 +293,41 @@ class CTavrixImportExportFile {
   // one chosen.
   void ImportIntoCheck(uint32_t compId);
 
+  // ===== Season-to-date and MaxPreps exports (ImportExportFileSeasonToDate*.cpp)
+ public:
+  // The key that names this program to the MaxPreps service, the first line
+  // of every MaxPreps file.
+  static constexpr char kMaxPrepsPartnerKey[] = "5c8e31a7-94d2-4f0b-a6e3-2b71d09c4f58";
+
+  // The engine's part of a team file: every game of the team (in the
+  // competition list), the team and its opponents (in the team list), the
+  // code check, then the header of kind SEASON, TEAMS and ROSTERS in the
+  // file, which stays open for the sport's sections. 1, or 0 after the
+  // message (nothing is written then).
+  virtual int ExportTavrixTeamSeasonToDateFile(const std::string& path, const TTmID& team);
+  // The same for a conference file: the conference's started games, the
+  // header of kind CONFERENCE with the conference's own team ids.
+  virtual int ExportTavrixConfSeasonToDateFile(const std::string& path, uint32_t conferenceId);
+  // Opens the file and writes the partner key line; the sport writes the
+  // rest and closes it. 1, or 0 after the message.
+  virtual int ExportMaxPrepsCompetitionFile(const std::string& path, TCompID compId, const TTmID& team);
+
+  // The section header of an open statistics query: its columns without
+  // their aggregate prefixes.
+  std::string BuildExportTableHeader(CTavrixRecordSet& recordset, const std::string& tableName);
+  // The record lines of an open statistics query; with teamPlayerIds the
+  // column "<tableName>.PLRID" names the pseudo-player of the player's team.
+  std::string BuildExportRecordsetData(CTavrixRecordSet& recordset, int teamPlayerIds, const std::string& tableName);
+  // The record lines of a ROSTERS query for a season-to-date file: every
+  // pseudo-player, and the players of the exported team (conference 0) or of
+  // the conference, each with its player code in TEAMCODE.
+  std::string BuildExportRecordsetDataPlrCode(CTavrixDBGenericRecordset& recordset, uint32_t conferenceId);
+
+ protected:
+  // The header, TEAMS and ROSTERS of the team list into the file opened at
+  // the path: 1, or 0 after the message when it cannot be opened.
+  int WriteSeasonToDateTeams(const std::string& path, const std::string& kind, uint32_t conferenceId);
+
   // ===== XML files (Xml*.cpp)
  public:
   // The XML file being written, which decides the root element's name.
@@ -349,6 +389,9 @@ class CTavrixImportExportFile {
   // Writes m_pXmlDoc in ISO-8859-1 in place of the file; 0 after the
   // export's message when it cannot be written.
   int SaveXmlToFile(const std::filesystem::path& path);
+  // The same for any document, with CR LF line ends when crlf is set.
+  static int SaveXmlDocumentToFile(const platform::CXmlDocument& document, const std::filesystem::path& path,
+                                   int crlf);
   // Writes the program resource of that id and type ("HTML" or a name) to
   // the path; 0 without a message for a missing resource.
   int CreateFileFromResource(const std::filesystem::path& path, int resourceId, const std::string& type);
@@ -386,6 +429,212 @@ class CTavrixImportExportFile {
   int ResolveSeasonFilePlayers(int side, platform::CXmlDocument& document, const std::string& season,
                                std::vector<CTavrixDBPlayerRec>& imported);
 
+  // ===== Season, career and game XML files (ImportExportFileXml*.cpp)
+ public:
+  // What a failed start of an XML document says.
+  static constexpr const char kMsxmlNotInstalled[] =
+      "MSXML not installed.\n\nPlease install the Tavrix WebCast. It can be downloaded from "
+      "https://www.corvalen.com/downloads.";
+
+  // The open game written as an XML game file from the webcast's live game
+  // document; an empty path asks for one. 1 when the file was written.
+  virtual int ExportTavrixCompetitionFileXML(const std::string& path, const std::string& season, uint32_t compId);
+  // The career file's first stage: the exported season opened, a new
+  // document from the sport's template with the header and team attributes.
+  virtual int ExportTavrixTeamCareerFile(const std::string& season, const TTmID& team);
+  // The second stage: players, every season of the career map and the
+  // career totals, saved in the season's folder.
+  virtual int ExportTavrixTeamCareerFile2(const std::string& season, const TTmID& team);
+  // The sport writes one player element per row: 0 here.
+  virtual int NcaaSeasonTotalsOutputStatsPlayers(CTavrixRecordSet* recordset);
+  // The sport builds a season's (career flag 0) or the career's player
+  // (players 1) or team statistics and hands them to AddSeasonToCareerXml or
+  // AddSeasonTotalsToCareerXml: 0 here.
+  virtual int FormatSQLCareerStatsXml(const tagCareerSeasonMap& season, int unused, int players,
+                                      const std::string& teamFilter, int career);
+  // The sport's attributes of a game element: nothing, 0 here.
+  virtual int BuildXmlAttributesNcaaSeasonCompsSportSpecific(const CTavrixDBTeamRec& team,
+                                                             const CTavrixDBCompRec& comp, platform::CXmlNode game);
+
+  // The team season file's document without the sport's statistics: the
+  // team's games and opponents, header, venue, team, games, periods, rules.
+  // Quiet: no message, no prompt, no team-code check. 1, or 0.
+  int ExportTavrixTeamSeasonToDateFileXml(TTmID team, int quiet);
+
+  // The value of a formula over the accumulated values of the prefix: '*'
+  // and '/' before '+' and '-', each step rounded to the decimals; 0 for a
+  // malformed formula or a division by zero.
+  static double Calculate(const std::string& formula, int decimals, const std::map<std::string, std::string>& values,
+                          const std::string& prefix);
+  // The header an "@" operand names (one trailing operator dropped); "" for
+  // any other token.
+  static std::string GetAttributeFromFormula(const std::string& token);
+
+ protected:
+  int BuildXmlHeaderAttributesNcaaSeason();
+  int BuildXmlAttributesNcaaSeasonVenue(const CTavrixDBTeamRec& team, int quiet);
+  int BuildXmlAttributesNcaaSeasonTeam(const CTavrixDBTeamRec& team, const std::vector<CTavrixDBCompRec>& comps,
+                                       const std::string& sport, int quiet);
+  int BuildXmlAttributesNcaaSeasonRules(const std::string& sport);
+  // One game element per competition of the team, in date order.
+  int BuildXmlAttributesNcaaSeasonComps(const CTavrixDBTeamRec& team, const std::vector<CTavrixDBCompRec>& comps);
+  // The season's scoring by period, team and opponents.
+  int BuildXmlAttributesNcaaSeasonPeriods(const std::string& sport);
+  int BuildXmlAttributesTeamCareer(const CTavrixDBTeamRec& team);
+  // A season's (or with `career` the career's) elements of every player or
+  // of the team's totals from parallel arrays: record set, columns, element
+  // name ("" for the season element itself) and create flag.
+  int AddSeasonToCareerXml(const std::vector<CTavrixRecordSet*>& recordsets,
+                           const std::vector<const CTavrixPOColumnArray*>& columns, const platform::StringArray& names,
+                           const std::vector<uint8_t>& create, int career);
+  int AddSeasonTotalsToCareerXml(const std::vector<CTavrixRecordSet*>& recordsets,
+                                 const std::vector<const CTavrixPOColumnArray*>& columns,
+                                 const platform::StringArray& names, const std::vector<uint8_t>& create, int career);
+  // Adds the row's SUM, MIN and MAX columns into m_mapXmlValues under the prefix.
+  int AddRecordToMap(CTavrixRecordSet* recordset, const CTavrixPOColumnArray* columns, const std::string& prefix);
+  // Writes the accumulated values of the prefix as attributes (nothing when
+  // all are zero); the target as AddRecordToXml finds it.
+  int AddTotalsRecordToXml(platform::CXmlNode parent, CTavrixRecordSet* recordset,
+                           const CTavrixPOColumnArray* columns, const std::string& element, int create,
+                           const std::string& prefix);
+  // The element a row's attributes go on: the parent (no name), a new child
+  // of the name appended to it (create set), or the first node the name
+  // selects below it; null when there is none.
+  platform::CXmlNode FindXmlTarget(platform::CXmlNode parent, const std::string& element, int create);
+  // A new document for the kind of XML file; 0 (after the message unless
+  // quiet) when none can be made.
+  int StartXmlExport(int32_t kind, int quiet);
+  // Loads the sport's template into the document: 0 for none (a sport
+  // without one) or one that does not load.
+  int LoadXmlTemplate(const std::string& xmlTemplate);
+
+ private:
+  // The team's text (division or code) with trailing blanks removed; while
+  // empty, the message and the question, and an answer stored in the team's
+  // row. Nobody to answer leaves it empty.
+  std::string AskTeamText(const CTavrixDBTeamRec& team, const std::string& value, const std::string& message,
+                          const platform::STextQuestion& question, std::string CTavrixDBTeamRec::*field);
+  // The career roster columns, in m_aCareerColumns.
+  void AddCareerRosterColumns();
+  // The condition on TMID that finds the team in any season, by its team
+  // code or else its college id, and its gender; "" when it has neither.
+  static std::string CareerTeamFilter(const CTavrixDBTeamRec& team);
+  // A career column's value from the accumulated values; for the zero test
+  // the pen-minutes and innings forms go through the calculator and FIRST
+  // columns take the map alone.
+  std::string CareerTotalText(CTavrixRecordSet* recordset, const CTavrixPOColumnArray& columns, int index,
+                              const std::string& prefix, int forZeroTest) const;
+
+  // ===== League import of season-to-date files: codes, teams, players, games, the log (ImportExportFileLeague*.cpp)
+ public:
+  // A game as the league matching compares it: its teams, its day
+  // (yyyymmdd, -1 for no date), the hour it starts (-1 for none) and its
+  // score summed over its periods.
+  struct SLeagueGame {
+    uint32_t m_nCompId = 0;
+    uint32_t m_nHomeTeam = 0;
+    uint32_t m_nVisitorTeam = 0;
+    int32_t m_nDay = -1;
+    int m_nStartHour = -1;
+    int m_nHomeScore = 0;
+    int m_nVisitorScore = 0;
+  };
+
+  // The export check of the teams of a season-to-date file, in order: every
+  // team readable, with a valid league code (on the league's list when the
+  // season has one), all of one gender, no code twice (the non-member code
+  // aside). 1, or 0 after the message (a team that cannot be read: none).
+  int VerifyGenderAndCode(const std::vector<uint32_t>& teamIds);
+  // 1 when the team's code (its college id with useTeamCode 0) is on the
+  // league's list, or is the non-member code "99999".
+  static int ValidateTeamCode(const CTavrixDBTeamRec& team, const CTavrixLeagueSchoolCodes& schools, int useTeamCode);
+
+  // The league imports of the file that ImportCompetitionFile opened: a
+  // team's file, a conference's file. Minus the number of games added, 1
+  // when none was added, 0 on failure (after its message). The statistics
+  // sections are saved with the flag.
+  int ImportTavrixTeamSeasonToDateFile(int save);
+  int ImportTavrixConfSeasonToDateFile(int save);
+  // Write the log section of the import just done into "ImpLog_<season>.txt"
+  // of the common data folder, key by key.
+  void UpdateLogFileTeamSeasonToDate();
+  void UpdateLogFileConfSeasonToDate();
+  static std::filesystem::path GetImportLogPath();
+
+  // Maps every TEAMS record to a season team by its code, adding the teams
+  // not found: 1, or 0.
+  int ResolveRosterTeamsLeague();
+  // Sets the conference team list (from the file's ids in a conference
+  // import, else the default import conference's teams) and every team's kind.
+  int ResolveTeamIdsLeague(const std::string& conferenceTeamIds);
+  // Maps every ROSTERS record to a season player by its player code, adding
+  // or overwriting players: 1, or 0.
+  int ResolveRosterPlayersLeague();
+  // Maps every COMPETITIONS record to a season game or a new one, then
+  // deletes the games the file no longer has when "Delete To Date" is on.
+  int ResolveCompetitionsLeague();
+  int SaveNewCompetitionLeague(int section, int record);
+  // Saves a section record by record by the league rules: 1, or 0 when a
+  // question found nobody to answer.
+  int AddEntireSectionLeague(const std::string& sectionName, CTavrixDBGenericRecordset& rows,
+                             const std::string& keyColumn);
+  // With record -1 deletes the rows the section replaces; else decides the
+  // record: 1 save, 0 skip, 255 and 254 skip (competition, other tables).
+  int DeleteStatsToUpdateLeague(int section, int record);
+  // The season's rows of the record's game and team (a player's team) in the
+  // record's table, deleted when their number is at most the limit and not
+  // 0: their number, -1 when the record does not map.
+  int GetNumRecordsInMasterMDBAndDelete(int section, int record, int deleteLimit);
+  // The database ids of the teams of kind 3 and of kind 4, joined by ",".
+  std::string GetNonConferenceTeamsAsString() const;
+  std::string GetNonReportingTeamsAsString() const;
+
+ protected:
+  // The setting "Use Team Code": teams known by TEAMCODE (1) or COLLEGEID (0).
+  static int UseTeamCodeMode();
+  // The code of a team no member of the league: TEAMCODE 99999 as a number,
+  // or college id 1718.
+  static int IsNonMemberCode(const std::string& teamCode, uint32_t collegeId, int useTeamCode);
+  // Deletes the rows of the listed games of the active players (team player
+  // included) of each listed team. 1.
+  int DeletePlayerStatsByTeam(const std::string& table, const std::string& teamIds, const std::string& compIds);
+  // The kind of the team a record belongs to: its player's team, else its TMID.
+  int RecordTeamType(int section, int record);
+  // Adds the missing team's PERIODS and PERIODTOTALS row of every period of
+  // the imported games that has a row of one team only. 1.
+  int BalancePeriodRecords();
+  // The scores of the file's game summed from its PERIODS rows: 1 when it has rows.
+  int GetScoreOfCompFromFile(uint32_t compId, uint32_t homeTeam, uint32_t visitorTeam, int* homeScore,
+                             int* visitorScore);
+  // The place of the file's game among its later games of the same teams,
+  // day and score by start hour (0 alone); its score through the pointers.
+  int GetChronoOrderFromFile(int record, int* homeScore, int* visitorScore);
+  // The number of the games that match the file's game by teams, day and
+  // score; their positions in `out`, by start hour.
+  int GetChronoOrderFromMdb(int record, const std::vector<SLeagueGame>& games, int homeScore, int visitorScore,
+                            std::vector<uint32_t>& out);
+
+ private:
+  // The id field of the header of the open file (before its kind): 0 without one.
+  int ReadSeasonToDateHeaderIds(std::string& ids);
+  // Maps teams and players (kept whatever follows), then the games and
+  // statistics in a transaction of their own; a database error is shown.
+  int RunLeagueImport(const std::function<int()>& mapTeamsAndPlayers, int save);
+  int ImportLeagueGames(int save);
+  // The season's games of the reporting team or the conference teams.
+  std::vector<SLeagueGame> LeagueCandidateGames() const;
+  // A new COMPETITIONS row filled from the record, its id the record's
+  // master value: the id, or 0 (no row) when the record does not save.
+  uint32_t AddCompetitionRow(int section, int record);
+  // The database game and team of a statistics record: 0 when either is unknown.
+  int StatisticsRowOwner(int section, int record, uint32_t& game, uint32_t& team) const;
+  std::string TeamsOfKindAsString(eQelTeamType kind) const;
+  void WriteImportLogSection(const std::string& section);
+
+  // The decision on the statistics rows of a game and team, taken at the
+  // section's first record of them.
+  std::map<std::pair<uint32_t, uint32_t>, int> m_mapLeagueRowDecisions;
+
   // ===== State association roster download (SdhsaaRosterImport.cpp)
  public:
   // Downloads the team's roster from the association's roster page (its
@@ -421,6 +670,10 @@ class CTavrixImportExportFile {
   // -- XML members
   std::unique_ptr<platform::CXmlDocument> m_pXmlDoc;  // the document written or read; null until then
   int32_t m_nXmlKind = 0;
+  // -- Season, career and game XML files
+  std::map<std::string, std::string> m_mapXmlValues;  // accumulated career values by prefix and header
+  CTavrixPOColumnArray m_aCareerColumns;              // the career roster, the sport's general columns
+  std::array<CTavrixPOColumnArray, 4> m_aXmlColumnGroups;  // further column groups a sport's XML writers fill
 
   std::string m_sBuffer;  // the text in-memory exports append to
   std::map<std::string, int32_t> m_mapVisitorPlayers;

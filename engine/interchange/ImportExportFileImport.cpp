@@ -80,7 +80,11 @@ int CTavrixImportExportFile::ImportCompetitionFile(const std::string& path) {
     case kTavrixFileOther:
       if (IsOtherKnownCompetitionFile()) result = ImportOtherKnownCompetitionFile();
       break;
-    default:  // season-to-date files are not imported yet
+    case kTavrixFileTeamSeasonToDate:
+      result = ImportTavrixTeamSeasonToDateFile(1);
+      break;
+    case kTavrixFileConfSeasonToDate:
+      result = ImportTavrixConfSeasonToDateFile(1);
       break;
   }
   CloseFile();

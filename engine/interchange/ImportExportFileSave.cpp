@@ -57,24 +57,29 @@ uint32_t ReadKey(CTavrixDBGenericRecordset& rows, const std::string& column) {
 int CTavrixImportExportFile::SaveNewCompetition() {
   const int section = m_sections.GetSectionNumFromString("COMPETITIONS");
   if (section < 0 || m_sections.GetNumDataRecords(section) < 1) return 0;
+  const uint32_t compId = AddCompetitionRow(section, 0);
+  if (compId == 0) return 0;
+  m_aCompIds.assign(1, compId);
+  ++m_nCompsImported;
+  return 1;
+}
+
+uint32_t CTavrixImportExportFile::AddCompetitionRow(int section, int record) {
   // The row is written once, with the file's values: an import that ends
   // while they are read (an unanswered date question) leaves no row.
   CTavrixDBGenericRecordset rows("SELECT * FROM COMPETITIONS WHERE [COMPID] = 0");
   rows.AddNew();
   const uint32_t compId = ReadKey(rows, "COMPID");
-  m_aCompIds.assign(1, compId);
-  m_sections.SetMasterValue(section, 0, compId);
+  m_sections.SetMasterValue(section, record, compId);
   platform::StringArray columns;
   m_sections.GetSectionFieldNames("COMPETITIONS", columns);
-  if (SaveRecordFields(rows, m_sections.GetSectionTableName(section, 1), "COMPID", columns, 0) !=
+  if (SaveRecordFields(rows, m_sections.GetSectionTableName(section, 1), "COMPID", columns, record) !=
       ERecordSave::kSaved) {
-    m_aCompIds.clear();
-    m_sections.SetMasterValue(section, 0, 0);
+    m_sections.SetMasterValue(section, record, 0);
     return 0;
   }
   rows.Update();
-  ++m_nCompsImported;
-  return 1;
+  return compId;
 }
 
 int CTavrixImportExportFile::SaveGenericSection(int section) {
@@ -95,6 +100,7 @@ int CTavrixImportExportFile::SaveGenericSection(int section) {
 
 int CTavrixImportExportFile::AddEntireSection(const std::string& sectionName, CTavrixDBGenericRecordset& rows,
                                               const std::string& keyColumn, int keepIds) {
+  if (m_nConferenceId != 0 || m_nTeamId != 0) return AddEntireSectionLeague(sectionName, rows, keyColumn);
   const int section = m_sections.GetSectionNumFromString(sectionName);
   platform::StringArray columns;
   m_sections.GetSectionFieldNames(sectionName, columns);

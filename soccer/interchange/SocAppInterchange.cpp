@@ -24,6 +24,28 @@ class CVXSocAppInterchange : public IVXSocInterchange {
     CVXSocImportExportFile file;
     return file.ImportCompetitionFileXML(path, option);
   }
+  int ExportTavrixTeamSeasonToDateFile(const std::filesystem::path& path, TTmID team, int format,
+                                       int quiet) override {
+    CVXSocImportExportFile file;
+    return file.ExportTavrixTeamSeasonToDateFile(path.string(), team, format, quiet);
+  }
+  int ExportTavrixConfSeasonToDateFile(const std::filesystem::path& path, uint32_t conferenceId,
+                                       int format) override {
+    CVXSocImportExportFile file;
+    return file.ExportTavrixConfSeasonToDateFile(path.string(), conferenceId, format);
+  }
+  int ExportTavrixTeamCareerFile(const std::string& season, TTmID team) override {
+    CVXSocImportExportFile file;
+    return file.ExportTavrixTeamCareerFile(season, team);
+  }
+  int ExportMaxPrepsCompetitionFile(const std::filesystem::path& path, TCompID compId, TTmID team) override {
+    CVXSocImportExportFile file;
+    return file.ExportMaxPrepsCompetitionFile(path.string(), compId, team);
+  }
+  bool Process3Xml(uint32_t kind, std::string& text) override {
+    CVXSocImportExportFile file;
+    return file.Process3Xml(kind, text);
+  }
 };
 
 CVXSocAppInterchange g_interchange;

@@ -156,3 +156,33 @@ int CVXSocApp::ImportCompetitionFileXML(const std::filesystem::path& path, int o
   IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
   return interchange ? interchange->ImportCompetitionFileXML(path, option) : 0;
 }
+
+int CVXSocApp::ExportTavrixTeamSeasonToDateFile(const std::filesystem::path& path, TTmID teamId, int format,
+                                                int quiet) {
+  IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
+  return interchange ? interchange->ExportTavrixTeamSeasonToDateFile(path, teamId, format, quiet) : 0;
+}
+
+int CVXSocApp::ExportTavrixConfSeasonToDateFile(const std::filesystem::path& path, uint32_t id, int format) {
+  IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
+  return interchange ? interchange->ExportTavrixConfSeasonToDateFile(path, id, format) : 0;
+}
+
+int CVXSocApp::ExportTavrixTeamCareerFile(const std::string& season, TTmID teamId) {
+  IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
+  return interchange ? interchange->ExportTavrixTeamCareerFile(season, teamId) : 0;
+}
+
+int CVXSocApp::ExportMaxPrepsCompetitionFile(const std::filesystem::path& path, TCompID compId, TTmID teamId) {
+  IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
+  return interchange ? interchange->ExportMaxPrepsCompetitionFile(path, compId, teamId) : 0;
+}
+
+int CVXSocApp::Process3Xml(int kind, std::string& text) {
+  IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
+  if (!interchange || kind < 0) {
+    text.clear();
+    return 0;
+  }
+  return interchange->Process3Xml(static_cast<uint32_t>(kind), text) ? 1 : 0;
+}

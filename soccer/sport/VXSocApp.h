@@ -62,6 +62,17 @@ class CVXSocApp : public CTavrixApp {
   // interchange: the new competition's id, or 0.
   int ImportCompetitionFile(const std::filesystem::path& path) override;
   int ImportCompetitionFileXML(const std::filesystem::path& path, int option) override;
+  // The season-to-date files (team: format 1 the season XML file, the quiet
+  // flag silences its closing question; conference: native only), the
+  // MaxPreps file of the team's game and the league statistics queries,
+  // through the installed soccer interchange; 0 without it.
+  int ExportTavrixTeamSeasonToDateFile(const std::filesystem::path& path, TTmID teamId, int format,
+                                       int quiet) override;
+  int ExportTavrixConfSeasonToDateFile(const std::filesystem::path& path, uint32_t id, int format) override;
+  int ExportMaxPrepsCompetitionFile(const std::filesystem::path& path, TCompID compId, TTmID teamId) override;
+  int Process3Xml(int kind, std::string& text) override;
+  // The team career file of the season, through the installed soccer interchange; 0 without it.
+  int ExportTavrixTeamCareerFile(const std::string& season, TTmID teamId) override;
   // The season print-outs dialog.
   void PrintSportSpecificSeasonReports() override;
   void ConfigureSportSpecificGame(const std::string& season, uint32_t compId) override;

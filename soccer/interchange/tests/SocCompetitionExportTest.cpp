@@ -186,7 +186,10 @@ TEST_F(SocCompetitionExportTest, ExportsThroughTheFormatOfItsName) {
       {"txt", 1, OnDisk(kPlainHeader + GameSections())},
       {"pack", 1, PackedText() + kArchive},
       {"xml", 0, ""},
-      {"txt2", 0, ""},
+      // MaxPreps: the key and column lines, no player of team 0.
+      {"txt2", 1,
+       std::string(CTavrixImportExportFile::kMaxPrepsPartnerKey) +
+           "\r\nJersey|Goals|Assists|Shots|MinutesPlayed|GoalsAgainst|Saves|ShutOuts\r\n"},
       {"other.ffc", 0, ""},
   };
   for (const auto& c : cases) {
