@@ -8,18 +8,21 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/support/BenchLiveGame.h"
 #include "bench/support/Timing.h"
-#include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/conferences/Conference.h"
 #include "engine/database/records/DBGenericRecordset.h"
+#include "engine/database/schools/SchoolsDatabase.h"
 #include "engine/database/seasondb/DatabaseTemplates.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/lists/IdLists.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/values/OleVariant.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "soccer/interchange/SocImportExportFile.h"
 
@@ -31,13 +34,26 @@ constexpr int kGames = 30;
 constexpr uint32_t kTeam = 1;
 constexpr uint32_t kStatsKinds[] = {2, 3, 4, 5, 61, 62, 63};
 
-// The live season with league codes for its two teams, its games and their list.
+// The live season with league codes for its two teams, in the league list of
+// its folder, its games and their list.
 class CSeasonToDateRun {
  public:
   CSeasonToDateRun() {
+    // The codes before the games: the open game keeps its teams as they were.
+    for (const auto& [tmid, code] : {std::pair<uint32_t, const char*>{1, "ABC12"}, {2, "XYZ34"}}) {
+      CTavrixDBTeamRec team(tmid);
+      team.GetRecord();
+      team.m_sTeamCode = code;
+      team.SetRecord();
+    }
+    const fs::path schools = CTavrixSchoolsDatabase::GetPath();
+    CTavrixSchoolsDatabase::EnsureExists(schools);
+    platform::CDatabase list;
+    list.Open(schools.string());
+    list.Execute("INSERT INTO LeagueSchools (College_ID, TEAMCODE) VALUES (0, 'ABC12')");
+    list.Execute("INSERT INTO LeagueSchools (College_ID, TEAMCODE) VALUES (0, 'XYZ34')");
+    list.Close();
     m_season.EnterAllGames();
-    GTavrixSeasonDBClient::GetSeasonDB()->Execute(
-        "UPDATE TEAMS SET TEAMCODE = IIF(TMID = 1, 'ABC12', 'XYZ34'), COLLEGEID = TMID + 100");
     CTavrixDBGenericRecordset games("SELECT COMPID FROM COMPETITIONS ORDER BY COMPID", 0, 1);
     for (; !games.IsEOF(); games.MoveNext()) {
       platform::COleVariant value;
@@ -107,8 +123,6 @@ BENCHMARK(LeagueQueries)->Iterations(20)->Unit(benchmark::kMillisecond);
 // before are removed, untimed, so that each import adds every game.
 void LeagueImport(benchmark::State& state) {
   const fs::path file = Run().File("league.txt");
-  // The game left open holds its teams as they were before their codes.
-  GTavrixActiveCompClient::GetActiveComp()->UpdateTeams();
   {
     CVXSocImportExportFile exporter;
     if (!exporter.ExportTavrixTeamSeasonToDateFile(file.string(), kTeam, 0, 1)) state.SkipWithError("no team file");

@@ -532,6 +532,17 @@ class CTavrixImportExportFile {
   // section's first record of them.
   std::map<std::pair<uint32_t, uint32_t>, int> m_mapLeagueRowDecisions;
 
+  // ===== State association roster download (SdhsaaRosterImport.cpp)
+ public:
+  // Downloads the team's roster from the association's roster page (its
+  // school by the TEAMCODE, its sport by the season's gender) and imports it
+  // as a native roster file: 1, or 0 after the message.
+  int ImportSdhsaaRoster(const CTavrixDBTeamRec& team, const std::string& season);
+  // A native roster file's text before its player records: the header of
+  // kind ROSTERS, the team's TEAMS section and the ROSTERS header with these
+  // columns.
+  std::string BuildRosterFileHeader(const CTavrixDBTeamRec& team, const platform::StringArray& columns);
+
   // ===== Data members, in the order of the object
  public:
   std::string m_sVersion;  // version text of the last native header examined

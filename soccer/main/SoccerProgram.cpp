@@ -16,6 +16,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/opengame/OpenGameRolesClient.h"
 #include "engine/foundation/ui/AboutBox.h"
+#include "engine/interchange/ui/DlgFFSelect.h"
 #include "engine/playbyplay/PbpDoc.h"
 #include "engine/playbyplay/PbpGameData.h"
 #include "engine/reports/print/ui/DlgSelectReportPlayer.h"
@@ -46,6 +47,8 @@ void ConnectSoccerApp(CVXSocApp& app) {
   ITavrixSelectPlayer::Install(&s_selectPlayer);
   // Single-player reports ask for their player.
   CTavrixDlgSelectReportPlayer::Install();
+  // A roster file that several definitions could read asks "Import As".
+  CTavrixDlgFFSelect::Install();
   // A statistics rebuild replays the game through its dialog.
   CTavrixDlgRebuildStats::Install();
   // Core code and windows show the application's wait cursor.

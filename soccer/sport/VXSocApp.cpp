@@ -31,7 +31,7 @@ CVXSocApp::CVXSocApp() : CTavrixApp(kTitle) {}
 // document joins this start-up with its subsystem; the main window comes
 // from the factory that the user-interface program installs.
 int CVXSocApp::InitInstance() {
-  SetFactoryPtr(std::make_unique<CVXSocFFFactory>());
+  SetFactoryPtr(std::make_shared<CVXSocFFFactory>());
   UseAccess2000();
   const int firstRun = SetupIniWrite();
 

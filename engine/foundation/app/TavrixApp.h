@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/foundation/app/FFFactory.h"
 #include "engine/foundation/types/CompID.h"
 #include "engine/foundation/types/ListEntry.h"
 #include "engine/foundation/types/TmID.h"
@@ -19,6 +18,9 @@
 #include "platform/text/Text.h"
 
 class CTavrixColumnArray;
+// The sport's file-format factory, which the data-interchange dialogs ask
+// for their formats; defined with the file formats.
+class CTavrixFFFactory;
 class CTavrixPbpDoc;
 
 class CTavrixApp : public platform::CWinApp {
@@ -50,8 +52,9 @@ class CTavrixApp : public platform::CWinApp {
   virtual void WinHelpA(uint32_t data, uint32_t command);
 
   void DoAbout();
-  // The sport's file-format factory, owned by the application from here on.
-  void SetFactoryPtr(std::unique_ptr<CTavrixFFFactory> factory) { m_pFactory = std::move(factory); }
+  // The sport's file-format factory, held by the application from here on
+  // (shared, so this layer needs no more than its name).
+  void SetFactoryPtr(std::shared_ptr<CTavrixFFFactory> factory) { m_pFactory = std::move(factory); }
   CTavrixFFFactory* GetFactoryPtr() const { return m_pFactory.get(); }
   static void SetAboutBoxShower(AboutBoxShower shower);
   static void SetSystemDatabaseRefresh(SystemDatabaseRefresh refresh);
@@ -129,7 +132,7 @@ class CTavrixApp : public platform::CWinApp {
   std::filesystem::path ProfileIniPath() const;
 
   platform::CFileLock m_instanceLock;  // held for the life of the process
-  std::unique_ptr<CTavrixFFFactory> m_pFactory;
+  std::shared_ptr<CTavrixFFFactory> m_pFactory;
   static inline AboutBoxShower s_pfnAboutBoxShower = nullptr;
   static inline SystemDatabaseRefresh s_pfnSystemDatabaseRefresh = nullptr;
   static inline CareerStatsUpdater s_pfnCareerStatsUpdater = nullptr;

@@ -18,6 +18,7 @@
 #include "engine/admin/teams/ui/DlgConferenceCfg.h"
 #include "engine/admin/teams/ui/DlgTeamCfg.h"
 #include "engine/admin/teams/ui/RosterCfgDlg.h"
+#include "engine/admin/ui/DlgExportSeasonToDate.h"
 #include "engine/centralsync/QelSyncRequest.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/records/DBBase.h"
@@ -323,7 +324,8 @@ void CTavrixMainFrame::FileTavrixSync() { GTavrixQelSyncDialog::Run(SQelSyncRequ
 void CTavrixMainFrame::FileExport() { GTavrixNotAvailable::Show("Export Game", this); }
 void CTavrixMainFrame::FileImport() { GTavrixNotAvailable::Show("Import Game", this); }
 void CTavrixMainFrame::FileImportSeasonXML() { GTavrixNotAvailable::Show("Import Season XML", this); }
-void CTavrixMainFrame::FileExportSeasonToDate() { GTavrixNotAvailable::Show("Export Season To Date", this); }
+// Opened with no parent window, as the export dialog of a season's office.
+void CTavrixMainFrame::FileExportSeasonToDate() { CTavrixDlgExportSeasonToDate().DoModal(); }
 void CTavrixMainFrame::ConfigureQuick() { GTavrixNotAvailable::Show("Quick Display", this); }
 
 void CTavrixMainFrame::ConfigStartTriggering() {

@@ -111,7 +111,7 @@ void CTavrixViewWelcome::OnBtnExportGame() {
 }
 
 void CTavrixViewWelcome::OnBtnDownloadSdhsaa() {
-  if (UTavrixWelcome::DownloadSdhsaaRoster(m_selectedTeam.GetValue(), [this] { OnBtnCfgTeam(); })) {
+  if (UTavrixWelcome::DownloadSdhsaaRoster(m_selectedTeam.GetValue(), m_strSeason, [this] { OnBtnCfgTeam(); })) {
     LoadPlayers();
     update();
   }

@@ -7,16 +7,15 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/schools/SchoolsMdbRec.h"
 #include "engine/database/teams/TeamRec.h"
-#include "engine/foundation/app/NotAvailable.h"
 #include "engine/foundation/lists/ListEntries.h"
 #include "engine/foundation/settings/VxRegistry.h"
+#include "engine/interchange/ImportExportFile.h"
 #include "engine/shell/frame/core/FrameHooks.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 
 namespace {
 
-constexpr char kSdhsaaRosterImport[] = "The SDHSAA roster download";
 constexpr uint32_t kQuestion = platform::MB_YESNO | platform::MB_ICONQUESTION;
 
 bool Ask(const std::string& question) { return platform::ShowMessage(question, {}, kQuestion) == platform::IDYES; }
@@ -133,7 +132,8 @@ int UTavrixWelcome::DownloadRoster(uint32_t profileId, uint32_t teamId, const st
   return 1;
 }
 
-int UTavrixWelcome::DownloadSdhsaaRoster(uint32_t teamId, const std::function<void()>& configureTeam) {
+int UTavrixWelcome::DownloadSdhsaaRoster(uint32_t teamId, const std::string& season,
+                                         const std::function<void()>& configureTeam) {
   const char* const lookUp = "Then, click 'LOOK UP ID CODE' button and select SDHSAA from the droplist on the dialog "
                              "that appears.";
   if (!TTmID(teamId).IsValid() &&
@@ -170,6 +170,6 @@ int UTavrixWelcome::DownloadSdhsaaRoster(uint32_t teamId, const std::function<vo
       return 0;
     }
   }
-  // The association's roster import comes with a later part of the program.
-  return GTavrixNotAvailable::Show(kSdhsaaRosterImport) == platform::IDOK;
+  CTavrixImportExportFile file;
+  return file.ImportSdhsaaRoster(team, season);
 }

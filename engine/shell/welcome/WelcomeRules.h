@@ -59,6 +59,8 @@ class UTavrixWelcome {
   static constexpr const char* kSdhsaaLeague = "SDHSA";
   // The association roster download of the team: asks to configure the team
   // (through `configureTeam`) while it has no code the association knows,
-  // then imports its roster. 1 when the roster was imported.
-  static int DownloadSdhsaaRoster(uint32_t teamId, const std::function<void()>& configureTeam);
+  // then downloads and imports its roster into the season. 1 when the
+  // roster was imported.
+  static int DownloadSdhsaaRoster(uint32_t teamId, const std::string& season,
+                                  const std::function<void()>& configureTeam);
 };

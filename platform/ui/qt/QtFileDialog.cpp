@@ -30,6 +30,7 @@ std::optional<std::string> RunQtFileDialog(const SFileDialog& request) {
   dialog.setAcceptMode(request.m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode(request.m_bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QString::fromStdString(request.m_sDefaultExt));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, (request.m_ulFlags & OFN_OVERWRITEPROMPT) == 0);
   if (!request.m_sFileName.empty() && request.m_sFileName.find('*') == std::string::npos)
     dialog.selectFile(QString::fromStdString(request.m_sFileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

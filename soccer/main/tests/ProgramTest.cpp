@@ -274,10 +274,10 @@ TEST_F(ProgramWindowTest, TheMainFrameShowsTheSoccerMenusOverTheWelcomePage) {
     // The soccer competition formats come first in the application's format factory.
     auto* formats = dynamic_cast<CVXSocFFFactory*>(app.GetFactoryPtr());
     ASSERT_NE(formats, nullptr);
-    CVXSocFFFactory::FormatList list;
-    ASSERT_GE(formats->AllNewFileFormats(list, "*.ffc"), 4);
+    CTavrixFFList list;
+    ASSERT_GE(formats->AllNewFileFormatsComp(list), 4);
     std::vector<std::string> names;
-    for (size_t index = 0; index < 4; ++index) names.push_back(list[index]->m_sFormatName);
+    for (size_t index = 0; index < 4; ++index) names.push_back(list[index]->GetFFName());
     EXPECT_EQ(names, (std::vector<std::string>{"Tavrix", "SC XML", "MaxPreps", "Tavrix Pbp"}));
     testing_support::SaveScreenshot(*frame, "ProgramWindowTest.TheMainFrameShowsTheSoccerMenusOverTheWelcomePage");
 

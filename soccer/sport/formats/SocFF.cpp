@@ -23,11 +23,11 @@ constexpr std::array<BuiltInFormat, 5> kBuiltIn = {{
 
 }  // namespace
 
-CVXSocFF::CVXSocFF(const std::string& key) : m_sDefinitionPath(key) {
+CVXSocFF::CVXSocFF(const std::string& key) : CTavrixFF(key) {
   for (const BuiltInFormat& format : kBuiltIn) {
     if (key != format.key) continue;
-    m_sDefinitionPath.clear();
-    m_sFormatName = format.name;
+    m_sFFFileName.clear();
+    m_sFFName = format.name;
     m_sFileExt = format.extension;
     return;
   }
@@ -38,8 +38,8 @@ int CVXSocFF::ExportCompetitionFile(const std::filesystem::path& path, uint32_t 
   m_sSeason = season;
   CTavrixApp* app = GTavrixAppClient::GetApp();
   if (!app) return 0;
-  if (m_sFormatName == "Tavrix") return app->ExportTavrixCompetitionFile(path, compId);
-  if (m_sFormatName == "MaxPreps") return app->ExportMaxPrepsCompetitionFile(path, compId, teamId);
-  if (m_sFormatName == "Tavrix Pbp") return app->ExportTavrixPackedCompetitionFile(path, compId);
+  if (m_sFFName == "Tavrix") return app->ExportTavrixCompetitionFile(path, compId);
+  if (m_sFFName == "MaxPreps") return app->ExportMaxPrepsCompetitionFile(path, compId, teamId);
+  if (m_sFFName == "Tavrix Pbp") return app->ExportTavrixPackedCompetitionFile(path, compId);
   return 0;
 }

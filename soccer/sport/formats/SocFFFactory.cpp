@@ -1,32 +1,15 @@
 #include "soccer/sport/formats/SocFFFactory.h"
 
-#include <filesystem>
+#include <memory>
 
-#include "platform/sys/FileSearch.h"
-
-namespace {
-
-namespace fs = std::filesystem;
-
-// The full paths of the current folder's files that match the pattern.
-std::vector<fs::path> MatchingFiles(const std::string& pattern) {
-  std::error_code error;
-  const fs::path folder = fs::current_path(error);
-  if (error) return {};
-  return platform::FindFiles(folder, pattern);
-}
-
-}  // namespace
-
-int CVXSocFFFactory::AllNewFileFormats(FormatList& formats, const std::string& pattern) {
-  formats.clear();
+int CVXSocFFFactory::AllNewFileFormats(CTavrixFFList& formats, const std::string& pattern) {
+  DeleteFileFormats(formats);
+  const auto make = [](const std::string& key) { return std::make_unique<CVXSocFF>(key); };
   if (pattern == "*.ffc") {
-    for (const char* key : {"txt", "xml", "txt2", "pack"})
-      formats.push_back(std::make_unique<CVXSocFF>(key));
+    for (const char* key : {"txt", "xml", "txt2", "pack"}) formats.push_back(make(key));
   } else {
-    formats.push_back(std::make_unique<CVXSocFF>(""));
+    formats.push_back(make(""));
   }
-  for (const fs::path& file : MatchingFiles(pattern))
-    formats.push_back(std::make_unique<CVXSocFF>(file.string()));
+  AppendDefinitionFormats(formats, pattern, make);
   return static_cast<int>(formats.size());
 }

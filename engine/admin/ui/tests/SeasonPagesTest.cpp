@@ -12,6 +12,7 @@
 #include "engine/admin/ui/DlgEditTournament.h"
 #include "engine/admin/ui/DlgTournaments.h"
 #include "engine/admin/ui/PPSeasons.h"
+#include "engine/admin/ui/tests/FindWidget.h"
 #include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/database/rules/ui/DlgSelectRules.h"
@@ -49,16 +50,8 @@ class CEntryModesApp : public CTavrixApp {
   const Texts kModes = {"Box score: Game Totals", "Box score: Period by Period", "Play-by-play: Simple mode"};
 };
 
-template <typename Widget>
-Widget* Find(QWidget* parent, const char* name) {
-  Widget* widget = parent->findChild<Widget*>(name);
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
-
-void Click(QWidget* parent, const char* button) {
-  QTest::mouseClick(Find<QPushButton>(parent, button), Qt::LeftButton);
-}
+using admin_ui_testing::Click;
+using admin_ui_testing::Find;
 
 void SelectRow(QWidget* parent, const char* list, const std::string& text) {
   QListWidget* widget = Find<QListWidget>(parent, list);

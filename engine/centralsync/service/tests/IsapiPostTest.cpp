@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/centralsync/service/CurlSession.h"
 #include "engine/centralsync/service/IsapiPost.h"
 #include "engine/centralsync/service/ServiceConnection.h"
+#include "engine/centralsync/service/StreamFile.h"
 #include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/testing/SettingsFixture.h"
 #include "platform/text/Text.h"
 
@@ -19,6 +22,7 @@ using platform::Format;
 
 class IsapiPostTest : public SettingsTest {
  protected:
+  IsapiPostTest() { GTavrixNameGenerator::SetCommonTavrixAppPath(); }
   CIsapiTestServer m_server;
 };
 
@@ -85,7 +89,7 @@ TEST_F(IsapiPostTest, RequestsThatCannotBeMadeFailWithOneText) {
   for (const std::string& address : {noListener, tls.Address(), upperCaseTls, std::string("ftp://127.0.0.1/sync"),
                                      std::string("file:///etc/hostname"), std::string("not an address")})
     EXPECT_EQ(SendIsapiPost(address, "QelDownloadCombinedReport", {{"TM", "1"}}), kIsapiRequestFailed) << address;
-  EXPECT_EQ(SendIsapiPost(m_server.Address(), "QelDownloadCombinedReport", {}, 1), kIsapiRequestFailed);
+  EXPECT_EQ(SendIsapiPost(m_server.Address(), "QelDownloadCombinedReport", {}, 2), kIsapiRequestFailed);
   // The self-signed certificate was refused before any request was sent...
   EXPECT_GE(tls.ConnectionCount(), 1u);
   EXPECT_EQ(tls.RequestCount(), 0u);
@@ -125,6 +129,61 @@ TEST_F(IsapiPostTest, RedirectsAreFollowedOnlyToWebAddresses) {
     m_server.AddReply(SScriptedReply{302, "", {{"Location", target}}});
     EXPECT_EQ(SendIsapiPost(m_server.Address(), "QelUploadGameFile", {}), kIsapiRequestFailed) << target;
   }
+}
+
+TEST_F(IsapiPostTest, GetAsksForTheAddressAloneUnderThePostsRules) {
+  m_server.AddReply("LightJersey<br><!DOCTYPE html>");
+  const std::string address = m_server.Address("/SchoolZone/Roster.aspx?Sp=BSOC&SID=12");
+  EXPECT_EQ(SendIsapiPost(address, "Unused", {{"TM", "1"}}, kIsapiVerbGet, "Tavrix"), "LightJersey<br><!DOCTYPE html>");
+  const std::vector<SRecordedRequest> requests = m_server.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].m_method, "GET");
+  EXPECT_EQ(requests[0].m_path, "/SchoolZone/Roster.aspx?Sp=BSOC&SID=12");
+  EXPECT_EQ(requests[0].m_body, "");
+  EXPECT_EQ(requests[0].Header("user-agent"), "Tavrix Soccer");
+  EXPECT_EQ(requests[0].Header("referer"), "");
+
+  m_server.AddReply("not found", 404);
+  EXPECT_EQ(SendIsapiPost(address, {}, {}, kIsapiVerbGet), "Error: the service answered HTTP 404.");
+  EXPECT_EQ(SendIsapiPost("", {}, {}, kIsapiVerbGet), "");
+  EXPECT_EQ(m_server.RequestCount(), 2u);
+}
+
+TEST_F(IsapiPostTest, AGetReplyPastTheCapFails) {
+  const std::string atCap(kIsapiMaxGetReplyBytes, 'x');
+  m_server.AddReply(atCap);
+  EXPECT_EQ(SendIsapiPost(m_server.Address(), {}, {}, kIsapiVerbGet).size(), kIsapiMaxGetReplyBytes);
+  m_server.AddReply(atCap + "x");
+  EXPECT_EQ(SendIsapiPost(m_server.Address(), {}, {}, kIsapiVerbGet), kIsapiRequestFailed);
+}
+
+TEST_F(IsapiPostTest, TheStreamFileTakesTheTextWithLostLineBreaksRepaired) {
+  const struct {
+    const char* text;
+    int repair;
+    const char* written;
+  } cases[] = {
+      {"a\"\"b", 1, "a\"\r\n\"b"},
+      {"\"\"\"\"", 1, "\"\r\n\"\"\r\n\""},
+      {"a\"\"b", 0, "a\"\"b"},
+      {"a\"\"b\nc", 1, "a\"\"b\nc"},
+      {"", 1, ""},
+  };
+  for (const auto& c : cases) {
+    std::string path;
+    ASSERT_EQ(SaveStreamToFile(path, c.text, c.repair), 1) << c.text;
+    EXPECT_EQ(path, (GTavrixNameGenerator::GetCommonTavrixAppPath() / "tavrix_from_stream.txt").string());
+    EXPECT_EQ(testing_support::ReadFile(path), c.written) << c.text;
+  }
+}
+
+TEST_F(IsapiPostTest, TheStreamFileFailsWhereItCannotBeWritten) {
+  std::string path;
+  ASSERT_EQ(SaveStreamToFile(path, "old", 0), 1);
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  EXPECT_EQ(SaveStreamToFile(path, "new", 0), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 TEST_F(IsapiPostTest, TheConnectionCheckNeedsAListeningHostAndPort) {

@@ -1,7 +1,6 @@
 // The naming service's names that read the season records: the generated
 // webcast file name of a competition and the text of one game.
 #include <algorithm>
-#include <cctype>
 
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/competitions/OpenCompID.h"
@@ -9,6 +8,7 @@
 #include "engine/database/teams/TeamRec.h"
 #include "engine/database/teams/names/AutoGenFileName.h"
 #include "engine/foundation/app/ExceptionMessage.h"
+#include "engine/foundation/naming/FileNameCode.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/reports/StringGeneratorHTML.h"
 
@@ -21,18 +21,8 @@ constexpr int32_t kNoCollege = 1718;
 // A TEAMCODE that stands for no code.
 constexpr const char* kNoTeamCode = "99999";
 
-// The trimmed code reduced to letters, digits, "_" and "-", so that it
-// cannot change the folder or the kind of the file it names.
-std::string FileNameCode(const std::string& teamCode) {
-  std::string code = platform::Trim(teamCode);
-  code.erase(std::remove_if(code.begin(), code.end(),
-                            [](unsigned char c) { return !std::isalnum(c) && c != '_' && c != '-'; }),
-             code.end());
-  return code;
-}
-
 std::string TeamPart(const CTavrixDBTeamRec& team) {
-  const std::string code = FileNameCode(team.m_sTeamCode);
+  const std::string code = naming::FileNameCode(team.m_sTeamCode);
   if (code.empty() || code == kNoTeamCode) return Format("%u_", static_cast<uint32_t>(team.m_lCollegeID));
   return code + "_";
 }

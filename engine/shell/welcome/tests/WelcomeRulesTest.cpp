@@ -161,7 +161,7 @@ TEST_F(WelcomeTest, TheAssociationDownloadAsksForATeamCodeTheAssociationKnows) {
     m_prompt->Clear();
     m_prompt->Answer(test.m_answer);
     int configured = 0;
-    EXPECT_EQ(UTavrixWelcome::DownloadSdhsaaRoster(test.m_dwTeam, [&] { ++configured; }), 0);
+    EXPECT_EQ(UTavrixWelcome::DownloadSdhsaaRoster(test.m_dwTeam, kSeason, [&] { ++configured; }), 0);
     EXPECT_EQ(configured, test.m_nConfigured) << test.m_dwTeam;
     EXPECT_EQ(m_prompt->Texts(), test.m_messages) << test.m_dwTeam;
   }

@@ -14,11 +14,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Each format as "name|extension|definition file name".
-std::vector<std::string> Describe(const CVXSocFFFactory::FormatList& formats) {
+std::vector<std::string> Describe(const CTavrixFFList& formats) {
   std::vector<std::string> lines;
   for (const auto& format : formats)
-    lines.push_back(format->m_sFormatName + "|" + format->m_sFileExt + "|" +
-                    fs::path(format->m_sDefinitionPath).filename().string());
+    lines.push_back(format->m_sFFName + "|" + format->m_sFileExt + "|" +
+                    fs::path(format->m_sFFFileName).filename().string());
   return lines;
 }
 
@@ -41,31 +41,32 @@ TEST_F(SocFormatsTest, TheBuiltInFormatsByKey) {
       {"txt2", "MaxPreps|txt|"}, {"pack", "Tavrix Pbp|pbx|"}, {"/defs/team.ffr", "||team.ffr"},
   };
   for (const auto& [key, expected] : cases) {
-    CVXSocFFFactory::FormatList one;
+    CTavrixFFList one;
     one.push_back(std::make_unique<CVXSocFF>(key));
     EXPECT_EQ(Describe(one), std::vector<std::string>{expected}) << key;
   }
-  EXPECT_EQ(CVXSocFF("/defs/team.ffr").m_sDefinitionPath, "/defs/team.ffr");
+  EXPECT_EQ(CVXSocFF("/defs/team.ffr").m_sFFFileName, "/defs/team.ffr");
 }
 
 TEST_F(SocFormatsTest, TheCompetitionListStartsWithTheBuiltInFormatsThenTheFiles) {
-  CVXSocFFFactory::FormatList formats;
+  CTavrixFFList formats;
   formats.push_back(std::make_unique<CVXSocFF>("xml"));  // replaced, not kept
   EXPECT_EQ(m_factory.AllNewFileFormats(formats, "*.ffc"), 7);
   EXPECT_EQ(Describe(formats),
             (std::vector<std::string>{"Tavrix|txt|", "SC XML|xml|", "MaxPreps|txt|",
-                                      "Tavrix Pbp|pbx|", "||a.ffc", "||b.ffc", "||D.FFC"}));
-  EXPECT_EQ(fs::path(formats[4]->m_sDefinitionPath), m_folder.Path() / "a.ffc");
+                                      "Tavrix Pbp|pbx|", "||a.ffc", "||b.ffc", "||"}));
+  EXPECT_EQ(fs::path(formats[4]->m_sFFFileName), m_folder.Path() / "a.ffc");
 }
 
 TEST_F(SocFormatsTest, OtherPatternsStartWithTheBuiltInRosterFormat) {
-  CVXSocFFFactory::FormatList formats;
+  CTavrixFFList formats;
   EXPECT_EQ(m_factory.AllNewFileFormats(formats, "*.ffr"), 2);
   EXPECT_EQ(Describe(formats), (std::vector<std::string>{"Tavrix|ros|", "||c.ffr"}));
-  // The competition pattern counts only in small letters.
+  // The competition pattern counts only in small letters; a definition
+  // named in capitals is found but is no definition.
   EXPECT_EQ(m_factory.AllNewFileFormats(formats, "*.FFC"), 4);
   EXPECT_EQ(Describe(formats),
-            (std::vector<std::string>{"Tavrix|ros|", "||a.ffc", "||b.ffc", "||D.FFC"}));
+            (std::vector<std::string>{"Tavrix|ros|", "||a.ffc", "||b.ffc", "||"}));
 }
 
 }  // namespace
