@@ -68,7 +68,7 @@ void CTavrixExportSeasonToDate::SelectSeason(const std::string& season, ListEntr
 }
 
 CTavrixExportSeasonToDate::SControls CTavrixExportSeasonToDate::Update(int mode, int format, uint32_t teamId,
-                                                                     uint32_t conferenceId) {
+                                                                       uint32_t conferenceId) {
   SControls controls;
   m_nMode = mode;
   m_nTeamId = teamId;
@@ -117,8 +117,7 @@ void CTavrixExportSeasonToDate::SetFolder(const std::string& folder) {
 
 std::string CTavrixExportSeasonToDate::SchoolCode(const CTavrixDBTeamRec& team) {
   std::string code = platform::Trim(team.m_sTeamCode);
-  if (team.m_lCollegeID != 0 && team.m_lCollegeID != kNonMemberCollegeId &&
-      std::atol(code.c_str()) == kNonMemberCode)
+  if (team.m_lCollegeID != 0 && team.m_lCollegeID != kNonMemberCollegeId && std::atol(code.c_str()) == kNonMemberCode)
     code = platform::Format("%u", static_cast<uint32_t>(team.m_lCollegeID));
   return naming::FileNameCode(code);
 }

@@ -18,9 +18,9 @@ struct SStatsKind {
 };
 
 // The kinds asked for and their parts; kind 7 is answered by other sports.
-constexpr SStatsKind kKinds[] = {{2, "PERIODTOTALS"}, {3, "SEASON"},    {4, "OPPONENTSPERIODTOTALS"},
-                                 {5, "OPPONENTSSEASON"}, {61, "SCORES"}, {62, "PENALTIES"},
-                                 {63, "SHOOTOUTS"},  {7, "OTHERSTATS"}};
+constexpr SStatsKind kKinds[] = {{2, "PERIODTOTALS"},    {3, "SEASON"},    {4, "OPPONENTSPERIODTOTALS"},
+                                 {5, "OPPONENTSSEASON"}, {61, "SCORES"},   {62, "PENALTIES"},
+                                 {63, "SHOOTOUTS"},      {7, "OTHERSTATS"}};
 
 // Every row of the query as a ROW element of the part.
 void WriteRows(platform::CXmlDocument& document, platform::CXmlNode part, platform::CDaoDatabase& database,

@@ -8,6 +8,7 @@
 // defined in its own file (ImportExportFile<Group>.cpp).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -16,19 +17,22 @@
 #include <vector>
 
 #include "engine/database/teams/PlayerRec.h"
+#include "engine/foundation/lists/CareerSeasonMap.h"
 #include "engine/foundation/types/CompID.h"
 #include "engine/foundation/types/PlrID.h"
 #include "engine/foundation/types/TmID.h"
 #include "engine/interchange/ImportExportFileSections.h"
 #include "engine/interchange/InterchangeFile.h"
+#include "engine/reports/POColumnArray.h"
 #include "platform/text/Text.h"
+#include "platform/ui/TextQuestion.h"
 #include "platform/xml/XmlDocument.h"
 
+class CTavrixDBCompRec;
 class CTavrixDBGenericRecordset;
 class CTavrixDBPlayerRec;
 class CTavrixDBTeamRec;
 class CTavrixLeagueSchoolCodes;
-class CTavrixPOColumnArray;
 class CTavrixRecordSet;
 namespace platform {
 class COleVariant;
@@ -385,6 +389,9 @@ class CTavrixImportExportFile {
   // Writes m_pXmlDoc in ISO-8859-1 in place of the file; 0 after the
   // export's message when it cannot be written.
   int SaveXmlToFile(const std::filesystem::path& path);
+  // The same for any document, with CR LF line ends when crlf is set.
+  static int SaveXmlDocumentToFile(const platform::CXmlDocument& document, const std::filesystem::path& path,
+                                   int crlf);
   // Writes the program resource of that id and type ("HTML" or a name) to
   // the path; 0 without a message for a missing resource.
   int CreateFileFromResource(const std::filesystem::path& path, int resourceId, const std::string& type);
@@ -421,6 +428,102 @@ class CTavrixImportExportFile {
                             std::vector<CTavrixDBTeamRec>& teams);
   int ResolveSeasonFilePlayers(int side, platform::CXmlDocument& document, const std::string& season,
                                std::vector<CTavrixDBPlayerRec>& imported);
+
+  // ===== Season, career and game XML files (ImportExportFileXml*.cpp)
+ public:
+  // What a failed start of an XML document says.
+  static constexpr const char kMsxmlNotInstalled[] =
+      "MSXML not installed.\n\nPlease install the Tavrix WebCast. It can be downloaded from "
+      "https://www.corvalen.com/downloads.";
+
+  // The open game written as an XML game file from the webcast's live game
+  // document; an empty path asks for one. 1 when the file was written.
+  virtual int ExportTavrixCompetitionFileXML(const std::string& path, const std::string& season, uint32_t compId);
+  // The career file's first stage: the exported season opened, a new
+  // document from the sport's template with the header and team attributes.
+  virtual int ExportTavrixTeamCareerFile(const std::string& season, const TTmID& team);
+  // The second stage: players, every season of the career map and the
+  // career totals, saved in the season's folder.
+  virtual int ExportTavrixTeamCareerFile2(const std::string& season, const TTmID& team);
+  // The sport writes one player element per row: 0 here.
+  virtual int NcaaSeasonTotalsOutputStatsPlayers(CTavrixRecordSet* recordset);
+  // The sport builds a season's (career flag 0) or the career's player
+  // (players 1) or team statistics and hands them to AddSeasonToCareerXml or
+  // AddSeasonTotalsToCareerXml: 0 here.
+  virtual int FormatSQLCareerStatsXml(const tagCareerSeasonMap& season, int unused, int players,
+                                      const std::string& teamFilter, int career);
+  // The sport's attributes of a game element: nothing, 0 here.
+  virtual int BuildXmlAttributesNcaaSeasonCompsSportSpecific(const CTavrixDBTeamRec& team,
+                                                             const CTavrixDBCompRec& comp, platform::CXmlNode game);
+
+  // The team season file's document without the sport's statistics: the
+  // team's games and opponents, header, venue, team, games, periods, rules.
+  // Quiet: no message, no prompt, no team-code check. 1, or 0.
+  int ExportTavrixTeamSeasonToDateFileXml(TTmID team, int quiet);
+
+  // The value of a formula over the accumulated values of the prefix: '*'
+  // and '/' before '+' and '-', each step rounded to the decimals; 0 for a
+  // malformed formula or a division by zero.
+  static double Calculate(const std::string& formula, int decimals, const std::map<std::string, std::string>& values,
+                          const std::string& prefix);
+  // The header an "@" operand names (one trailing operator dropped); "" for
+  // any other token.
+  static std::string GetAttributeFromFormula(const std::string& token);
+
+ protected:
+  int BuildXmlHeaderAttributesNcaaSeason();
+  int BuildXmlAttributesNcaaSeasonVenue(const CTavrixDBTeamRec& team, int quiet);
+  int BuildXmlAttributesNcaaSeasonTeam(const CTavrixDBTeamRec& team, const std::vector<CTavrixDBCompRec>& comps,
+                                       const std::string& sport, int quiet);
+  int BuildXmlAttributesNcaaSeasonRules(const std::string& sport);
+  // One game element per competition of the team, in date order.
+  int BuildXmlAttributesNcaaSeasonComps(const CTavrixDBTeamRec& team, const std::vector<CTavrixDBCompRec>& comps);
+  // The season's scoring by period, team and opponents.
+  int BuildXmlAttributesNcaaSeasonPeriods(const std::string& sport);
+  int BuildXmlAttributesTeamCareer(const CTavrixDBTeamRec& team);
+  // A season's (or with `career` the career's) elements of every player or
+  // of the team's totals from parallel arrays: record set, columns, element
+  // name ("" for the season element itself) and create flag.
+  int AddSeasonToCareerXml(const std::vector<CTavrixRecordSet*>& recordsets,
+                           const std::vector<const CTavrixPOColumnArray*>& columns, const platform::StringArray& names,
+                           const std::vector<uint8_t>& create, int career);
+  int AddSeasonTotalsToCareerXml(const std::vector<CTavrixRecordSet*>& recordsets,
+                                 const std::vector<const CTavrixPOColumnArray*>& columns,
+                                 const platform::StringArray& names, const std::vector<uint8_t>& create, int career);
+  // Adds the row's SUM, MIN and MAX columns into m_mapXmlValues under the prefix.
+  int AddRecordToMap(CTavrixRecordSet* recordset, const CTavrixPOColumnArray* columns, const std::string& prefix);
+  // Writes the accumulated values of the prefix as attributes (nothing when
+  // all are zero); the target as AddRecordToXml finds it.
+  int AddTotalsRecordToXml(platform::CXmlNode parent, CTavrixRecordSet* recordset,
+                           const CTavrixPOColumnArray* columns, const std::string& element, int create,
+                           const std::string& prefix);
+  // The element a row's attributes go on: the parent (no name), a new child
+  // of the name appended to it (create set), or the first node the name
+  // selects below it; null when there is none.
+  platform::CXmlNode FindXmlTarget(platform::CXmlNode parent, const std::string& element, int create);
+  // A new document for the kind of XML file; 0 (after the message unless
+  // quiet) when none can be made.
+  int StartXmlExport(int32_t kind, int quiet);
+  // Loads the sport's template into the document: 0 for none (a sport
+  // without one) or one that does not load.
+  int LoadXmlTemplate(const std::string& xmlTemplate);
+
+ private:
+  // The team's text (division or code) with trailing blanks removed; while
+  // empty, the message and the question, and an answer stored in the team's
+  // row. Nobody to answer leaves it empty.
+  std::string AskTeamText(const CTavrixDBTeamRec& team, const std::string& value, const std::string& message,
+                          const platform::STextQuestion& question, std::string CTavrixDBTeamRec::*field);
+  // The career roster columns, in m_aCareerColumns.
+  void AddCareerRosterColumns();
+  // The condition on TMID that finds the team in any season, by its team
+  // code or else its college id, and its gender; "" when it has neither.
+  static std::string CareerTeamFilter(const CTavrixDBTeamRec& team);
+  // A career column's value from the accumulated values; for the zero test
+  // the pen-minutes and innings forms go through the calculator and FIRST
+  // columns take the map alone.
+  std::string CareerTotalText(CTavrixRecordSet* recordset, const CTavrixPOColumnArray& columns, int index,
+                              const std::string& prefix, int forZeroTest) const;
 
   // ===== League import of season-to-date files: codes, teams, players, games, the log (ImportExportFileLeague*.cpp)
  public:
@@ -567,6 +670,10 @@ class CTavrixImportExportFile {
   // -- XML members
   std::unique_ptr<platform::CXmlDocument> m_pXmlDoc;  // the document written or read; null until then
   int32_t m_nXmlKind = 0;
+  // -- Season, career and game XML files
+  std::map<std::string, std::string> m_mapXmlValues;  // accumulated career values by prefix and header
+  CTavrixPOColumnArray m_aCareerColumns;              // the career roster, the sport's general columns
+  std::array<CTavrixPOColumnArray, 4> m_aXmlColumnGroups;  // further column groups a sport's XML writers fill
 
   std::string m_sBuffer;  // the text in-memory exports append to
   std::map<std::string, int32_t> m_mapVisitorPlayers;

@@ -72,8 +72,7 @@ std::string JoinRecordLines(Rows& rows, Line line) {
 
 }  // namespace
 
-std::string CTavrixImportExportFile::BuildExportTableHeader(CTavrixRecordSet& recordset,
-                                                            const std::string& tableName) {
+std::string CTavrixImportExportFile::BuildExportTableHeader(CTavrixRecordSet& recordset, const std::string& tableName) {
   std::string header = "{" + tableName;
   for (int16_t column = 0; column < recordset.GetFieldCount(); ++column) {
     platform::CDaoFieldInfo info;

@@ -88,14 +88,7 @@ int CTavrixImportExportFile::AddRecordToXml(platform::CXmlNode parent, CTavrixRe
   }
   if (!anyValue) return 1;
 
-  platform::CXmlNode target = parent;
-  if (!element.empty()) {
-    if (create) {
-      target = m_pXmlDoc ? parent.AppendChild(m_pXmlDoc->CreateElement(element)) : platform::CXmlNode();
-    } else {
-      target = parent.SelectSingleNode(element);
-    }
-  }
+  platform::CXmlNode target = FindXmlTarget(parent, element, create);
   if (!target) return 0;
   for (int i = 0; i < columns->GetSize(); ++i) {
     if (!columns->GetIsPrintable(i)) continue;
@@ -105,6 +98,13 @@ int CTavrixImportExportFile::AddRecordToXml(platform::CXmlNode parent, CTavrixRe
     platform::CQLMSXMLUtility::SetNamedAttributeValue(target, name, value);
   }
   return 1;
+}
+
+platform::CXmlNode CTavrixImportExportFile::FindXmlTarget(platform::CXmlNode parent, const std::string& element,
+                                                         int create) {
+  if (element.empty()) return parent;
+  if (!create) return parent.SelectSingleNode(element);
+  return m_pXmlDoc ? parent.AppendChild(m_pXmlDoc->CreateElement(element)) : platform::CXmlNode();
 }
 
 void CTavrixImportExportFile::AddPoColumnsToOuter(CTavrixPOColumnArray* outer, const CTavrixPOColumnArray* inner) {
@@ -125,10 +125,17 @@ void CTavrixImportExportFile::AddEncodingToXMLHeader(std::string& xml, const std
 }
 
 int CTavrixImportExportFile::SaveXmlToFile(const std::filesystem::path& path) {
-  if (!m_pXmlDoc || m_pXmlDoc->IsEmpty()) return 0;
+  return m_pXmlDoc ? SaveXmlDocumentToFile(*m_pXmlDoc, path, 0) : 0;
+}
+
+int CTavrixImportExportFile::SaveXmlDocumentToFile(const platform::CXmlDocument& document,
+                                                   const std::filesystem::path& path, int crlf) {
+  if (document.IsEmpty()) return 0;
   // The serialiser declares the encoding and writes what ISO-8859-1 lacks
   // as character references, so nothing is lost and no data text changes.
-  return WriteExportFile(path, m_pXmlDoc->Serialise("ISO-8859-1"));
+  std::string text = document.Serialise("ISO-8859-1");
+  if (crlf) platform::ReplaceAll(text, "\n", "\r\n");
+  return WriteExportFile(path, text);
 }
 
 int CTavrixImportExportFile::CreateFileFromResource(const std::filesystem::path& path, int resourceId,

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/database/activecomp/WebCastClient.h"
+#include "platform/ui/Prompt.h"
+#include "platform/xml/XmlDocument.h"
 
 namespace {
 
@@ -79,6 +81,23 @@ int CTavrixWebCast::SetWhiteBrandProperties(const std::string& syncUrl, const st
   return 1;
 }
 
+int CTavrixWebCast::GetXmlDoc(platform::CXmlDocument& document) {
+  ITavrixWebCast* object = GetObject();
+  if (!object) {
+    platform::ShowMessage("Webcast is not installed.");
+    return 0;
+  }
+  const bool started = !object->IsRunning() && object->Start();
+  std::string xml;
+  const bool fetched = object->GetXmlDoc(xml) && document.LoadText(xml);
+  if (started) object->Stop();
+  if (!fetched) {
+    platform::ShowMessage("Failed to get the XML doc");
+    return 0;
+  }
+  return 1;
+}
+
 int CQelWebCastPda::RetrieveCompID() { return 0; }
 int CQelWebCastPda::RetrieveRefreshTime() { return 0; }
 int CQelWebCastPda::RetrieveSeasonDBPath() { return 0; }
@@ -86,4 +105,8 @@ int CQelWebCastPda::RetrieveSeasonDBPath() { return 0; }
 // Declared with the accessors; the client's installation is known here.
 CTavrixWebCast* GTavrixWebCast::GetWebCast() {
   return m_pWebCast && m_pWebCast->IsInstalled() ? m_pWebCast : nullptr;
+}
+
+int GTavrixWebCast::GetXmlDoc(platform::CXmlDocument& document) {
+  return m_pWebCast ? m_pWebCast->GetXmlDoc(document) : 0;
 }

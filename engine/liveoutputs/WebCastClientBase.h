@@ -15,6 +15,7 @@
 #include "engine/liveoutputs/WebCastObject.h"
 
 namespace platform {
+class CXmlDocument;
 class IMainWindow;
 }
 
@@ -83,6 +84,10 @@ class CTavrixWebCast : public CTavrixWebCastClientBase {
   // synchronisation address serves as both the default and the current one.
   // 0 when the component is not installed.
   int SetWhiteBrandProperties(const std::string& syncUrl, const std::string& localUrl);
+  // The component's live game document, the component started for the
+  // purpose when it is not running (and stopped again): 0 with "Webcast is
+  // not installed." without a component, or "Failed to get the XML doc".
+  int GetXmlDoc(platform::CXmlDocument& document);
 };
 
 // The client of the separately installed PDA webcast "QelWebCastPda.WebCast".

@@ -36,4 +36,6 @@ class ITavrixWebCast {
   virtual int Save(const std::string& name) = 0;
   virtual int ShowPropertyPage(int x, int y) = 0;
   virtual int GetOption(const std::string& name, std::string& value) = 0;
+  // The live game document as UTF-8 XML text, filled from the open game.
+  virtual int GetXmlDoc(std::string& xml) = 0;
 };

@@ -34,6 +34,10 @@ class CVXSocAppInterchange : public IVXSocInterchange {
     CVXSocImportExportFile file;
     return file.ExportTavrixConfSeasonToDateFile(path.string(), conferenceId, format);
   }
+  int ExportTavrixTeamCareerFile(const std::string& season, TTmID team) override {
+    CVXSocImportExportFile file;
+    return file.ExportTavrixTeamCareerFile(season, team);
+  }
   int ExportMaxPrepsCompetitionFile(const std::filesystem::path& path, TCompID compId, TTmID team) override {
     CVXSocImportExportFile file;
     return file.ExportMaxPrepsCompetitionFile(path.string(), compId, team);

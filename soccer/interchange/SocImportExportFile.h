@@ -7,6 +7,7 @@
 // defined in its own file (SocImportExportFile<Group>.cpp).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "engine/interchange/ImportExportFile.h"
+#include "engine/reports/POColumnArray.h"
+#include "soccer/interchange/SocXmlColumns.h"
 
 class CTavrixPbpDoc;
 
@@ -102,6 +105,62 @@ class CVXSocImportExportFile : public CTavrixImportExportFile {
   void NoteUnresolvedEntry(const std::string& entry);
   // The new game's period totals and shutouts; a database error is raised.
   void FinishSogameImport(TCompID compId);
+
+  // ===== Season and career XML files (SocXml*.cpp, SocCareer*.cpp)
+ public:
+  // The XML team season file: the engine's document with the team's, the
+  // opponents' and the players' statistics, saved to the path; unless quiet,
+  // asks whether to view it. 1, or 0 with no file written.
+  int ExportTeamSeasonToDateXml(const std::string& path, const TTmID& team, int quiet);
+  // The team career file of the season's folder with its report pages,
+  // the index then opened. 1, or 0 when the engine's career steps fail.
+  int ExportTavrixTeamCareerFile(const std::string& season, const TTmID& team) override;
+  // One season's (or, with `totals`, the career's) statistics of the players
+  // (`player` set) or of the team, handed to the engine's career writers.
+  int FormatSQLCareerStatsXml(const tagCareerSeasonMap& entry, int, int player, const std::string& teamFilter,
+                              int totals) override;
+  // One element per row before the template "player", which then goes.
+  int NcaaSeasonTotalsOutputStatsPlayers(CTavrixRecordSet* recordset) override;
+  // Soccer games carry no attributes of their own: 1.
+  int BuildXmlAttributesNcaaSeasonCompsSportSpecific(const CTavrixDBTeamRec& team, const CTavrixDBCompRec& comp,
+                                                     platform::CXmlNode game) override;
+  // The season file's statistics of the own side's players (`player` set) or
+  // totals of either side, into the six groups; opens the outer record set.
+  // 0 without a team.
+  int FormatSQLSeasonStatsXml(CTavrixRecordSet& outer, int ownSide, int player);
+  // Fills "totals" (own side) or "opponent": 1, or 0 without the element.
+  int AddSeasonXmlTotals(int ownSide);
+  int AddSeasonXmlPlayers();
+  // The six groups of every row onto the element: 1, or 0 without either.
+  int AddStatGroupsToXml(platform::CXmlNode element, CTavrixRecordSet* recordset);
+
+ private:
+  // The exporter's arrays of the six groups, general (the engine's career
+  // columns) first.
+  std::array<CTavrixPOColumnArray*, kVXSocXmlGroupCount> XmlStatGroups();
+  // Empties the exporter's arrays and gives each the inner group as an outer
+  // query reads it.
+  void SetOuterStatGroups(const VXSocXmlGroups& inner);
+  // The inner groups' select items over ROSTERS and the statistics table of
+  // the season's database.
+  static void SelectInnerStatGroups(const VXSocXmlGroups& inner, CTavrixRecordSet& query, const std::string& season,
+                                    const std::string& statsTable);
+  // The exporter's arrays' select items over the inner query.
+  void SelectOuterStatGroups(CTavrixRecordSet& outer, CTavrixRecordSet& innerQuery);
+  // The six groups of the record set's row onto the element.
+  void WriteStatGroups(platform::CXmlNode element, CTavrixRecordSet* recordset);
+  // Writes the report pages into the season's folder and renders the
+  // reports from the career document beside them.
+  void WriteCareerReportPages(const std::filesystem::path& folder);
+  void RenderCareerReportPages(const std::filesystem::path& folder);
+  // Opens the file as the desktop opens it, through the main window.
+  static void OpenWithShell(const std::filesystem::path& file);
+
+  CTavrixPOColumnArray m_colsShots;
+  CTavrixPOColumnArray m_colsGoalType;
+  CTavrixPOColumnArray m_colsCautions;
+  CTavrixPOColumnArray m_colsMisc;
+  CTavrixPOColumnArray m_colsGoalie;
 
   // ===== Season-to-date, MaxPreps and league statistics (SocSeasonToDate*.cpp, SocMaxPreps*.cpp, SocLeagueQueries*.cpp)
  public:

@@ -18,9 +18,9 @@ struct SLeagueQuery {
   std::string compare;  // " = " the team itself, " <> " every other team
 };
 
-constexpr const char* kPlayerSums[] = {"SNOG", "SOG", "G",   "POST",     "CROSSBAR", "A",        "OG",      "GWG",
-                                       "CK",   "PKM", "PKA", "OFFSIDE",  "F",        "YC",       "RC",      "B",
-                                       "SV",   "GA",  "SHO", "PKF",      "PKB",      "WIN",      "LOSS",    "TIE",
+constexpr const char* kPlayerSums[] = {"SNOG",    "SOG",      "G",        "POST",     "CROSSBAR", "A",   "OG",   "GWG",
+                                       "CK",      "PKM",      "PKA",      "OFFSIDE",  "F",        "YC",  "RC",   "B",
+                                       "SV",      "GA",       "SHO",      "PKF",      "PKB",      "WIN", "LOSS", "TIE",
                                        "MINUTES", "USERDEF1", "USERDEF2", "USERDEF3", "PLAYED_GL"};
 
 // Team totals per game and period: PERIODTOTALS of box-score games, the
@@ -53,7 +53,8 @@ std::string PeriodTotals(const SLeagueQuery& q, bool opponents) {
 // Player totals per game (kind 3), or the opponents' players summed per game
 // (kind 5, PLRID 0).
 std::string PlayerTotals(const SLeagueQuery& q, bool opponents) {
-  const std::string database = GTavrixNameGenerator::GetSeasonDBPath(GTavrixSeasonDBClient::GetOpenSeasonName()).string();
+  const std::string database =
+      GTavrixNameGenerator::GetSeasonDBPath(GTavrixSeasonDBClient::GetOpenSeasonName()).string();
   std::string sums;
   for (const char* column : kPlayerSums) sums += std::string("SUM(") + column + ") AS " + column + ", ";
   return "SELECT " + std::string(opponents ? "0" : "SEASON.PLRID") +
@@ -110,8 +111,8 @@ std::string Cards(const SLeagueQuery& q) {
 }
 
 std::string Shootouts(const SLeagueQuery& q) {
-  return PlayerEvents(q, "SHOOTOUT",
-                      "SHOOTOUT.COMPID, SHOOTOUT.ORD, PLR.TMID, SHOOTOUT.PLRID, SHOOTOUT.RESULT, ", "LEAGUEID", "");
+  return PlayerEvents(q, "SHOOTOUT", "SHOOTOUT.COMPID, SHOOTOUT.ORD, PLR.TMID, SHOOTOUT.PLRID, SHOOTOUT.RESULT, ",
+                      "LEAGUEID", "");
 }
 
 }  // namespace
@@ -129,14 +130,31 @@ bool CVXSocImportExportFile::Process3Xml(uint32_t kind, std::string& text) {
   SLeagueQuery q{platform::Format("%u", teamId), BuildCompIdArrayString(games, ","),
                  platform::Format("%u", static_cast<uint32_t>(team.m_lLeagueID)), " = "};
   switch (kind) {
-    case 2: text = PeriodTotals(q, false); break;
-    case 3: text = PlayerTotals(q, false); break;
-    case 4: q.compare = " <> "; text = PeriodTotals(q, true); break;
-    case 5: q.compare = " <> "; text = PlayerTotals(q, true); break;
-    case 61: text = Goals(q); break;
-    case 62: text = Cards(q); break;
-    case 63: text = Shootouts(q); break;
-    default: return false;
+    case 2:
+      text = PeriodTotals(q, false);
+      break;
+    case 3:
+      text = PlayerTotals(q, false);
+      break;
+    case 4:
+      q.compare = " <> ";
+      text = PeriodTotals(q, true);
+      break;
+    case 5:
+      q.compare = " <> ";
+      text = PlayerTotals(q, true);
+      break;
+    case 61:
+      text = Goals(q);
+      break;
+    case 62:
+      text = Cards(q);
+      break;
+    case 63:
+      text = Shootouts(q);
+      break;
+    default:
+      return false;
   }
   return true;
 }

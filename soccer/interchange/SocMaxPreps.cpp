@@ -12,14 +12,17 @@
 namespace {
 
 // The value columns of a player line, closed by an empty entry.
-constexpr const char* kMaxPrepsColumns[] = {"Goals", "Assists", "Shots", "MinutesPlayed", "GoalsAgainst", "Saves",
-                                            "ShutOuts", ""};
-constexpr char kPlayersQuery[] = "SELECT DISTINCT %s FROM %s WHERE [%s] = %s AND %s IN (SELECT %s FROM %s WHERE %s = %u)";
+constexpr const char* kMaxPrepsColumns[] = {"Goals",        "Assists", "Shots",    "MinutesPlayed",
+                                            "GoalsAgainst", "Saves",   "ShutOuts", ""};
+constexpr char kPlayersQuery[] =
+    "SELECT DISTINCT %s FROM %s WHERE [%s] = %s AND %s IN (SELECT %s FROM %s WHERE %s = %u)";
 constexpr char kTotalShots[] = "TOT_SHOTS";
 constexpr char kTotalShotsExpression[] = "SUM(SNOG) + SUM(SOG) + SUM(POST) + SUM(CROSSBAR)";
 constexpr int32_t kSecondsPerMinute = 60;
 
-bool IsEmpty(const platform::COleVariant& value) { return value.vt == platform::VT_EMPTY || value.vt == platform::VT_NULL; }
+bool IsEmpty(const platform::COleVariant& value) {
+  return value.vt == platform::VT_EMPTY || value.vt == platform::VT_NULL;
+}
 
 }  // namespace
 
@@ -29,10 +32,10 @@ int CVXSocImportExportFile::ExportMaxPrepsCompetitionFile(const std::string& pat
   for (const char* const* column = kMaxPrepsColumns; **column; ++column) columnLine += std::string("|") + *column;
   std::string text = columnLine + "\n";
 
-  CTavrixDBGenericRecordset players(platform::Format(kPlayersQuery, "PLRID", "SEASON", compId.GetDBField().c_str(),
-                                                     compId.GetString().c_str(), "PLRID", "PLRID", "ROSTERS", "TMID",
-                                                     team.GetValue()),
-                                    0, 1);
+  CTavrixDBGenericRecordset players(
+      platform::Format(kPlayersQuery, "PLRID", "SEASON", compId.GetDBField().c_str(), compId.GetString().c_str(),
+                       "PLRID", "PLRID", "ROSTERS", "TMID", team.GetValue()),
+      0, 1);
   if (!players.IsBOF() || !players.IsEOF()) players.MoveFirst();
   for (; !players.IsEOF(); players.MoveNext()) {
     platform::COleVariant value;
@@ -50,7 +53,8 @@ int CVXSocImportExportFile::ExportMaxPrepsCompetitionFile(const std::string& pat
 }
 
 std::string CVXSocImportExportFile::GetMaxPrepsPlayerStats(TCompID compId, TPlrID player) {
-  CTavrixRecordSet recordset(GTavrixSeasonDBClient::GetOpenSeasonName(), GTavrixNameGenerator::GetCommonTavrixAppPath());
+  CTavrixRecordSet recordset(GTavrixSeasonDBClient::GetOpenSeasonName(),
+                             GTavrixNameGenerator::GetCommonTavrixAppPath());
   FormatSQLSeasonToDateStats(recordset, player.GetTeam(), 1, compId);
   recordset.AddField(kTotalShots, SQL_EXPRESSION, kTotalShotsExpression);
   recordset.AddWhereCriteria(platform::Format("%s.%s = %u", "ROSTERS", "PLRID", player.GetValue()));
@@ -62,7 +66,8 @@ std::string CVXSocImportExportFile::GetMaxPrepsPlayerStats(TCompID compId, TPlrI
     return IsEmpty(value) ? std::string() : write(CTavrixOleVariant(value).GetValueAsInt());
   };
   std::string fields = "|" + text("G") + "|" + text("A") + "|" + text(kTotalShots);
-  fields += "|" + number("MINUTES", [](int32_t seconds) { return platform::Format("%d", seconds / kSecondsPerMinute); });
+  fields +=
+      "|" + number("MINUTES", [](int32_t seconds) { return platform::Format("%d", seconds / kSecondsPerMinute); });
   fields += "|" + text("GA") + "|" + text("SV");
   fields += "|" + number("SHO", [](int32_t shutouts) { return shutouts > 0 ? platform::Format("%d", shutouts) : ""; });
   recordset.Close();

@@ -17,16 +17,16 @@ constexpr char kSeasonTable[] = "SEASON";
 constexpr char kOpponentsPrefix[] = "Opponents.";
 // The statistics summed over a player's period rows, after PLAYED and STARTED.
 constexpr const char* kSummedColumns[] = {
-    "MINUTES", "SNOG", "SOG", "G",   "POST", "CROSSBAR", "A",        "OG",       "GWG",      "CK",        "PKM",
-    "PKA",     "OFFSIDE", "F", "YC", "RC",   "B",        "SV",       "GA",       "SHO",      "PKF",       "PKB",
-    "WIN",     "LOSS", "TIE", "USERDEF1", "USERDEF2", "USERDEF3", "PLAYED_GL", "STARTED_GL", "MINUTES_NGL"};
+    "MINUTES", "SNOG",     "SOG",      "G",        "POST",      "CROSSBAR",   "A",          "OG",
+    "GWG",     "CK",       "PKM",      "PKA",      "OFFSIDE",   "F",          "YC",         "RC",
+    "B",       "SV",       "GA",       "SHO",      "PKF",       "PKB",        "WIN",        "LOSS",
+    "TIE",     "USERDEF1", "USERDEF2", "USERDEF3", "PLAYED_GL", "STARTED_GL", "MINUTES_NGL"};
 
 }  // namespace
 
 int CVXSocImportExportFile::ExportTavrixTeamSeasonToDateFile(const std::string& path, const TTmID& team, int format,
-                                                             int) {
-  // Format 1 asks for the season XML file, which this class does not write: 0.
-  if (format == kSeasonXmlFormat) return 0;
+                                                             int quiet) {
+  if (format == kSeasonXmlFormat) return ExportTeamSeasonToDateXml(path, team, quiet);
   if (!CTavrixImportExportFile::ExportTavrixTeamSeasonToDateFile(path, team)) return 0;
   return WriteSeasonToDateGames(team);
 }
@@ -52,7 +52,8 @@ int CVXSocImportExportFile::WriteSeasonToDateGames(const TTmID& team) {
 }
 
 std::string CVXSocImportExportFile::BuildSeasonToDateStatsSection(const TTmID& team, int ownSide) {
-  CTavrixRecordSet recordset(GTavrixSeasonDBClient::GetOpenSeasonName(), GTavrixNameGenerator::GetCommonTavrixAppPath());
+  CTavrixRecordSet recordset(GTavrixSeasonDBClient::GetOpenSeasonName(),
+                             GTavrixNameGenerator::GetCommonTavrixAppPath());
   FormatSQLSeasonToDateStats(recordset, team, ownSide, TCompID());
   recordset.OpenBuildString(platform::dbOpenSnapshot, 0);
   const std::string name = ownSide ? std::string(kSeasonTable) : std::string(kOpponentsPrefix) + kSeasonTable;
@@ -71,7 +72,8 @@ void CVXSocImportExportFile::FormatSQLSeasonToDateStats(CTavrixRecordSet& record
   recordset.AddField("STARTED", SQL_MAX);
   for (const char* column : kSummedColumns) recordset.AddField(column, SQL_SUM);
 
-  const std::string database = GTavrixNameGenerator::GetSeasonDBPath(GTavrixSeasonDBClient::GetOpenSeasonName()).string();
+  const std::string database =
+      GTavrixNameGenerator::GetSeasonDBPath(GTavrixSeasonDBClient::GetOpenSeasonName()).string();
   recordset.AddTable(database, "ROSTERS");
   recordset.AddTable(database, kSeasonTable, "PLRID", "ROSTERS", "PLRID");
 

@@ -168,6 +168,11 @@ int CVXSocApp::ExportTavrixConfSeasonToDateFile(const std::filesystem::path& pat
   return interchange ? interchange->ExportTavrixConfSeasonToDateFile(path, id, format) : 0;
 }
 
+int CVXSocApp::ExportTavrixTeamCareerFile(const std::string& season, TTmID teamId) {
+  IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
+  return interchange ? interchange->ExportTavrixTeamCareerFile(season, teamId) : 0;
+}
+
 int CVXSocApp::ExportMaxPrepsCompetitionFile(const std::filesystem::path& path, TCompID compId, TTmID teamId) {
   IVXSocInterchange* interchange = GVXSocInterchangeClient::Get();
   return interchange ? interchange->ExportMaxPrepsCompetitionFile(path, compId, teamId) : 0;

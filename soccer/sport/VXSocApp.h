@@ -71,6 +71,8 @@ class CVXSocApp : public CTavrixApp {
   int ExportTavrixConfSeasonToDateFile(const std::filesystem::path& path, uint32_t id, int format) override;
   int ExportMaxPrepsCompetitionFile(const std::filesystem::path& path, TCompID compId, TTmID teamId) override;
   int Process3Xml(int kind, std::string& text) override;
+  // The team career file of the season, through the installed soccer interchange; 0 without it.
+  int ExportTavrixTeamCareerFile(const std::string& season, TTmID teamId) override;
   // The season print-outs dialog.
   void PrintSportSpecificSeasonReports() override;
   void ConfigureSportSpecificGame(const std::string& season, uint32_t compId) override;

@@ -33,6 +33,8 @@ class IVXSocInterchange {
                                                int format) = 0;
   virtual int ExportMaxPrepsCompetitionFile(const std::filesystem::path& path, TCompID compId, TTmID team) = 0;
   virtual bool Process3Xml(uint32_t kind, std::string& text) = 0;
+  // The team career file of the season with its report pages: 1, or 0.
+  virtual int ExportTavrixTeamCareerFile(const std::string& season, TTmID team) = 0;
 };
 
 class GVXSocInterchangeClient {

@@ -3,6 +3,9 @@
 #pragma once
 
 class CTavrixWebCast;
+namespace platform {
+class CXmlDocument;
+}
 class CQelWebCastPda;
 class ITavrixWebCastPbpClient;
 
@@ -15,6 +18,12 @@ class GTavrixWebCast {
   // The published webcast client when its component is installed, else null
   // (defined with the clients, in the live outputs).
   static CTavrixWebCast* GetWebCast();
+  // The published client whether its component is installed or not; null
+  // while no main frame publishes one.
+  static CTavrixWebCast* GetWebCastClient() { return m_pWebCast; }
+  // The published client's live game document (CTavrixWebCast::GetXmlDoc,
+  // after its own message when there is none); 0 without a client.
+  static int GetXmlDoc(platform::CXmlDocument& document);
   static CQelWebCastPda* GetWebCastPda() { return m_pWebCastPda; }
   // The play-by-play side of the two clients, registered together with them
   // (tests register fakes).

@@ -189,7 +189,7 @@ int CTavrixApp::GetRosterPositions(platform::StringArray&) { return 0; }
 int CTavrixApp::ExportMaxPrepsCompetitionFile(const fs::path&, TCompID, TTmID) { return 0; }
 int CTavrixApp::ExportTavrixCompetitionFile(const fs::path&, TCompID) { return 0; }
 int CTavrixApp::ExportTavrixPackedCompetitionFile(const fs::path&, TCompID) { return 0; }
-int CTavrixApp::ExportTavrixTeamCareerFile(const fs::path&, TTmID) { return 0; }
+int CTavrixApp::ExportTavrixTeamCareerFile(const std::string&, TTmID) { return 0; }
 int CTavrixApp::ExportTavrixTeamSeasonToDateFile(const fs::path&, TTmID, int, int) { return 0; }
 int CTavrixApp::ExportTavrixTeamGameByGameToDateFile(const fs::path&, TTmID) { return 0; }
 int CTavrixApp::ExportTavrixConfSeasonToDateFile(const fs::path&, uint32_t, int) { return 0; }

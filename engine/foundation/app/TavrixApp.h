@@ -77,7 +77,12 @@ class CTavrixApp : public platform::CWinApp {
   virtual int ExportTavrixCompetitionFile(const std::filesystem::path& path, TCompID compId);
   virtual int ExportTavrixPackedCompetitionFile(const std::filesystem::path& path,
                                                 TCompID compId);
-  virtual int ExportTavrixTeamCareerFile(const std::filesystem::path& path, TTmID teamId);
+  // The open game as an XML game file (an empty path asks for one); defined
+  // with the XML game export in the interchange, which builds on this module.
+  virtual int ExportTavrixCompetitionFileXML(const std::filesystem::path& path, const std::string& season,
+                                             TCompID compId);
+  // The team career file of the season, written in the season's folder.
+  virtual int ExportTavrixTeamCareerFile(const std::string& season, TTmID teamId);
   virtual int ExportTavrixTeamSeasonToDateFile(const std::filesystem::path& path, TTmID teamId,
                                                int first, int second);
   virtual int ExportTavrixTeamGameByGameToDateFile(const std::filesystem::path& path,

@@ -138,7 +138,8 @@ INSERT INTO ROSTERS (PLRID, TMID, PLRACTIVE, NUMBER, FIRSTNAME, LASTNAME, LEAGUE
 INSERT INTO ROSTERS (PLRID, TMID, PLRACTIVE, NUMBER, FIRSTNAME, LASTNAME, LEAGUEID) VALUES (80, 8, -1, 'TM', '', 'TEAM', 0);
 )";
 
-constexpr const char* kGameTables[] = {"COMPETITIONS", "PERIODS", "PERIODTOTALS", "SEASON", "CARDS", "GOALS", "SHOOTOUT"};
+constexpr const char* kGameTables[] = {"COMPETITIONS", "PERIODS", "PERIODTOTALS", "SEASON",
+                                       "CARDS",        "GOALS",   "SHOOTOUT"};
 
 void WriteConference(const std::string& season, uint32_t id, const std::string& name,
                      const std::vector<uint32_t>& teams) {

@@ -35,13 +35,13 @@ inline constexpr uint32_t kTeamNonPlayer = 30;
 inline constexpr uint32_t kConference = 1;  // "North": kTeamAbc and kTeamXyz
 
 // Players of "ABC12".
-inline constexpr uint32_t kLopez = 11;   // jersey " 7", 89:59 in game 101, started both halves of 102
-inline constexpr uint32_t kOrtiz = 12;   // jersey "9"
-inline constexpr uint32_t kGold = 13;    // jersey "1", goalkeeper, a shutout in game 103
-inline constexpr uint32_t kHale = 14;    // inactive
-inline constexpr uint32_t kStone = 15;   // stored player code "KEEP1"
+inline constexpr uint32_t kLopez = 11;  // jersey " 7", 89:59 in game 101, started both halves of 102
+inline constexpr uint32_t kOrtiz = 12;  // jersey "9"
+inline constexpr uint32_t kGold = 13;   // jersey "1", goalkeeper, a shutout in game 103
+inline constexpr uint32_t kHale = 14;   // inactive
+inline constexpr uint32_t kStone = 15;  // stored player code "KEEP1"
 // Players of "XYZ34" and of the non-member.
-inline constexpr uint32_t kKeane = 21;   // goalkeeper
+inline constexpr uint32_t kKeane = 21;  // goalkeeper
 inline constexpr uint32_t kRuiz = 22;
 inline constexpr uint32_t kHill = 31;
 inline constexpr uint32_t kMoss = 32;

@@ -15,9 +15,8 @@ class SeasonToDatePlayerCodeTest : public interchange_testing::SeasonToDateTest 
   std::vector<std::string> Codes(uint32_t conference, const std::string& where = "TMID IN (1,2,3)") {
     CTavrixImportExportFile file;
     file.m_aHeaderTeamIds = {kTeamAbc, kTeamXyz, kTeamNon};
-    CTavrixDBGenericRecordset rosters("SELECT PLRID, NUMBER, TMID, TEAMCODE FROM ROSTERS WHERE " + where +
-                                          " ORDER BY TMID, PLRID",
-                                      0, 1);
+    CTavrixDBGenericRecordset rosters(
+        "SELECT PLRID, NUMBER, TMID, TEAMCODE FROM ROSTERS WHERE " + where + " ORDER BY TMID, PLRID", 0, 1);
     std::vector<std::string> codes;
     for (std::string line : platform::Split(file.BuildExportRecordsetDataPlrCode(rosters, conference), '\n')) {
       line = line.substr(0, line.find('\r'));
@@ -33,9 +32,9 @@ TEST_F(SeasonToDatePlayerCodeTest, CodesJoinTheTeamPartAndTheIdInFiveDigits) {
   // Inactive players are left out by the query, not here.
   EXPECT_EQ(Codes(0), (std::vector<std::string>{"10:0TM", "11:ABC1200011", "12:ABC1200012", "13:ABC1200013",
                                                 "14:ABC1200014", "15:KEEP1", "20:0TM", "30:0TM"}));
-  EXPECT_EQ(Codes(kConference), (std::vector<std::string>{"10:0TM", "11:ABC1200011", "12:ABC1200012",
-                                                          "13:ABC1200013", "14:ABC1200014", "15:KEEP1", "20:0TM",
-                                                          "21:XYZ3400021", "22:XYZ3400022", "30:0TM"}));
+  EXPECT_EQ(Codes(kConference),
+            (std::vector<std::string>{"10:0TM", "11:ABC1200011", "12:ABC1200012", "13:ABC1200013", "14:ABC1200014",
+                                      "15:KEEP1", "20:0TM", "21:XYZ3400021", "22:XYZ3400022", "30:0TM"}));
 }
 
 TEST_F(SeasonToDatePlayerCodeTest, TeamPartCases) {

@@ -51,8 +51,14 @@ class CScriptedWebCastObject : public ITavrixWebCast {
     value = found->second;
     return 1;
   }
+  // The scripted document text; none (0) while m_sXmlDoc is empty.
+  int GetXmlDoc(std::string& xml) override {
+    xml = m_sXmlDoc;
+    return Called("GetXmlDoc", !m_sXmlDoc.empty());
+  }
 
   std::vector<std::string> m_options;
+  std::string m_sXmlDoc;
   // The operations called, in order ("Start", "Save ", ...).
   std::vector<std::string> m_calls;
   std::map<std::string, std::string> m_optionValues;

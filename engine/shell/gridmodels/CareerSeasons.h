@@ -1,25 +1,9 @@
-// The career season map: per season database its print name and print order
-// for career reports, loaded and stored by the career set-up dialog.
+// The career season grid's rules over the career season map.
 #pragma once
 
 #include <string>
-#include <vector>
 
-struct tagCareerSeasonMap {
-  int m_nPrintOrder = 0;
-  std::string m_sPrintName;
-  std::string m_sSeasonName;
-};
-using CareerSeasonMap = std::vector<tagCareerSeasonMap>;
-
-// What the career-season grid needs of the career dialog.
-class ITavrixCareerSeasons {
- public:
-  virtual ~ITavrixCareerSeasons() = default;
-  virtual int GetArrayCarSeaMap(CareerSeasonMap& map) = 0;
-  virtual int UpdateSavePrintName(const std::string& season, CareerSeasonMap& map, const std::string& name) = 0;
-  virtual int UpdateSavePrintOrder(const std::string& season, CareerSeasonMap& map, int order) = 0;
-};
+#include "engine/foundation/lists/CareerSeasonMap.h"
 
 // The map of the grid and the rules of its two editable columns.
 class CTavrixCareerSeasonEdits {

@@ -48,11 +48,11 @@ TEST_F(SocLeagueQueriesTest, TeamTotalsPerPeriodComeFromBoxScoresAndFromPlayers)
   const std::string columns = "TMID|COMPID|PERIODNUM|TM_CK|TM_SV|TM_F|TM_SHOTS|LM|LEAGUEID|CMPLEAGUEID";
   EXPECT_EQ(RunQuery(2, kTeamAbc, "101,102"),
             (QueryRows{columns, "1|101|1|4|1|5|6|501|501|701", "1|101|2|2|2|3|4|501|501|701",
-                  "1|102|1|2|1|0|1|501|501|702", "1|102|2|1|2|0|3|501|501|702"}));
+                       "1|102|1|2|1|0|1|501|501|702", "1|102|2|1|2|0|3|501|501|702"}));
   // The opponents' totals, every row with TMID 0.
   EXPECT_EQ(RunQuery(4, kTeamAbc, "101,102"),
             (QueryRows{columns, "0|101|1|1|2|4|2|501|502|701", "0|101|2|0|1|2|3|501|502|701",
-                  "0|102|1|1|1|1|1|501|502|702", "0|102|2|0|2|0|1|501|502|702"}));
+                       "0|102|1|1|1|1|1|501|502|702", "0|102|2|0|2|0|1|501|502|702"}));
 }
 
 TEST_F(SocLeagueQueriesTest, PlayerTotalsPerGame) {
@@ -69,25 +69,26 @@ TEST_F(SocLeagueQueriesTest, PlayerTotalsPerGame) {
   // The opponents: one row per game, PLRID 0.
   const QueryRows opponents = RunQuery(5, kTeamAbc, "101,102");
   ASSERT_EQ(opponents.size(), 3u);
-  EXPECT_EQ(opponents[1], "0|101|1|501|2|2|2|0|1|1|1|0|0|0|0|0|0|0|0|0|0|0|0|3|1|0|0|0|0|1|0|10800|0|0|0|1|1|0|621|701");
+  EXPECT_EQ(opponents[1],
+            "0|101|1|501|2|2|2|0|1|1|1|0|0|0|0|0|0|0|0|0|0|0|0|3|1|0|0|0|0|1|0|10800|0|0|0|1|1|0|621|701");
   EXPECT_EQ(opponents[2].substr(0, 8), "0|102|1|");
 }
 
 TEST_F(SocLeagueQueriesTest, GoalsCardsAndKicksOfTheTeamsPlayers) {
-  EXPECT_EQ(RunQuery(61, kTeamAbc, "101,102,103"),
-            (QueryRows{"GOALID|COMPID|TMID|PLRID|ASST1ID|ASST2ID|GOALTIME|GOALDESC|PERIOD|CMPLEAGUEID|TMLEAGUEID|GLLEAGUEID|"
-                  "ASST1LEAGUEID|ASST2LEAGUEID|ROWNUMBER|LM",
-                  "2|101|1|11|12|0| 12:40|Low drive from the edge of the area into the far c|1|701|501|601|602|0|2|501",
-                  "4|102|1|11|0|0| 61:15|Solo|2|702|501|601|0|0|4|501",
-                  "5|103|1|11|12|15| 20:00|Tap-in|1|703|501|601|602|605|5|501"}));
+  EXPECT_EQ(
+      RunQuery(61, kTeamAbc, "101,102,103"),
+      (QueryRows{"GOALID|COMPID|TMID|PLRID|ASST1ID|ASST2ID|GOALTIME|GOALDESC|PERIOD|CMPLEAGUEID|TMLEAGUEID|GLLEAGUEID|"
+                 "ASST1LEAGUEID|ASST2LEAGUEID|ROWNUMBER|LM",
+                 "2|101|1|11|12|0| 12:40|Low drive from the edge of the area into the far c|1|701|501|601|602|0|2|501",
+                 "4|102|1|11|0|0| 61:15|Solo|2|702|501|601|0|0|4|501",
+                 "5|103|1|11|12|15| 20:00|Tap-in|1|703|501|601|602|605|5|501"}));
   EXPECT_EQ(RunQuery(62, kTeamAbc, "101,102"),
             (QueryRows{"CARDID|COMPID|TMID|PLRID|CARDTYPE|CARDTIME|PERIOD|CARDDESC|CMPLEAGUEID|TMLEAGUEID|LEAGUEID|"
-                  "ROWNUMBER|LM",
-                  "2|101|1|12|0|055:00|2|Dissent|701|501|602|2|501",
-                  "3|102|1|11|1|010:00|1|Serious foul play on the halfway line, second caut|702|501|601|3|501"}));
-  EXPECT_EQ(RunQuery(63, kTeamAbc, "102"),
-            (QueryRows{"COMPID|ORD|TMID|PLRID|RESULT|CMPLEAGUEID|TMLEAGUEID|LEAGUEID|LM", "102|1|1|11|1|702|501|601|501",
-                  "102|3|1|12|2|702|501|602|501"}));
+                       "ROWNUMBER|LM",
+                       "2|101|1|12|0|055:00|2|Dissent|701|501|602|2|501",
+                       "3|102|1|11|1|010:00|1|Serious foul play on the halfway line, second caut|702|501|601|3|501"}));
+  EXPECT_EQ(RunQuery(63, kTeamAbc, "102"), (QueryRows{"COMPID|ORD|TMID|PLRID|RESULT|CMPLEAGUEID|TMLEAGUEID|LEAGUEID|LM",
+                                                      "102|1|1|11|1|702|501|601|501", "102|3|1|12|2|702|501|602|501"}));
 }
 
 TEST_F(SocLeagueQueriesTest, OtherKindsAndOutsideTextGiveNoQuery) {
@@ -110,8 +111,9 @@ TEST_F(SocLeagueQueriesTest, SynchronisationWritesEveryRowIntoItsPart) {
   const struct {
     const char* part;
     size_t rows;
-  } parts[] = {{"PERIODTOTALS", 5}, {"SEASON", 10}, {"OPPONENTSPERIODTOTALS", 5}, {"OPPONENTSSEASON", 3},
-               {"SCORES", 3},       {"PENALTIES", 2}, {"SHOOTOUTS", 2}};
+  } parts[] = {{"PERIODTOTALS", 5},    {"SEASON", 10}, {"OPPONENTSPERIODTOTALS", 5},
+               {"OPPONENTSSEASON", 3}, {"SCORES", 3},  {"PENALTIES", 2},
+               {"SHOOTOUTS", 2}};
   for (const auto& p : parts) {
     const auto rows = document.SelectNodes(std::string("/SEASONSTATS/") + p.part + "/ROW");
     ASSERT_TRUE(rows) << p.part;

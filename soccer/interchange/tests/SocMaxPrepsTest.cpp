@@ -2,9 +2,9 @@
 
 #include "engine/interchange/testing/SeasonToDateSeason.h"
 #include "soccer/interchange/SocImportExportFile.h"
-#include "tests/support/TempFolder.h"
 #include "soccer/sport/VXSocApp.h"
 #include "soccer/sport/formats/SocFF.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -61,8 +61,7 @@ TEST_F(SocMaxPrepsTest, KeyLineIsAGuid) {
 
 TEST_F(SocMaxPrepsTest, AFileThatCannotBeOpenedGivesZero) {
   CVXSocImportExportFile file;
-  EXPECT_EQ(file.ExportMaxPrepsCompetitionFile((m_root.Path() / "missing" / "m.txt").string(), kBoxGame, kTeamAbc),
-            0);
+  EXPECT_EQ(file.ExportMaxPrepsCompetitionFile((m_root.Path() / "missing" / "m.txt").string(), kBoxGame, kTeamAbc), 0);
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Export Error: File could not be opened!"});
 }
 

@@ -4,6 +4,7 @@
 #include "engine/interchange/testing/SeasonToDateSeason.h"
 #include "platform/text/Text.h"
 #include "soccer/interchange/SocImportExportFile.h"
+#include "soccer/sport/VXSocApp.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
 #include "tests/support/TempFolder.h"
 
@@ -66,30 +67,49 @@ TEST_F(SocSeasonToDateTest, ConferenceFileLeavesOutGamesNotStartedAndGamesBetwee
   EXPECT_EQ(FirstValues(text, "TEAMS"), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(FirstValues(text, "COMPETITIONS"), (std::vector<std::string>{"101", "102", "103", "104"}));
   // The members' players, the non-member's pseudo-player alone.
-  EXPECT_EQ(FirstValues(text, "ROSTERS"), (std::vector<std::string>{"10", "11", "12", "13", "15", "20", "21", "22", "30"}));
+  EXPECT_EQ(FirstValues(text, "ROSTERS"),
+            (std::vector<std::string>{"10", "11", "12", "13", "15", "20", "21", "22", "30"}));
   // Own rows: the members' players game by game; the opponents' sums only
   // where a non-member played, as its pseudo-player.
   const std::vector<std::string> own = Section(text, "SEASON");
   EXPECT_EQ(own.size(), 1u + 16u);
-  EXPECT_EQ(Section(text, "Opponents.SEASON"),
-            (std::vector<std::string>{
-                Section(text, "SEASON")[0].replace(0, 7, "{Opponents.SEASON"),
-                "[103\t1\t30\t1\t1\t7400\t1\t2\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0"
-                "\t0\t0]",
-                "[104\t1\t30\t1\t1\t5400\t2\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0"
-                "\t0\t0]"}));
+  EXPECT_EQ(
+      Section(text, "Opponents.SEASON"),
+      (std::vector<std::string>{
+          Section(text, "SEASON")[0].replace(0, 7, "{Opponents.SEASON"),
+          "[103\t1\t30\t1\t1\t7400\t1\t2\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0"
+          "\t0\t0]",
+          "[104\t1\t30\t1\t1\t5400\t2\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0"
+          "\t0\t0]"}));
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{kExported});
 }
 
-TEST_F(SocSeasonToDateTest, FormatOneWritesNoNativeFile) {
-  EXPECT_EQ(ExportTeam(Target("team.xml"), kTeamAbc, CVXSocImportExportFile::kSeasonXmlFormat), 0);
+TEST_F(SocSeasonToDateTest, FormatOneWritesTheSeasonXmlFileAndNoNativeFile) {
+  GTavrixNameGenerator::SetSportCode("SO");
+  EXPECT_EQ(ExportTeam(Target("team.xml"), kTeamAbc, CVXSocImportExportFile::kSeasonXmlFormat), 1);
   CVXSocImportExportFile file;
   EXPECT_EQ(file.ExportTavrixConfSeasonToDateFile(Target("conf.xml").string(), kConference,
                                                   CVXSocImportExportFile::kSeasonXmlFormat),
             0);
-  EXPECT_FALSE(fs::exists(Target("team.xml")));
+  EXPECT_EQ(ReadFile(Target("team.xml")).find("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<soseas "), 0u);
   EXPECT_FALSE(fs::exists(Target("conf.xml")));
   EXPECT_TRUE(m_prompt->Texts().empty());
+}
+
+TEST_F(SocSeasonToDateTest, TheApplicationHooksWriteTheFiles) {
+  // The application registers itself; its name would move the data folder.
+  const std::string appName = GTavrixNameGenerator::GetAppName();
+  CVXSocApp app;
+  GTavrixNameGenerator::SetAppName(appName);
+  EXPECT_EQ(app.ExportTavrixTeamSeasonToDateFile(Target("team.txt"), kTeamAbc, 0, 0), 1);
+  EXPECT_EQ(ReadFile(Target("team.txt")), ReadFile(fs::path(VXSOC_INTERCHANGE_GOLDEN) / "SeasonToDateABC12.txt"));
+  EXPECT_EQ(app.ExportTavrixConfSeasonToDateFile(Target("conf.txt"), kConference, 0), 1);
+  EXPECT_EQ(ReadFile(Target("conf.txt")).substr(0, 56),
+            "<VXSOC\t5.10.0.0\tTavrix native stat file\t1,2\tCONFERENCE>\r");
+  GTavrixNameGenerator::SetSportCode("SO");
+  EXPECT_EQ(app.ExportTavrixTeamSeasonToDateFile(Target("team.xml"), kTeamAbc, 1, 1), 1);
+  EXPECT_EQ(ReadFile(Target("team.xml")).find("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<soseas "), 0u);
+  EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{kExported, kExported}));
 }
 
 TEST_F(SocSeasonToDateTest, NonMembersNeverCountAsRepeats) {
@@ -130,24 +150,44 @@ TEST_P(SocSeasonToDateRefusalTest, RefusesWithoutWritingAFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SocSeasonToDateRefusalTest,
-    ::testing::Values(
-        SRefusal{"NoGames", "DELETE FROM COMPETITIONS", 1, {},
-                 "Export Failed!  No competitions for the team in the current season."},
-        SRefusal{"CodeNotInTheLeaguesList", "", 1, {"ABC12", "99999"},
-                 "Export Failed!  Brookfield needs to have a valid Team Code"},
-        SRefusal{"EmptyCode", "UPDATE TEAMS SET TEAMCODE = ' ' WHERE TMID = 2", 1, {},
-                 "Export Failed!  Brookfield needs to have a valid Team Code"},
-        SRefusal{"EmptyCollegeId", "UPDATE TEAMS SET COLLEGEID = 0 WHERE TMID = 2", 0, {},
-                 "Export Failed!  Brookfield needs to have a valid College ID"},
-        SRefusal{"MixedGenders", "UPDATE TEAMS SET GENDER = -1 WHERE TMID = 2", 1, {},
-                 "Export Failed!  Not all teams being exported were the same Gender.\n"
-                 "Please verify Genders in the Team Configuration."},
-        SRefusal{"RepeatedTeamCode", "UPDATE TEAMS SET TEAMCODE = 'abc12' WHERE TMID = 2", 1, {},
-                 "Export Failed!  Multiple teams have the Team Code >abc12<.\n"
-                 "Each school needs the uniqe code assigned from the LEAGUE!"},
-        SRefusal{"RepeatedCollegeId", "UPDATE TEAMS SET COLLEGEID = 101 WHERE TMID = 2", 0, {},
-                 "Export Failed!  Multiple teams have the College ID >101<.\n"
-                 "Each school needs the uniqe code assigned from the LEAGUE!"}),
+    ::testing::Values(SRefusal{"NoGames",
+                               "DELETE FROM COMPETITIONS",
+                               1,
+                               {},
+                               "Export Failed!  No competitions for the team in the current season."},
+                      SRefusal{"CodeNotInTheLeaguesList",
+                               "",
+                               1,
+                               {"ABC12", "99999"},
+                               "Export Failed!  Brookfield needs to have a valid Team Code"},
+                      SRefusal{"EmptyCode",
+                               "UPDATE TEAMS SET TEAMCODE = ' ' WHERE TMID = 2",
+                               1,
+                               {},
+                               "Export Failed!  Brookfield needs to have a valid Team Code"},
+                      SRefusal{"EmptyCollegeId",
+                               "UPDATE TEAMS SET COLLEGEID = 0 WHERE TMID = 2",
+                               0,
+                               {},
+                               "Export Failed!  Brookfield needs to have a valid College ID"},
+                      SRefusal{"MixedGenders",
+                               "UPDATE TEAMS SET GENDER = -1 WHERE TMID = 2",
+                               1,
+                               {},
+                               "Export Failed!  Not all teams being exported were the same Gender.\n"
+                               "Please verify Genders in the Team Configuration."},
+                      SRefusal{"RepeatedTeamCode",
+                               "UPDATE TEAMS SET TEAMCODE = 'abc12' WHERE TMID = 2",
+                               1,
+                               {},
+                               "Export Failed!  Multiple teams have the Team Code >abc12<.\n"
+                               "Each school needs the uniqe code assigned from the LEAGUE!"},
+                      SRefusal{"RepeatedCollegeId",
+                               "UPDATE TEAMS SET COLLEGEID = 101 WHERE TMID = 2",
+                               0,
+                               {},
+                               "Export Failed!  Multiple teams have the College ID >101<.\n"
+                               "Each school needs the uniqe code assigned from the LEAGUE!"}),
     [](const ::testing::TestParamInfo<SRefusal>& info) { return std::string(info.param.name); });
 
 }  // namespace

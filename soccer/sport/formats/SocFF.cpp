@@ -39,6 +39,7 @@ int CVXSocFF::ExportCompetitionFile(const std::filesystem::path& path, uint32_t 
   CTavrixApp* app = GTavrixAppClient::GetApp();
   if (!app) return 0;
   if (m_sFFName == "Tavrix") return app->ExportTavrixCompetitionFile(path, compId);
+  if (m_sFFName == "SC XML") return app->ExportTavrixCompetitionFileXML(path, season, compId);
   if (m_sFFName == "MaxPreps") return app->ExportMaxPrepsCompetitionFile(path, compId, teamId);
   if (m_sFFName == "Tavrix Pbp") return app->ExportTavrixPackedCompetitionFile(path, compId);
   return 0;

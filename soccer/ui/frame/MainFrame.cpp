@@ -38,7 +38,6 @@ using Game = CTavrixFrameGame;
 const platform::StringArray kRosterPositions = {"F", "MF", "D", "G", "", ""};
 
 // The windows later parts of the program bring; until then their stand-ins.
-constexpr char kExportGameXml[] = "Export game as XML file";
 constexpr char kRetrieveGamesDialog[] = "Retrieve Games";
 
 enum { kGameFullNew = 0, kGameFullEdit = 1 };
@@ -343,7 +342,9 @@ bool CMainFrame::RunFrameCommand(uint32_t id) {
       RunShootoutDialog(nullptr, !GTavrixActiveCompClient::IsCompFinished());
       return true;
     case ID_GAME_EXPORT_XML:
-      GTavrixNotAvailable::Show(kExportGameXml);
+      if (CTavrixApp* app = GTavrixAppClient::GetApp())
+        app->ExportTavrixCompetitionFileXML({}, GTavrixActiveCompClient::GetOpenSeason(),
+                                            GTavrixActiveCompClient::GetOpenCompIDValue());
       return true;
     case Game::kViewBoxByGame:
     case Game::kViewBoxByPeriod:

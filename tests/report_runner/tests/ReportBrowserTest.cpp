@@ -2,13 +2,9 @@
 // them: each declares UTF-8 and shows a team named <b>&"x"> and a player
 // named Jörg O'Neil (and the soccer game reports a note "<i>x</i> & y") as
 // text. The runner runs as its own process on a season made here.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <libxml/HTMLparser.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -30,9 +26,8 @@
 #include "soccer/sport/play/SocPlayCodes.h"
 #include "soccer/sport/play/testing/NewSocPlay.h"
 #include "tests/fixtures/socreports/SocReportSeason.h"
+#include "tests/support/HeadlessBrowser.h"
 #include "tests/support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -45,54 +40,9 @@ constexpr const char* kUtf8 = "<meta charset=\"utf-8\">";
 constexpr const char* kNote = "<i>x</i> & y";
 constexpr const char* kNoteInDom = "&lt;i&gt;x&lt;/i&gt; &amp; y";
 
-struct SProgramRun {
-  int exitCode = -1;
-  std::string output;
-};
-
-// Runs the program with its arguments, its standard output and error into one text.
-SProgramRun RunProgram(const std::vector<std::string>& command, const fs::path& outputFile) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  std::vector<char*> argv;
-  for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  SProgramRun run;
-  pid_t child = 0;
-  if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  run.output = testing_support::ReadFile(outputFile);
-  return run;
-}
-
-// The browser: $VX_CHROMIUM, else chromium or chromium-browser on the path.
-std::string FindChromium() {
-  if (const char* named = std::getenv("VX_CHROMIUM")) return named;
-  const char* path = std::getenv("PATH");
-  for (const std::string& folder : platform::Split(path ? path : "", ':'))
-    for (const char* name : {"chromium", "chromium-browser"})
-      if (!folder.empty() && fs::exists(fs::path(folder) / name)) return (fs::path(folder) / name).string();
-  return {};
-}
-
-// The build folder's screenshots/ folder (the nearest folder above the test
-// program that holds CMakeCache.txt), where a reviewer looks at the pictures.
-fs::path ScreenshotFolder() {
-  std::error_code error;
-  fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-  while (!folder.empty() && !fs::exists(folder / "CMakeCache.txt", error)) {
-    if (folder == folder.parent_path()) return {};
-    folder = folder.parent_path();
-  }
-  fs::create_directories(folder / "screenshots", error);
-  return folder / "screenshots";
-}
+using testing_support::CHeadlessBrowser;
+using testing_support::RunProgram;
+using testing_support::SProgramRun;
 
 // What libxml2's HTML parser reports of a page, one message each, less what
 // the pages' own markup leaves to the browser: the font and centre elements
@@ -173,28 +123,17 @@ class ReportBrowserTest : private SProgramName, public teams_testing::TeamsTest 
 
   // The page as chromium builds it, and a picture of it for the reviewer.
   void CheckInBrowser(const fs::path& page, const std::vector<std::string>& texts) {
-    const std::string chromium = FindChromium();
-    if (chromium.empty()) {
-      if (std::getenv("VX_REQUIRE_CHROMIUM")) FAIL() << "no chromium, but VX_REQUIRE_CHROMIUM is set";
+    const CHeadlessBrowser browser(m_root.Path());
+    if (!browser.IsPresent()) {
+      if (CHeadlessBrowser::IsRequired()) FAIL() << "no chromium, but VX_REQUIRE_CHROMIUM is set";
       GTEST_SKIP() << "no chromium on this machine: the pages are not checked in a browser";
     }
-    const std::string url = "file://" + page.string();
-    const std::vector<std::string> flags = {chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                                            "--user-data-dir=" + (m_root.Path() / "chromium").string()};
-    std::vector<std::string> dump = flags;
-    dump.insert(dump.end(), {"--dump-dom", url});
-    const SProgramRun dom = RunProgram(dump, m_root.Path() / "dom.txt");
+    const SProgramRun dom = browser.DumpDom(page);
     ASSERT_EQ(dom.exitCode, 0) << dom.output;
     for (const std::string& text : texts)
       EXPECT_NE(dom.output.find(text), std::string::npos) << text << "\n" << dom.output;
-
-    const fs::path screenshots = ScreenshotFolder();
-    if (screenshots.empty()) return;
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const fs::path picture = screenshots / ("ReportBrowserTest." + name + "." + page.stem().string() + ".png");
-    std::vector<std::string> shot = flags;
-    shot.insert(shot.end(), {"--window-size=1000,700", "--screenshot=" + picture.string(), url});
-    EXPECT_EQ(RunProgram(shot, m_root.Path() / "picture.txt").exitCode, 0);
+    EXPECT_TRUE(browser.SaveScreenshot(page, "ReportBrowserTest." + name + "." + page.stem().string()));
   }
 
   fs::path m_reports;

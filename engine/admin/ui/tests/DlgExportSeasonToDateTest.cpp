@@ -26,8 +26,7 @@ using Texts = std::vector<std::string>;
 class CExportingApp : public CTavrixApp {
  public:
   CExportingApp() : CTavrixApp("Tavrix Soccer") {}
-  int ExportTavrixTeamSeasonToDateFile(const std::filesystem::path& path, TTmID team, int format,
-                                       int quiet) override {
+  int ExportTavrixTeamSeasonToDateFile(const std::filesystem::path& path, TTmID team, int format, int quiet) override {
     m_calls.push_back(platform::Format("team %s %u %d %d", path.c_str(), team.GetValue(), format, quiet));
     testing_support::WriteFile(path, "team");
     return 1;
@@ -38,7 +37,6 @@ class CExportingApp : public CTavrixApp {
   }
   Texts m_calls;
 };
-
 
 // "Spring" the last open season, with a coded team, a team without a code
 // and a conference; "Fall" without teams.
@@ -100,9 +98,9 @@ TEST_F(DlgExportSeasonToDateTest, BuildsTheFileNameAndExportsThroughTheApplicati
   EXPECT_EQ(path->text().toStdString(), Path("SOSST_1234M.TXT"));
   Click(&dialog, "6401");
 
-  EXPECT_EQ(m_app.m_calls, (Texts{"team " + Path("SOSST_1234M.XML") + " 1 1 0",
-                                  "conference " + Path("SOCST_North.TXT") + " 1 0",
-                                  "team " + Path("SOSST_1234M.TXT") + " 1 0 0"}));
+  EXPECT_EQ(m_app.m_calls,
+            (Texts{"team " + Path("SOSST_1234M.XML") + " 1 1 0", "conference " + Path("SOCST_North.TXT") + " 1 0",
+                   "team " + Path("SOSST_1234M.TXT") + " 1 0 0"}));
   EXPECT_TRUE(std::filesystem::exists(Path("SOSST_1234M.TXT")));
   EXPECT_TRUE(m_prompt->Texts().empty());
 }

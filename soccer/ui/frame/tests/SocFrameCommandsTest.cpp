@@ -18,6 +18,7 @@
 #include "engine/liveoutputs/testing/ScriptedWebCast.h"
 #include "engine/shell/frame/testing/FrameFixture.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/ui/frame/MainFrame.h"
 #include "soccer/ui/view/SocView.h"
@@ -494,9 +495,8 @@ TEST_F(SocFrameCommandsTest, CommandsOfWindowsStillToComeShowTheirStandInsAndThe
   CMainFrame frame;
   ASSERT_EQ(frame.OnCreate(), 0);
   OpenGame(frame, EM_BOX_GAME_TOTALS);
-  for (const uint32_t id : {uint32_t{CMainFrame::ID_GAME_EXPORT_XML}, uint32_t{CVXSocView::ID_FILE_PRINT_IN_GAME}})
-    frame.RunCommand(id);
-  EXPECT_EQ(g_notAvailable, (std::vector<std::string>{"Export game as XML file", "Print In Game"}));
+  frame.RunCommand(CVXSocView::ID_FILE_PRINT_IN_GAME);
+  EXPECT_EQ(g_notAvailable, (std::vector<std::string>{"Print In Game"}));
 
   frame.RunCommand(CMainFrame::ID_VIEW_TOOLBAR);
   EXPECT_TRUE(frame.GetToolbar()->isHidden());
@@ -504,6 +504,27 @@ TEST_F(SocFrameCommandsTest, CommandsOfWindowsStillToComeShowTheirStandInsAndThe
   frame.RunCommand(CMainFrame::ID_VIEW_TOOLBAR);
   EXPECT_FALSE(frame.GetToolbar()->isHidden());
   EXPECT_TRUE(frame.GetCommandState(CMainFrame::ID_VIEW_TOOLBAR).m_bChecked);
+  frame.CloseCompetition();
+}
+
+TEST_F(SocFrameCommandsTest, ExportGameAsXmlAsksForAFileThenNeedsTheWebcast) {
+  CMainFrame frame;
+  ASSERT_EQ(frame.OnCreate(), 0);
+  OpenGame(frame, EM_BOX_GAME_TOTALS);
+  const std::filesystem::path target = m_root.Path() / "game.xml";
+  std::vector<platform::SFileDialog> dialogs;
+  const platform::FileDialogRunner previous = platform::InstallFileDialog([&](const platform::SFileDialog& dialog) {
+    dialogs.push_back(dialog);
+    return std::optional<std::string>(target.string());
+  });
+  frame.RunCommand(CMainFrame::ID_GAME_EXPORT_XML);
+  platform::InstallFileDialog(previous);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].m_sDefaultExt, "xml");
+  EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{"Webcast is not installed.",
+                                                         "Failed to obtain information for XML file. Can not continue!"}));
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_TRUE(g_notAvailable.empty());
   frame.CloseCompetition();
 }
 
