@@ -5,6 +5,7 @@
 // season's games (under 200 ms). Reports the medians as median_ms.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "bench/support/BenchLiveGame.h"
 #include "bench/support/Timing.h"
+#include "engine/database/conferences/Conference.h"
 #include "engine/database/records/DBGenericRecordset.h"
 #include "engine/database/schools/SchoolsDatabase.h"
 #include "engine/database/seasondb/DatabaseTemplates.h"
@@ -113,5 +115,51 @@ void LeagueQueries(benchmark::State& state) {
   });
 }
 BENCHMARK(LeagueQueries)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The team file of the first team imported into a league office's season
+// that holds the two teams, under their codes, in its default import
+// conference (under 1 s): teams and players mapped, the 30 games added with
+// their period and statistics rows. The games and players of the import
+// before are removed, untimed, so that each import adds every game.
+void LeagueImport(benchmark::State& state) {
+  const fs::path file = Run().File("league.txt");
+  {
+    CVXSocImportExportFile exporter;
+    if (!exporter.ExportTavrixTeamSeasonToDateFile(file.string(), kTeam, 0, 1)) state.SkipWithError("no team file");
+  }
+  const std::string played = GTavrixSeasonDBClient::GetOpenSeasonName();
+  const fs::path common = GTavrixNameGenerator::GetCommonTavrixAppPath();
+  constexpr char kLeague[] = "League";
+  fs::create_directories(GTavrixNameGenerator::GetSeasonPath(kLeague));
+  CTavrixDatabaseTemplates::CreateSeasonDatabase(GTavrixNameGenerator::GetSeasonDBPath(kLeague));
+  GTavrixSeasonDBClient::OpenSeason(kLeague, common);
+  platform::CDaoDatabase& league = *GTavrixSeasonDBClient::GetSeasonDB();
+  for (const char* team : {"1, -1, 'HOM', 'Home', 'ABC12', 0", "2, -1, 'VIS', 'Visitors', 'XYZ34', 0"})
+    league.Execute(std::string("INSERT INTO TEAMS (TMID, TMACTIVE, ABBREV, LOCATION, TEAMCODE, GENDER) VALUES (") +
+                   team + ")");
+  for (const char* team : {"1", "2"})
+    league.Execute(std::string("INSERT INTO ROSTERS (TMID, PLRACTIVE, NUMBER, LASTNAME) VALUES (") + team +
+                   ", -1, 'TM', 'TEAM')");
+  CTavrixConference conference;
+  conference.Set(0, kLeague);
+  conference.SetConfName("League");
+  conference.SetTeamIdArray(std::vector<uint32_t>{1, 2});
+  conference.ConferenceSet();
+  CTavrixConference::SetDefaultImport(kLeague, conference.GetConfID());
+
+  std::vector<double> millis;
+  for (auto _ : state) {
+    for (const char* table : {"COMPETITIONS", "PERIODS", "PERIODTOTALS", "SEASON"})
+      league.Execute(std::string("DELETE * FROM ") + table);
+    league.Execute("DELETE * FROM ROSTERS WHERE NUMBER <> 'TM'");
+    const auto start = std::chrono::steady_clock::now();
+    CVXSocImportExportFile importer;
+    if (importer.ImportCompetitionFile(file.string()) != -kGames) state.SkipWithError("the import failed");
+    millis.push_back(bench_support::MillisSince(start));
+  }
+  state.counters["median_ms"] = bench_support::Median(millis);
+  GTavrixSeasonDBClient::OpenSeason(played, common);
+}
+BENCHMARK(LeagueImport)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/ui/DialogUnits.h"
-#include "engine/interchange/ui/DlgFile.h"
+#include "engine/interchange/DlgFile.h"
 #include "engine/interchange/ui/DlgImportCompetitionSteps.h"
 #include "engine/shell/dialogs/BannerImage.h"
 #include "engine/shell/dialogs/EngineBanner.h"
@@ -124,7 +124,7 @@ void CTavrixDlgImportSeasonXML::OnSelchangeSeason() {
 void CTavrixDlgImportSeasonXML::OnBrowse(QLineEdit* edit) {
   // The engine's file dialog puts the working directory back, chosen or not.
   CTavrixDlgFile dialog(1, "xml", edit->text().toStdString(), platform::OFN_FILEMUSTEXIST | platform::OFN_HIDEREADONLY,
-                        "XML Files (*.xml)|*.xml|All Files|*.*||", this);
+                        "XML Files (*.xml)|*.xml|All Files|*.*||");
   if (dialog.DoModal() == platform::IDOK) edit->setText(QString::fromStdString(dialog.GetPathName()));
 }
 
