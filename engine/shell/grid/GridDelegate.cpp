@@ -7,6 +7,12 @@
 
 CGridDelegate::CGridDelegate(CQLGridListCtrl* grid) : QStyledItemDelegate(grid), m_pGrid(grid) {}
 
+QSize CGridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QSize size = QStyledItemDelegate::sizeHint(option, index);
+  size.setWidth(size.width() + 3 * QFontMetrics(m_pGrid->font()).horizontalAdvance(' '));
+  return size;
+}
+
 void CGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const int row = index.row();
   const int column = index.column();

@@ -11,6 +11,9 @@ class CGridDelegate : public QStyledItemDelegate {
  public:
   explicit CGridDelegate(CQLGridListCtrl* grid);
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // Room for the text and the blanks the text is drawn inset by, so a column
+  // fitted to its contents shows its texts whole.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
   void DrawSubItemBackground(QPainter& painter, int row, int column, QRect rect, bool selected) const;
