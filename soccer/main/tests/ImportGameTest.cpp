@@ -25,6 +25,7 @@
 #include "soccer/ui/frame/MainFrame.h"
 #include "soccer/ui/games/testing/DialogDriving.h"
 #include "tests/support/TempFolder.h"
+#include "platform/ui/qt/testing/WidgetDriving.h"
 
 namespace {
 
@@ -55,22 +56,6 @@ constexpr char kSogame[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </sogame>
 )";
 
-template <typename Control>
-Control* Named(const QWidget& dialog, const char* name) {
-  auto* control = dialog.findChild<Control*>(name);
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
-
-void ChooseText(QComboBox* combo, const QString& text) {
-  const int index = combo->findText(text);
-  ASSERT_GE(index, 0) << text.toStdString();
-  combo->setFocus();
-  if (combo->currentIndex() < 0) QTest::keyClick(combo, Qt::Key_Down);
-  while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
-  while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
-}
-
 // Answers every Resolve question with Add New and every Import Into question
 // with a new game while it lives, keeping a picture of the first of each.
 class CImportQuestions {
@@ -92,7 +77,7 @@ class CImportQuestions {
       testing_support::SaveScreenshot(*modal, "ImportGameTest.Question" + std::to_string(m_asked.size()));
     m_asked.push_back(caption);
     const char* button = kind == "5034" ? "Add New" : "Import New Competition";
-    QTest::mouseClick(Named<QPushButton>(*modal, button), Qt::LeftButton);
+    QTest::mouseClick(testing_support::FindControl<QPushButton>(*modal, button), Qt::LeftButton);
   }
   QTimer m_timer;
 };
@@ -151,15 +136,15 @@ TEST_F(ImportGameTest, AnotherProgramsGameIsImportedFromTheFileMenu) {
   CImportQuestions questions;
   OnNextModal([&](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "Import Competition");
-    auto* typeList = Named<QComboBox>(*dialog, "ComboImportFtype");
+    auto* typeList = testing_support::FindControl<QComboBox>(*dialog, "ComboImportFtype");
     for (int i = 0; i < typeList->count(); ++i) types.push_back(typeList->itemText(i).toStdString());
-    ChooseText(Named<QComboBox>(*dialog, "ComboImpSeason"), kSeason);
-    ChooseText(typeList, "SC XML (*.xml)");
-    auto* files = Named<QListWidget>(*dialog, "ListImpFiles");
+    testing_support::ChooseComboEntry(testing_support::FindControl<QComboBox>(*dialog, "ComboImpSeason"), kSeason);
+    testing_support::ChooseComboEntry(typeList, "SC XML (*.xml)");
+    auto* files = testing_support::FindControl<QListWidget>(*dialog, "ListImpFiles");
     for (int i = 0; i < files->count(); ++i) xmlFiles.push_back(files->item(i)->text().toStdString());
     const auto importFile = [&](int row) {
       QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(row)).center());
-      QTest::mouseClick(Named<QPushButton>(*dialog, "Import File"), Qt::LeftButton);
+      QTest::mouseClick(testing_support::FindControl<QPushButton>(*dialog, "Import File"), Qt::LeftButton);
     };
     ASSERT_EQ(files->count(), 2);
     importFile(1);  // broken.xml
@@ -172,7 +157,7 @@ TEST_F(ImportGameTest, AnotherProgramsGameIsImportedFromTheFileMenu) {
     importFile(0);  // arbor-beck.xml
     EXPECT_EQ(files->count(), 1) << "the imported file is set aside";
     testing_support::SaveScreenshot(*dialog, "ImportGameTest.Imported");
-    QTest::mouseClick(Named<QPushButton>(*dialog, "Done"), Qt::LeftButton);
+    QTest::mouseClick(testing_support::FindControl<QPushButton>(*dialog, "Done"), Qt::LeftButton);
     done = true;
   });
   soc_dialog_testing::ChooseCommand(*frame, "&File", CMainFrame::ID_FILE_IMPORT);
@@ -191,15 +176,15 @@ TEST_F(ImportGameTest, AnotherProgramsGameIsImportedFromTheFileMenu) {
   // The welcome page's Import Game opens the dialog on the season it shows.
   auto* welcome = dynamic_cast<CTavrixViewWelcome*>(frame->GetViewWelcome());
   ASSERT_NE(welcome, nullptr);
-  ChooseText(Named<QComboBox>(*welcome, "6638"), kSeason);
+  testing_support::ChooseComboEntry(testing_support::FindControl<QComboBox>(*welcome, "6638"), kSeason);
   bool opened = false;
   QString season;
   OnNextModal([&](QWidget* dialog) {
     opened = true;
-    season = Named<QComboBox>(*dialog, "ComboImpSeason")->currentText();
-    QTest::mouseClick(Named<QPushButton>(*dialog, "Done"), Qt::LeftButton);
+    season = testing_support::FindControl<QComboBox>(*dialog, "ComboImpSeason")->currentText();
+    QTest::mouseClick(testing_support::FindControl<QPushButton>(*dialog, "Done"), Qt::LeftButton);
   });
-  QTest::mouseClick(Named<QPushButton>(*welcome, "6657"), Qt::LeftButton);
+  QTest::mouseClick(testing_support::FindControl<QPushButton>(*welcome, "6657"), Qt::LeftButton);
   EXPECT_TRUE(ProcessEventsUntil([&] { return opened; }));
   EXPECT_EQ(season, kSeason);
   app.ExitInstance();

@@ -10,28 +10,12 @@
 #include <QWidget>
 
 #include "engine/shell/dialogs/DialogHeader.h"
+#include "platform/ui/qt/testing/WidgetDriving.h"
 
 namespace interchange_ui_testing {
 
-template <typename Control = QWidget>
-Control* Find(const QWidget& dialog, const char* name) {
-  auto* control = dialog.findChild<Control*>(name);
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
-
 inline void Click(const QWidget& dialog, const char* button) {
-  QTest::mouseClick(Find<QPushButton>(dialog, button), Qt::LeftButton);
-}
-
-// Chooses the combo box's entry of that text with the keyboard.
-inline void ChooseEntry(QComboBox* combo, const QString& text) {
-  const int index = combo->findText(text);
-  ASSERT_GE(index, 0) << text.toStdString();
-  combo->setFocus();
-  if (combo->currentIndex() < 0) QTest::keyClick(combo, Qt::Key_Down);
-  while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
-  while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
+  QTest::mouseClick(testing_support::FindControl<QPushButton>(dialog, button), Qt::LeftButton);
 }
 
 // The banner a dialog put above its controls (it has no meta-object, so

@@ -29,9 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using interchange_testing::kSeason;
-using interchange_ui_testing::ChooseEntry;
+using testing_support::ChooseComboEntry;
 using interchange_ui_testing::Click;
-using interchange_ui_testing::Find;
+using testing_support::FindControl;
 
 // The soccer program's imports as the engine gives them, or a scripted result.
 class ImportingApp : public CTavrixApp {
@@ -91,7 +91,7 @@ class DlgImportCompetitionTest : public interchange_testing::InterchangeSeasonTe
     return entries;
   }
   static void ChooseFile(const CTavrixDlgImportCompetition& dialog, const char* name) {
-    auto* files = Find<QListWidget>(dialog, "ListImpFiles");
+    auto* files = FindControl<QListWidget>(dialog, "ListImpFiles");
     const QList<QListWidgetItem*> found = files->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << name;
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.front()).center());
@@ -107,18 +107,18 @@ class DlgImportCompetitionTest : public interchange_testing::InterchangeSeasonTe
 
 TEST_F(DlgImportCompetitionTest, OffersTheTypesFilesOfTheImportFolder) {
   CTavrixDlgImportCompetition dialog(nullptr, "interchange");
-  EXPECT_EQ(Entries(Find<QComboBox>(dialog, "ComboImportFtype")), (std::vector<std::string>{"Tavrix (*.txt)"}));
-  EXPECT_EQ(Find<QComboBox>(dialog, "ComboImportFtype")->currentIndex(), 0);
-  EXPECT_EQ(Entries(Find<QListWidget>(dialog, "ListImpFiles")), (std::vector<std::string>{"game17.txt", "notes.txt"}));
-  EXPECT_EQ(Find<QComboBox>(dialog, "ComboImpSeason")->currentText(), kSeason);
-  EXPECT_EQ(Find<QLabel>(dialog, "CompetitionCount")->text(), "2 Competitions in Selected Season");
-  EXPECT_FALSE(Find<QPushButton>(dialog, "Import File")->isEnabled());  // no file chosen
-  EXPECT_FALSE(Find<QPushButton>(dialog, "Import From URL")->isVisibleTo(&dialog));
+  EXPECT_EQ(Entries(FindControl<QComboBox>(dialog, "ComboImportFtype")), (std::vector<std::string>{"Tavrix (*.txt)"}));
+  EXPECT_EQ(FindControl<QComboBox>(dialog, "ComboImportFtype")->currentIndex(), 0);
+  EXPECT_EQ(Entries(FindControl<QListWidget>(dialog, "ListImpFiles")), (std::vector<std::string>{"game17.txt", "notes.txt"}));
+  EXPECT_EQ(FindControl<QComboBox>(dialog, "ComboImpSeason")->currentText(), kSeason);
+  EXPECT_EQ(FindControl<QLabel>(dialog, "CompetitionCount")->text(), "2 Competitions in Selected Season");
+  EXPECT_FALSE(FindControl<QPushButton>(dialog, "Import File")->isEnabled());  // no file chosen
+  EXPECT_FALSE(FindControl<QPushButton>(dialog, "Import From URL")->isVisibleTo(&dialog));
   testing_support::SaveScreenshot(dialog, "DlgImportCompetitionTest.OffersTheTypesFilesOfTheImportFolder");
 
   CTavrixDlgImportCompetition unchosen;
-  EXPECT_EQ(Find<QComboBox>(unchosen, "ComboImpSeason")->currentIndex(), -1);
-  EXPECT_FALSE(Find<QPushButton>(unchosen, "Import File")->isEnabled());
+  EXPECT_EQ(FindControl<QComboBox>(unchosen, "ComboImpSeason")->currentIndex(), -1);
+  EXPECT_FALSE(FindControl<QPushButton>(unchosen, "Import File")->isEnabled());
 }
 
 // The season holds the game: the import asks Import Into, and the file is
@@ -129,7 +129,7 @@ TEST_F(DlgImportCompetitionTest, ANativeGameIsImportedAndSetAside) {
   ChooseFile(dialog, "game17.txt");
   QString particulars;
   testing_support::OnNextModal([&](QWidget* importInto) {
-    particulars = Find<QLabel>(*importInto, "Competition Info")->text();
+    particulars = FindControl<QLabel>(*importInto, "Competition Info")->text();
     Click(*importInto, "Import New Competition");
   });
   Click(dialog, "Import File");
@@ -138,7 +138,7 @@ TEST_F(DlgImportCompetitionTest, ANativeGameIsImportedAndSetAside) {
             "Imported Competition Info:\nStart Time: 12:00 AM\nWBK 0  EFD 1\nComp Id: Local 19, League 0\n");
   EXPECT_EQ(m_prompt->Texts(),
             std::vector<std::string>{"Successfully Imported File!\n" + PathIn(m_folder, "game17.txt")});
-  EXPECT_EQ(Entries(Find<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"notes.txt"});
+  EXPECT_EQ(Entries(FindControl<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"notes.txt"});
   std::ifstream kept(m_folder / "game17.txt.bak");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}).substr(0, 6), "<VXSOC");
   std::ifstream trashed(m_root.Path() / "xdg" / "Trash" / "files" / "game17.txt.bak");
@@ -153,7 +153,7 @@ TEST_F(DlgImportCompetitionTest, AFileOfNoNativeKindFailsAndKeepsItsName) {
   EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{"Import File FAILED!!!\nUnsupported File Format.",
                                                          "Import File FAILED!!!\n " + PathIn(m_folder, "notes.txt")}));
   EXPECT_TRUE(fs::exists(m_folder / "notes.txt"));
-  EXPECT_EQ(Entries(Find<QListWidget>(dialog, "ListImpFiles")), (std::vector<std::string>{"game17.txt", "notes.txt"}));
+  EXPECT_EQ(Entries(FindControl<QListWidget>(dialog, "ListImpFiles")), (std::vector<std::string>{"game17.txt", "notes.txt"}));
 }
 
 // A season-to-date file's result is minus the games it added.
@@ -168,7 +168,7 @@ TEST_F(DlgImportCompetitionTest, ASeasonToDateFileReportsTheGamesAddedAndRefresh
   EXPECT_EQ(m_prompt->Texts(),
             std::vector<std::string>{"Successfully Imported File!\n" + PathIn(m_folder, "game17.txt") +
                                      "\n\n3 new game(s) have been added to the database."});
-  EXPECT_EQ(Find<QLabel>(dialog, "CompetitionCount")->text(), "5 Competitions in Selected Season");
+  EXPECT_EQ(FindControl<QLabel>(dialog, "CompetitionCount")->text(), "5 Competitions in Selected Season");
 }
 
 TEST_F(DlgImportCompetitionTest, NativeImportMessages) {
@@ -195,9 +195,9 @@ TEST_F(DlgImportCompetitionTest, NativeImportMessages) {
 TEST_F(DlgImportCompetitionTest, ClosingReopensTheOpenGamesSeason) {
   {
     CTavrixDlgImportCompetition dialog(nullptr, kSeason);
-    ChooseEntry(Find<QComboBox>(dialog, "ComboImpSeason"), kOtherSeason);
+    ChooseComboEntry(FindControl<QComboBox>(dialog, "ComboImpSeason"), kOtherSeason);
     EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), kOtherSeason);
-    EXPECT_EQ(Find<QLabel>(dialog, "CompetitionCount")->text(), "0 Competitions in Selected Season");
+    EXPECT_EQ(FindControl<QLabel>(dialog, "CompetitionCount")->text(), "0 Competitions in Selected Season");
   }
   EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), kSeason);
 }
@@ -208,7 +208,7 @@ TEST_F(DlgImportCompetitionTest, ChangeImportDirectoryStoresTheFolder) {
   std::ofstream(elsewhere / "away.txt") << "x";
   CTavrixDlgImportCompetition dialog(nullptr, kSeason);
   testing_support::OnNextModal([&](QWidget* folders) {
-    auto* tree = Find<QTreeView>(*folders, "folderTree");
+    auto* tree = FindControl<QTreeView>(*folders, "folderTree");
     auto* model = static_cast<const QFileSystemModel*>(tree->model());
     const QModelIndex target = model->index(QString::fromStdString(elsewhere.string()));
     tree->scrollTo(target);
@@ -220,7 +220,7 @@ TEST_F(DlgImportCompetitionTest, ChangeImportDirectoryStoresTheFolder) {
   std::string stored;
   CVxRegistry().GetImportCompFolder(stored);
   EXPECT_EQ(stored, elsewhere.string() + "/");
-  EXPECT_EQ(Entries(Find<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"away.txt"});
+  EXPECT_EQ(Entries(FindControl<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"away.txt"});
 }
 
 // A season statistics format defined in the program folder imports from a
@@ -233,16 +233,16 @@ TEST_F(DlgImportCompetitionTest, ImportFromUrlFetchesTheSeasonStatisticsPage) {
   CVxRegistry().SetBAPointStreakUrlSeasonImportCSV("http://example.invalid/old.csv");
 
   CTavrixDlgImportCompetition unchosen;
-  ChooseEntry(Find<QComboBox>(unchosen, "ComboImportFtype"), "ST CSV (*.csv)");
-  EXPECT_TRUE(Find<QPushButton>(unchosen, "Import From URL")->isVisibleTo(&unchosen));
-  EXPECT_FALSE(Find<QPushButton>(unchosen, "Import From URL")->isEnabled());
+  ChooseComboEntry(FindControl<QComboBox>(unchosen, "ComboImportFtype"), "ST CSV (*.csv)");
+  EXPECT_TRUE(FindControl<QPushButton>(unchosen, "Import From URL")->isVisibleTo(&unchosen));
+  EXPECT_FALSE(FindControl<QPushButton>(unchosen, "Import From URL")->isEnabled());
 
   CTavrixDlgImportCompetition dialog(nullptr, kSeason);
-  EXPECT_EQ(Entries(Find<QComboBox>(dialog, "ComboImportFtype")),
+  EXPECT_EQ(Entries(FindControl<QComboBox>(dialog, "ComboImportFtype")),
             (std::vector<std::string>{"Tavrix (*.txt)", "ST CSV (*.csv)"}));
-  ChooseEntry(Find<QComboBox>(dialog, "ComboImportFtype"), "ST CSV (*.csv)");
-  EXPECT_EQ(Entries(Find<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"league.csv"});
-  ASSERT_TRUE(Find<QPushButton>(dialog, "Import From URL")->isEnabled());
+  ChooseComboEntry(FindControl<QComboBox>(dialog, "ComboImportFtype"), "ST CSV (*.csv)");
+  EXPECT_EQ(Entries(FindControl<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"league.csv"});
+  ASSERT_TRUE(FindControl<QPushButton>(dialog, "Import From URL")->isEnabled());
   testing_support::SaveScreenshot(dialog, "DlgImportCompetitionTest.ImportFromUrlFetchesTheSeasonStatisticsPage");
   m_prompt->CancelText();
   Click(dialog, "Import From URL");
@@ -286,7 +286,7 @@ TEST_F(DlgImportCompetitionTest, MergeAndTheImportLogOpenFromTheDialog) {
   CTavrixDlgImportCompetition::SetMergeDialog(nullptr);
   EXPECT_EQ(merged, std::vector<std::string>{kSeason});
   EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), kSeason);
-  EXPECT_EQ(Find<QLabel>(dialog, "CompetitionCount")->text(), "1 Competitions in Selected Season");
+  EXPECT_EQ(FindControl<QLabel>(dialog, "CompetitionCount")->text(), "1 Competitions in Selected Season");
 
   QString title;
   testing_support::OnNextModal([&](QWidget* log) {

@@ -12,7 +12,7 @@
 namespace {
 
 using interchange_ui_testing::Click;
-using interchange_ui_testing::Find;
+using testing_support::FindControl;
 
 // Two teams "VIS" at "HOM" and four games of theirs; the fifth, imported, is
 // COMPID 5, started at 7:30 PM with periods of 1-0 and 1-1 (visitor-home).
@@ -44,7 +44,7 @@ class DlgImportIntoTest : public activecomp_testing::ActiveCompTest {
   }
 
   static void Choose(QWidget& dialog, int row) {
-    Find<QListWidget>(dialog, "ImportIntoList")->item(row)->setSelected(true);
+    FindControl<QListWidget>(dialog, "ImportIntoList")->item(row)->setSelected(true);
   }
 
   CTavrixDBCompRec m_imported;
@@ -66,8 +66,8 @@ TEST_F(DlgImportIntoTest, OnlyItsButtonsCloseIt) {
   int rows = 0;
   bool openAfterKeys = false;
   const uint32_t result = Run([&](QWidget& dialog) {
-    info = Find<QLabel>(dialog, "Competition Info")->text();
-    rows = Find<QListWidget>(dialog, "ImportIntoList")->count();
+    info = FindControl<QLabel>(dialog, "Competition Info")->text();
+    rows = FindControl<QListWidget>(dialog, "ImportIntoList")->count();
     testing_support::SaveScreenshot(dialog, "DlgImportIntoTest.OnlyItsButtonsCloseIt");
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QTest::keyClick(&dialog, Qt::Key_Return);

@@ -14,7 +14,7 @@ namespace {
 
 using interchange_ui_testing::Click;
 using interchange_ui_testing::DialogBanner;
-using interchange_ui_testing::Find;
+using testing_support::FindControl;
 
 CTavrixDBPlayerRec Player(uint32_t id, const std::string& number, const std::string& first, const std::string& last,
                           int active = 1) {
@@ -40,7 +40,7 @@ CTavrixDBTeamRec Team(uint32_t id, const std::string& location, const std::strin
 // The rows' texts, one "cell|cell|cell" per row, and the selected rows' indexes.
 std::vector<std::string> RowTexts(const QWidget& dialog) {
   std::vector<std::string> rows;
-  auto* list = Find<QTreeWidget>(dialog, "ResolveList");
+  auto* list = FindControl<QTreeWidget>(dialog, "ResolveList");
   for (int i = 0; i < list->topLevelItemCount(); ++i) {
     const QTreeWidgetItem* item = list->topLevelItem(i);
     rows.push_back((item->text(0) + "|" + item->text(1) + "|" + item->text(2)).toStdString() +
@@ -64,12 +64,12 @@ TEST_F(DlgResolveImportTest, SelectNeedsARowThenAnswersTheChosenPlayer) {
   testing_support::OnNextModal([&](QWidget* dialog) {
     rows = RowTexts(*dialog);
     EXPECT_EQ(dialog->windowTitle(), "Please select the appropriate PLAYER");
-    EXPECT_EQ(Find<QLabel>(*dialog, "FileItem")->text(), "22\nJohn\nSmithso");
-    EXPECT_EQ(Find<QLabel>(*dialog, "FileItemLabels")->text(), "Jersey\nFirst Name\nLast Name");
+    EXPECT_EQ(FindControl<QLabel>(*dialog, "FileItem")->text(), "22\nJohn\nSmithso");
+    EXPECT_EQ(FindControl<QLabel>(*dialog, "FileItemLabels")->text(), "Jersey\nFirst Name\nLast Name");
     EXPECT_EQ(DialogBanner(*dialog)->GetTitleStr(), "Problem Resolving Player...");
-    EXPECT_FALSE(Find<QPushButton>(*dialog, "Select and Update")->isEnabled());
+    EXPECT_FALSE(FindControl<QPushButton>(*dialog, "Select and Update")->isEnabled());
     testing_support::SaveScreenshot(*dialog, "DlgResolveImportTest.SelectNeedsARowThenAnswersTheChosenPlayer");
-    auto* list = Find<QTreeWidget>(*dialog, "ResolveList");
+    auto* list = FindControl<QTreeWidget>(*dialog, "ResolveList");
     Click(*dialog, "Select");
     EXPECT_TRUE(dialog->isVisible());
     QTest::keyClick(dialog, Qt::Key_Return);  // Enter does nothing
@@ -102,7 +102,7 @@ TEST_F(DlgResolveImportTest, AddNewCancelAndEscapeAnswerNoRecord) {
   for (const SCase& c : cases) {
     testing_support::OnNextModal([&](QWidget* dialog) {
       // A guessed row is selected before each answer.
-      EXPECT_EQ(Find<QTreeWidget>(*dialog, "ResolveList")->selectedItems().size(), 1) << c.m_szName;
+      EXPECT_EQ(FindControl<QTreeWidget>(*dialog, "ResolveList")->selectedItems().size(), 1) << c.m_szName;
       c.m_action(*dialog);
     });
     EXPECT_EQ(m_dialog.ResolvePlayer(m_players, " 7\nJon\nSmith"), c.m_nResult) << c.m_szName;
@@ -115,9 +115,9 @@ TEST_F(DlgResolveImportTest, UncheckingShowDisabledDropsInactiveRowsAndGuessesAg
   std::vector<std::string> before, after, again;
   testing_support::OnNextModal([&](QWidget* dialog) {
     before = RowTexts(*dialog);
-    Find<QCheckBox>(*dialog, "Show Disabled")->click();
+    FindControl<QCheckBox>(*dialog, "Show Disabled")->click();
     after = RowTexts(*dialog);
-    Find<QCheckBox>(*dialog, "Show Disabled")->click();
+    FindControl<QCheckBox>(*dialog, "Show Disabled")->click();
     again = RowTexts(*dialog);
     Click(*dialog, "Cancel");
   });
@@ -139,10 +139,10 @@ TEST_F(DlgResolveImportTest, TeamTypesOfferTheirButtons) {
     QString caption, labels;
     testing_support::OnNextModal([&](QWidget* dialog) {
       rows = RowTexts(*dialog);
-      addNew = Find<QPushButton>(*dialog, "Add New")->isEnabled();
-      update = Find<QPushButton>(*dialog, "Select and Update")->isEnabled();
+      addNew = FindControl<QPushButton>(*dialog, "Add New")->isEnabled();
+      update = FindControl<QPushButton>(*dialog, "Select and Update")->isEnabled();
       caption = dialog->windowTitle();
-      labels = Find<QLabel>(*dialog, "FileItemLabels")->text();
+      labels = FindControl<QLabel>(*dialog, "FileItemLabels")->text();
       if (type == CTavrixDlgResolveImport::kTeamSelectOnly)
         testing_support::SaveScreenshot(*dialog, "DlgResolveImportTest.TeamTypesOfferTheirButtons");
       Click(*dialog, "Select");
@@ -179,10 +179,10 @@ TEST_F(DlgResolveImportTest, InstalledDialogsAnswerImportsAndReports) {
     rows = RowTexts(*dialog);
     title = DialogBanner(*dialog)->GetTitleStr();
     EXPECT_EQ(dialog->windowTitle(), "Please select the PLAYER for the Box Score report");
-    addNewShown = Find<QPushButton>(*dialog, "Add New")->isVisible();
-    itemShown = Find<QLabel>(*dialog, "FileItem")->isVisible();
+    addNewShown = FindControl<QPushButton>(*dialog, "Add New")->isVisible();
+    itemShown = FindControl<QLabel>(*dialog, "FileItem")->isVisible();
     testing_support::SaveScreenshot(*dialog, "DlgResolveImportTest.InstalledDialogsAnswerImportsAndReports");
-    Find<QTreeWidget>(*dialog, "ResolveList")->topLevelItem(2)->setSelected(true);
+    FindControl<QTreeWidget>(*dialog, "ResolveList")->topLevelItem(2)->setSelected(true);
     Click(*dialog, "Select");
   });
   EXPECT_EQ(ITavrixReportPlayerChooser::SelectPlayerForReport(m_players, "Box Score"), TPlrID(33));

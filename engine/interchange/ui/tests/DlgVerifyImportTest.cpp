@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using interchange_ui_testing::Click;
-using interchange_ui_testing::Find;
+using testing_support::FindControl;
 
 constexpr char kLogSeason[] = "Spring";
 
@@ -44,7 +44,7 @@ class DlgVerifyImportTest : public teams_testing::TeamsTest {
 
   // Each grid row as "key|value|value".
   static std::vector<std::string> GridRows(const QWidget& dialog) {
-    auto* grid = Find<CTavrixListControlImport>(dialog, "LogGrid");
+    auto* grid = FindControl<CTavrixListControlImport>(dialog, "LogGrid");
     std::vector<std::string> rows;
     for (int row = 0; row < grid->rowCount(); ++row) {
       std::string text = grid->GetItemText(row, 0);
@@ -54,7 +54,7 @@ class DlgVerifyImportTest : public teams_testing::TeamsTest {
     return rows;
   }
   static bool Enabled(const QWidget& dialog, const char* button) {
-    return Find<QPushButton>(dialog, button)->isEnabled();
+    return FindControl<QPushButton>(dialog, button)->isEnabled();
   }
 
   CTavrixDBEngineRecordFactory m_factory;
@@ -62,7 +62,7 @@ class DlgVerifyImportTest : public teams_testing::TeamsTest {
 
 TEST_F(DlgVerifyImportTest, WithoutLogsNothingCanBeChosen) {
   CTavrixDlgVerifyImport dialog;
-  EXPECT_EQ(Find<QListWidget>(dialog, "LogList")->count(), 0);
+  EXPECT_EQ(FindControl<QListWidget>(dialog, "LogList")->count(), 0);
   EXPECT_FALSE(Enabled(dialog, "Clear Log File"));
   EXPECT_FALSE(Enabled(dialog, "View/Update Log File"));
 }
@@ -75,11 +75,11 @@ TEST_F(DlgVerifyImportTest, ALogOfAnotherSeasonIsCountedThenCleared) {
   std::vector<bool> afterClear;
   int entriesAfterClear = -1, columnsAfterClear = -1;
   testing_support::OnNextModal([&](QWidget* shown) {
-    auto* logs = Find<QListWidget>(*shown, "LogList");
+    auto* logs = FindControl<QListWidget>(*shown, "LogList");
     ASSERT_EQ(logs->count(), 1);
     logs->item(0)->setSelected(true);
     rows = GridRows(*shown);
-    auto* grid = Find<CTavrixListControlImport>(*shown, "LogGrid");
+    auto* grid = FindControl<CTavrixListControlImport>(*shown, "LogGrid");
     for (int column = 1; column < grid->GetColumnCount(); ++column) headings.push_back(grid->GetColumnHeading(column));
     viewAfterChoice = Enabled(*shown, "View/Update Log File");
     seasonWhileShown = GTavrixSeasonDBClient::GetOpenSeasonName();

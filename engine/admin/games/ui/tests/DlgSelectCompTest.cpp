@@ -15,6 +15,7 @@
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/frame/testing/FrameDoubles.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
+#include "platform/ui/qt/testing/WidgetDriving.h"
 
 namespace {
 
@@ -26,13 +27,6 @@ Control* Find(QWidget& dialog, int id) {
 }
 
 // Chooses the combo box's entry with the keyboard, as a user would.
-void ChooseEntry(QComboBox* combo, int index) {
-  combo->setFocus();
-  if (combo->currentIndex() < 0) QTest::keyClick(combo, Qt::Key_Down);
-  while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
-  while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
-}
-
 class DlgSelectCompTest : public activecomp_testing::ActiveCompTest {
  protected:
   DlgSelectCompTest() {
@@ -82,7 +76,7 @@ TEST_F(DlgSelectCompTest, TheChosenGameOfTheLastOpenSeasonOpensOnOk) {
   EXPECT_TRUE(Find<QRadioButton>(dialog, CTavrixDlgSelectComp::kAscending)->isChecked());
   EXPECT_FALSE(ok->isEnabled());
 
-  ChooseEntry(games, 1);
+  testing_support::ChooseComboIndex(games, 1);
   EXPECT_TRUE(ok->isEnabled());
   testing_support::SaveScreenshot(dialog, "DlgSelectCompTest.TheChosenGameOfTheLastOpenSeasonOpensOnOk");
   QTest::mouseClick(ok, Qt::LeftButton);
@@ -101,7 +95,7 @@ TEST_F(DlgSelectCompTest, DescendingKeepsTheChosenGameAndCancelOpensNothing) {
   dialog.show();
   auto* games = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kGameCombo);
   auto* ascending = Find<QRadioButton>(dialog, CTavrixDlgSelectComp::kAscending);
-  ChooseEntry(games, 0);
+  testing_support::ChooseComboIndex(games, 0);
   QTest::mouseClick(Find<QRadioButton>(dialog, CTavrixDlgSelectComp::kDescending), Qt::LeftButton);
   EXPECT_EQ(StoredSort(), 1);
   ASSERT_EQ(games->count(), 2);
@@ -124,8 +118,8 @@ TEST_F(DlgSelectCompTest, OkWithoutAGameAsksForOneAndStays) {
   dialog.show();
   auto* seasons = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kSeasonCombo);
   auto* games = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kGameCombo);
-  ChooseEntry(games, 0);
-  ChooseEntry(seasons, seasons->findText("Spring '25"));
+  testing_support::ChooseComboIndex(games, 0);
+  testing_support::ChooseComboEntry(seasons, "Spring '25");
   EXPECT_EQ(games->count(), 0);
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"There are no competitions in this season."});
   auto* ok = Find<QPushButton>(dialog, platform::IDOK);
@@ -140,7 +134,7 @@ TEST_F(DlgSelectCompTest, OkWithoutAGameAsksForOneAndStays) {
 TEST_F(DlgSelectCompTest, AGameThatCannotOpenEndsTheDialogWithNothingWritten) {
   CTavrixDlgSelectComp dialog;
   dialog.show();
-  ChooseEntry(Find<QComboBox>(dialog, CTavrixDlgSelectComp::kGameCombo), 0);
+  testing_support::ChooseComboIndex(Find<QComboBox>(dialog, CTavrixDlgSelectComp::kGameCombo), 0);
   Execute(platform::Format("DELETE * FROM COMPETITIONS WHERE COMPID = %u", m_early));
   QTest::mouseClick(Find<QPushButton>(dialog, platform::IDOK), Qt::LeftButton);
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Unable to open the selected game!"});
@@ -156,7 +150,7 @@ TEST_F(DlgSelectCompTest, CancelOpensTheOpenGamesSeasonAgain) {
   CTavrixDlgSelectComp dialog;
   dialog.show();
   auto* seasons = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kSeasonCombo);
-  ChooseEntry(seasons, seasons->findText("Spring '25"));
+  testing_support::ChooseComboEntry(seasons, "Spring '25");
   EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), "Spring '25") << "the season chosen is open";
   QTest::mouseClick(Find<QPushButton>(dialog, platform::IDCANCEL), Qt::LeftButton);
   EXPECT_EQ(dialog.result(), 0);
@@ -172,8 +166,8 @@ TEST_F(DlgSelectCompTest, VolleyballSaysMatch) {
   EXPECT_EQ(dialog.windowTitle(), "Open Match");
   EXPECT_EQ(Find<QLabel>(dialog, CTavrixDlgSelectComp::kPromptLabel)->text(), "Select Match:");
   auto* seasons = Find<QComboBox>(dialog, CTavrixDlgSelectComp::kSeasonCombo);
-  ChooseEntry(Find<QComboBox>(dialog, CTavrixDlgSelectComp::kGameCombo), 0);
-  ChooseEntry(seasons, seasons->findText("Spring '25"));
+  testing_support::ChooseComboIndex(Find<QComboBox>(dialog, CTavrixDlgSelectComp::kGameCombo), 0);
+  testing_support::ChooseComboEntry(seasons, "Spring '25");
   m_prompt->Clear();
   QTest::mouseClick(Find<QPushButton>(dialog, platform::IDOK), Qt::LeftButton);
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Please select a match!"});

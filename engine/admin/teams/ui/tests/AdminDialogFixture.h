@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "engine/database/teams/testing/TeamsFixture.h"
+#include "platform/ui/qt/testing/WidgetDriving.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace admin_ui_testing {
@@ -23,16 +24,6 @@ Control* Find(QWidget& dialog, int id) {
   auto* control = dialog.findChild<Control*>(QString::number(id));
   EXPECT_NE(control, nullptr) << id;
   return control;
-}
-
-// Chooses the combo box's entry with the keyboard.
-inline void ChooseEntry(QComboBox* combo, const QString& text) {
-  const int index = combo->findText(text);
-  ASSERT_GE(index, 0) << text.toStdString();
-  combo->setFocus();
-  if (combo->currentIndex() < 0) QTest::keyClick(combo, Qt::Key_Down);
-  while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
-  while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
 }
 
 // Clicks the row of a list, with Ctrl to add it to a selection.

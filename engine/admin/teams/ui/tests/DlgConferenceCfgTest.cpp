@@ -11,7 +11,7 @@
 
 namespace {
 
-using admin_ui_testing::ChooseEntry;
+using testing_support::ChooseComboEntry;
 using admin_ui_testing::ClickRow;
 using admin_ui_testing::Find;
 using Dlg = CTavrixDlgConferenceCfg;
@@ -27,7 +27,7 @@ class DlgConferenceCfgTest : public admin_ui_testing::AdminDialogTest {
   // The dialog shown with the season chosen.
   void Open(Dlg& dialog) {
     dialog.show();
-    ChooseEntry(Find<QComboBox>(dialog, Dlg::kSeasonCombo), kSeason);
+    ChooseComboEntry(Find<QComboBox>(dialog, Dlg::kSeasonCombo), kSeason);
   }
   static void Click(Dlg& dialog, int id) { QTest::mouseClick(Find<QPushButton>(dialog, id), Qt::LeftButton); }
   static QListWidget* List(Dlg& dialog, int id) { return Find<QListWidget>(dialog, id); }
@@ -155,7 +155,7 @@ TEST_F(DlgConferenceCfgTest, ASeasonSwitchSavesPendingEditsIntoTheFirstSeason) {
   identifier->clear();
   QTest::keyClicks(identifier, "O'Brien \"Hawks\" <b>x</b> ../x");
   m_prompt->Answer(platform::IDYES);
-  ChooseEntry(Find<QComboBox>(dialog, Dlg::kSeasonCombo), "Spring '25");
+  ChooseComboEntry(Find<QComboBox>(dialog, Dlg::kSeasonCombo), "Spring '25");
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Save Information to Updated Conference?"});
   EXPECT_EQ(Stored()[0].GetConfName(), "O'Brien \"Hawks\" <b>x</b> ../x");
   EXPECT_TRUE(Stored("Spring '25").empty());

@@ -18,7 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using admin_ui_testing::ChooseEntry;
+using testing_support::ChooseComboEntry;
 using admin_ui_testing::ClickRow;
 using admin_ui_testing::Find;
 using admin_ui_testing::RowOf;
@@ -67,7 +67,7 @@ TEST_F(DlgTeamCfgFormatsTest, ExportWritesTheChosenDefinitionsLayout) {
   Dlg dialog(nullptr, kSeason, TTmID(m_hawks.m_ulTmID));
   Open(dialog);
   EXPECT_EQ(FormatNames(dialog), (std::vector<QString>{"Tavrix", "Separated"}));
-  ChooseEntry(Find<QComboBox>(dialog, Dlg::kFormats), "Separated");
+  ChooseComboEntry(Find<QComboBox>(dialog, Dlg::kFormats), "Separated");
   testing_support::SaveScreenshot(dialog, "DlgTeamCfgFormatsTest.ExportWritesTheChosenDefinitionsLayout");
   m_answer = (m_root.Path() / "hawks.csv").string();
   Click(dialog, Dlg::kExport);
