@@ -16,18 +16,13 @@
 #include "engine/shell/dialogs/EngineBanner.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
+#include "platform/ui/qt/NamedControl.h"
 #include "platform/ui/qt/SlotGuard.h"
 
 namespace {
 
 constexpr int kBannerHeight = 120;
 constexpr int kPrefixLength = 25;
-
-template <typename Control>
-Control* Named(Control* control, int id) {
-  control->setObjectName(QString::number(id));
-  return control;
-}
 
 }  // namespace
 

@@ -25,47 +25,42 @@
 #include "platform/ui/Prompt.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/qt/ModalDialog.h"
+#include "platform/ui/qt/NamedControl.h"
 #include "platform/ui/qt/SlotGuard.h"
 
 namespace {
 
 constexpr int kBannerHeight = 170;
 
-template <typename Control>
-Control* Numbered(Control* control, int id) {
-  control->setObjectName(QString::number(id));
-  return control;
-}
-
 }  // namespace
 
 CTavrixDlgImportSeasonXML::CTavrixDlgImportSeasonXML(QWidget* parent)
     : QDialog(parent),
-      m_pSeasons(Numbered(new QComboBox(this), kSeasons)),
-      m_pHome(Numbered(new QLineEdit(this), kHomeFile)),
-      m_pGuest(Numbered(new QLineEdit(this), kGuestFile)),
-      m_pDefaultGame(Numbered(new QRadioButton("Default Game (non-tournament/round robin)", this), kDefaultGame)),
-      m_pTournamentGame(Numbered(new QRadioButton("Tournament/Round Robin game ", this), kTournamentGame)) {
+      m_pSeasons(Named(new QComboBox(this), kSeasons)),
+      m_pHome(Named(new QLineEdit(this), kHomeFile)),
+      m_pGuest(Named(new QLineEdit(this), kGuestFile)),
+      m_pDefaultGame(Named(new QRadioButton("Default Game (non-tournament/round robin)", this), kDefaultGame)),
+      m_pTournamentGame(Named(new QRadioButton("Tournament/Round Robin game ", this), kTournamentGame)) {
   setObjectName(QString::number(IDD));
   setWindowTitle("Import Season Stats Files");
   const UDialogUnits units(*this);
   resize(units.Size(300, 130));
-  Numbered(new QLabel("Season", this), 6759)->setGeometry(units.Rect(7, 9, 60, 8));
+  Named(new QLabel("Season", this), 6759)->setGeometry(units.Rect(7, 9, 60, 8));
   m_pSeasons->setGeometry(units.Rect(76, 7, 150, 14));
-  Numbered(new QLabel("Home Season File", this), 6764)->setGeometry(units.Rect(7, 29, 66, 8));
+  Named(new QLabel("Home Season File", this), 6764)->setGeometry(units.Rect(7, 29, 66, 8));
   m_pHome->setGeometry(units.Rect(76, 27, 194, 14));
-  auto* browseHome = Numbered(new QPushButton("...", this), kBrowseHome);
+  auto* browseHome = Named(new QPushButton("...", this), kBrowseHome);
   browseHome->setGeometry(units.Rect(274, 27, 18, 14));
-  Numbered(new QLabel("Guest Season File", this), 6765)->setGeometry(units.Rect(7, 49, 66, 8));
+  Named(new QLabel("Guest Season File", this), 6765)->setGeometry(units.Rect(7, 49, 66, 8));
   m_pGuest->setGeometry(units.Rect(76, 47, 194, 14));
-  auto* browseGuest = Numbered(new QPushButton("...", this), kBrowseGuest);
+  auto* browseGuest = Named(new QPushButton("...", this), kBrowseGuest);
   browseGuest->setGeometry(units.Rect(274, 47, 18, 14));
   m_pDefaultGame->setGeometry(units.Rect(76, 67, 200, 10));
   m_pTournamentGame->setGeometry(units.Rect(76, 81, 200, 10));
-  auto* ok = Numbered(new QPushButton("OK", this), platform::IDOK);
+  auto* ok = Named(new QPushButton("OK", this), platform::IDOK);
   ok->setDefault(true);
   ok->setGeometry(units.Rect(186, 105, 50, 14));
-  auto* cancel = Numbered(new QPushButton("Cancel", this), platform::IDCANCEL);
+  auto* cancel = Named(new QPushButton("Cancel", this), platform::IDCANCEL);
   cancel->setAutoDefault(false);
   cancel->setGeometry(units.Rect(242, 105, 50, 14));
   for (QPushButton* browse : {browseHome, browseGuest}) browse->setAutoDefault(false);

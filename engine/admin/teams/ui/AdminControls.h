@@ -4,7 +4,8 @@
 #pragma once
 
 #include <QIcon>
-#include <QString>
+
+#include "platform/ui/qt/NamedControl.h"
 
 class CTavrixButtonST;
 class QWidget;
@@ -12,12 +13,6 @@ class QWidget;
 // The image list of the administration buttons, by index: 0 add, 2 save,
 // 4 export, 5 import, 6 cancel, 7 delete, 8 list; a negative index: no icon.
 QIcon AdminButtonIcon(int index);
-
-template <typename Control>
-Control* Named(Control* control, int id) {
-  control->setObjectName(QString::number(id));
-  return control;
-}
 
 // A colour button, not flat, with its text, icon (none for a negative index)
 // and tool tip.
