@@ -1,5 +1,6 @@
 #include "engine/shell/views/TavrixViewWelcome.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,7 +10,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 #include "engine/centralsync/VentoraProfile.h"
 #include "engine/centralsync/ui/ListCtrlMessageCenter.h"
@@ -44,6 +48,33 @@ int FindNoCase(const QComboBox* combo, const std::string& text) {
   return -1;
 }
 
+// The page comes active again when its window does, and when a dialog or
+// message box over it closes (offscreen and under some window managers the
+// window is not activated again then): both are watched application-wide.
+class CActivationWatch : public QObject {
+ public:
+  CActivationWatch(QWidget* page, std::function<void()> activated)
+      : QObject(page), m_pPage(page), m_activated(std::move(activated)) {
+    qApp->installEventFilter(this);
+  }
+  ~CActivationWatch() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::WindowActivate && event->type() != QEvent::Hide) return false;
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (!widget) return false;
+    const bool activated = event->type() == QEvent::WindowActivate && widget == m_pPage->window();
+    const bool modalClosed = event->type() == QEvent::Hide && widget->isWindow() && widget->isModal();
+    if (activated || modalClosed) m_activated();
+    return false;
+  }
+
+ private:
+  QWidget* m_pPage;
+  std::function<void()> m_activated;
+};
+
 }  // namespace
 
 CTavrixViewWelcome::CTavrixViewWelcome() : CTavrixView(IDD) {
@@ -58,6 +89,7 @@ CTavrixViewWelcome::CTavrixViewWelcome() : CTavrixView(IDD) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_pScroll);
   m_pControls->m_pPassword->installEventFilter(this);
+  new CActivationWatch(this, [this] { ActivateLater(); });
   Connect();
 
   CVxRegistry().GetUseMessaging(&m_bMessaging);
@@ -161,6 +193,17 @@ void CTavrixViewWelcome::OnActivateView(bool activate) {
   KeepGameOpenFlag();
   if (m_pWorker && !GTavrixActiveCompClient::IsCompOpen()) m_pWorker->Resume();
   update();
+}
+
+void CTavrixViewWelcome::ActivateLater() {
+  // Once the dialog's own handler has finished; a hidden page (a game open)
+  // is not reloaded.
+  if (m_bFirstActivation || m_bActivationPending || !isVisible()) return;
+  m_bActivationPending = 1;
+  QTimer::singleShot(0, this, [this] {
+    m_bActivationPending = 0;
+    if (isVisible()) platform::RunGuarded([this] { OnActivateView(true); });
+  });
 }
 
 void CTavrixViewWelcome::KeepGameOpenFlag() {

@@ -59,6 +59,9 @@ class CTavrixViewWelcome : public CTavrixView {
  private:
   void Connect();
   void OnActivateView(bool activate);
+  // The activation of the page's window, or the close of a modal window over
+  // it, activates the page again once events are handled.
+  void ActivateLater();
   // The worker's pause follows the open game, kept here on the interface thread.
   void KeepGameOpenFlag();
 
@@ -95,6 +98,7 @@ class CTavrixViewWelcome : public CTavrixView {
   void OnCheckShowAllMessages();
 
   int m_bRefresh = 0;
+  int m_bActivationPending = 0;
   int m_bMessaging = 1;
   int m_bDuplicates = 0;
   std::string m_strSeason;

@@ -96,7 +96,7 @@ void CVXSocViewBox::OnInitialUpdate() {
     m_pPeriod->clear();
     for (const std::string& name : UVXSocBoxScoreGame::PeriodNames(overtimes))
       m_pPeriod->addItem(QString::fromStdString(name));
-    m_pPeriod->setCurrentIndex(0);
+    ShowOpenPeriod();
     m_pLineScore->SetHighlightCurrentPeriod(1);
   } else {
     m_pPeriodLabel->hide();
@@ -167,6 +167,7 @@ void CVXSocViewBox::UpdateView() {
 void CVXSocViewBox::UpdateViewTeamControls(uint32_t) {}
 
 void CVXSocViewBox::UpdateViewPlayerControls(uint32_t teamId) {
+  ShowOpenPeriod();
   if (teamId == 0 || TTmID(teamId) == GActiveTeam::m_tmidH) m_pHomeList->UpdateStatsList();
   if (teamId == 0 || TTmID(teamId) == GActiveTeam::m_tmidV) m_pVisitingList->UpdateStatsList();
 }
@@ -275,7 +276,20 @@ void CVXSocViewBox::OnWinLossTie() {
   if (dialog.DoModal() == platform::IDOK) RefillLists();
 }
 
+void CVXSocViewBox::ShowOpenPeriod() {
+  // The lists show the open period: the selector names that one.
+  if (GetViewMode() != EM_BOX_BY_PERIOD) return;
+  const int index = GTavrixActiveCompClient::GetOpenPeriod() - 1;
+  m_pPeriod->setCurrentIndex(index < m_pPeriod->count() ? index : -1);
+}
+
+void CVXSocViewBox::showEvent(QShowEvent* event) {
+  CVXSocView::showEvent(event);
+  ShowOpenPeriod();
+}
+
 void CVXSocViewBox::RefillLists() {
+  ShowOpenPeriod();
   m_pHomeList->UpdateStatsList();
   m_pVisitingList->UpdateStatsList();
 }

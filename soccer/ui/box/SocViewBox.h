@@ -74,6 +74,7 @@ class CVXSocViewBox : public CVXSocView {
 
  protected:
   bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void OnBothTeams();
@@ -89,6 +90,8 @@ class CVXSocViewBox : public CVXSocView {
   // The warning when the game is entered in another mode; 1 when editable.
   int EditableOrWarn(const char* warning) const;
   void RefillLists();
+  // Selects the open period's entry in the by-period selector (none without one).
+  void ShowOpenPeriod();
   void EnableDetailButtons(bool enable);
 
   QPushButton* m_pScoring;

@@ -38,6 +38,9 @@ void CVXSocPbpStatListCtrl::UpdateStatsForPlay(const CVXSocSegment& play) {
         m_statsController.UpdatePlayer(players.GetAt(index));
         break;
       }
+    // Saves, goals against and penalty blocks go to the team's goalkeeper in
+    // goal, who is no player of the play.
+    m_statsController.UpdatePlayer(play.GetGoalkeeperInGoal(m_statsController.GetTMID()));
   });
 }
 

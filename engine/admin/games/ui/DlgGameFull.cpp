@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "engine/admin/games/ui/DateTimePicker.h"
 #include "engine/admin/teams/ui/AdminControls.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/foundation/lists/ui/EntryModeLists.h"
@@ -80,7 +81,7 @@ void CTavrixDlgGameFull::CreateControls() {
     return created;
   };
   const auto picker = [this](int id, int x, int y, int width, const char* format) {
-    auto* created = Named(new QDateTimeEdit(this), id);
+    auto* created = Named(new CTavrixDateTimePicker(this), id);
     created->setGeometry(x, y, width, kRowHeight);
     created->setDisplayFormat(format);
     created->setCalendarPopup(id == kDate);
@@ -218,10 +219,11 @@ void CTavrixDlgGameFull::ConnectHandlers() {
                          m_pExtraInnings, m_pHomeIsGuest})
     connect(box, &QCheckBox::clicked, this, guarded(&CTavrixDlgGameFull::CheckEnableSave));
   // The pickers' changes in code are made with their signals blocked.
-  connect(m_pDate, &QDateTimeEdit::dateTimeChanged, this,
-          guarded(&CTavrixDlgGameFull::OnDatetimechangeDatetimepickerDate));
-  for (QDateTimeEdit* time : {m_pStartTime, m_pEndTime})
-    connect(time, &QDateTimeEdit::dateTimeChanged, this, guarded(&CTavrixDlgGameFull::CheckEnableSave));
+  // The game line shows the date and the start time: both rebuild it.
+  for (QDateTimeEdit* picker : {m_pDate, m_pStartTime})
+    connect(picker, &QDateTimeEdit::dateTimeChanged, this,
+            guarded(&CTavrixDlgGameFull::OnDatetimechangeDatetimepickerDate));
+  connect(m_pEndTime, &QDateTimeEdit::dateTimeChanged, this, guarded(&CTavrixDlgGameFull::CheckEnableSave));
   // The spin control sets its number into the periods field, as typing would.
   connect(m_pPeriodsSpin, &QSpinBox::valueChanged, this, [this](int value) {
     if (m_bUpdating) return;

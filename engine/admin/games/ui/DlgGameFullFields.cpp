@@ -223,6 +223,7 @@ void CTavrixDlgGameFull::SetCompDesc() {
   record.SetHomeTMID(*home);
   record.SetVisitorTMID(*visitor);
   record.SetDate(ToOleDateTime(m_pDate->dateTime()));
+  record.SetStartTime(ToOleDateTime(m_pStartTime->dateTime()));
   record.SetEntryMode(static_cast<uint8_t>(Selection(m_pEntryMode).value_or(0)));
   FillWithEntries(m_pGameId, {GetCompetitionEntry(record)});
   m_pGameId->setCurrentIndex(0);

@@ -20,6 +20,12 @@ CTavrixQtPbpTree::CTavrixQtPbpTree(QWidget* parent) : QTreeWidget(parent), m_edi
   setObjectName("PbpTree");
   setColumnCount(1);
   header()->hide();
+  // Lines are never cut: the column is as wide as the widest line shown, and
+  // a wider column than the pane scrolls sideways.
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  setTextElideMode(Qt::ElideNone);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setMouseTracking(true);
 }
@@ -98,7 +104,13 @@ void CTavrixQtPbpTree::SelectItem(uint32_t item) {
 }
 
 void CTavrixQtPbpTree::EnsureVisible(uint32_t item) {
-  if (QTreeWidgetItem* widgetItem = FindItem(item)) scrollToItem(widgetItem);
+  QTreeWidgetItem* widgetItem = FindItem(item);
+  if (!widgetItem) return;
+  // Up or down only: the view would jump to the left edge of a column wider
+  // than the pane, and the editor pages left itself.
+  const int sideways = horizontalScrollBar()->value();
+  scrollToItem(widgetItem);
+  horizontalScrollBar()->setValue(sideways);
 }
 
 ITavrixEditableObject* CTavrixQtPbpTree::GetItemObject(uint32_t item) const {

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -28,6 +31,7 @@
 #include "engine/shell/welcome/testing/WelcomeFixture.h"
 #include "engine/shell/welcome/ui/WelcomeControls.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
+#include "platform/ui/qt/testing/WidgetDriving.h"
 
 namespace {
 
@@ -120,6 +124,66 @@ TEST_F(ViewWelcomeTest, ThePageListsTheSeasonTeamsRosterAndSchedule) {
   EXPECT_EQ(Control<QLabel>(page, 6636)->font().weight(), QFont::Bold);
   EXPECT_FALSE(Control<CTavrixButtonST>(page, 6651)->toolTip().isEmpty());
   Screenshot();
+}
+
+// A frame whose System Preferences is a modal dialog, as the program's is.
+class PreferencesFrame : public welcome_testing::RecordingFrame {
+ public:
+  void ConfigureSystemPreferences() override {
+    QDialog dialog;
+    dialog.setWindowTitle("System Preferences");
+    dialog.exec();
+  }
+};
+
+// A modal window over the page (a Configure menu command's dialog or a
+// message box) in which `change` runs before it closes.
+template <class Window>
+void InModalWindow(const std::function<void()>& change) {
+  testing_support::OnNextModal([change](QWidget*) { change(); });
+  Window window;
+  window.exec();
+}
+
+TEST_F(ViewWelcomeTest, TheClosingOfAModalWindowOverThePageReloadsItKeepingTheChoices) {
+  // No season yet: it is made in System Preferences, opened by the page.
+  GTavrixSeasonDBClient::CloseSeason();
+  const std::filesystem::path season = GTavrixNameGenerator::GetSeasonPath(kSeason);
+  const std::filesystem::path aside = m_root.Path() / "made later";
+  std::filesystem::rename(season, aside);
+  PreferencesFrame frame;
+  welcome_testing::ScopedMainFrame registered(&frame);
+  CTavrixViewWelcome& page = ShowPage();
+  QComboBox* seasons = Control<QComboBox>(page, 6638);
+  QComboBox* teams = Control<QComboBox>(page, 6639);
+  ASSERT_EQ(seasons->count(), 0);
+  testing_support::OnNextModal([&](QWidget*) { std::filesystem::rename(aside, season); });
+  Click(6640);
+  ASSERT_TRUE(testing_support::ProcessEventsUntil([&] { return seasons->count() == 1; }));
+  EXPECT_EQ(seasons->currentText().toStdString(), kSeason);
+  testing_support::ChooseComboEntry(teams, "ABC City");
+  ASSERT_EQ(Items(Control<QListWidget>(page, 6659)), std::vector<std::string>{" 1\tGoalie, Bea"});
+
+  // A team, then a player made in dialogs over the page; the choices stay.
+  InModalWindow<QDialog>([] { AddTeam("QRS"); });
+  EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return teams->findText("QRS City") >= 0; }));
+  InModalWindow<QDialog>([this] { AddPlayer(m_visitor, "12", "Newman", "Ned"); });
+  EXPECT_TRUE(testing_support::ProcessEventsUntil(
+      [&] { return Control<QListWidget>(page, 6659)->count() == 2; }));
+  EXPECT_EQ(Items(Control<QListWidget>(page, 6659)).back(), "12\tNewman, Ned");
+  EXPECT_EQ(seasons->currentText().toStdString(), kSeason);
+  EXPECT_EQ(teams->currentText().toStdString(), "ABC City");
+
+  // A message box closing reloads as well.
+  InModalWindow<QMessageBox>([this] { AddGame(); });
+  EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return Control<QListWidget>(page, 6652)->count() == 1; }));
+  Screenshot();
+
+  // A hidden page (a game is open in front of it) stays as it was.
+  page.hide();
+  InModalWindow<QDialog>([] { AddTeam("HID"); });
+  QApplication::processEvents();
+  EXPECT_EQ(teams->findText("HID City"), -1);
 }
 
 TEST_F(ViewWelcomeTest, NoSeasonFoldersLeaveEverythingEmpty) {

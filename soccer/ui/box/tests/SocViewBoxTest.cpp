@@ -41,13 +41,13 @@ class SocViewBoxTest : public activecomp_testing::ActiveCompTest {
 
   // Opens a game of the entry mode and shows it in a view of the view mode,
   // as the frame switches to a new view.
-  void Open(eEntryMode entryMode, eEntryMode viewMode, int overtimes = 0, int bothTeams = 1) {
+  void Open(eEntryMode entryMode, eEntryMode viewMode, int overtimes = 0, int bothTeams = 1, int openPeriod = 1) {
     static_cast<search_testing::CViewModeMainWindow*>(m_app.GetMainWnd())->m_nViewMode = viewMode;
     CVxRegistry().SetShowBothTeams(bothTeams);
     m_comp = AddGame(CS_INCOMPLETE, entryMode).GetAutoNumber();
     Execute(Format("UPDATE COMPETITIONS SET NUMPERIODS = %d WHERE COMPID = %u", overtimes, m_comp));
     if (entryMode == EM_PLAY_BY_PLAY) WritePbpFile(m_comp, 1);
-    ASSERT_EQ(Game()->OpenComp(kSeason, m_comp, 1), 1);
+    ASSERT_EQ(Game()->OpenComp(kSeason, m_comp, openPeriod), 1);
     m_pView = static_cast<CVXSocViewBox*>(m_factory.CreateView(viewMode, &m_frame));
     ASSERT_NE(m_pView, nullptr);
     m_pView->resize(m_frame.size());
@@ -198,6 +198,33 @@ TEST_F(SocViewBoxTest, ByPeriodSelectorColumnsAndTheLineScoreSteps) {
   EXPECT_EQ(QueryOne(Format("SELECT SCORE FROM PERIODS WHERE COMPID=%u AND TMID=%u AND PERIODNUM=2", m_comp, m_home)),
             "1");
   testing_support::SaveScreenshot(*m_pView, "SocViewBoxTest.ByPeriodSelectorColumnsAndTheLineScoreSteps");
+}
+
+TEST_F(SocViewBoxTest, TheSelectorNamesThePeriodTheListsShow) {
+  Open(EM_BOX_BY_PERIOD, EM_BOX_BY_PERIOD, 0, 1, 2);
+  auto* selector = Child<QComboBox>(CVXSocViewBox::IDC_PERIOD);
+  const int row = Row(Home(), m_striker);
+  Execute(Format("INSERT INTO SEASON (COMPID, PLRID, PERIODNUM, SOG) VALUES (%u, %u, 1, 3)", m_comp, m_striker));
+  Execute(Format("INSERT INTO SEASON (COMPID, PLRID, PERIODNUM, SOG) VALUES (%u, %u, 2, 4)", m_comp, m_striker));
+  GTavrixActiveCompClient::RequeryActiveRecordsets();
+  m_pView->UpdateView();
+  EXPECT_EQ(selector->currentText(), "Second Half");
+  EXPECT_EQ(Home().GetCellText(row, Col(Home(), "SOG")), "4");
+  testing_support::SaveScreenshot(*m_pView, "SocViewBoxTest.TheSelectorNamesThePeriodTheListsShow");
+
+  selector->setFocus();
+  QTest::keyClick(selector, Qt::Key_Up);
+  EXPECT_EQ(selector->currentText(), "First Half");
+  EXPECT_EQ(GTavrixActiveCompClient::GetOpenPeriod(), 1);
+  EXPECT_EQ(Home().GetCellText(row, Col(Home(), "SOG")), "3");
+
+  // The open period moved on while another view was in front.
+  m_pView->hide();
+  ASSERT_EQ(GTavrixActiveCompClient::SetOpenPeriod(2), 1);
+  m_pView->show();
+  EXPECT_EQ(selector->currentText(), "Second Half");
+  m_pView->UpdateView();
+  EXPECT_EQ(Home().GetCellText(row, Col(Home(), "SOG")), "4");
 }
 
 TEST_F(SocViewBoxTest, OneTeamOrBothInTheLayoutRectangles) {

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <functional>
+#include <memory>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/foundation/tree/UndoableEditObject.h"
 #include "engine/foundation/types/ActiveTeam.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/sport/mediator/testing/SocMediatorFixture.h"
@@ -22,10 +25,13 @@ namespace {
 
 using Columns = CTavrixColumnArray;
 
+// The statistics columns of both lists, after the jersey and the name.
+constexpr const char* kColumns[] = {"G", "SOG", "F", "SV", "GA"};
+
 class SocListsTest : public soc_mediator_testing::SocMediatorTest {
  protected:
   SocListsTest() {
-    for (const char* field : {"G", "SOG", "F"})
+    for (const char* field : kColumns)
       m_columns.AddColumn(field, field, Columns::kStatColumn | Columns::kRightJustify, {}, SQL_SUM, 40);
     auto* layout = new QVBoxLayout(&m_window);
     for (QWidget* pane : std::initializer_list<QWidget*>{&m_visitorField, &m_homeField, &m_score, &m_visitorList,
@@ -82,6 +88,37 @@ class SocListsTest : public soc_mediator_testing::SocMediatorTest {
     for (IQelLibEditableObject* node = m_document.GetRoot(); node; node = node->GetNextObject())
       if (auto* play = dynamic_cast<CVXSocSegment*>(node)) last = play;
     return last;
+  }
+  // A statistics list's figure of the column in the row, "0" for a blank.
+  static std::string ListFigure(const CVXSocPbpStatListCtrl& list, int row, const std::string& column) {
+    const auto found = std::find(std::begin(kColumns), std::end(kColumns), column);
+    const std::string text = platform::Trim(list.GetCellText(row, 2 + static_cast<int>(found - std::begin(kColumns))));
+    return text.empty() ? "0" : text;
+  }
+  std::string ListFigure(const CVXSocPbpStatListCtrl& list, uint32_t player, const std::string& column) const {
+    const int row = list.FindPlayer(TPlrID(player));
+    return row < 0 ? "<no row>" : ListFigure(list, row, column);
+  }
+  // Every player row of both lists shows the game's SEASON figure, and the
+  // rows with what the team itself is credited (a team save, an own goal)
+  // add up to the Totals row.
+  void ExpectListsFollowSeason(const std::string& step) {
+    for (const CVXSocPbpStatListCtrl* list : {&m_homeList, &m_visitorList}) {
+      const uint32_t teamPlayer = list == &m_homeList ? m_homeTeamPlayer : m_visitorTeamPlayer;
+      const int totals = list->GetRowCount() - 1;
+      ASSERT_EQ(list->GetCellText(totals, 1), "Totals") << step;
+      for (const char* column : kColumns) {
+        const std::string team = Cell(teamPlayer, column);
+        int sum = team == "<none>" ? 0 : std::stoi(team);
+        for (int row = 0; row < totals; ++row) {
+          const std::string season = Cell(list->GetPlayer(row).GetValue(), column);
+          EXPECT_EQ(ListFigure(*list, row, column), season == "<none>" ? "0" : season)
+              << step << ": " << column << " of " << Who(list->GetPlayer(row).GetValue());
+          sum += std::stoi(ListFigure(*list, row, column));
+        }
+        EXPECT_EQ(std::to_string(sum), ListFigure(*list, totals, column)) << step << ": " << column << " totals";
+      }
+    }
   }
   int PlayCount() {
     int count = 0;
@@ -264,6 +301,56 @@ TEST_F(SocListsTest, TheStatisticsListsFollowThePlaysAndTheCtrlRightClickShowsTh
   EXPECT_EQ(m_menu.m_menus[1][3], "Goals\t1");
   QTest::mouseClick(m_homeList.viewport(), Qt::RightButton, {}, m_homeList.GetCellRect(row, 1).center());
   EXPECT_EQ(m_menu.m_menus.size(), 2u);
+}
+
+TEST_F(SocListsTest, TheGoalkeepersRowFollowsEveryPlayThatCreditsHim) {
+  ASSERT_TRUE(EnterBothStarters());
+  const uint32_t shooter = m_homePlayers[9];
+  const uint32_t keeper = m_visitorKeeper.GetAutoNumber();
+  const uint32_t newKeeper = m_visitorPlayers[11];
+  CVXSocSegment* savedShot = nullptr;
+  const auto shot = [&](int32_t type, int32_t subType, int32_t seconds) {
+    return [=, this] { return EnterPlay(type, subType, {shooter}, seconds); };
+  };
+  struct SStep {
+    const char* m_sName;
+    std::function<CVXSocSegment*()> m_enter;
+    uint32_t m_keeper;  // the row checked
+    const char* m_sSaves;
+    const char* m_sGoalsAgainst;
+    const char* m_sTeamSaves;  // the visitor's Totals
+  };
+  const SStep steps[] = {
+      {"goalkeeper save", shot(SOC_PLAY_SHOT, SOC_SUB_SAVED_BY_GOALKEEPER, 100), keeper, "1", "0", "1"},
+      {"team save", shot(SOC_PLAY_SHOT, SOC_SUB_SAVED_BY_TEAM, 200), keeper, "1", "0", "2"},
+      {"goal", shot(SOC_PLAY_GOAL, SOC_SUB_GOAL_KICKED, 300), keeper, "1", "1", "2"},
+      {"penalty kick saved", shot(SOC_PLAY_PENALTY_KICK, SOC_SUB_PK_SAVED, 400), keeper, "2", "1", "3"},
+      {"penalty kick scored", shot(SOC_PLAY_PENALTY_KICK, SOC_SUB_PK_SCORED, 500), keeper, "2", "2", "3"},
+      {"own goal", shot(SOC_PLAY_GOAL, SOC_SUB_OWN_GOAL, 600), keeper, "2", "3", "3"},
+      {"goalkeeper changed",
+       [&] { return EnterPlay(SOC_PLAY_SUBSTITUTION, SOC_SUB_POS_GOALKEEPER, {newKeeper, keeper}, 700); }, newKeeper,
+       "0", "0", "3"},
+      {"save by the new goalkeeper", shot(SOC_PLAY_SHOT, SOC_SUB_SAVED_BY_GOALKEEPER, 800), newKeeper, "1", "0", "4"},
+      {"first save edited to wide",
+       [&] {
+         std::unique_ptr<CVXSocSegment> wide(Play(SOC_PLAY_SHOT, SOC_SUB_WIDE, {shooter}, 100));
+         m_mediator.PushAction(new UQelLibUndoableEditObject(savedShot));
+         savedShot->AcceptChanges(*wide);
+         m_mediator.ObjectChanged(savedShot);
+         return savedShot;
+       },
+       keeper, "1", "3", "3"},
+  };
+  for (const SStep& step : steps) {
+    CVXSocSegment* play = step.m_enter();
+    ASSERT_NE(play, nullptr) << step.m_sName;
+    if (!savedShot) savedShot = play;
+    EXPECT_EQ(ListFigure(m_visitorList, step.m_keeper, "SV"), step.m_sSaves) << step.m_sName;
+    EXPECT_EQ(ListFigure(m_visitorList, step.m_keeper, "GA"), step.m_sGoalsAgainst) << step.m_sName;
+    EXPECT_EQ(ListFigure(m_visitorList, m_visitorList.GetRowCount() - 1, "SV"), step.m_sTeamSaves) << step.m_sName;
+    ExpectListsFollowSeason(step.m_sName);
+  }
+  testing_support::SaveScreenshot(m_window, "SocListsTest.GoalkeeperRows");
 }
 
 TEST_F(SocListsTest, TheLineScoreShowsTheRegularPeriodsThenOvertimesAndMarksTheActiveTeam) {

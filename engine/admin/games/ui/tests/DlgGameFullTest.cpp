@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,6 +90,18 @@ class DlgGameFullTest : public games_testing::GamesTest {
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
   }
+  // Types into a picker over its first section, clicked, or over its whole
+  // text (Ctrl+A).
+  static void TypeInto(QDateTimeEdit* picker, const QString& text, bool whole) {
+    auto* edit = picker->findChild<QLineEdit*>();
+    if (whole) {
+      QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+    } else {
+      QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+    }
+    QTest::keyClicks(picker, text);
+  }
+  static QDateTimeEdit* Picker(QWidget& dialog, int id) { return Find<QDateTimeEdit>(dialog, id); }
   static QString Banner(QWidget& dialog) {
     for (QObject* child : dialog.children()) {
       if (auto* banner = dynamic_cast<CQLDialogHeader*>(child)) return banner->GetTitleStr();
@@ -152,6 +165,61 @@ TEST_F(DlgGameFullTest, ANewGameIsMadeOfTwoDifferentTeams) {
   Click(dialog, Dlg::kSaveGame);
   EXPECT_EQ(Games(), 2);
   EXPECT_EQ(dialog.m_calls, (std::vector<std::string>{"save", "save", "save", "save"}));
+}
+
+TEST_F(DlgGameFullTest, ThePickersTakeTypedDatesAndTimesAndRefuseImpossibleOnes) {
+  SportGameDialog dialog(CTavrixGameFull::kModeNew, kSeason, 0);
+  Open(dialog);
+  struct SCase {
+    int m_nPicker;
+    const char* m_sTyped;
+    const char* m_sValue;  // null: refused, the value before stays
+  };
+  std::vector<SCase> cases = {{Dlg::kDate, "12/17/2026", "12/17/2026"},
+                              {Dlg::kDate, "1/5/2027", "1/5/2027"},
+                              {Dlg::kDate, "2/30/2026", nullptr}};
+  for (int picker : {Dlg::kStartTime, Dlg::kEndTime})
+    for (const SCase& time : {SCase{0, "7:00 PM", "19:00"}, SCase{0, "7:00 pm", "19:00"},
+                              SCase{0, "12:05 AM", "00:05"}, SCase{0, "11:59 PM", "23:59"},
+                              SCase{0, "13:00 PM", nullptr}})
+      cases.push_back({picker, time.m_sTyped, time.m_sValue});
+  const auto valueOf = [](const QDateTimeEdit* picker, int id) {
+    return id == Dlg::kDate ? picker->date().toString("M/d/yyyy") : picker->time().toString("HH:mm");
+  };
+  for (const bool whole : {false, true}) {
+    for (const SCase& entry : cases) {
+      QDateTimeEdit* picker = Picker(dialog, entry.m_nPicker);
+      const QString before = valueOf(picker, entry.m_nPicker);
+      TypeInto(picker, entry.m_sTyped, whole);
+      EXPECT_EQ(valueOf(picker, entry.m_nPicker).toStdString(),
+                entry.m_sValue ? std::string(entry.m_sValue) : before.toStdString())
+          << entry.m_nPicker << " " << entry.m_sTyped << (whole ? " over the whole text" : " over the first section");
+    }
+  }
+  // The arrows still step the section.
+  QDateTimeEdit* start = Picker(dialog, Dlg::kStartTime);
+  TypeInto(start, "7:00 PM", true);
+  start->setCurrentSection(QDateTimeEdit::MinuteSection);
+  QTest::keyClick(start, Qt::Key_Up);
+  EXPECT_EQ(start->time().toString("HH:mm:ss").toStdString(), "19:01:00");
+}
+
+TEST_F(DlgGameFullTest, TheTypedDateAndTimesAreSavedAndTheGameLineShowsTheStartTime) {
+  SportGameDialog dialog(CTavrixGameFull::kModeNew, kSeason, 0);
+  Open(dialog);
+  Choose(Combo(dialog, Dlg::kHome), "XYZ City");
+  Choose(Combo(dialog, Dlg::kVisitor), "ABC City");
+  TypeInto(Picker(dialog, Dlg::kDate), "12/17/2026", false);
+  TypeInto(Picker(dialog, Dlg::kStartTime), "7:00 PM", true);
+  TypeInto(Picker(dialog, Dlg::kEndTime), "9:05 PM", false);
+  EXPECT_NE(Combo(dialog, Dlg::kGameId)->currentText().indexOf("12/17/2026 07:00 PM"), -1)
+      << Combo(dialog, Dlg::kGameId)->currentText().toStdString();
+  Shot(dialog);
+  Click(dialog, Dlg::kSaveGame);
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"The Game Has Been Saved!"});
+  EXPECT_EQ(QueryOne("SELECT substr(DATE, 1, 10) || '|' || substr(STARTTIME, 12, 8) || '|' || "
+                     "substr(ENDTIME, 12, 8) FROM COMPETITIONS"),
+            "2026-12-17|19:00:00|21:05:00");
 }
 
 TEST_F(DlgGameFullTest, EnterEscapeAndClosingDoNothing) {

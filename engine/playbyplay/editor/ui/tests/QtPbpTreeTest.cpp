@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,36 @@ TEST_F(QtPbpTreeTest, AClickOnALabelReachesTheEditorAndAClickBesideItDoesNot) {
   Click(tree, QPoint(cell.right() - 2, cell.center().y()));
   EXPECT_EQ(tree.GetEditor().GetSelectedItem(), 0u);
   EXPECT_EQ(m_mediator.m_shown.size(), 2u);
+}
+
+TEST_F(QtPbpTreeTest, ALineWiderThanThePaneShowsWholeAndScrollsSideways) {
+  CTavrixQtPbpTree tree;
+  tree.resize(240, 200);
+  tree.show();
+  tree.GetEditor().UpdateTree();
+  QApplication::processEvents();
+  EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0) << "short lines need no scroll bar";
+
+  const QString line = "21:15 Shot by #10 Alexander Montgomery-Fitzgerald, saved by #1 Goalkeeper";
+  tree.SetItemText(m_second->GetIndex(), line.toStdString());
+  QApplication::processEvents();
+  QTreeWidgetItem* second = tree.FindItem(m_second->GetIndex());
+  EXPECT_GE(tree.visualItemRect(second).width(), tree.fontMetrics().horizontalAdvance(line));
+  EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0);
+  testing_support::SaveScreenshot(tree, "QtPbpTreeTest.ALineWiderThanThePaneShowsWholeAndScrollsSideways");
+
+  // Scrolled to the right, an added play brings the view one page back.
+  QScrollBar* bar = tree.horizontalScrollBar();
+  bar->setValue(bar->maximum());
+  const int scrolled = bar->value();
+  ASSERT_GT(scrolled, 0);
+  ASSERT_EQ(tree.GetEditor().AddSegment(new CTavrixSegment(), m_second, m_event), 1);
+  EXPECT_EQ(bar->value(), std::max(bar->minimum(), scrolled - bar->pageStep()));
+
+  // Once the long line is short again, the scroll bar goes.
+  tree.SetItemText(m_second->GetIndex(), "A Play");
+  QApplication::processEvents();
+  EXPECT_EQ(bar->maximum(), 0);
 }
 
 // Shows objects as the recording mediator does, after raising a record's
