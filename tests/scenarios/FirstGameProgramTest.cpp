@@ -3,7 +3,8 @@
 // schedule, then only its windows (starters in the Subs dialog, plays on the
 // keypad, a substitution at the game-in-progress bar's clock, the next
 // period from the Game Control menu), checked in the lists, the box score by
-// period and the season.
+// period and the season. Before that, what the Configure menu's dialogs make
+// shows on the welcome page at once.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "platform/ui/qt/testing/WidgetDriving.h"
+#include "soccer/main/SoccerProgram.h"
 #include "soccer/main/testing/StartedProgramFixture.h"
 #include "soccer/sport/play/SocPlayCodes.h"
 #include "soccer/sport/play/SocSegment.h"
@@ -32,6 +34,7 @@
 #include "soccer/ui/lists/SocPbpStatListCtrl.h"
 #include "soccer/ui/menu/testing/ScriptedPopupMenu.h"
 #include "soccer/ui/pbp/SocViewPbp.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -238,6 +241,81 @@ TEST_F(FirstGameProgramTest, AFirstGameEnteredThroughTheWindowsIsCountedEverywhe
   EXPECT_EQ(QueryOne(Format("SELECT COUNT(*) FROM CARDS WHERE COMPID=%u", m_compId)), "1");
   EXPECT_EQ(QueryOne(Format("SELECT COUNT(*) FROM GOALS WHERE COMPID=%u", m_compId)), "1");
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"End period 1 and begin next period?"});
+}
+
+TEST_F(FirstGameProgramTest, WhatTheConfigureCommandsMakeIsOnTheWelcomePageAtOnce) {
+  using soc_dialog_testing::Click;
+  using soc_dialog_testing::Type;
+  // The program folder holds the rules files a new season chooses from.
+  const testing_support::TempFolder programFolder;
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(programFolder.Path());
+  LayDownDefaultRulesFile();
+  struct SBack {
+    std::filesystem::path m_path;
+    ~SBack() { std::filesystem::current_path(m_path); }
+  } back{previous};
+  m_pFrame = StartProgram(1200, 800);
+  ASSERT_NE(m_pFrame, nullptr);
+  m_pFrame->show();
+  auto* seasons = m_pFrame->findChild<QComboBox*>("6638");
+  auto* teams = m_pFrame->findChild<QComboBox*>("6639");
+  auto* roster = m_pFrame->findChild<QListWidget*>("6659");
+  ASSERT_TRUE(seasons && teams && roster);
+  if (seasons->currentText() != kSeason) testing_support::ChooseComboEntry(seasons, kSeason);
+  testing_support::ChooseComboEntry(teams, "ABC City");
+
+  // Configure > Season and System Preferences: a season added, OK.
+  testing_support::OnNextModal([this](QWidget* sheet) {
+    testing_support::OnNextModal([this](QWidget* season) {
+      Type(season, 6009, "Spring 2027");
+      for (int box : {6106, 6108})
+        if (auto* combo = soc_dialog_testing::Find<QComboBox>(season, box); combo->count() > 0)
+          testing_support::ChooseComboIndex(combo, 0);
+      m_prompt->Answer(platform::IDNO);  // no central-service profile
+      Click(season, 1);
+    });
+    QPushButton* add = nullptr;  // the Seasons page's (other pages reuse the number)
+    for (QPushButton* button : sheet->findChildren<QPushButton*>("6005"))
+      if (button->text() == "&Add" && button->isVisible()) add = button;
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(add, Qt::LeftButton);
+    for (QPushButton* button : sheet->findChildren<QPushButton*>())
+      if (button->text() == "OK") QTest::mouseClick(button, Qt::LeftButton);
+  });
+  soc_dialog_testing::ChooseCommand(*m_pFrame, "&Configure", CMainFrame::ID_CONFIGURE_SEASON);
+  EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return seasons->findText("Spring 2027") >= 0; }));
+
+  // Configure > Teams: a team added.
+  testing_support::OnNextModal([](QWidget* editor) {
+    soc_dialog_testing::Choose(editor, 6473, kSeason);
+    Click(editor, 6027);  // Add New
+    Type(editor, 6021, "Western");
+    Type(editor, 6024, "WES");
+    Click(editor, 6029);  // Save
+    Click(editor, 6028);  // Close
+  });
+  soc_dialog_testing::ChooseCommand(*m_pFrame, "&Configure", CMainFrame::ID_CONFIGURE_TEAMS);
+  EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return teams->findText("Western") >= 0; }));
+
+  // Configure > Rosters: a player added to the team the page shows.
+  const int players = roster->count();
+  testing_support::OnNextModal([](QWidget* editor) {
+    soc_dialog_testing::Choose(editor, 6051, kSeason);
+    soc_dialog_testing::Choose(editor, 6036, "ABC City");
+    Click(editor, 6037);  // Add New
+    Type(editor, 6052, "17");
+    Type(editor, 6038, "Ned");
+    Type(editor, 6039, "Newman");
+    Click(editor, 6040);  // Save
+    Click(editor, 6042);  // Close
+  });
+  soc_dialog_testing::ChooseCommand(*m_pFrame, "&Configure", CMainFrame::ID_CONFIGURE_ROSTERS);
+  EXPECT_TRUE(testing_support::ProcessEventsUntil([&] { return roster->count() == players + 1; }));
+  EXPECT_EQ(seasons->currentText().toStdString(), kSeason);
+  EXPECT_EQ(teams->currentText().toStdString(), "ABC City");
+  Screenshot("ConfigureCommands");
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Would you like to setup up your Ventora profile now?"});
 }
 
 }  // namespace
