@@ -126,73 +126,64 @@ void CVXSocPOGameByGame::PrintAveragesRow(CTavrixRecordSet* totals) {
   EndRow();
 }
 
-CVXSocPOGbgPlayer::CVXSocPOGbgPlayer(int reportID) : CVXSocPOGameByGame(reportID) {}
-
-CVXSocPOGbgPlayer::~CVXSocPOGbgPlayer() = default;
-
-int CVXSocPOGbgPlayer::ExportFile(int format, TTmID team) {
+int CVXSocPOGameByGame::ExportTeamPlayers(int format, TTmID team, bool goalkeepers) {
   const platform::CWaitCursor wait;
   if (!CVXSocPrintOut::ExportFile(format, team)) return 0;
-  return WriteReportPage(team.GetValue(), [this] {
+  return WriteReportPage(team.GetValue(), [this, goalkeepers] {
+    const std::vector<uint32_t> keptGoal = goalkeepers ? KeptGoalInSeason() : std::vector<uint32_t>();
     for (const CTavrixDBPlayerRec& player : TeamPlayers(m_tmidTeam)) {
-      m_plridPlayer = TPlrID(player.GetAutoNumber());
-      PrintPlayerTable(0);
+      const uint32_t id = player.GetAutoNumber();
+      if (goalkeepers && std::find(keptGoal.begin(), keptGoal.end(), id) == keptGoal.end()) continue;
+      m_plridPlayer = TPlrID(id);
+      PrintTable(0, goalkeepers);
       Write("<br>");
     }
   });
 }
+
+std::vector<uint32_t> CVXSocPOGameByGame::KeptGoalInSeason() {
+  CTavrixRecordSet query(m_strSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
+  query.AddField("PLRID");
+  query.AddTable(GTavrixNameGenerator::GetSeasonDBPath(m_strSeason).string(), "SEASON");
+  query.AddWhereCriteria("GA", ">", 0u, 1, -1);
+  query.AddWhereCriteria("SHO", ">", 0u, 0);
+  query.AddWhereCriteria("PLAYED_GL", ">", 0u, 0);
+  query.AddWhereCriteria("SV", ">", 0u, 0, 1);
+  query.AddGroupByField("PLRID");
+  query.OpenBuildString(4, 8);
+  std::vector<uint32_t> players;
+  for (; !query.IsEOF(); query.MoveNext()) players.push_back(static_cast<uint32_t>(query.GetFieldValueAsDouble("PLRID")));
+  return players;
+}
+
+int CVXSocPOGameByGame::ExportChosenPlayer(int format, TTmID team, bool goalkeeper) {
+  m_tmidTeam = team;
+  if (!m_plridPlayer.IsValid() && !GetPlayerForReport()) return 0;
+  const platform::CWaitCursor wait;
+  if (!CVXSocPrintOut::ExportFile(format, team)) return 0;
+  return WriteReportPage(m_plridPlayer.GetValue(), [this, goalkeeper] { PrintTable(0, goalkeeper); });
+}
+
+CVXSocPOGbgPlayer::CVXSocPOGbgPlayer(int reportID) : CVXSocPOGameByGame(reportID) {}
+
+CVXSocPOGbgPlayer::~CVXSocPOGbgPlayer() = default;
+
+int CVXSocPOGbgPlayer::ExportFile(int format, TTmID team) { return ExportTeamPlayers(format, team, false); }
 
 CVXSocPOGbgGoalie::CVXSocPOGbgGoalie(int reportID) : CVXSocPOGameByGame(reportID) {}
 
 CVXSocPOGbgGoalie::~CVXSocPOGbgGoalie() = default;
 
-int CVXSocPOGbgGoalie::ExportFile(int format, TTmID team) {
-  const platform::CWaitCursor wait;
-  if (!CVXSocPrintOut::ExportFile(format, team)) return 0;
-  return WriteReportPage(team.GetValue(), [this] {
-    const std::vector<CTavrixDBPlayerRec> players = TeamPlayers(m_tmidTeam);
-    // Who kept goal anywhere in the season, whatever games are selected.
-    CTavrixRecordSet query(m_strSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
-    query.AddField("PLRID");
-    query.AddTable(GTavrixNameGenerator::GetSeasonDBPath(m_strSeason).string(), "SEASON");
-    query.AddWhereCriteria("GA", ">", 0u, 1, -1);
-    query.AddWhereCriteria("SHO", ">", 0u, 0);
-    query.AddWhereCriteria("PLAYED_GL", ">", 0u, 0);
-    query.AddWhereCriteria("SV", ">", 0u, 0, 1);
-    query.AddGroupByField("PLRID");
-    query.OpenBuildString(4, 8);
-    std::vector<uint32_t> goalkeepers;
-    for (; !query.IsEOF(); query.MoveNext())
-      goalkeepers.push_back(static_cast<uint32_t>(query.GetFieldValueAsDouble("PLRID")));
-    for (const CTavrixDBPlayerRec& player : players) {
-      if (std::find(goalkeepers.begin(), goalkeepers.end(), player.GetAutoNumber()) == goalkeepers.end()) continue;
-      m_plridPlayer = TPlrID(player.GetAutoNumber());
-      PrintGoalkeeperTable(0);
-      Write("<br>");
-    }
-  });
-}
+int CVXSocPOGbgGoalie::ExportFile(int format, TTmID team) { return ExportTeamPlayers(format, team, true); }
 
 CVXSocPOGbgIndividual::CVXSocPOGbgIndividual(int reportID) : CVXSocPOGameByGame(reportID) {}
 
 CVXSocPOGbgIndividual::~CVXSocPOGbgIndividual() = default;
 
-int CVXSocPOGbgIndividual::ExportFile(int format, TTmID team) {
-  m_tmidTeam = team;
-  if (!m_plridPlayer.IsValid() && !GetPlayerForReport()) return 0;
-  const platform::CWaitCursor wait;
-  if (!CVXSocPrintOut::ExportFile(format, team)) return 0;
-  return WriteReportPage(m_plridPlayer.GetValue(), [this] { PrintPlayerTable(0); });
-}
+int CVXSocPOGbgIndividual::ExportFile(int format, TTmID team) { return ExportChosenPlayer(format, team, false); }
 
 CVXSocPOGbgIndGoalie::CVXSocPOGbgIndGoalie(int reportID) : CVXSocPOGameByGame(reportID) {}
 
 CVXSocPOGbgIndGoalie::~CVXSocPOGbgIndGoalie() = default;
 
-int CVXSocPOGbgIndGoalie::ExportFile(int format, TTmID team) {
-  m_tmidTeam = team;
-  if (!m_plridPlayer.IsValid() && !GetPlayerForReport()) return 0;
-  const platform::CWaitCursor wait;
-  if (!CVXSocPrintOut::ExportFile(format, team)) return 0;
-  return WriteReportPage(m_plridPlayer.GetValue(), [this] { PrintGoalkeeperTable(0); });
-}
+int CVXSocPOGbgIndGoalie::ExportFile(int format, TTmID team) { return ExportChosenPlayer(format, team, true); }

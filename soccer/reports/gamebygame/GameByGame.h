@@ -8,6 +8,9 @@
 //   403 the team's players who ever kept goal       "gplrgoal_<team>.html"
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "soccer/reports/SocPrintOut.h"
 
 class CTavrixRecordSet;
@@ -31,7 +34,16 @@ class CVXSocPOGameByGame : public CVXSocPrintOut {
   // "AVG/GM": goals, assists, points and shots a game; nothing without games.
   void PrintAveragesRow(CTavrixRecordSet* totals);
 
+  // The page of the team's active players by jersey, the pseudo-player last;
+  // for goalkeepers only those who kept goal anywhere in the season.
+  int ExportTeamPlayers(int format, TTmID team, bool goalkeepers);
+  // The page of the player set for the report, or else chosen by the user; 0,
+  // with no file, when the user cancels.
+  int ExportChosenPlayer(int format, TTmID team, bool goalkeeper);
+
  private:
+  // The players with goals against, shutouts, games in goal or saves in any game.
+  std::vector<uint32_t> KeptGoalInSeason();
   void PrintTable(int totalsRow, bool goalkeeper);
 };
 

@@ -85,17 +85,20 @@ void CVXSocPOCumIndividual::AddSeasonPlayerQuery(CTavrixRecordSet* query, int to
   }
 }
 
+bool CVXSocPOCumIndividual::OpenAndPrintSummaryRow(CTavrixRecordSet& query, int totalsRow, int opponentsRow) {
+  query.OpenBuildString(4, 8);
+  if (!totalsRow && !opponentsRow) return false;
+  PrintColumnTable(m_Columns, query, totalsRow, opponentsRow, 2, 0);
+  return true;
+}
+
 void CVXSocPOCumIndividual::PrintPlayersTable(int totalsRow, int opponentsRow) {
   CTavrixRecordSet query(m_strSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
   m_Columns.RemoveAll();
   AddPlayersColumns(m_Columns, WithMinutes());
   AddSeasonPlayerQuery(&query, totalsRow, opponentsRow);
   query.AddOrderByField("NUMBER");
-  query.OpenBuildString(4, 8);
-  if (totalsRow || opponentsRow) {
-    PrintColumnTable(m_Columns, query, totalsRow, opponentsRow, 2, 0);
-    return;
-  }
+  if (OpenAndPrintSummaryRow(query, totalsRow, opponentsRow)) return;
   StartStandardTable();
   StartStandardRow();
   AddTextCell("", "LEFT", WithMinutes() ? 5 : 4);
@@ -120,11 +123,7 @@ void CVXSocPOCumIndividual::PrintGoalkeepersTable(int totalsRow, int opponentsRo
   for (const char* field : {"GA", "SV", "WIN", "LOSS", "TIE", "TOT_SHO", "COMPGOALIEPLAYED"}) {
     if (m_Columns.GetColumnIndexFromString(field, 0) >= 0) query.AddHavingCriteria(field, ">", 0u, 0);
   }
-  query.OpenBuildString(4, 8);
-  if (totalsRow || opponentsRow) {
-    PrintColumnTable(m_Columns, query, totalsRow, opponentsRow, 2, 0);
-    return;
-  }
+  if (OpenAndPrintSummaryRow(query, totalsRow, opponentsRow)) return;
   StartStandardTable();
   StartStandardRow();
   AddTextCell("", "LEFT", 4);

@@ -25,5 +25,8 @@ class CVXSocPOCumIndividual : public CVXSocPrintOut {
   // The select fields, tables, criteria and grouping both tables share: one
   // row per player, the team's totals, or every other team's players summed.
   void AddSeasonPlayerQuery(CTavrixRecordSet* query, int totalsRow, int opponentsRow);
+  // Opens the table's query; for a Total or Opponents row writes that row
+  // (an empty cell under No, the label under Player) and answers true.
+  bool OpenAndPrintSummaryRow(CTavrixRecordSet& query, int totalsRow, int opponentsRow);
   bool WithMinutes() const;
 };
