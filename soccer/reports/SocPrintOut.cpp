@@ -81,6 +81,17 @@ void CVXSocPrintOut::AddHeading(const std::string& text, const std::string& alig
   AddTableHeading(text, align, 1, kFontSize);
 }
 
+int CVXSocPrintOut::WriteReportPage(uint32_t owner, const std::function<void()>& body) {
+  m_strFilePath = GetDirectoryPath(m_Factory.GetReportFileName(m_nReportID, static_cast<int>(owner), -1, ""));
+  if (!m_File.Create(m_strFilePath)) return 0;
+  PrintReportHeader(0, "VERDANA", kFontSize);
+  body();
+  ReportFooter();
+  // Closed here, so a failed write of the last part is raised rather than lost.
+  m_File.Close();
+  return 1;
+}
+
 void CVXSocPrintOut::AddBlankRows(int count) {
   for (int i = 0; i < count; ++i) {
     StartStandardRow();

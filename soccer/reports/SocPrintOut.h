@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,11 @@ class CVXSocPrintOut : public CTavrixPrint {
   // A heading of one column, font size 2.
   void AddHeading(const std::string& text, const std::string& align);
 
+  // The report's page named by the catalogue after the owner: opens it,
+  // writes the header, the body and the footer, and closes it. 0, with
+  // nothing written, when the file cannot be made.
+  int WriteReportPage(uint32_t owner, const std::function<void()>& body);
+
   // Section writers and queries.
   // `count` rows of one line break each.
   void AddBlankRows(int count);
@@ -88,6 +94,9 @@ class CVXSocPrintOut : public CTavrixPrint {
   void PrintSeasonPeriodTable(const std::string& title, const std::string& stat, int ruleRow, int ownTable);
   // The tables, game criterion, order and grouping of the game's period query.
   void AddGamePeriodSource(CTavrixRecordSet& recordset);
+  // Corner kicks and shots, then fouls and saves, by period for the report's
+  // team and its opponents, two tables to a row.
+  void PrintSeasonPeriodBlock();
   // Opens the team's (or with `opponents` its opponents') sums of the
   // statistic by period over the selected games, from both the player rows
   // and the team totals, ascending in PERIODNUM.

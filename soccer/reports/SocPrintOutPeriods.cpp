@@ -2,6 +2,7 @@
 // the selected games, the season's win-loss-tie records and the games played.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/database/query/RecordSet.h"
 #include "engine/foundation/naming/NameGenerator.h"
@@ -156,6 +157,24 @@ void CVXSocPrintOut::OpenSeasonPeriodQuery(CTavrixRecordSet& recordset, const st
       table("SEASON").c_str(), table("COMPETITIONS").c_str(), op, team.c_str(), games.c_str(),
       teamExpression.c_str(), stat.c_str(), table("PERIODTOTALS").c_str(), op, team.c_str(), games.c_str());
   recordset.Open(-1, sql, 0);
+}
+
+void CVXSocPrintOut::PrintSeasonPeriodBlock() {
+  const auto cells = [this](const char* firstTitle, const char* firstStat, const char* secondTitle,
+                            const char* secondStat) {
+    StartStandardRow();
+    for (const auto& [title, stat] : {std::pair{firstTitle, firstStat}, std::pair{secondTitle, secondStat}}) {
+      StartLayoutCell();
+      PrintSeasonPeriodTable(title, stat, 1, 1);
+      EndLayoutCell();
+    }
+    EndRow();
+  };
+  StartStandardTable();
+  cells("Corner Kicks By Period", "CK", "Shots By Period", "TOT_SHOTS");
+  AddBlankRows(1);
+  cells("Fouls By Period", "F", "Saves By Period", "SV");
+  EndTable();
 }
 
 void CVXSocPrintOut::PrintSeasonRecords(TTmID team) {

@@ -64,6 +64,11 @@ void WriteReports(const SReportRunnerOptions& options, std::ostream& out, std::s
     CVxRegistry().PoSetSelComp(&options.game, {});
   }
 
+  if (options.seasonPlayed && !GTavrixSeasonDBClient::UpdateSeasonPlayedTable()) {
+    failure = "the season-played table was not rebuilt";
+    return;
+  }
+
   CTavrixPOReportIndex index(-1);
   index.SetPOFactory(GTavrixDBRecordFactoryClient::NewPOReportFactoryRecord());
   const std::unique_ptr<CTavrixPOReportFactory> catalogue(GTavrixDBRecordFactoryClient::NewPOReportFactoryRecord());
@@ -77,6 +82,7 @@ void WriteReports(const SReportRunnerOptions& options, std::ostream& out, std::s
       failure = "the catalogue has no report " + std::to_string(id);
       return;
     }
+    if (options.player) report->SetPlayerForReport(TPlrID(options.player));
     if (!report->ExportFile(0, TTmID(options.team))) {
       failure = "report " + std::to_string(id) + " gave 0";
       return;

@@ -1,5 +1,8 @@
 // The command line of the report runner:
-//   report_runner ID[,ID...] [--team T] [--game C] [--index] [--combined]
+//   report_runner ID[,ID...] [--team T] [--game C] [--player P] [--season-played] [--index] [--combined]
+// --player gives every report the player P before it is written (reports of
+// no player ignore it); --season-played rebuilds the games-played table over
+// the selected games before the first report.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +13,8 @@ struct SReportRunnerOptions {
   std::vector<int> reportIds;
   uint32_t team = 0;
   uint32_t game = 0;
+  uint32_t player = 0;
+  bool seasonPlayed = false;
   bool index = false;
   bool combined = false;
 };

@@ -96,10 +96,10 @@ std::string CTavrixRecordSet::GetSQLString() {
     if (parenthesis) sql += ")";
   }
 
-  if (!m_aGroupBy.empty() || !m_aHaving.empty()) {
-    sql += " GROUP BY " + platform::Join(m_aGroupBy, ", ");
-    if (!m_aHaving.empty()) sql += " HAVING " + LinkCriteria(m_aHaving, m_aHavingLinks);
-  }
+  // Having criteria without grouping judge the whole result as one group; an
+  // empty " GROUP BY " before them would not be valid SQL.
+  if (!m_aGroupBy.empty()) sql += " GROUP BY " + platform::Join(m_aGroupBy, ", ");
+  if (!m_aHaving.empty()) sql += " HAVING " + LinkCriteria(m_aHaving, m_aHavingLinks);
 
   if (!m_aOrderBy.empty()) {
     sql += " ORDER BY ";

@@ -1,5 +1,5 @@
 // The identifier types' look-ups of their records: a team's names,
-// pseudo-player and delete, a player's team, and whether a competition may be deleted.
+// pseudo-player and delete, a player's team, jersey and names, and whether a competition may be deleted.
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/OpenGame.h"
 #include "engine/database/teams/PlayerRec.h"
@@ -50,6 +50,13 @@ TPlrID OpenGameTeamJersey(const TTmID& team) {
   return FirstPlayer(Format("[%s]=%u and [%s]=\"%s\"", "TMID", team.GetValue(), "NUMBER", TJerseyNumber::kTeamJersey));
 }
 
+// The player's record; an empty one when the id is not valid or the row is missing.
+CTavrixDBPlayerRec ReadPlayer(const TPlrID& player) {
+  CTavrixDBPlayerRec record(player.GetValue());
+  if (!player.IsValid() || !record.GetRecord()) return CTavrixDBPlayerRec();
+  return record;
+}
+
 }  // namespace
 
 std::string TTmID::GetAbbr() const { return ReadTeam(*this).m_sAbbrev; }
@@ -76,6 +83,12 @@ TTmID TPlrID::GetTeam() const {
   CTavrixDBPlayerRec player(GetValue());
   return player.GetRecord() ? TTmID(static_cast<uint32_t>(player.m_lTmID)) : TTmID();
 }
+
+TJerseyNumber TPlrID::GetJerseyNumber() const { return ReadPlayer(*this).m_sNumber; }
+
+std::string TPlrID::GetFirstName() const { return ReadPlayer(*this).m_sFirstName; }
+
+std::string TPlrID::GetLastName() const { return ReadPlayer(*this).m_sLastName; }
 
 TTmID TPlrIDArray::GetTeam() const {
   for (const TPlrID& id : m_array) {

@@ -1,7 +1,10 @@
 // The identifier of a player, key of ROSTERS.
 #pragma once
 
+#include <string>
+
 #include "engine/foundation/types/DBAutoNumber.h"
+#include "engine/foundation/types/JerseyNumber.h"
 #include "engine/foundation/types/TmID.h"
 
 class TPlrID : public IDBAutoNumber {
@@ -25,4 +28,9 @@ class TPlrID : public IDBAutoNumber {
   // The team of the player's record, defined with the player record; id 0
   // when this id is not valid or the record is missing.
   TTmID GetTeam() const;
+  // The texts of the player's record, defined with it; empty when this id is
+  // not valid or the record is missing.
+  TJerseyNumber GetJerseyNumber() const;
+  std::string GetFirstName() const;
+  std::string GetLastName() const;
 };

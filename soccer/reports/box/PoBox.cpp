@@ -3,15 +3,14 @@
 #include "engine/database/query/RecordSet.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
+#include "soccer/reports/SocStatExpressions.h"
 
 namespace {
 
-constexpr char kNameLastFirst[] = "(FIRST(ROSTERS.LASTNAME) + \", \" + FIRST(ROSTERS.FIRSTNAME))";
-constexpr char kTotalShots[] = "SUM(SNOG) + SUM(SOG) + SUM(POST) + SUM(CROSSBAR)";
-// The summed seconds in goal as minutes, ":" and two digits of seconds.
-constexpr char kMinutesInGoal[] =
-    "CStr((Int(SUM(MINUTES)/60)))+\":\"+IIf(SUM(MINUTES) Mod 60<10,\"0\"+CStr(SUM(MINUTES) Mod "
-    "60),CStr((SUM(MINUTES) Mod 60)))";
+using soc_stat::kMinutesInGoal;
+using soc_stat::kNameLastFirst;
+using soc_stat::kTotalShots;
+
 // 1 for a player who started the game's first period, else 0.
 constexpr char kStartedGame[] = "SUM(IIf(STARTED>0 AND SEASON.PERIODNUM=1,1,0))";
 

@@ -5,7 +5,12 @@
 #include "soccer/reports/SocReportFactory.h"
 #include "soccer/reports/box/PoBox.h"
 #include "soccer/reports/box/PoShortBox.h"
+#include "soccer/reports/gamebygame/GameByGame.h"
+#include "soccer/reports/highs/High.h"
 #include "soccer/reports/pbp/SocPoPbp.h"
+#include "soccer/reports/season/CumIndividual.h"
+#include "soccer/reports/season/CumTeam.h"
+#include "soccer/reports/season/SeasonResults.h"
 
 CTavrixPrint* CVXSocReportClasses::NewReport(int reportID) {
   switch (reportID) {
@@ -16,6 +21,28 @@ CTavrixPrint* CVXSocReportClasses::NewReport(int reportID) {
       return new CVXSocPOShortBox(reportID);
     case CVXSocReportFactory::kPlayByPlay:
       return new CVXSocPoPbp(dynamic_cast<CTavrixPbpDoc*>(ITavrixActiveCompDocument::GetActiveDocument()), reportID);
+    case CVXSocReportFactory::kSeasonIndividual:
+    case CVXSocReportFactory::kSeasonIndividualMinutes:
+      return new CVXSocPOCumIndividual(reportID);
+    case CVXSocPOSeasonResults::kResults:
+    case CVXSocPOSeasonResults::kDetailedResults:
+      return new CVXSocPOSeasonResults(reportID);
+    case 304:
+      return new CVXSocPOCumTeam(reportID);
+    case 400:
+      return new CVXSocPOGbgPlayer(reportID);
+    case 401:
+      return new CVXSocPOGbgIndividual(reportID);
+    case 402:
+      return new CVXSocPOGbgIndGoalie(reportID);
+    case 403:
+      return new CVXSocPOGbgGoalie(reportID);
+    case 500:
+      return new CVXSocPOHighTeam(reportID);
+    case 501:
+      return new CVXSocPOHighIndividual(reportID);
+    case 502:
+      return new CVXSocPOHighPlayer(reportID);
     default:
       return nullptr;
   }

@@ -314,4 +314,111 @@ TEST_F(SoccerGameBrowserTest, PlayByPlayPageShowsTheNamesAndTheNoteAsText) {
   CheckInBrowser(page, {std::string(kTeamInDom) + " vs Harbor", goal + kNoteInDom});
 }
 
+// The season, game-by-game and highs reports of the fixture's home team over
+// three games selected latest first: the fixture game, a conference game won
+// in overtime at the visitor's arena "<i>x</i> & y" and a scoreless game at a
+// neutral site in which Rivera kept goal.
+class SoccerSeasonBrowserTest : public SoccerGameBrowserTest {
+ protected:
+  static constexpr const char* kArena = "<i>x</i> & y";
+  static constexpr const char* kArenaInDom = "&lt;i&gt;x&lt;/i&gt; &amp; y";
+
+  SoccerSeasonBrowserTest() {
+    OpenSeason(kSeason);
+    using socreports_testing::AddSeasonStats;
+    m_overtime = socreports_testing::AddSeasonGame({.home = m_teams.m_home, .visitor = m_teams.m_visitor, .day = 21,
+                                                    .hour = 12, .minute = 30, .homeGoals = 2, .visitorGoals = 1,
+                                                    .overtimes = 1, .location = 2, .attendance = 800, .compType = 3,
+                                                    .arena = kArena, .homeRecord = "5-1-0", .visitorRecord = "3-3-1"});
+    m_neutral = socreports_testing::AddSeasonGame({.home = m_teams.m_home, .visitor = m_teams.m_visitor, .day = 28,
+                                                   .hour = 10, .location = 1, .attendance = 500,
+                                                   .homeRecord = "5-1-1", .visitorRecord = "3-3-2"});
+    AddSeasonStats(m_overtime, Player("9"), 1, {{"PLAYED", 1}, {"STARTED", 1}, {"G", 2}, {"SOG", 3}, {"SNOG", 1}});
+    AddSeasonStats(m_overtime, Player("1"), 1,
+                   {{"PLAYED", 1}, {"STARTED", 1}, {"PLAYED_GL", 1}, {"STARTED_GL", 1}, {"MINUTES", 6000},
+                    {"GA", 1}, {"SV", 4}, {"WIN", 1}});
+    AddSeasonStats(m_overtime, m_teams.Visitor("4"), 1, {{"PLAYED", 1}, {"STARTED", 1}, {"G", 1}, {"F", 2}});
+    AddSeasonStats(m_neutral, Player("9"), 1,
+                   {{"PLAYED", 1}, {"STARTED", 1}, {"PLAYED_GL", 1}, {"STARTED_GL", 1}, {"MINUTES", 5400},
+                    {"SV", 3}, {"TIE", 1}, {"SHO", 6}});
+    AddSeasonStats(m_neutral, m_teams.Visitor("7"), 1, {{"PLAYED", 1}, {"STARTED", 1}, {"SOG", 3}, {"F", 1}});
+    GTavrixSeasonDBClient::CloseSeason();
+    CVxRegistry().PoSetSelCompIdArray({m_neutral, m_overtime, m_fixtureGame}, "");
+  }
+
+  uint32_t Player(const std::string& number) const { return m_teams.Home(number); }
+  static std::string Golden(const std::string& name) {
+    return testing_support::ReadFile(fs::path(REPORT_RUNNER_TEST_DATA) / name);
+  }
+
+  uint32_t m_overtime = 0;
+  uint32_t m_neutral = 0;
+};
+
+TEST_F(SoccerSeasonBrowserTest, SeasonReportsAreTheGoldenPagesAndShowTheNamesAsText) {
+  const std::string home = std::to_string(m_teams.m_home);
+  const std::string player = std::to_string(Player("9"));
+  const SProgramRun run = RunRunner({"300,301,302,303,304,400,401,402,403,500,501,502", "--team", home, "--player",
+                                     player, "--season-played", "--index"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  const struct {
+    const char* key;
+    bool player;
+    std::vector<std::string> texts;
+    std::vector<std::string> inDom;
+  } pages[] = {
+      {"sIndi", false, {"Rivera, Ana", "Keeper, Hal"}, {"Rivera, Ana"}},
+      {"sIndiMin", false, {"Rivera, Ana"}, {"Rivera, Ana"}},
+      {"sSched", false, {kTeamName}, {kTeamInDom}},
+      {"sSchedDet", false, {kTeamName, kArena}, {kTeamInDom, kArenaInDom}},
+      {"sTeam", false, {"Harbor", "TEAM STATISTICS"}, {"Harbor", "TEAM STATISTICS"}},
+      {"gplr", false, {kTeamName, "# 9 Rivera, Ana"}, {kTeamInDom}},
+      {"gplrgoal", false, {"# 9 Rivera, Ana", "# 1 Keeper, Hal"}, {"Rivera, Ana"}},
+      {"highteam", false, {kTeamName, "OPPONENTS"}, {kTeamInDom}},
+      {"highplayer", false, {"Ana Rivera", kTeamName}, {kTeamInDom}},
+      {"gind", true, {"# 9 Rivera, Ana", kTeamName}, {kTeamInDom}},
+      {"gindgoal", true, {"# 9 Rivera, Ana"}, {"Rivera, Ana"}},
+      {"highindividual", true, {"#  9 Rivera , Ana", kTeamName}, {kTeamInDom}},
+  };
+  for (const auto& page : pages) {
+    const std::string name = std::string(page.key) + "_" + (page.player ? player : home) + ".html";
+    SCOPED_TRACE(name);
+    const fs::path path = m_reports / name;
+    ASSERT_TRUE(fs::exists(path)) << run.output;
+    EXPECT_EQ(testing_support::ReadFile(path), Golden(std::string(page.key) + ".golden.html"));
+    CheckParsed(path, page.texts);
+    CheckInBrowser(path, page.inDom);
+  }
+
+  const fs::path index = m_reports / ("index" + home + ".html");
+  ASSERT_TRUE(fs::exists(index)) << run.output;
+  const std::string indexPage = testing_support::ReadFile(index);
+  for (const char* section : {"Season", "Game By Game", "Game Highs"})
+    EXPECT_NE(indexPage.find(section), std::string::npos) << section;
+  for (const std::string& link : {"href=\"sSched_" + home + ".html\">Results</a>",
+                                  "href=\"sIndi_" + home + ".html\">Individual</a>",
+                                  "href=\"gplrgoal_" + home + ".html\">Player Goalie</a>",
+                                  "href=\"highplayer_" + home + ".html\">Player High</a>",
+                                  "href=\"gind_" + player + ".html\">Individual</a>"})
+    EXPECT_NE(indexPage.find(link), std::string::npos) << link << "\n" << indexPage;
+}
+
+TEST_F(SoccerSeasonBrowserTest, SeasonPlayedCoversTheSelectedGamesOnly) {
+  CVxRegistry().PoSetSelCompIdArray({m_overtime}, "");
+  const SProgramRun run = RunRunner({"302", "--team", std::to_string(m_teams.m_home), "--season-played"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Query("SELECT DISTINCT COMPID FROM SEASONPLAYED WHERE COMPPLAYED > 0;"),
+            std::vector<std::string>{std::to_string(m_overtime)});
+
+  const SProgramRun cancelled = RunRunner({"401", "--team", std::to_string(m_teams.m_home)});
+  EXPECT_EQ(cancelled.exitCode, 1) << "without a chooser the choice is cancelled";
+  EXPECT_NE(cancelled.output.find("report 401 gave 0"), std::string::npos) << cancelled.output;
+  EXPECT_FALSE(fs::exists(m_reports / "gind_0.html"));
+
+  const SProgramRun noPlayer = RunRunner({"401", "--player"});
+  EXPECT_EQ(noPlayer.exitCode, 2);
+  EXPECT_NE(noPlayer.output.find("--player needs a positive number"), std::string::npos) << noPlayer.output;
+}
+
 }  // namespace

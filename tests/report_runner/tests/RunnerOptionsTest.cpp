@@ -19,10 +19,18 @@ TEST(RunnerOptionsTest, ReadsReportsTeamGameAndPages) {
   EXPECT_TRUE(options.index);
   EXPECT_TRUE(options.combined);
 
+  EXPECT_EQ(options.player, 0u);
+  EXPECT_FALSE(options.seasonPlayed);
+
+  ASSERT_TRUE(ParseReportRunnerOptions({"401", "--season-played", "--player", "33"}, options, error)) << error;
+  EXPECT_EQ(options.player, 33u);
+  EXPECT_TRUE(options.seasonPlayed);
+
   ASSERT_TRUE(ParseReportRunnerOptions({"1"}, options, error));
   EXPECT_EQ(options.reportIds, (std::vector<int>{1}));
   EXPECT_EQ(options.team, 0u);
-  EXPECT_FALSE(options.index || options.combined);
+  EXPECT_EQ(options.player, 0u);
+  EXPECT_FALSE(options.index || options.combined || options.seasonPlayed);
 }
 
 TEST(RunnerOptionsTest, RefusesWhatIsNotACommand) {
@@ -41,6 +49,8 @@ TEST(RunnerOptionsTest, RefusesWhatIsNotACommand) {
       {{"1", "--team", "7x"}, "--team needs a positive number"},
       {{"1", "--game", "4294967296"}, "--game needs a positive number"},
       {{"1", "--print"}, "unknown argument \"--print\""},
+      {{"401", "--player"}, "--player needs a positive number"},
+      {{"401", "--player", "0"}, "--player needs a positive number"},
   };
   for (const auto& test : cases) {
     SReportRunnerOptions options;

@@ -96,6 +96,13 @@ TEST_F(RecordSetTextTest, TextRules) {
        },
        "SELECT  (SEASON.PLRID) AS noPLRIDSEASON, SUM(G) AS sumG FROM [; database=P].SEASON GROUP BY SEASON.PLRID "
        "HAVING SUM(G)>=2 OR SUM(G)<9 ORDER BY , SUM(G) DESC;"},
+      {"having criteria without grouping judge the whole result",
+       [](CTavrixRecordSet& q, const std::string& p) {
+         q.AddField("SV", SQL_SUM);
+         q.AddTable(p, "SEASON");
+         q.AddHavingCriteria("SV", ">", 0u, 0);
+       },
+       "SELECT  SUM(SV) AS sumSV FROM [; database=P].SEASON HAVING SUM(SV)>0;"},
       {"the INTO database is a quoted literal",
        [](CTavrixRecordSet& q, const std::string& p) {
          q.SetMakeTable("TOTALS", "/data/Fall '24/Totals.mdb");

@@ -66,6 +66,23 @@ TEST_F(IdLookupsTest, PlayersTeam) {
   EXPECT_EQ(players.GetTeam().GetValue(), 42u);
 }
 
+TEST_F(IdLookupsTest, PlayersJerseyAndNamesEmptyWithoutRecord) {
+  const CTavrixDBPlayerRec player = AddPlayer(42, " 9", "O'Neil", "Jörg");
+  const TPlrID id(player.GetAutoNumber());
+  EXPECT_EQ(id.GetJerseyNumber(), TJerseyNumber(" 9"));
+  EXPECT_EQ(id.GetLastName(), "O'Neil");
+  EXPECT_EQ(id.GetFirstName(), "Jörg");
+
+  CTavrixDBPlayerRec deleted = AddPlayer(42, "7", "Gone");
+  ASSERT_EQ(deleted.DeleteRecord(), 1);
+  for (const TPlrID& missing : {TPlrID(0), TPlrID(deleted.GetAutoNumber())}) {
+    EXPECT_EQ(missing.GetJerseyNumber(), TJerseyNumber(""));
+    EXPECT_EQ(missing.GetLastName(), "");
+    EXPECT_EQ(missing.GetFirstName(), "");
+  }
+  EXPECT_TRUE(m_prompt->m_boxes.empty());
+}
+
 TEST_F(IdLookupsTest, TheOpenGameCannotBeDeleted) {
   m_game.m_season = kSeason;
   m_game.m_comp = TCompID(5);

@@ -15,7 +15,12 @@
 #include "soccer/reports/SocReportFactory.h"
 #include "soccer/reports/box/PoBox.h"
 #include "soccer/reports/box/PoShortBox.h"
+#include "soccer/reports/gamebygame/GameByGame.h"
+#include "soccer/reports/highs/High.h"
 #include "soccer/reports/pbp/SocPoPbp.h"
+#include "soccer/reports/season/CumIndividual.h"
+#include "soccer/reports/season/CumTeam.h"
+#include "soccer/reports/season/SeasonResults.h"
 #include "soccer/sport/mediator/testing/SocMediatorFixture.h"
 
 namespace {
@@ -73,8 +78,35 @@ TEST_F(SocReportClassesTest, BoxScoresOfTheirIds) {
   EXPECT_NE(dynamic_cast<CVXSocPOShortBox*>(NewReport(CVXSocReportFactory::kShortBox).get()), nullptr);
 }
 
+TEST_F(SocReportClassesTest, SeasonGameByGameAndHighsOfTheirIds) {
+  const struct {
+    int id;
+    bool (*matches)(CTavrixPrint*);
+  } cases[] = {
+      {300, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOCumIndividual*>(r) != nullptr; }},
+      {301, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOCumIndividual*>(r) != nullptr; }},
+      {302, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOSeasonResults*>(r) != nullptr; }},
+      {303, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOSeasonResults*>(r) != nullptr; }},
+      {304, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOCumTeam*>(r) != nullptr; }},
+      {400, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOGbgPlayer*>(r) != nullptr; }},
+      {401, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOGbgIndividual*>(r) != nullptr; }},
+      {402, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOGbgIndGoalie*>(r) != nullptr; }},
+      {403, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOGbgGoalie*>(r) != nullptr; }},
+      {500, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOHighTeam*>(r) != nullptr; }},
+      {501, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOHighIndividual*>(r) != nullptr; }},
+      {502, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOHighPlayer*>(r) != nullptr; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const std::unique_ptr<CTavrixPrint> report = NewReport(c.id);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(c.matches(report.get()));
+    EXPECT_EQ(report->GetReportID(), c.id);
+  }
+}
+
 TEST_F(SocReportClassesTest, IdsWithoutAClassGiveNoReport) {
-  for (int id : {300, 304, 500, 600, 1002}) {
+  for (int id : {305, 404, 503, 600, 1002}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(NewReport(id), nullptr);
   }
