@@ -51,7 +51,8 @@ void CTavrixDlgCareerManual::OnInitDialog() {
   m_pList->UpdateStatsList();
   CTavrixApp* app = GTavrixAppClient::GetApp();
   if (auto* main = app ? dynamic_cast<QWidget*>(app->GetMainWnd()) : nullptr) {
-    setGeometry(0, 0, main->width(), height() + kExtraHeight);
+    move(0, 0);
+    resize(main->width(), height() + kExtraHeight);
     update();
   }
 }

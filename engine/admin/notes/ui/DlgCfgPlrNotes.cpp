@@ -98,7 +98,7 @@ CTavrixDlgCfgPlrNotes::CTavrixDlgCfgPlrNotes(QWidget* parent)
   for (int i = 0; i < 3; ++i) {
     m_align[i] = Named(new QRadioButton(kAlignTexts[i], this), kAlignButtons[i]);
     m_align[i]->setAutoExclusive(false);
-    m_align[i]->setGeometry(490, 212 + 24 * i, 120, 22);
+    m_align[i]->setGeometry(490, 212 + 24 * i, 70, 22);
   }
   m_pClose->setGeometry(486, 308, 124, 30);
   auto* explanation = new QLabel(

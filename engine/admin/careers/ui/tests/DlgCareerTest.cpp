@@ -38,12 +38,15 @@ void Click(const QWidget& dialog, int id) { QTest::mouseClick(Find<QPushButton>(
 
 // Types into the grid cell's editor and ends it with Return.
 void TypeIntoCell(CQLGridListCtrl* grid, int row, int column, const QString& text) {
+  grid->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(grid->window()));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, column)).center());
   auto* edit = grid->viewport()->findChild<QLineEdit*>();
   ASSERT_NE(edit, nullptr);
   edit->selectAll();
   QTest::keyClicks(edit, text);
   QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_TRUE(testing_support::ProcessEventsUntil([grid] { return grid->hasFocus(); }));
   QApplication::processEvents();
 }
 
@@ -240,7 +243,8 @@ TEST_F(DlgCareerTest, TheManualWindowSitsBesideTheMainWindowAndKeepsItsControlsF
   dialog.SetTeamId(m_aces["Fall 2024"]);
   const int clientHeight = dialog.height();
   dialog.show();
-  EXPECT_EQ(dialog.geometry(), QRect(0, 0, 1000, clientHeight + 40));
+  EXPECT_EQ(dialog.pos(), QPoint(0, 0));
+  EXPECT_EQ(dialog.size(), QSize(1000, clientHeight + 40));
   dialog.resize(700, 400);
   QApplication::processEvents();
   auto* done = Find(dialog, CTavrixDlgCareerManual::kDone);
