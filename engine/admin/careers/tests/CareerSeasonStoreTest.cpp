@@ -62,6 +62,19 @@ TEST_F(CareerTest, EqualOrdersSortByExchange) {
   EXPECT_EQ(Names(map), (std::vector<std::string>{"Y", "Z", "W", "X"}));
 }
 
+// What the career export takes from the installed map: every season of a
+// non-zero order, smallest first.
+TEST_F(CareerTest, TheInstalledStoreGivesTheExportEverySeasonOfNonZeroOrder) {
+  CTavrixCareerSeasonStore store;
+  ITavrixCareerSeasons* previous = GTavrixCareerSeasons::Install(&store);
+  CareerSeasonMap map;
+  GTavrixCareerSeasons::GetArrayCarSeaMap(map);
+  GTavrixCareerSeasons::CarSeaArraySort(map);
+  GTavrixCareerSeasons::Install(previous);
+  std::erase_if(map, [](const tagCareerSeasonMap& entry) { return entry.m_nPrintOrder == 0; });
+  EXPECT_EQ(Names(map), (std::vector<std::string>{"Neg", "Fall 2022", "Fall 2023", "Fall 2024"}));
+}
+
 TEST_F(CareerTest, AnUpdateWritesOnlyTheSeasonOfThatExactName) {
   CTavrixCareerSeasonStore store;
   CareerSeasonMap map;
