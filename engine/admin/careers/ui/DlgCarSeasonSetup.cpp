@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kBannerHeight = 78;
+constexpr int kPrintNameColumn = 2;
+constexpr int kPrintNameWidth = 190;
 
 }  // namespace
 
@@ -21,14 +23,14 @@ CTavrixDlgCarSeasonSetup::CTavrixDlgCarSeasonSetup(QWidget* parent)
       m_pClose(MakeAdminButton(this, kClose, "Close", -1, "")) {
   setObjectName(QString::number(IDD));
   setWindowTitle("Set Up Seasons included in Career Reports");
-  resize(560, 360);
+  resize(600, 360);
   for (const auto& [id, text] : {std::pair{1, "OK"}, std::pair{2, "Cancel"}}) {
     auto* hidden = Named(new QPushButton(text, this), id);
     hidden->setAutoDefault(false);
     hidden->hide();
   }
-  m_pGrid->setGeometry(10, 10, 540, 300);
-  m_pClose->setGeometry(450, 320, 100, 30);
+  m_pGrid->setGeometry(10, 10, 580, 300);
+  m_pClose->setGeometry(490, 320, 100, 30);
   m_pClose->setToolTip({});
 
   m_images.append(EngineBannerImage());
@@ -42,4 +44,6 @@ CTavrixDlgCarSeasonSetup::CTavrixDlgCarSeasonSetup(QWidget* parent)
 
   connect(m_pClose, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
   platform::RunGuarded([&] { m_pGrid->Initialize(); });
+  // The print name's heading is shown whole.
+  m_pGrid->setColumnWidth(kPrintNameColumn, kPrintNameWidth);
 }

@@ -35,15 +35,15 @@ CTavrixDlgColorPickerTmButton::CTavrixDlgColorPickerTmButton(QWidget* parent)
                  {6378, true, 1}, {6620, true, 0}, {6379, true, 3}, {6622, true, 2}}} {
   setObjectName(QString::number(IDD));
   setWindowTitle("Dialog");
-  resize(520, 330);
+  resize(600, 330);
   // Guest on the left, home on the right; per team the pressed then the released state.
   for (int team = 0; team < 2; ++team) {
     const bool home = team == 1;
     auto* box = new QGroupBox(home ? "Home Team Button" : "Guest Team Button", this);
-    box->setGeometry(10 + team * 255, 4, 245, 270);
+    box->setGeometry(10 + team * 295, 4, 285, 270);
     for (int state = 0; state < 2; ++state) {
       auto* group = new QGroupBox(state == 0 ? "Selected (Depressed)" : "Not Selected", box);
-      group->setGeometry(10, 22 + state * 122, 225, 114);
+      group->setGeometry(10, 22 + state * 122, 180, 114);
       for (int kind = 0; kind < 2; ++kind) {
         // Text first, then background; the pressed state has indexes 1 and 0, the released 3 and 2.
         const uint8_t index = static_cast<uint8_t>(state * 2 + (kind == 0 ? 1 : 0));
@@ -59,16 +59,16 @@ CTavrixDlgColorPickerTmButton::CTavrixDlgColorPickerTmButton(QWidget* parent)
   }
   const char* guest = "Guest";
   const char* homeText = "Home";
-  m_pGuestSelected = MakeSample(this, kGuestSelected, guest, QRect(180, 60, 70, 30));
-  m_pGuestNotSelected = MakeSample(this, kGuestNotSelected, guest, QRect(180, 182, 70, 30));
-  m_pHomeSelected = MakeSample(this, kHomeSelected, homeText, QRect(435, 60, 70, 30));
-  m_pHomeNotSelected = MakeSample(this, kHomeNotSelected, homeText, QRect(435, 182, 70, 30));
+  m_pGuestSelected = MakeSample(this, kGuestSelected, guest, QRect(210, 66, 75, 30));
+  m_pGuestNotSelected = MakeSample(this, kGuestNotSelected, guest, QRect(210, 188, 75, 30));
+  m_pHomeSelected = MakeSample(this, kHomeSelected, homeText, QRect(505, 66, 75, 30));
+  m_pHomeNotSelected = MakeSample(this, kHomeNotSelected, homeText, QRect(505, 188, 75, 30));
   auto* restore = Named(new QPushButton("Restore Defaults", this), kRestoreDefaults);
   auto* ok = Named(new QPushButton("OK", this), 1);
   auto* cancel = Named(new QPushButton("Cancel", this), 2);
-  restore->setGeometry(160, 288, 130, 30);
-  ok->setGeometry(300, 288, 100, 30);
-  cancel->setGeometry(410, 288, 100, 30);
+  restore->setGeometry(240, 288, 130, 30);
+  ok->setGeometry(380, 288, 100, 30);
+  cancel->setGeometry(490, 288, 100, 30);
   restore->setAutoDefault(false);
   cancel->setAutoDefault(false);
   ok->setDefault(true);
