@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/admin/careers/CareerSeasonStore.h"
+#include "engine/admin/careers/ui/DlgCareerManual.h"
 #include "engine/admin/statistics/ui/DlgMerge.h"
 #include "engine/admin/statistics/ui/DlgRebuildStats.h"
 #include "engine/admin/teams/ui/SelectPlayerDlg.h"
@@ -64,6 +66,11 @@ void ConnectSoccerApp(CVXSocApp& app) {
   platform::InstallQtWaitCursor();
   CTavrixApp::SetSystemDatabaseRefresh([] { CTavrixApp::CTavrixMDBUpdate().StartTransfer(); });
   CTavrixApp::SetCareerStatsUpdater(&CTavrixCareerStats::UpdateCareerStatsAuto);
+  CTavrixApp::SetCareerStatsManualRunner(&CTavrixDlgCareerManual::Run);
+  // The career export and the career season grid read the seasons' own
+  // career settings.
+  static CTavrixCareerSeasonStore s_careerSeasons;
+  GTavrixCareerSeasons::Install(&s_careerSeasons);
   GTavrixNameGenerator::SetDefaultGenderSource(&GetDefaultGender);
   // The one open game of the process, in every role the engine and the
   // soccer layer ask it in.

@@ -77,6 +77,8 @@ void CTavrixApp::SetSystemDatabaseRefresh(SystemDatabaseRefresh refresh) { s_pfn
 
 void CTavrixApp::SetCareerStatsUpdater(CareerStatsUpdater updater) { s_pfnCareerStatsUpdater = updater; }
 
+void CTavrixApp::SetCareerStatsManualRunner(CareerStatsManualRunner runner) { s_pfnCareerStatsManualRunner = runner; }
+
 void CTavrixApp::DebugCopyToClipboard(const std::string& text) {
   platform::IMainWindow* window = GetMainWnd();
   if (!window) return;
@@ -199,6 +201,10 @@ int CTavrixApp::DoDlgGameFull(int, const std::string&, uint32_t, platform::IMain
 void CTavrixApp::DoDlgLineupReports() {}
 int32_t CTavrixApp::UpdateCareerStatsAuto(const std::string& season, uint32_t team) {
   return s_pfnCareerStatsUpdater ? s_pfnCareerStatsUpdater(season, team) : 0;
+}
+int CTavrixApp::UpdateCareerStatsManual(const std::string& season, uint32_t team, uint32_t) {
+  if (s_pfnCareerStatsManualRunner) s_pfnCareerStatsManualRunner(season, team);
+  return 1;
 }
 void CTavrixApp::GetCareerColumnArray(CTavrixColumnArray&) {}
 int CTavrixApp::Process3Xml(int, std::string&) { return 0; }

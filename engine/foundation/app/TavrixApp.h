@@ -42,6 +42,9 @@ class CTavrixApp : public platform::CWinApp {
   // Rebuilds a team's career rows of a season from its games; the program
   // installs the engine's, which lives in a database module above this one.
   using CareerStatsUpdater = int32_t (*)(const std::string& season, uint32_t team);
+  // Runs the window in which a team's career rows of a season are typed by
+  // hand; the program installs it, since windows build on this module.
+  using CareerStatsManualRunner = void (*)(const std::string& season, uint32_t team);
 
   // The title is the program's title, which is also its application name.
   explicit CTavrixApp(std::string title);
@@ -59,6 +62,7 @@ class CTavrixApp : public platform::CWinApp {
   static void SetAboutBoxShower(AboutBoxShower shower);
   static void SetSystemDatabaseRefresh(SystemDatabaseRefresh refresh);
   static void SetCareerStatsUpdater(CareerStatsUpdater updater);
+  static void SetCareerStatsManualRunner(CareerStatsManualRunner runner);
   void DebugCopyToClipboard(const std::string& text);
   // The program folder with a trailing separator; empty when the executable's
   // name has no folder.
@@ -94,6 +98,9 @@ class CTavrixApp : public platform::CWinApp {
   virtual void DoDlgLineupReports();
   // The installed updater's count of rows inserted; 0 when none is installed.
   virtual int32_t UpdateCareerStatsAuto(const std::string& season, uint32_t team);
+  // Runs the installed manual career window for the team (the third value is
+  // not used); 1 whatever the window does.
+  virtual int UpdateCareerStatsManual(const std::string& season, uint32_t team, uint32_t unused);
   virtual void GetCareerColumnArray(CTavrixColumnArray& columns);
   virtual int Process3Xml(int kind, std::string& text);
   virtual int UpdateCompForfeitScores(int forfeitKind, int status,
@@ -141,4 +148,5 @@ class CTavrixApp : public platform::CWinApp {
   static inline AboutBoxShower s_pfnAboutBoxShower = nullptr;
   static inline SystemDatabaseRefresh s_pfnSystemDatabaseRefresh = nullptr;
   static inline CareerStatsUpdater s_pfnCareerStatsUpdater = nullptr;
+  static inline CareerStatsManualRunner s_pfnCareerStatsManualRunner = nullptr;
 };

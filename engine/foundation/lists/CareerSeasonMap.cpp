@@ -1,6 +1,5 @@
 #include "engine/foundation/lists/CareerSeasonMap.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -18,8 +17,11 @@ int GTavrixCareerSeasons::GetArrayCarSeaMap(CareerSeasonMap& map) {
   return g_pSeasons ? g_pSeasons->GetArrayCarSeaMap(map) : 0;
 }
 
+// An exchange sort: each position takes, in turn, every later entry of a
+// smaller order. Equal orders may change places (A, B, C at 2, 2, 1 end as
+// C, B, A), which the career reports show as they always have.
 void GTavrixCareerSeasons::CarSeaArraySort(CareerSeasonMap& map) {
-  std::stable_sort(map.begin(), map.end(), [](const tagCareerSeasonMap& a, const tagCareerSeasonMap& b) {
-    return a.m_nPrintOrder < b.m_nPrintOrder;
-  });
+  for (size_t i = 0; i + 1 < map.size(); ++i)
+    for (size_t j = i + 1; j < map.size(); ++j)
+      if (map[i].m_nPrintOrder > map[j].m_nPrintOrder) std::swap(map[i], map[j]);
 }

@@ -31,6 +31,6 @@ class GTavrixCareerSeasons {
   static ITavrixCareerSeasons* Install(ITavrixCareerSeasons* seasons);
   // The installed source's map; empty, with 0, without one.
   static int GetArrayCarSeaMap(CareerSeasonMap& map);
-  // Sorts the entries by print order, ascending; equal orders keep their places.
+  // Sorts the entries by print order, ascending, by exchange.
   static void CarSeaArraySort(CareerSeasonMap& map);
 };

@@ -51,4 +51,6 @@ class ITavrixPlayEntryBar {
   virtual void UpdateInterfaceMode() = 0;
   // Shows whether the webcast runs.
   virtual void UpdateWebCastStatus() = 0;
+  // Gives the play buttons the stored colours and style again.
+  virtual void SetUpPlayEntryButtons() = 0;
 };

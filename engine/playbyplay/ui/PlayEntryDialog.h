@@ -50,7 +50,7 @@ class CTavrixPlayEntryDialog : public QWidget, public ITavrixPlayEntryBar {
   // Builds the sport's items; the engine's part puts every control on the
   // bar under the keyboard table.
   virtual void Initialize();
-  virtual void SetUpPlayEntryButtons() {}
+  void SetUpPlayEntryButtons() override {}
 
   virtual void CalculateLayout();
   void CheckPlayFinished() override;

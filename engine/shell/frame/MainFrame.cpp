@@ -13,8 +13,12 @@
 #include <QUrl>
 #include <utility>
 
+#include "engine/admin/careers/ui/DlgCareer.h"
+#include "engine/admin/colours/ui/DlgButtonColor.h"
+#include "engine/admin/colours/ui/DlgColorPickerTmButton.h"
 #include "engine/admin/games/ui/DlgCstvIds.h"
 #include "engine/admin/games/ui/DlgSelectComp.h"
+#include "engine/admin/notes/ui/DlgCfgPlrNotes.h"
 #include "engine/admin/teams/ui/DlgConferenceCfg.h"
 #include "engine/admin/teams/ui/DlgTeamCfg.h"
 #include "engine/admin/teams/ui/RosterCfgDlg.h"
@@ -317,10 +321,23 @@ void CTavrixMainFrame::ConfigureRosters(const platform::StringArray& positions) 
   dialog.DoModal();
 }
 void CTavrixMainFrame::ConfigureTeams() { CTavrixDlgTeamCfg().DoModal(); }
-void CTavrixMainFrame::ConfigurePlayerMessages() { GTavrixNotAvailable::Show("Player Notes", this); }
-void CTavrixMainFrame::ConfigBtnColors() { GTavrixNotAvailable::Show("Play Entry Button Colors", this); }
-void CTavrixMainFrame::ConfigBtnColorsTeam() { GTavrixNotAvailable::Show("Team Button Colors", this); }
-void CTavrixMainFrame::CareerReports() { GTavrixNotAvailable::Show("Career Reports", this); }
+// The player messages, colour and career dialogs open without a parent window.
+void CTavrixMainFrame::ConfigurePlayerMessages() {
+  CTavrixDlgCfgPlrNotes dialog;
+  platform::RunModalDialog(dialog);
+}
+void CTavrixMainFrame::ConfigBtnColors() {
+  CTavrixDlgButtonColor dialog;
+  platform::RunModalDialog(dialog);
+}
+void CTavrixMainFrame::ConfigBtnColorsTeam() {
+  CTavrixDlgColorPickerTmButton dialog;
+  platform::RunModalDialog(dialog);
+}
+void CTavrixMainFrame::CareerReports() {
+  CTavrixDlgCareer dialog;
+  platform::RunModalDialog(dialog);
+}
 void CTavrixMainFrame::ConfigMessaging() { GTavrixNotAvailable::Show("Messaging", this); }
 void CTavrixMainFrame::FileZovazSync() { GTavrixNotAvailable::Show("ZOVAZ Synchronization", this); }
 void CTavrixMainFrame::FileTavrixSync() { GTavrixQelSyncDialog::Run(SQelSyncRequest()); }

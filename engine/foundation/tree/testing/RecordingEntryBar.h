@@ -66,6 +66,7 @@ class CRecordingEntryBar : public ITavrixPlayEntryBar {
   void TimeStartStop(uint32_t code) override { Log("start stop " + std::to_string(code)); }
   void UpdateInterfaceMode() override { Log("interface mode"); }
   void UpdateWebCastStatus() override { Log("webcast status"); }
+  void SetUpPlayEntryButtons() override { Log("set up buttons"); }
 
   void Log(const std::string& line) { m_log.push_back(line); }
   bool Logged(const std::string& line) const {
