@@ -178,7 +178,7 @@ class CVxCommPort : public platform::CObject {
 
   int WinSockStartup();
   int WinSockShutdown();
-  int OpenUdp();
+  virtual int OpenUdp();
   int OpenIpSocket(int socketType, int broadcast);
   int ParseIPAddressArray();
   int WriteUdp(const char* bytes, int length);

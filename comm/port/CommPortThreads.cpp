@@ -55,13 +55,14 @@ int CVxCommPort::StartThread(PortThread& thread, platform::ThreadRoutine routine
 
 void CVxCommPort::EndThread(PortThread& thread) {
   if (!thread.m_gate) return;
+  // Stopped first: the thread holds its gate until it waits or leaves.
+  platform::SetEvent(thread.m_hStop);
   platform::Handle handle;
   {
     CVxCommGateLock hold(*thread.m_gate);
     handle = thread.m_hThread;
   }
   if (handle) {
-    platform::SetEvent(thread.m_hStop);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // A plain wait: no message pump may run the caller's handlers meanwhile.
     if (platform::WaitForSingleObject(handle, kThreadEndTimeoutMs) != platform::WAIT_OBJECT_0) {
