@@ -199,7 +199,9 @@ class CVxCommPort : public platform::CObject {
   void LoadRecord(platform::CArchive& archive, uint32_t schema);
   int OpenChannel();
   void CloseChannel();
-  int StartThread(PortThread& thread, platform::ThreadRoutine routine);
+  // With waitUntilRunning, returns once the thread runs (the write thread
+  // must have its message queue before Open returns).
+  int StartThread(PortThread& thread, platform::ThreadRoutine routine, bool waitUntilRunning);
   void EndThread(PortThread& thread);
   static uint32_t ReadThreadEntry(void* port);
   static uint32_t WriteThreadEntry(void* port);

@@ -7,8 +7,8 @@
 int CVxCommPort::Open() {
   if (IsOpen() || !IsPortEnabled() || (!GetEnableRx() && !GetEnableTx())) return 0;
   if (!OpenChannel()) return 0;
-  const bool started = (!GetEnableRx() || StartThread(m_read, &CVxCommPort::ReadThreadEntry)) &&
-                       (!GetEnableTx() || StartThread(m_write, &CVxCommPort::WriteThreadEntry));
+  const bool started = (!GetEnableRx() || StartThread(m_read, &CVxCommPort::ReadThreadEntry, false)) &&
+                       (!GetEnableTx() || StartThread(m_write, &CVxCommPort::WriteThreadEntry, true));
   if (!started) {
     // Everything the attempt set up goes; the status keeps the channel's success text.
     CloseReadThread();

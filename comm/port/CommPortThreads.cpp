@@ -32,7 +32,7 @@ platform::Handle CVxCommPort::CreateThread(void*, size_t stackSize, platform::Th
 
 void CVxCommPort::ExitThread(uint32_t) {}
 
-int CVxCommPort::StartThread(PortThread& thread, platform::ThreadRoutine routine) {
+int CVxCommPort::StartThread(PortThread& thread, platform::ThreadRoutine routine, bool waitUntilRunning) {
   thread.m_hStop = platform::CreateEvent(true, false);
   thread.m_hStarted = platform::CreateEvent(true, false);
   thread.m_gate = std::make_shared<CVxCommThreadGate>();
@@ -41,13 +41,13 @@ int CVxCommPort::StartThread(PortThread& thread, platform::ThreadRoutine routine
     // The thread starts by taking the gate, so it sees its own handle and id.
     CVxCommGateLock hold(*thread.m_gate);
     uint32_t id = 0;
-    thread.m_hThread = CreateThread(nullptr, 0, routine, this, platform::CREATE_SUSPENDED, &id);
+    thread.m_hThread = CreateThread(nullptr, 0, routine, this, 0, &id);
     if (!thread.m_hThread) return 0;
     thread.m_dwThreadId = id;
   }
   // A priority the system refuses (raising one needs the right to) is no failure.
   platform::SetThreadPriority(thread.m_hThread, platform::THREAD_PRIORITY_TIME_CRITICAL);
-  platform::ResumeThread(thread.m_hThread);
+  if (!waitUntilRunning) return 1;
   const uint32_t started = platform::WaitForMultipleObjects({thread.m_hStarted, thread.m_hThread},
                                                             kThreadEndTimeoutMs);
   return started == platform::WAIT_OBJECT_0 ? 1 : 0;
@@ -85,7 +85,6 @@ void CVxCommPort::CloseWriteThread() { EndThread(m_write); }
 uint32_t CVxCommPort::ReadThreadEntry(void* port) {
   CVxCommPort* self = static_cast<CVxCommPort*>(port);
   const std::shared_ptr<CVxCommThreadGate> gate = self->m_read.m_gate;
-  platform::SetEvent(self->m_read.m_hStarted);
   CVxCommGateLock hold(*gate);
   const uint32_t result = self->RunReadThread(*gate);
   if (gate->IsAbandoned()) return result;  // the port may be gone

@@ -13,6 +13,10 @@
 namespace {
 
 constexpr uint32_t kErrorPauseMs = 10;
+constexpr int kDatagramsPerWake = 64;
+// Room for bursts: the system's default receive buffer holds only a few
+// hundred small datagrams.
+constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
 constexpr int kLowestPort = 1;
 constexpr int kHighestPort = 65535;
 const char* const kAnyBroadcast = "255.255.255.255";
@@ -74,6 +78,7 @@ int CVxCommPort::OpenIpSocket(int socketType, int broadcast) {
   m_pSocket = std::make_unique<CVxCommBlockingSocket>();
   try {
     m_pSocket->Create(socketType, broadcast, 1);
+    setsockopt(*m_pSocket, SOL_SOCKET, SO_RCVBUF, &kReceiveBufferBytes, sizeof kReceiveBufferBytes);
     m_pSocket->Bind(&m_bindAddress);
   } catch (const CVxCommBlockSockException&) {
     opened = 0;
@@ -101,16 +106,20 @@ uint32_t CVxCommPort::ReadThreadProcUdp(CVxCommThreadGate& gate) {
     gate.Lock();
     if (gate.IsAbandoned() || woke == platform::WAIT_OBJECT_0) return 0;
     if (woke != platform::WAIT_OBJECT_0 + 1) continue;
-    CSockAddr sender;
-    int count = 0;
-    try {
-      count = m_pSocket->ReceiveDatagram(buffer.data(), static_cast<int>(buffer.size()) - 1, 0,
-                                         &sender, 0);
-    } catch (const CVxCommBlockSockException&) {
-      continue;
+    // Everything already waiting is taken before the next wait, a bounded
+    // number at a time so that the stop event is seen soon.
+    for (int taken = 0; taken < kDatagramsPerWake; ++taken) {
+      CSockAddr sender;
+      int count = 0;
+      try {
+        count = m_pSocket->ReceiveDatagram(buffer.data(), static_cast<int>(buffer.size()) - 1, 0,
+                                           &sender, 1);
+      } catch (const CVxCommBlockSockException&) {
+        break;  // none left, or an error the next wait reports again
+      }
+      HandleReadData(buffer.data(), count, sender.AddressText().c_str());
+      if (gate.IsAbandoned()) return 0;
     }
-    HandleReadData(buffer.data(), count, sender.AddressText().c_str());
-    if (gate.IsAbandoned()) return 0;
   }
 }
 
