@@ -10,10 +10,13 @@ int CVxCommPort::Open() {
   const bool started = (!GetEnableRx() || StartThread(m_read, &CVxCommPort::ReadThreadEntry, false)) &&
                        (!GetEnableTx() || StartThread(m_write, &CVxCommPort::WriteThreadEntry, true));
   if (!started) {
-    // Everything the attempt set up goes; the status keeps the channel's success text.
+    // Everything the attempt set up goes; the status keeps the channel's
+    // success text, which an ending thread would otherwise replace.
+    const std::string status = GetPortStatus();
     CloseReadThread();
     CloseWriteThread();
     CloseChannel();
+    SetPortStatus(status);
     return 0;
   }
   platform::CQLCriticalSectionLock hold(m_settingsLock);

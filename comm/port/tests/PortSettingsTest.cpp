@@ -173,31 +173,41 @@ TEST(PortSettingsTest, UdpPortInUseOrOutOfRangeFailsWithItsNumber) {
   close(holder);
 }
 
-// A port whose threads cannot start.
+// A port that can start only so many threads.
 class ThreadlessPort : public CVxCommPort {
+ public:
+  explicit ThreadlessPort(int allowed) : m_allowed(allowed) {}
+
  protected:
-  platform::Handle CreateThread(void*, size_t, platform::ThreadRoutine, void*, uint32_t,
-                                uint32_t*) override {
-    return nullptr;
+  platform::Handle CreateThread(void* security, size_t stackSize, platform::ThreadRoutine start,
+                                void* argument, uint32_t flags, uint32_t* threadId) override {
+    if (m_allowed-- <= 0) return nullptr;
+    return CVxCommPort::CreateThread(security, stackSize, start, argument, flags, threadId);
   }
+
+ private:
+  int m_allowed;
 };
 
 TEST(PortSettingsTest, AThreadThatCannotStartLeavesThePortClosedAndItsNumberFree) {
-  const uint16_t number = testing_comm::FreeUdpPort();
-  ThreadlessPort port;
-  port.SetType(CVxCommPort::kUdp);
-  port.SetPort(number);
-  EXPECT_EQ(port.Open(), 0);
-  EXPECT_EQ(port.GetPortStatus(), "UDP Port " + std::to_string(number));
-  EXPECT_EQ(port.IsOpen(), 0);
-  EXPECT_EQ(CVxCommPort::nWinSockReferences, 0);
-  // Nothing holds the number: a socket without re-use binds it.
-  const int probe = socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in local{};
-  local.sin_family = AF_INET;
-  local.sin_port = htons(number);
-  EXPECT_EQ(bind(probe, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
-  close(probe);
+  for (const int allowed : {0, 1}) {  // the read thread fails, or the write thread
+    const uint16_t number = testing_comm::FreeUdpPort();
+    ThreadlessPort port(allowed);
+    port.SetType(CVxCommPort::kUdp);
+    port.SetPort(number);
+    EXPECT_EQ(port.Open(), 0);
+    EXPECT_EQ(port.GetPortStatus(), "UDP Port " + std::to_string(number)) << allowed;
+    EXPECT_EQ(port.IsOpen(), 0);
+    EXPECT_EQ(port.Write("x", 1), 0);
+    EXPECT_EQ(CVxCommPort::nWinSockReferences, 0);
+    // Nothing holds the number: a socket without re-use binds it.
+    const int probe = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(number);
+    EXPECT_EQ(bind(probe, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0) << allowed;
+    close(probe);
+  }
 }
 
 TEST(PortSettingsTest, HelpersHexTimersAndIpxText) {

@@ -217,6 +217,8 @@ TEST_F(UdpPortTest, DatagramsArriveWholeWithTheirSourceAndEmptyOnesAreDropped) {
   EXPECT_EQ(blocks[0], largest);
   EXPECT_EQ(blocks[1], "end");
   EXPECT_EQ(port.Sources(), (std::vector<std::string>{"127.0.0.2", "127.0.0.2"}));
+  char byte = 0;
+  EXPECT_EQ(port.ReadChar(byte), 0) << "the callback took everything";
 }
 
 TEST_F(UdpPortTest, WithoutAReceiverTheListKeepsTheOldestBytesForPolling) {
