@@ -151,6 +151,48 @@ class CVxCommPort : public platform::CObject {
   int ReadCommEvent(uint32_t& mask);
   int ReadCommEventTimed(uint32_t& mask, uint32_t ms);
 
+  // Enhanced-RTD packets, one per Write; each returns the Write result.
+  // Every number must fit its field: one that does not refuses the call
+  // (0, nothing sent). Sequence digit 0 asks for no answer.
+  int ERTDBlankSign(int seq, int sign);
+  int ERTDSignDimming(int seq, int sign, int level);
+  int ERTDStartSeq(int seq, int sign, int mode, int frameOrCount, const std::string& drive,
+                   const std::string& library, const std::string& sequence, int longNames);
+  int ERTDSelectFrame(int seq, int sign, int frame);
+  // In chunks of 485 bytes (one chunk on a serial port or with break-up
+  // off); 0 when a chunk could not be queued, the others still are.
+  int ERTDSendData(int seq, const char* data, int length, int lead, int lastChunk, int startOffset);
+  int ERTDCaptureRTD(int seq, int sign, const std::string& drive, const std::string& library,
+                     const std::string& sequence, int frame, const std::string& drive2,
+                     const std::string& library2, const std::string& sequence2, int frame2,
+                     int finalDigit, int longNames);
+  int ERTDStartSchedule(int seq, int sign, const std::string& drive, const std::string& library,
+                        const std::string& schedule, int longNames);
+  int ERTDEndSchedule(int seq, int sign);
+  int ERTDBlankData(int seq, int first, int second, const std::vector<int32_t>& firstList,
+                    const std::vector<int32_t>& secondList);
+  int ERTDRequestData(int seq, const std::string& firstName, const std::string& secondName,
+                      int offset, const std::string& text, int flag, int sign, int mode,
+                      int frameOrCount, const std::string& drive, const std::string& library,
+                      const std::string& sequence, int frame);
+  // The texts joined with TAB.
+  int ERTDRequestData(int seq, const std::string& firstName, const std::string& secondName,
+                      int offset, const std::vector<std::string>& texts, int flag, int sign,
+                      int mode, int frameOrCount, const std::string& drive,
+                      const std::string& library, const std::string& sequence, int frame);
+  int ERTDRequestInterfaceCfg(int seq, const std::string& name);
+  // 0 and nothing sent when the file cannot be read.
+  int ERTDSendInterfaceCfg(int seq, const std::string& name, const std::string& path);
+  int ERTDSendInterfaceSel(int seq, const std::string& name, const std::string& path);
+  // Nothing for sequence 0, nor on a file port writing to the file it reads.
+  int ERTDSendResponse(int seq, int code);
+  // Turns the payload at the start of the buffer into a whole packet in
+  // place (the buffer has room for 18 bytes more) and adds 17 to length;
+  // 0 when the sequence digit, type or number does not fit.
+  static int ERTDBuildPacket(int seq, int type, char* buffer, int& length, int32_t number = 0);
+  // One standard RTD frame (frame number 0 to 999, else 0 and nothing sent).
+  int SendStandardRTD(int frame, const unsigned char* data, int length);
+
   // Helpers.
   static std::string GetLastErrorString();
   static void HtoA(const unsigned char* source, char* destination, int length);
@@ -269,4 +311,9 @@ class CVxCommPort : public platform::CObject {
   std::atomic<uint64_t> m_nLockTimeouts{0};
   std::atomic<uint64_t> m_nFailedPosts{0};
   std::atomic<uint64_t> m_nFailedSends{0};
+  // The last sequence digit of a standard frame: 1 to 9.
+  std::atomic<int> m_nStandardSequence{1};
+
+  int SendPacket(int seq, int type, const class CVxCommErtdPayload& payload);
+  int SendFilePacket(int seq, int type, const class CVxCommErtdPayload& head, const std::string& path);
 };
