@@ -19,7 +19,7 @@
 #include "engine/interchange/formats/FF.h"
 #include "engine/interchange/formats/FFSection.h"
 #include "engine/interchange/formats/testing/RosterDefinitions.h"
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "platform/net/testing/IsapiTestServer.h"
 #include "engine/interchange/ImportChooser.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "engine/interchange/SdhsaaRoster.h"

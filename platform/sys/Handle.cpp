@@ -1,6 +1,10 @@
 #include "platform/sys/Handle.h"
 
+#include <poll.h>
+
 namespace platform {
+
+short WaitObject::WakeEvents() const { return POLLIN; }
 
 bool IsValidHandle(const Handle& handle) { return handle && !handle->IsClosed(); }
 

@@ -18,6 +18,8 @@ class WaitObject {
 
   // A descriptor that becomes readable when the object may have become signalled.
   virtual int WakeFd() const = 0;
+  // The poll events that WakeFd reports (readable unless the object says otherwise).
+  virtual short WakeEvents() const;
   // True when the object is signalled; the wait that succeeds resets an
   // auto-reset object.
   virtual bool TryAcquire() = 0;

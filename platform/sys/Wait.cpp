@@ -18,7 +18,7 @@ uint32_t Wait(const std::vector<Handle>& handles, uint32_t timeoutMs, bool withM
   std::vector<pollfd> descriptors;
   for (const Handle& handle : handles) {
     if (!IsValidHandle(handle)) return WAIT_FAILED;
-    descriptors.push_back({handle->WakeFd(), POLLIN, 0});
+    descriptors.push_back({handle->WakeFd(), handle->WakeEvents(), 0});
   }
   if (queue) descriptors.push_back({queue->WakeFd(), POLLIN, 0});
   if (self) descriptors.push_back({self->ForcedEndFd(), POLLIN, 0});
@@ -42,8 +42,16 @@ uint32_t Wait(const std::vector<Handle>& handles, uint32_t timeoutMs, bool withM
     const int ready = ppoll(descriptors.data(), descriptors.size(), remaining ? &slice : nullptr,
                             nullptr);
     if (ready < 0 && errno != EINTR) return WAIT_FAILED;
-    for (const pollfd& descriptor : descriptors) {
-      if (descriptor.revents & (POLLNVAL | POLLERR)) return WAIT_FAILED;
+    for (size_t i = 0; i < descriptors.size(); ++i) {
+      if (descriptors[i].revents & POLLNVAL) return WAIT_FAILED;
+      // An error counts as readiness for an object that says so (a socket's
+      // watch); for the others it fails the wait.
+      if (descriptors[i].revents & POLLERR) {
+        if (i < handles.size() && handles[i]->TryAcquire()) {
+          return WAIT_OBJECT_0 + static_cast<uint32_t>(i);
+        }
+        return WAIT_FAILED;
+      }
     }
   }
 }

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "engine/centralsync/service/CurlSession.h"
+#include "platform/net/CurlSession.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/text/Text.h"
 
@@ -34,7 +34,7 @@ size_t AppendReply(char* data, size_t size, size_t count, void* sink) {
 // The rules of every request: web addresses only, verified TLS, redirects
 // followed within the web, the time limits, the program's name as agent.
 bool SetRequestRules(CURL* handle, const std::string& address, const std::string& agent, SReplySink& reply) {
-  return tavrix_curl::SetWebOnly(handle) && tavrix_curl::SetVerifiedTls(handle) &&
+  return platform::SetWebOnly(handle) && platform::SetVerifiedTls(handle) &&
          curl_easy_setopt(handle, CURLOPT_URL, address.c_str()) == CURLE_OK &&
          curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
          curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK &&
@@ -56,7 +56,7 @@ std::string Perform(CURL* handle, SReplySink& reply) {
 }
 
 std::string SendGet(const std::string& address, const std::string& agent) {
-  tavrix_curl::CEasy curl;
+  platform::CEasy curl;
   if (!curl) return kIsapiRequestFailed;
   SReplySink reply;
   reply.m_limit = kIsapiMaxGetReplyBytes;
@@ -100,11 +100,11 @@ std::string SendIsapiPost(const std::string& address, const std::string& command
   const std::string agent = GTavrixNameGenerator::GetAppName();
   if (verb == kIsapiVerbGet) return SendGet(address, agent);
   if (verb != kIsapiVerbPost) return kIsapiRequestFailed;
-  tavrix_curl::CEasy curl;
+  platform::CEasy curl;
   if (!curl) return kIsapiRequestFailed;
   const std::string form = BuildIsapiForm(command, fields);
   SReplySink reply;
-  tavrix_curl::CHeaderList headers;
+  platform::CHeaderList headers;
   // The body goes at once, without waiting for a "100 Continue" first.
   bool ready = headers.Append("Content-Type: application/x-www-form-urlencoded") && headers.Append("Expect:");
   CURL* handle = curl.Get();

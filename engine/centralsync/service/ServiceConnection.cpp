@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/centralsync/service/CurlSession.h"
+#include "platform/net/CurlSession.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ bool ConnectBefore(const addrinfo& address, Clock::time_point deadline) {
 int HaveInternetAndIsapiConnection(const std::string& address) {
   std::string host;
   uint16_t port = 0;
-  if (!tavrix_curl::ParseWebAddress(address, host, port)) return 0;
+  if (!platform::ParseWebAddress(address, host, port)) return 0;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kServiceConnectTimeoutMs);
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;

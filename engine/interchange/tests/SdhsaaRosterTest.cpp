@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/centralsync/service/IsapiPost.h"
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "platform/net/testing/IsapiTestServer.h"
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/interchange/SdhsaaRoster.h"
 #include "engine/interchange/tests/ImportFixture.h"

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "platform/net/testing/IsapiTestServer.h"
 #include "engine/database/schools/SchoolsMdbRec.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/TeamRec.h"

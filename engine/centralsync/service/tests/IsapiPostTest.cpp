@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/centralsync/service/CurlSession.h"
+#include "platform/net/CurlSession.h"
 #include "engine/centralsync/service/IsapiPost.h"
 #include "engine/centralsync/service/ServiceConnection.h"
 #include "engine/centralsync/service/StreamFile.h"
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "platform/net/testing/IsapiTestServer.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/testing/SettingsFixture.h"
 #include "platform/text/Text.h"
@@ -94,7 +94,7 @@ TEST_F(IsapiPostTest, RequestsThatCannotBeMadeFailWithOneText) {
   EXPECT_GE(tls.ConnectionCount(), 1u);
   EXPECT_EQ(tls.RequestCount(), 0u);
   // ...though the server answers a client that does not verify it.
-  tavrix_curl::CEasy unverified;
+  platform::CEasy unverified;
   ASSERT_TRUE(unverified);
   curl_easy_setopt(unverified.Get(), CURLOPT_URL, tls.Address().c_str());
   curl_easy_setopt(unverified.Get(), CURLOPT_SSL_VERIFYPEER, 0L);

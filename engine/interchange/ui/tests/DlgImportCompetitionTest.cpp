@@ -7,7 +7,7 @@
 #include <QTreeView>
 #include <fstream>
 
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "platform/net/testing/IsapiTestServer.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/factory/EngineRecordFactory.h"
 #include "engine/database/seasondb/SeasonDBClient.h"

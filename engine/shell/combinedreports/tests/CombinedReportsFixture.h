@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/centralsync/VentoraProfile.h"
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "platform/net/testing/IsapiTestServer.h"
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/foundation/app/testing/TestApp.h"
 #include "engine/foundation/settings/VxRegistry.h"

@@ -7,8 +7,8 @@ void CTavrixFramePorts::OpenAtCreation(bool networkMode) {
 }
 
 void CTavrixFramePorts::SetNetworkPortsOpen(bool open) {
-  for (CTavrixLiveOutputPort* port : {static_cast<CTavrixLiveOutputPort*>(&m_mainPort),
-                                      static_cast<CTavrixLiveOutputPort*>(&m_clockPort)}) {
+  for (CVxCommPort* port : {static_cast<CVxCommPort*>(&m_mainPort),
+                            static_cast<CVxCommPort*>(&m_clockPort)}) {
     if (open && !port->IsOpen()) port->Open();
     if (!open && port->IsOpen()) port->Close();
   }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "platform/net/testing/IsapiTestServer.h"
 #include "engine/shell/ventora/tests/VentoraFixture.h"
 
 namespace {

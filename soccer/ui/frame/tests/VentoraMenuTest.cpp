@@ -12,7 +12,7 @@
 
 #include "engine/centralsync/QelSyncRequest.h"
 #include "engine/centralsync/VentoraProfile.h"
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "platform/net/testing/IsapiTestServer.h"
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/shell/dialogs/DlgGetString.h"
 #include "platform/ui/qt/testing/QtTestApp.h"

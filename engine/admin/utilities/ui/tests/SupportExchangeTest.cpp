@@ -1,4 +1,4 @@
-#include "engine/admin/utilities/ui/tests/FtpTestServer.h"
+#include "platform/net/testing/FtpTestServer.h"
 #include "engine/admin/utilities/ui/tests/UtilitiesFixture.h"
 #include "engine/foundation/opengame/testing/OpenGameSeasonDouble.h"
 

@@ -1,10 +1,10 @@
-#include "engine/centralsync/service/CurlSession.h"
+#include "platform/net/CurlSession.h"
 
 #include <cstdlib>
 
 #include "platform/net/CurlUrl.h"
 
-namespace tavrix_curl {
+namespace platform {
 
 namespace {
 
@@ -50,4 +50,4 @@ bool ParseWebAddress(const std::string& address, std::string& host, uint16_t& po
   return !host.empty() && port != 0;
 }
 
-}  // namespace tavrix_curl
+}  // namespace platform

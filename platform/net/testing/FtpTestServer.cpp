@@ -1,4 +1,4 @@
-#include "engine/admin/utilities/ui/tests/FtpTestServer.h"
+#include "platform/net/testing/FtpTestServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,4 +1,4 @@
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "platform/net/testing/IsapiTestServer.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

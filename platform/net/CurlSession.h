@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace tavrix_curl {
+namespace platform {
 
 // One easy handle; libcurl's global state is set up before the first.
 class CEasy {
@@ -46,4 +46,4 @@ bool SetVerifiedTls(CURL* curl);
 // address names none); false for any other address.
 bool ParseWebAddress(const std::string& address, std::string& host, uint16_t& port);
 
-}  // namespace tavrix_curl
+}  // namespace platform

@@ -1,0 +1,80 @@
+// Opening and closing a port: the channel of its type and its two threads.
+#include "comm/port/CommPort.h"
+#include "comm/socket/BlockingSocket.h"
+#include "platform/sys/CriticalSectionLock.h"
+#include "platform/text/Text.h"
+
+int CVxCommPort::Open() {
+  if (IsOpen() || !IsPortEnabled() || (!GetEnableRx() && !GetEnableTx())) return 0;
+  if (!OpenChannel()) return 0;
+  const bool started = (!GetEnableRx() || StartThread(m_read, &CVxCommPort::ReadThreadEntry, false)) &&
+                       (!GetEnableTx() || StartThread(m_write, &CVxCommPort::WriteThreadEntry, true));
+  if (!started) {
+    // Everything the attempt set up goes; the status keeps the channel's
+    // success text, which an ending thread would otherwise replace.
+    const std::string status = GetPortStatus();
+    CloseReadThread();
+    CloseWriteThread();
+    CloseChannel();
+    SetPortStatus(status);
+    return 0;
+  }
+  platform::CQLCriticalSectionLock hold(m_settingsLock);
+  m_bOpen = 1;
+  return 1;
+}
+
+int CVxCommPort::OpenChannel() {
+  const int type = GetType();
+  const int port = GetPort();
+  switch (type) {
+    case kUdp:
+      if (OpenUdp()) {
+        SetPortStatus(platform::Format("UDP Port %d", port));
+        return 1;
+      }
+      SetPortStatus(platform::Format("Error: UDP Port %d failed to open", port));
+      return 0;
+    // The channels below are not built into this library; their opens fail
+    // with the texts they give for a channel that cannot be opened.
+    case kSerial: SetPortStatus(platform::Format("Error: COM%d Failed to open", port)); return 0;
+    case kIpx: SetPortStatus(platform::Format("Error: IPX Socket %d failed to open", port)); return 0;
+    case kFile: SetPortStatus("Error: Failed to open file mode"); return 0;
+    case kTcp: SetPortStatus(platform::Format("Error: TCP Port %d failed to open", port)); return 0;
+    case kDde: {
+      platform::CQLCriticalSectionLock hold(m_settingsLock);
+      SetPortStatus(platform::Format("Error: Failed to connect to Server:%s Topic:%s",
+                                     m_dde.GetServer().c_str(), m_dde.GetTopic().c_str()));
+      return 0;
+    }
+    case kHttp: SetPortStatus(platform::Format("Error: HTTP Port %d failed to open", port)); return 0;
+    default: return 0;  // no channel, no status
+  }
+}
+
+int CVxCommPort::Close() {
+  {
+    platform::CQLCriticalSectionLock hold(m_settingsLock);
+    if (!m_bOpen) return 1;
+    m_bOpen = 0;
+    m_sStatus = "Error: Port closed";
+  }
+  CloseReadThread();
+  CloseWriteThread();
+  const int type = GetType();
+  CloseChannel();
+  return type >= kSerial && type <= kHttp ? 1 : 0;
+}
+
+void CVxCommPort::CloseChannel() {
+  if (!m_pSocket) return;
+  try {
+    m_pSocket->Close();
+  } catch (const CVxCommBlockSockException&) {
+    // the descriptor is released all the same
+  }
+  m_pSocket.reset();
+  WinSockShutdown();
+  platform::CQLCriticalSectionLock hold(m_settingsLock);
+  m_destinations.clear();
+}

@@ -1,3 +1,0 @@
-#include "engine/liveoutputs/LiveOutputPorts.h"
-
-int CTavrixLiveOutputPort::ERTDSendData(const std::string&) { return 0; }

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "comm/testing/UdpPeers.h"
+#include "tools/commprobe/CommProbePort.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The probe as a child process with its input and output on pipes.
+class ProbeProcess {
+ public:
+  ProbeProcess(const std::string& number, const std::string& destinations) {
+    int input[2];
+    int output[2];
+    EXPECT_EQ(pipe(input), 0);
+    EXPECT_EQ(pipe(output), 0);
+    m_pid = fork();
+    if (m_pid == 0) {
+      dup2(input[0], 0);
+      dup2(output[1], 1);
+      close(input[1]);
+      close(output[0]);
+      execl(COMMPROBE_PATH, "commprobe", number.c_str(), destinations.c_str(), nullptr);
+      _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    m_in = input[1];
+    m_out = output[0];
+  }
+  ~ProbeProcess() {
+    if (m_in >= 0) close(m_in);
+    close(m_out);
+    if (m_pid > 0) {
+      kill(m_pid, SIGKILL);
+      waitpid(m_pid, nullptr, 0);
+    }
+  }
+
+  // Reads output until it holds `text` or five seconds pass.
+  bool WaitForOutput(const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (m_text.find(text) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      pollfd descriptor{m_out, POLLIN, 0};
+      if (poll(&descriptor, 1, 100) <= 0) continue;
+      char buffer[512];
+      const ssize_t count = read(m_out, buffer, sizeof buffer);
+      if (count <= 0) return m_text.find(text) != std::string::npos;
+      m_text.append(buffer, static_cast<size_t>(count));
+    }
+    return true;
+  }
+  void Type(const std::string& line) { ASSERT_EQ(write(m_in, line.data(), line.size()), static_cast<ssize_t>(line.size())); }
+  // Ends the input and waits for the exit code.
+  int Finish() {
+    close(m_in);
+    m_in = -1;
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+    m_pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  const std::string& Text() const { return m_text; }
+
+ private:
+  pid_t m_pid = -1;
+  int m_in = -1;
+  int m_out = -1;
+  std::string m_text;
+};
+
+TEST(CommProbeTest, PrintsWhatArrivesAndSendsWhatIsTyped) {
+  const uint16_t number = testing_comm::FreeUdpPort();
+  testing_comm::CapturePeer capture(number);
+  ProbeProcess probe(std::to_string(number), "127.0.0.2");
+  ASSERT_TRUE(probe.WaitForOutput("status: UDP Port " + std::to_string(number))) << probe.Text();
+  testing_comm::SendingPeer peer(number);
+  ASSERT_TRUE(peer.Send("hello"));
+  EXPECT_TRUE(probe.WaitForOutput("127.0.0.2 5 bytes: 68656C6C6F")) << probe.Text();
+  probe.Type("typed line\n");
+  const auto got = capture.WaitFor(1);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].m_bytes, "typed line");
+  EXPECT_EQ(probe.Finish(), 0);
+}
+
+TEST(CommProbeTest, BlockLineShowsSourceLengthAndHex) {
+  EXPECT_EQ(CCommProbePort::BlockLine("10.0.0.9", "\x01\xFF", 2), "10.0.0.9 2 bytes: 01FF");
+}
+
+}  // namespace
