@@ -34,10 +34,7 @@ bool Between(const std::string& text, const std::string& marker, const std::stri
 }  // namespace
 
 CTwitterClient::CTwitterClient()
-    : m_pEasy(std::make_unique<tavrix_curl::CEasy>()),
-      m_errorBuffer(kErrorBufferSize, '\0'),
-      m_nScheme(CTavrixTwitterSettings::GetApiScheme() == "http" ? SCHEME_HTTP : SCHEME_HTTPS),
-      m_sHost(CTavrixTwitterSettings::GetApiHost()) {}
+    : m_pEasy(std::make_unique<tavrix_curl::CEasy>()), m_errorBuffer(kErrorBufferSize, '\0') {}
 
 CTwitterClient::~CTwitterClient() = default;
 
@@ -77,7 +74,9 @@ std::unique_ptr<CTwitterClient> CTwitterClient::Clone() const {
 }
 
 std::string CTwitterClient::BaseAddress() const {
-  return std::string(m_nScheme == SCHEME_HTTP ? "http" : "https") + "://" + m_sHost + "/";
+  const std::string scheme = m_nScheme == SCHEME_SETTING ? CTavrixTwitterSettings::GetApiScheme()
+                                                         : std::string(m_nScheme == SCHEME_HTTP ? "http" : "https");
+  return scheme + "://" + (m_sHost.empty() ? CTavrixTwitterSettings::GetApiHost() : m_sHost) + "/";
 }
 
 std::string CTwitterClient::ApiAddress(const std::string& path, const std::string& query) const {

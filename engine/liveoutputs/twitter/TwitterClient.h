@@ -22,13 +22,14 @@ class CEasy;
 class CTwitterClient {
  public:
   enum eFormat { FORMAT_JSON = 0, FORMAT_XML = 1 };
-  enum eScheme { SCHEME_HTTPS = 0, SCHEME_HTTP = 1 };
+  // SCHEME_SETTING: the scheme of the settings, read at each request.
+  enum eScheme { SCHEME_SETTING = -1, SCHEME_HTTPS = 0, SCHEME_HTTP = 1 };
   static constexpr size_t kErrorBufferSize = 1024;
   static constexpr size_t kReplyCapBytes = 4u << 20;
   static constexpr int32_t kDefaultConnectTimeoutMs = 10000;
   static constexpr int32_t kDefaultStallSeconds = 30;
 
-  // Scheme and host from the settings.
+  // Scheme and host from the settings until set.
   CTwitterClient();
   ~CTwitterClient();
   CTwitterClient(const CTwitterClient&) = delete;
@@ -52,6 +53,7 @@ class CTwitterClient {
   void SetProxyPassword(const std::string& password);
   void SetFormat(int format) { m_nFormat = format; }
   void SetScheme(int scheme) { m_nScheme = scheme; }
+  // An empty host: the settings' host, read at each request.
   void SetHost(const std::string& host) { m_sHost = host; }
 
   void LastWebResponse(std::string& reply) const { reply = m_sReply; }
@@ -150,7 +152,7 @@ class CTwitterClient {
   std::string m_sUserName;
   std::string m_sPassword;
   int m_nFormat = FORMAT_JSON;
-  int m_nScheme = SCHEME_HTTPS;
+  int m_nScheme = SCHEME_SETTING;
   std::string m_sHost;
   COAuthSigner m_signer;
   std::string m_sAppliedLogin;
