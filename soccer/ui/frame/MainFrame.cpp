@@ -64,7 +64,7 @@ CMainFrame::CMainFrame() : m_pViewFactory(std::make_unique<CVXSocViewFactory>())
 
 CMainFrame::~CMainFrame() {
   m_twitter.SetTwitterBar(nullptr);
-  GetTwitterBar()->SetTwitterSource({});
+  if (CTavrixDlgBarTwitter* bar = GetTwitterBar()) bar->SetTwitterSource({});
   SetViewFactory(nullptr);
   if (GTavrixRulesClient::m_pRules == &m_rules) GTavrixRulesClient::SetRules(nullptr);
 }

@@ -4,8 +4,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 #include "engine/liveoutputs/twitter/ui/tests/TwitterUiFixture.h"
+#include "engine/database/records/DBBase.h"
+#include "engine/foundation/tree/testing/RecordingEntryBar.h"
 #include "engine/shell/dialogs/BorderEditCtrl.h"
 
 namespace twitter_ui_testing {
@@ -139,6 +143,10 @@ TEST_F(DlgBarTwitterTest, EachResultOfAPostIsShown) {
   EXPECT_EQ(m_pTwitter->GetOAuthKey(), "");
   EXPECT_TRUE(SignInButton()->isVisible());
   EXPECT_EQ(User(), "Not signed in");
+  for (const std::string& text : m_prompt->Texts()) {
+    EXPECT_EQ(text.find("access-token"), std::string::npos) << "no secret in a message";
+    EXPECT_EQ(text.find("access-secret"), std::string::npos);
+  }
 }
 
 TEST_F(DlgBarTwitterTest, BlanksAreNoTweetAndCustomTextReturnsToAutomaticAfterASend) {
@@ -163,6 +171,42 @@ TEST_F(DlgBarTwitterTest, BlanksAreNoTweetAndCustomTextReturnsToAutomaticAfterAS
   EXPECT_EQ(Text()->text(), "");
   EXPECT_EQ(m_pBar->Controller().InEditMode(), 0);
   EXPECT_FALSE(Text()->IsBorderShown()) << "the green border goes at once in custom-text mode";
+}
+
+TEST_F(DlgBarTwitterTest, AnyConditionOfTheGateFailingAloneKeepsTheTemplatesOut) {
+  SignIn();
+  struct SRow {
+    const char* name;
+    std::function<void()> spoil;
+    std::function<void()> mend;
+  };
+  std::unique_ptr<CRecordingEntryBar> entryBar = std::make_unique<CRecordingEntryBar>();
+  std::unique_ptr<ITavrixDBBase::CRebuildingScope> rebuilding;
+  const std::string probe = m_server.Address("/");
+  const std::string deadProbe =
+      "http://127.0.0.1:" + std::to_string(isapi_testing::CIsapiTestServer::UnusedPort()) + "/";
+  const std::vector<SRow> rows = {
+      {"no play entry bar", [&] { entryBar.reset(); }, [&] { entryBar = std::make_unique<CRecordingEntryBar>(); }},
+      {"a play being edited", [&] { entryBar->SetEditMode(1, 0); }, [&] { entryBar->SetEditMode(0, 0); }},
+      {"a rebuild", [&] { rebuilding = std::make_unique<ITavrixDBBase::CRebuildingScope>(); },
+       [&] { rebuilding.reset(); }},
+      {"the bar hidden", [&] { m_pBar->hide(); }, [&] { m_pBar->show(); }},
+      {"custom text", [&] { m_pBar->Controller().OnBtnTwitterEditMode(); },
+       [&] { m_pBar->Controller().OnBtnTwitterEditMode(); }},
+      {"no internet", [&] { CTavrixTwitterSettings::Set(CTavrixTwitterSettings::kProbeAddress, deadProbe); },
+       [&] { CTavrixTwitterSettings::Set(CTavrixTwitterSettings::kProbeAddress, probe); }},
+      {"no access token", [&] { m_pTwitter->SetOAuthSecret(""); }, [&] { m_pTwitter->SetOAuthSecret("access-secret"); }},
+  };
+  ASSERT_TRUE(m_pTwitter->UpdateTweetText());
+  for (const SRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    row.spoil();
+    EXPECT_FALSE(m_pTwitter->UpdateTweetText());
+    EXPECT_EQ(m_pTwitter->UpdateTweetText(nullptr, CTavrixTwitter::kOnOpen), 0);
+    row.mend();
+    EXPECT_TRUE(m_pTwitter->UpdateTweetText());
+  }
+  EXPECT_EQ(m_server.RequestCount(), 0u) << "the probe only connects";
 }
 
 TEST_F(DlgBarTwitterTest, TheWindowRunsOnWhileTheServerWaits) {
