@@ -21,6 +21,7 @@ constexpr const char kTeamKey[] = "TeamId";
 constexpr const char kEmailKey[] = "Email";
 constexpr const char kOrgKey[] = "OrgId";
 constexpr const char kTournKey[] = "TournId";
+constexpr const char kOrgNameKey[] = "OrgName";
 constexpr const char kTypeKey[] = "Type";
 
 std::string SectionName(uint32_t profileId) { return platform::Format("%s%u", kSectionPrefix, profileId); }
@@ -84,6 +85,11 @@ int CTavrixVentoraProfile::Save() const {
                                         })
              ? 1
              : 0;
+}
+
+std::string CTavrixVentoraProfile::GetOrgName() const {
+  if (!IsValid()) return {};
+  return platform::IniFile(GetProfileFilePath()).GetString(SectionName(m_dwProfileId), kOrgNameKey);
 }
 
 std::string CTavrixVentoraProfile::GetString() const {

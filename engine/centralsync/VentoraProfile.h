@@ -26,6 +26,9 @@ class CTavrixVentoraProfile {
   // Resets, then loads the stored profile of that id: 1 when it is stored;
   // otherwise 0 and the profile stays empty.
   int Set(uint32_t profileId);
+  // The association's name, key "OrgName" of the profile's section; "" when
+  // absent or for the empty profile.
+  std::string GetOrgName() const;
   // Writes the profile's section (every field) in one atomic update of the
   // file; 0 for the empty profile or when the file cannot be written.
   int Save() const;

@@ -18,6 +18,8 @@ class CTavrixBorderEditCtrl : public QLineEdit {
 
   int IsBorderShown() const { return m_bBorderShown; }
   int IsPrimaryInUse() const { return m_bPrimary; }
+  QColor GetPrimaryBorderColor() const { return m_crPrimary; }
+  QColor GetSecondaryBorderColor() const { return m_crSecondary; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

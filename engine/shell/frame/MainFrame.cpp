@@ -32,6 +32,8 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/interchange/ui/DlgImportCompetition.h"
+#include "engine/liveoutputs/twitter/ui/DlgBarTwitter.h"
+#include "engine/liveoutputs/twitter/ui/TwitterAuthorize.h"
 #include "engine/shell/frame/SystemPreferences.h"
 #include "engine/shell/frame/core/InterchangeDialogs.h"
 #include "engine/shell/views/TavrixView.h"
@@ -98,7 +100,10 @@ int CTavrixMainFrame::OnCreate() {
   QAction* freeze = AddCommand(m_pFreezeToolbar, kFreezeCommand, "Freeze");
   freeze->setCheckable(true);
   freeze->setChecked(ITavrixDBBase::GetPausedFlag() != 0);
-  m_pTwitterBar = AddBar(kTwitterBar, "Twitter");
+  InstallTwitterAuthorizeDialog();
+  m_pTwitterBar = new CTavrixDlgBarTwitter(this);
+  m_pTwitterBar->SetTwitterSource([this] { return GetTwitterConnection(); });
+  addToolBar(m_pTwitterBar);
   m_pTwitterBar->hide();
   // The bars keep their order: quick display, Twitter, freeze.
   insertToolBar(m_pFreezeToolbar, m_pTwitterBar);

@@ -28,6 +28,7 @@ class CTavrixViewFactory;
 class QAction;
 class QMenu;
 class QToolBar;
+class CTavrixDlgBarTwitter;
 
 namespace platform {
 class QtPrompt;
@@ -155,7 +156,7 @@ class CTavrixMainFrame : public CPersistentFrame,
   QAction* AddCommand(QWidget* owner, uint32_t id, const char* text);
   // The menu popup built by AddWebCastMenu; null when none was built.
   QMenu* GetWebCastMenu() const { return m_pWebCastMenu; }
-  QToolBar* GetTwitterBar() const { return m_pTwitterBar; }
+  CTavrixDlgBarTwitter* GetTwitterBar() const { return m_pTwitterBar; }
   QToolBar* GetQuickDisplayToolbar() const { return m_pQuickDisplayToolbar; }
   // Sets each action's enabled and checked states as its command's state says.
   void UpdateCommandStates(const QWidget* owner) const;
@@ -182,7 +183,7 @@ class CTavrixMainFrame : public CPersistentFrame,
   QTimer m_chartTimer;
   QToolBar* m_pQuickDisplayToolbar = nullptr;
   QToolBar* m_pFreezeToolbar = nullptr;
-  QToolBar* m_pTwitterBar = nullptr;
+  CTavrixDlgBarTwitter* m_pTwitterBar = nullptr;
   CTavrixViewArea* m_pViewArea = nullptr;
   QMenu* m_pWebCastMenu = nullptr;
   QMenu* m_pWebCastPdaMenu = nullptr;

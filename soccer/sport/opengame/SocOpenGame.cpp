@@ -104,6 +104,7 @@ void CVXSocOpenGame::RequestTweet(CVXSocSegment& play, int32_t situation) {
   facts.m_nHomeScore = GameScore(GActiveTeam::GetHomeTMID(), lastPeriod);
   facts.m_nVisitorScore = GameScore(GActiveTeam::GetVisitorTMID(), lastPeriod);
   facts.m_sClockText = play.GetClockText();
+  facts.m_sPlayText = play.GetString();
   tweets->UpdateTweetText(facts, situation);
 }
 

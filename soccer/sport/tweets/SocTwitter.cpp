@@ -1,9 +1,12 @@
 #include "soccer/sport/tweets/SocTwitter.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
+#include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/tree/TavrixEditableObject.h"
 #include "platform/settings/IniFile.h"
 #include "platform/text/Text.h"
 #include "soccer/sport/game/PeriodNumbersNum.h"
@@ -79,8 +82,16 @@ bool CVXSocTwitter::UpdateTweetText(const SocTweetFacts& facts, int32_t situatio
   return true;
 }
 
+int CVXSocTwitter::UpdateTweetText(const ITavrixEditableObject* play, int32_t situation) {
+  SocTweetFacts facts;
+  GetOpenGameScores(facts.m_nHomeScore, facts.m_nVisitorScore);
+  facts.m_nPeriod = std::max(1, GTavrixActiveCompClient::GetOpenPeriod());
+  if (play) facts.m_sPlayText = play->GetString();
+  return UpdateTweetText(facts, situation) ? 1 : 0;
+}
+
 void CVXSocTwitter::ReplaceMarkups(std::string& text, const SocTweetFacts& facts) {
-  m_twitter.ReplaceMarkups(text);
+  m_twitter.ReplaceMarkups(text, facts.m_sPlayText);
   ReplaceMarkup(text, "CurHalfText", CVXSocPeriodNumbersNum(facts.m_nPeriod).GetShortName());
   ReplaceMarkup(text, "Clock", facts.m_sClockText);
 }

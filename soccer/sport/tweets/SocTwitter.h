@@ -17,21 +17,14 @@ struct SocTweetFacts {
   int32_t m_nPeriod = 1;
   // The play's clock text; empty when the tweet is not about a play.
   std::string m_sClockText;
+  // The play's display text; empty when the tweet is not about a play.
+  std::string m_sPlayText;
 };
 
 // The soccer program's Twitter object: the engine's, with the soccer
 // templates. A test may hand it another Twitter object to work on.
 class CVXSocTwitter : public CTavrixTwitter {
  public:
-  enum eTwitterSituation : int32_t {
-    kOnOpen = 1,
-    kOnGameover = 2,
-    kOnGameoverTied = 3,
-    kOnScore = 4,
-    kOnScoreTied = 5,
-    kOnEndPeriod = 6,
-    kOnEndPeriodTied = 7,
-  };
   static constexpr int32_t kCurHalfTextMarkup = 19;
 
   // Adds the markup "CurHalfText" to the Twitter object's list: its own, or
@@ -47,10 +40,13 @@ class CVXSocTwitter : public CTavrixTwitter {
 
   // True when a text was put into the Twitter bar.
   virtual bool UpdateTweetText(const SocTweetFacts& facts, int32_t situation);
+  // A proposal not about a play of the soccer model (the game's opening):
+  // the open game's scores and period.
+  int UpdateTweetText(const ITavrixEditableObject* play, int32_t situation) override;
   // Each does nothing for an empty season name or configuration path.
-  virtual void SetDefaults(const std::string& season);
-  virtual void LoadTemplates(const std::string& season);
-  virtual void SaveTemplates(const std::string& season);
+  void SetDefaults(const std::string& season) override;
+  void LoadTemplates(const std::string& season) override;
+  void SaveTemplates(const std::string& season) override;
   virtual void ReplaceMarkups(std::string& text, const SocTweetFacts& facts);
 
   static std::string GetDefaultText(int32_t situation);

@@ -15,11 +15,11 @@
 #include "engine/foundation/tree/PlayDialogClient.h"
 #include "engine/foundation/tree/PlayEntryBar.h"
 #include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
+#include "engine/liveoutputs/twitter/ui/DlgBarTwitter.h"
 #include "engine/shell/frame/core/FrameGame.h"
 #include "platform/ui/qt/SlotGuard.h"
 #include "soccer/interchange/SocImportExportFile.h"
 #include "soccer/sport/VXSocApp.h"
-#include "soccer/ui/frame/TwitterBarText.h"
 #include "soccer/ui/details/DetailDialogs.h"
 #include "soccer/ui/frame/SocCommandTables.h"
 #include "soccer/ui/frame/SocToolbarIcons.h"
@@ -64,6 +64,7 @@ CMainFrame::CMainFrame() : m_pViewFactory(std::make_unique<CVXSocViewFactory>())
 
 CMainFrame::~CMainFrame() {
   m_twitter.SetTwitterBar(nullptr);
+  if (CTavrixDlgBarTwitter* bar = GetTwitterBar()) bar->SetTwitterSource({});
   SetViewFactory(nullptr);
   if (GTavrixRulesClient::m_pRules == &m_rules) GTavrixRulesClient::SetRules(nullptr);
 }
@@ -82,9 +83,7 @@ int CMainFrame::OnCreate() {
   addToolBarBreak();
   addToolBar(m_pGameInProgressDock);
   m_pGameInProgressDock->hide();
-  m_pTwitterText = new CVXSocTwitterBarText(GetTwitterBar());
-  GetTwitterBar()->addWidget(m_pTwitterText);
-  m_twitter.SetTwitterBar(m_pTwitterText);
+  m_twitter.SetTwitterBar(&GetTwitterBar()->Controller());
   AddAccelerators();
   SetConfigureInterfaceCheck();
   UpdateFrameTitle();

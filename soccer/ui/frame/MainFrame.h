@@ -23,7 +23,6 @@
 #include "soccer/ui/view/SocFrameBars.h"
 
 class CVXSocDlgBarGameInProgress;
-class CVXSocTwitterBarText;
 class CVXSocView;
 
 class CMainFrame : public CTavrixMainFrame, public IVXSocFrameBars {
@@ -127,7 +126,6 @@ class CMainFrame : public CTavrixMainFrame, public IVXSocFrameBars {
   QToolBar* m_pToolbar = nullptr;
   QToolBar* m_pGameInProgressDock = nullptr;
   CVXSocDlgBarGameInProgress* m_pGameInProgressBar = nullptr;
-  CVXSocTwitterBarText* m_pTwitterText = nullptr;  // in the engine's Twitter bar
   CVXSocTwitter m_twitter;
   CVXSocRecordFactory m_recordFactory;
   CVXSocFileManager m_fileManager;

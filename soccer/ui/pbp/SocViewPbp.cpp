@@ -9,6 +9,7 @@
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/types/ActiveTeam.h"
+#include "engine/liveoutputs/twitter/TwitterConnection.h"
 #include "engine/shell/frame/MainFrame.h"
 #include "engine/shell/frame/core/FrameHooks.h"
 #include "platform/sys/WindowMessageRegistry.h"
@@ -121,6 +122,7 @@ void CVXSocViewPbp::OnInitialUpdate() {
   m_pField->SetLeftTeam(static_cast<int>(home.GetValue()));
 
   m_nUpdateMessage = platform::CWindowMessageRegistry::RegisterWindowMessage("TAVRIX_UPDATE_MESSAGE");
+  LoadTwitterAccount();
   m_bInitialized = 1;
 }
 
@@ -309,6 +311,18 @@ void CVXSocViewPbp::OnSwapTeams() {
 CVXSocDlgBarGameInProgress* CVXSocViewPbp::FindGIPBar() const {
   IVXSocFrameBars* bars = GetFrameBars();
   return bars ? bars->GetGameInProgressBar() : nullptr;
+}
+
+// The open season's tweet templates and Twitter account, and the bar's
+// button for them.
+void CVXSocViewPbp::LoadTwitterAccount() {
+  ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame();
+  CTavrixTwitter* twitter = frame ? frame->GetTwitterConnection() : nullptr;
+  if (!twitter) return;
+  const std::string season = GTavrixActiveCompClient::GetOpenSeason();
+  twitter->LoadTemplates(season);
+  twitter->LoadCredentials(season);
+  twitter->RefreshTwitterBar();
 }
 
 QWidget* CVXSocViewPbp::FindTwitterBar() const {

@@ -120,6 +120,7 @@ class CVXSocViewPbp : public CVXSocView, public IVXSocPbpView, private IVXSocPer
   // The main window's bars: null when the view is not in one.
   CVXSocDlgBarGameInProgress* FindGIPBar() const;
   QWidget* FindTwitterBar() const;
+  void LoadTwitterAccount();
   static bool IsFinished();
   ITavrixEditableObject* Selected() const;
   // Editing commands over the tree's selection (SocViewPbpCommands.cpp).

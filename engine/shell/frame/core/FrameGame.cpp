@@ -124,7 +124,8 @@ int CTavrixFrameGame::OpenCompetition(int showDialog) {
 
   if (CTavrixFrameCore::ShouldAutoStartChartGen() && !m_core.IsChartGenRunning()) m_core.StartChartGen();
   CTavrixTwitter* twitter = m_window.GetTwitterConnection();
-  if (twitter && IsLiveEntryMode(mode) && !GTavrixActiveCompClient::IsCompFinished()) twitter->UpdateTweetText();
+  if (twitter && IsLiveEntryMode(mode) && !GTavrixActiveCompClient::IsCompFinished())
+    twitter->UpdateTweetText(nullptr, CTavrixTwitter::kOnOpen);
   m_core.AutoStartInterface();
   m_core.AnnounceUpdate(kGameOpenedUpdate);
   CTavrixPlaybyPlayMediator* mediator = GTavrixPlaybyPlayMediatorClient::GetMediator();

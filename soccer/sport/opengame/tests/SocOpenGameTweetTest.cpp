@@ -35,8 +35,8 @@ class CTweetingFrame : public frame_testing::TIgnoredFrameCommands<ITavrixFrameH
 class SocOpenGameTweetTest : public SocOpenGameTest {
  protected:
   SocOpenGameTweetTest() {
-    m_twitter.AddTwitterTemplate({CVXSocTwitter::kOnScore, "On Score", "<<CurHalfText>> <<Clock>> lead", "", 1});
-    m_twitter.AddTwitterTemplate({CVXSocTwitter::kOnScoreTied, "On Tied", "<<CurHalfText>> <<Clock>> level", "", 1});
+    m_twitter.AddTwitterTemplate({CVXSocTwitter::kOnScore, "On Score", "<<CurHalfText>> <<Clock>> lead", "", 1, "", 1});
+    m_twitter.AddTwitterTemplate({CVXSocTwitter::kOnScoreTied, "On Tied", "<<CurHalfText>> <<Clock>> level", "", 1, "", 1});
   }
   CReadyTwitter m_twitter;
   CVXSocTwitter m_tweets{m_twitter};

@@ -25,7 +25,7 @@ class RecordingTwitter : public ITavrixTwitter {
     return nullptr;
   }
   void AddTwitterTemplate(const TwitterTemplate& added) override { m_templates.push_back(added); }
-  void ReplaceMarkups(std::string& text) override {
+  void ReplaceMarkups(std::string& text, const std::string&) override {
     platform::ReplaceAll(text, "<<AbbrHome>>", "HOM");
     platform::ReplaceAll(text, "<<AbbrVisitor>>", "VIS");
   }
@@ -128,7 +128,7 @@ TEST_F(SocTwitterTest, SaveWritesAndDefaultsRestoreTheFile) {
 TEST_F(SocTwitterTest, AnEmptySeasonLeavesTemplatesAndFilesAlone) {
   m_tweets->LoadTemplates("");
   EXPECT_TRUE(m_twitter.m_templates.empty());
-  m_twitter.AddTwitterTemplate({1, "On Open", "x", "x", 1});
+  m_twitter.AddTwitterTemplate({1, "On Open", "x", "x", 1, "", 1});
   m_tweets->SaveTemplates("");
   m_tweets->SetDefaults("");
   EXPECT_EQ(m_twitter.m_templates[0].m_sText, "x");

@@ -300,7 +300,7 @@ TEST_F(SocFrameCommandsTest, TheTitleFollowsTheGameStatusAndClosingHidesTheBars)
   OpenGame(frame, EM_PLAY_BY_PLAY);
   EXPECT_EQ(frame.windowTitle(), "Tavrix Soccer - In Progress");
   // The tweets write into the engine's Twitter bar.
-  auto* tweet = frame.findChild<QToolBar*>("5150")->findChild<QLineEdit*>("TwitterText");
+  auto* tweet = frame.findChild<QToolBar*>("5150")->findChild<QLineEdit*>("6720");
   ASSERT_NE(tweet, nullptr);
   frame.GetTwitterConnection()->SetTwitterText("HOM 1 VIS 0");
   EXPECT_EQ(tweet->text(), "HOM 1 VIS 0");

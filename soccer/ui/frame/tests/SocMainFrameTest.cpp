@@ -96,9 +96,9 @@ TEST_F(SocMainFrameTest, TheFrameHoldsTheSoccerRulesTweetsAndViewsOfTheOpenGame)
     const std::unique_ptr<CTavrixDBCompRec> record(GTavrixDBRecordFactoryClient::NewCompetitionRecord());
     EXPECT_NE(dynamic_cast<CVXSocCompRec*>(record.get()), nullptr) << "the frame's record factory serves";
     // The soccer tweets work on the frame's Twitter connection: their markup is its.
-    const auto& markups = frame.GetTwitterConnection()->GetMarkups();
+    const auto& markups = frame.GetTwitterConnection()->GetAvailableMarkups();
     EXPECT_TRUE(std::any_of(markups.begin(), markups.end(),
-                            [](const STwitterMarkup& markup) { return markup.m_sName == "CurHalfText"; }));
+                            [](const TwitterMarkup& markup) { return markup.m_sName == "CurHalfText"; }));
     EXPECT_FALSE(frame.GetTwitterConnection()->IsTwitterBarSet());
     ASSERT_EQ(frame.OnCreate(), 0);
     EXPECT_TRUE(frame.GetTwitterConnection()->IsTwitterBarSet()) << "given the engine's Twitter bar";
