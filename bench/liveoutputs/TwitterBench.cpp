@@ -20,7 +20,7 @@
 #include "bench/support/BenchSeason.h"
 #include "bench/support/Timing.h"
 #include "bench/ui/QtBenchMain.h"
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "platform/net/testing/IsapiTestServer.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/naming/NameGenerator.h"

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "engine/centralsync/VentoraProfile.h"
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "platform/net/testing/IsapiTestServer.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/liveoutputs/twitter/TwitterSettings.h"

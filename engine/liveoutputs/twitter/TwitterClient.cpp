@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/centralsync/service/CurlSession.h"
+#include "platform/net/CurlSession.h"
 #include "engine/liveoutputs/twitter/TwitterSettings.h"
 
 namespace {
@@ -34,7 +34,7 @@ bool Between(const std::string& text, const std::string& marker, const std::stri
 }  // namespace
 
 CTwitterClient::CTwitterClient()
-    : m_pEasy(std::make_unique<tavrix_curl::CEasy>()), m_errorBuffer(kErrorBufferSize, '\0') {}
+    : m_pEasy(std::make_unique<platform::CEasy>()), m_errorBuffer(kErrorBufferSize, '\0') {}
 
 CTwitterClient::~CTwitterClient() = default;
 
@@ -139,7 +139,7 @@ bool CTwitterClient::Prepare() {
     curl_easy_setopt(curl, CURLOPT_USERPWD, m_sAppliedLogin.c_str());
     m_bLoginApplied = true;
   }
-  return tavrix_curl::SetWebOnly(curl) && tavrix_curl::SetVerifiedTls(curl) &&
+  return platform::SetWebOnly(curl) && platform::SetVerifiedTls(curl) &&
          curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
          curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(g_connectTimeoutMs.load())) == CURLE_OK &&
          curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK &&
@@ -149,7 +149,7 @@ bool CTwitterClient::Prepare() {
 bool CTwitterClient::Perform(int method, const std::string& address, const std::string& body, bool includeVerifier) {
   if (!m_pEasy || !*m_pEasy || !Prepare()) return false;
   CURL* curl = m_pEasy->Get();
-  tavrix_curl::CHeaderList headers;
+  platform::CHeaderList headers;
   std::string header;
   if (m_signer.BuildAuthorizationHeader(method, address, body, header, includeVerifier) && !headers.Append(header))
     return false;

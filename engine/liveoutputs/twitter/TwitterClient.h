@@ -15,7 +15,7 @@
 
 #include "engine/liveoutputs/twitter/OAuthSigner.h"
 
-namespace tavrix_curl {
+namespace platform {
 class CEasy;
 }
 
@@ -139,7 +139,7 @@ class CTwitterClient {
   bool Perform(int method, const std::string& address, const std::string& body, bool includeVerifier);
   static size_t OnReply(char* data, size_t size, size_t count, void* client);
 
-  std::unique_ptr<tavrix_curl::CEasy> m_pEasy;
+  std::unique_ptr<platform::CEasy> m_pEasy;
   std::vector<char> m_errorBuffer;
   std::string m_sReply;
   bool m_bProxyApplied = false;

@@ -2,7 +2,7 @@
 
 #include <curl/curl.h>
 
-#include "engine/centralsync/service/CurlSession.h"
+#include "platform/net/CurlSession.h"
 #include "engine/centralsync/service/IsapiPost.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/competitions/CompRec.h"
@@ -74,13 +74,13 @@ size_t AppendCapped(char* data, size_t size, size_t count, void* target) {
 // The shortener's trimmed reply to the form; false on a failed transfer or a
 // status outside 200-299.
 bool PostToShortener(const std::string& address, const std::string& form, std::string& reply) {
-  tavrix_curl::CEasy easy;
+  platform::CEasy easy;
   if (!easy) return false;
   CURL* curl = easy.Get();
-  tavrix_curl::CHeaderList headers;
+  platform::CHeaderList headers;
   const std::string agent = GTavrixNameGenerator::GetAppName();
-  if (!headers.Append("Content-Type: application/x-www-form-urlencoded") || !tavrix_curl::SetWebOnly(curl) ||
-      !tavrix_curl::SetVerifiedTls(curl))
+  if (!headers.Append("Content-Type: application/x-www-form-urlencoded") || !platform::SetWebOnly(curl) ||
+      !platform::SetVerifiedTls(curl))
     return false;
   curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "platform/net/testing/IsapiTestServer.h"
 #include "engine/liveoutputs/twitter/TwitterClient.h"
 #include "tests/support/TempFolder.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/centralsync/VentoraProfile.h"
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "platform/net/testing/IsapiTestServer.h"
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/database/competitions/CompetitionStatus.h"
 #include "engine/foundation/types/ActiveTeam.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "platform/net/testing/IsapiTestServer.h"
 #include "engine/liveoutputs/twitter/TwitterConnection.h"
 #include "engine/liveoutputs/twitter/TwitterSettings.h"
 #include "engine/liveoutputs/twitter/testing/LoopbackListener.h"
