@@ -1,6 +1,7 @@
 // The database layer's figures on a season of 30 games: one statistic added
-// through the open game's dynaset (target: median under 50 us), FindFirst on
-// a 10,000-row table (under 1 ms) and opening a season with its open game
+// through the open game's dynaset (target: median under 50 us), alone and
+// inside a play's transaction, FindFirst by a key on a 10,000-row table
+// (under 20 us) and opening a season with its open game
 // (under 20 ms). Each benchmark reports its median as median_us.
 #include <benchmark/benchmark.h>
 
@@ -89,12 +90,15 @@ void MeasureMedian(benchmark::State& state, Work work) {
   state.counters["median_us"] = bench_support::Median(micros);
 }
 
-void SingleStatisticUpdate(benchmark::State& state) {
+// With `inPlay`, inside one open transaction, as the writes of an entered
+// play run: the update without its own commit.
+void UpdateSingleStatistic(benchmark::State& state, bool inPlay) {
   CDatabase db;
   db.Open(SeasonFile());
   CRecordset stats(&db);
   stats.m_strFilter = "[COMPID]=15";
   stats.Open(platform::dbOpenDynaset, "SELECT * FROM SEASON");
+  if (inPlay) db.BeginTrans();
   int pass = 0;
   MeasureMedian(state, [&] {
     const int player = 1 + pass % (2 * kPlayersPerTeam);
@@ -106,8 +110,14 @@ void SingleStatisticUpdate(benchmark::State& state) {
     stats.SetFieldValue("GOALS", COleVariant(value + 1));
     stats.Update();
   });
+  if (inPlay) db.Rollback();
 }
+
+void SingleStatisticUpdate(benchmark::State& state) { UpdateSingleStatistic(state, false); }
 BENCHMARK(SingleStatisticUpdate)->Unit(benchmark::kMicrosecond);
+
+void SingleStatisticUpdateInPlay(benchmark::State& state) { UpdateSingleStatistic(state, true); }
+BENCHMARK(SingleStatisticUpdateInPlay)->Unit(benchmark::kMicrosecond);
 
 void FindFirstInTenThousandRows(benchmark::State& state) {
   CDatabase db;

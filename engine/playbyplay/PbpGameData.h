@@ -47,6 +47,10 @@ class ITavrixPbpGameData : public ITavrixActiveCompDocument {
   // no game is open or the player id is not valid.
   virtual int AddToStat(const std::string& column, const TPlrID& player, int32_t n) = 0;
   virtual int SetStat(const std::string& column, const TPlrID& player, int32_t value) = 0;
+  // The value that column holds, read quietly from the open game's rows in
+  // memory: 1 with a value, 0 without a row or on any error. A write that
+  // would store the same value can then be left out.
+  virtual int GetHeldStat(const std::string& /*column*/, const TPlrID& /*player*/, int32_t& /*value*/) { return 0; }
 
   // The installed open game, or the stand-in for "no open game".
   static ITavrixPbpGameData& Get();

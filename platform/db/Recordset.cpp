@@ -1,5 +1,6 @@
 #include "platform/db/Recordset.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/db/DaoError.h"
@@ -198,33 +199,73 @@ bool CRecordset::Find(int32_t findType, const std::string& criteria) {
     }
     criterion = std::make_unique<RecordsetCriterion>(criteria, m_rows.Fields(), m_rows.Connection());
   }
-  RecordsetCriterion::Matcher matcher = criterion->Start(m_rows.Connection());
   const size_t size = m_rows.Size();
-  const auto found = [&](size_t i) {
-    if (!m_rows.IsLive(i) || !matcher.Matches(m_rows.Cells(i))) return false;
-    StandOn(i);
-    return true;
-  };
-  // From row `from` to the end, or from the row before `from` to the first.
-  const auto forwards = [&](size_t from) {
-    for (size_t i = from; i < size; ++i) {
-      if (found(i)) return true;
-    }
-    return false;
-  };
-  const auto backwards = [&](size_t from) {
-    for (size_t i = from; i-- > 0;) {
-      if (found(i)) return true;
-    }
-    return false;
-  };
+  size_t from = 0;
+  bool forwards = true;
   switch (findType) {
-    case AFX_DAO_FIRST: return forwards(0);
-    case AFX_DAO_LAST: return backwards(size);
-    case AFX_DAO_NEXT: return !m_eof && forwards(m_bof ? 0 : m_current + 1);
-    case AFX_DAO_PREV: return !m_bof && backwards(m_eof ? size : m_current);
+    case AFX_DAO_FIRST: break;
+    case AFX_DAO_LAST: from = size; forwards = false; break;
+    case AFX_DAO_NEXT:
+      if (m_eof) return false;
+      from = m_bof ? 0 : m_current + 1;
+      break;
+    case AFX_DAO_PREV:
+      if (m_bof) return false;
+      from = m_eof ? size : m_current;
+      forwards = false;
+      break;
     default: ThrowDaoError(kDaoInvalidOperation);
   }
+  std::optional<RecordsetCriterion::Matcher> matcher;
+  const auto matches = [&](size_t i) {
+    if (!matcher) matcher.emplace(criterion->Start(m_rows.Connection()));
+    return matcher->Matches(m_rows.Cells(i));
+  };
+  const std::optional<size_t> row =
+      criterion->KeyForm() ? FindByKey(*criterion->KeyForm(), from, forwards, matches) : Scan(from, forwards, matches);
+  if (!row) return false;
+  StandOn(*row);
+  return true;
+}
+
+std::optional<size_t> CRecordset::Scan(size_t from, bool forwards, const std::function<bool(size_t)>& matches) {
+  // From row `from` to the end, or from the row before `from` to the first.
+  if (forwards) {
+    for (size_t i = from; i < m_rows.Size(); ++i) {
+      if (m_rows.IsLive(i) && matches(i)) return i;
+    }
+  } else {
+    for (size_t i = from; i-- > 0;) {
+      if (m_rows.IsLive(i) && matches(i)) return i;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<size_t> CRecordset::FindByKey(const RecordsetCriterion::Key& key, size_t from, bool forwards,
+                                            const std::function<bool(size_t)>& matches) {
+  const RecordsetKeyIndex::Candidates candidates = m_rows.KeyCandidates(key.fields, key.values);
+  static const std::vector<size_t> kNone;
+  const std::vector<size_t>& sure = candidates.matches ? *candidates.matches : kNone;
+  const std::vector<size_t>& odd = *candidates.odd;
+  // The two lists walked together, nearest row first, from the row where a
+  // scan would start.
+  auto s = std::lower_bound(sure.begin(), sure.end(), from);
+  auto o = std::lower_bound(odd.begin(), odd.end(), from);
+  if (forwards) {
+    while (s != sure.end() || o != odd.end()) {
+      const bool takeSure = o == odd.end() || (s != sure.end() && *s < *o);
+      const size_t i = takeSure ? *s++ : *o++;
+      if (m_rows.IsLive(i) && (takeSure || matches(i))) return i;
+    }
+  } else {
+    while (s != sure.begin() || o != odd.begin()) {
+      const bool takeSure = o == odd.begin() || (s != sure.begin() && *(s - 1) > *(o - 1));
+      const size_t i = takeSure ? *--s : *--o;
+      if (m_rows.IsLive(i) && (takeSure || matches(i))) return i;
+    }
+  }
+  return std::nullopt;
 }
 
 int16_t CRecordset::GetFieldCount() const {

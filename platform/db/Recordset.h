@@ -7,19 +7,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/db/DaoTypes.h"
+#include "platform/db/RecordsetCriterion.h"
 #include "platform/db/RecordsetRows.h"
 #include "platform/variant/Variant.h"
 
 namespace platform {
 
 class CDatabase;
-class RecordsetCriterion;
 
 class CRecordset {
  public:
@@ -100,6 +102,11 @@ class CRecordset {
   void StandOn(size_t row);
   void StandOff(bool atEnd);
   bool HasLiveRows() const;
+  // The row a Find stands on, searching from row `from` on, or from the row
+  // before it back: by trying every row, or through the key index.
+  std::optional<size_t> Scan(size_t from, bool forwards, const std::function<bool(size_t)>& matches);
+  std::optional<size_t> FindByKey(const RecordsetCriterion::Key& key, size_t from, bool forwards,
+                                  const std::function<bool(size_t)>& matches);
   void Load();
 
   RecordsetRows m_rows;

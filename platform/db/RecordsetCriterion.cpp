@@ -1,5 +1,6 @@
 #include "platform/db/RecordsetCriterion.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/db/DaoError.h"
@@ -65,7 +66,10 @@ RecordsetCriterion::RecordsetCriterion(const std::string& text, const std::vecto
                                        SqliteConnection& connection) {
   const jetsql::ExprPtr expr = JetSqlParser::ParseCriterion(text);
   m_root = Compile(*expr, fields);
-  if (m_root) return;
+  if (m_root) {
+    m_key = FindKey(*expr, fields);
+    return;
+  }
   JetSqlWriter writer([&connection](const std::string& path) { return connection.SchemaFor(path); },
                       [this, &fields](const Expr& column) {
                         const int field = ResolveField(column, fields);
@@ -79,6 +83,46 @@ RecordsetCriterion::RecordsetCriterion(const std::string& text, const std::vecto
 }
 
 RecordsetCriterion::~RecordsetCriterion() = default;
+
+std::optional<RecordsetCriterion::Key> RecordsetCriterion::FindKey(const Expr& expr,
+                                                                   const std::vector<FieldMeta>& fields) {
+  const auto number = [](const Expr& side) -> std::optional<double> {
+    if (side.kind == Expr::Kind::Number) return Literal(side).AsReal();
+    if (side.kind == Expr::Kind::Unary && side.text == "-" && side.args[0]->kind == Expr::Kind::Number) {
+      return -Literal(*side.args[0]).AsReal();
+    }
+    return std::nullopt;
+  };
+  std::vector<std::pair<int, double>> equalities;
+  std::vector<const Expr*> pending = {&expr};
+  while (!pending.empty()) {
+    const Expr& node = *pending.back();
+    pending.pop_back();
+    if (node.kind != Expr::Kind::Binary) return std::nullopt;
+    if (node.text == "AND") {
+      pending.push_back(node.args[0].get());
+      pending.push_back(node.args[1].get());
+      continue;
+    }
+    if (node.text != "=") return std::nullopt;
+    const bool columnFirst = node.args[0]->kind == Expr::Kind::Column;
+    const Expr& column = *node.args[columnFirst ? 0 : 1];
+    const std::optional<double> value = number(*node.args[columnFirst ? 1 : 0]);
+    if (column.kind != Expr::Kind::Column || !value) return std::nullopt;
+    const int field = FieldMeta::Find(fields, column.qualifier, column.text);
+    if (field < 0) return std::nullopt;
+    equalities.emplace_back(field, *value);
+  }
+  std::sort(equalities.begin(), equalities.end());
+  Key key;
+  for (const auto& [field, value] : equalities) {
+    // A field named twice is left to the evaluation of the whole criterion.
+    if (!key.fields.empty() && key.fields.back() == field) return std::nullopt;
+    key.fields.push_back(field);
+    key.values.push_back(value);
+  }
+  return key;
+}
 
 std::unique_ptr<RecordsetCriterion::Node> RecordsetCriterion::Compile(const Expr& expr,
                                                                       const std::vector<FieldMeta>& fields) {

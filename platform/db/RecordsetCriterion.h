@@ -2,7 +2,8 @@
 // one recordset and tried on its rows in memory. Comparisons, And/Or/Not,
 // arithmetic, Is Null, In, Between and Like are evaluated directly; a
 // criterion with functions or subqueries is evaluated by SQLite with the
-// row's values bound.
+// row's values bound. A criterion of equalities with numbers only is also
+// known by its key, which a recordset looks up in its key index.
 #pragma once
 
 #include <memory>
@@ -39,6 +40,14 @@ class RecordsetCriterion {
   // One search over the rows; the SQLite form prepares its statement once.
   Matcher Start(SqliteConnection& connection) const;
 
+  // A criterion that is nothing but equalities of fields and numbers joined
+  // by And, as its fields (ascending) and the number each must equal.
+  struct Key {
+    std::vector<int> fields;
+    std::vector<double> values;
+  };
+  const std::optional<Key>& KeyForm() const { return m_key; }
+
  private:
   struct Node;
   static std::unique_ptr<Node> Compile(const jetsql::Expr& expr, const std::vector<FieldMeta>& fields);
@@ -47,7 +56,10 @@ class RecordsetCriterion {
   // when `a` does not decide.
   static DbValue Apply(const std::string& op, const DbValue& a, const Node& right, const std::vector<DbValue>& cells);
 
+  static std::optional<Key> FindKey(const jetsql::Expr& expr, const std::vector<FieldMeta>& fields);
+
   std::unique_ptr<Node> m_root;   // the direct form
+  std::optional<Key> m_key;
   std::string m_sql;              // the SQLite form: SELECT (criterion) with ?N for fields
   std::vector<int> m_parameters;  // field of each ?N
 };

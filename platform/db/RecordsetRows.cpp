@@ -85,6 +85,7 @@ void RecordsetRows::Clear() {
   m_subscribed = false;
   m_rows.clear();
   m_positions.clear();
+  m_keyIndex.Clear();
   m_types.clear();
   m_fields.reset();
   m_translation.reset();
@@ -98,7 +99,7 @@ void RecordsetRows::Clear() {
 
 const std::vector<DbValue>& RecordsetRows::Cells(size_t index) {
   Row& row = m_rows[index];
-  if (row.stale) Refresh(row);
+  if (row.stale) Refresh(index);
   if (row.deleted) ThrowDaoError(kDaoRecordDeleted);
   return row.cells;
 }
@@ -111,19 +112,29 @@ void RecordsetRows::Sync() {
     MarkAllStale();
   }
   if (!m_anyStale) return;
-  for (Row& row : m_rows) {
-    if (row.stale) Refresh(row);
+  for (size_t i = 0; i < m_rows.size(); ++i) {
+    if (m_rows[i].stale) Refresh(i);
   }
   m_anyStale = false;
 }
 
-void RecordsetRows::Refresh(Row& row) {
+void RecordsetRows::Refresh(size_t index) {
+  Row& row = m_rows[index];
   SqliteStatement statement = m_connection->Prepare(m_translation->rowSql);
   statement.Bind(1, DbValue::Integer(row.rowid));
   row.stale = false;
   row.deleted = !statement.Step();
+  // A deleted row keeps its place in the key index: Find passes over it.
   if (row.deleted) return;
+  m_keyIndex.Remove(index, row.cells);
   for (size_t i = 0; i < row.cells.size(); ++i) row.cells[i] = statement.Column(static_cast<int>(i));
+  m_keyIndex.Add(index, row.cells);
+}
+
+RecordsetKeyIndex::Candidates RecordsetRows::KeyCandidates(const std::vector<int>& fields,
+                                                           const std::vector<double>& values) {
+  return m_keyIndex.Lookup(fields, values, m_rows.size(),
+                           [this](size_t row) -> const std::vector<DbValue>& { return m_rows[row].cells; });
 }
 
 void RecordsetRows::MarkAllStale() {
@@ -162,9 +173,11 @@ void RecordsetRows::WriteRow(size_t index, const std::vector<DbValue>& values, c
     row.deleted = true;
     ThrowDaoError(kDaoRecordDeleted);
   }
+  m_keyIndex.Remove(index, row.cells);
   for (size_t i = 0; i < values.size(); ++i) {
     if (dirty[i]) row.cells[i] = values[i];
   }
+  m_keyIndex.Add(index, row.cells);
 }
 
 size_t RecordsetRows::InsertRow(const std::vector<DbValue>& values, const std::vector<bool>& dirty) {
@@ -187,10 +200,11 @@ size_t RecordsetRows::InsertRow(const std::vector<DbValue>& values, const std::v
   Row row;
   row.rowid = sqlite3_last_insert_rowid(m_connection->Handle());
   row.cells.resize(values.size());
-  Refresh(row);
   m_rows.push_back(std::move(row));
-  m_positions[m_rows.back().rowid] = m_rows.size() - 1;
-  return m_rows.size() - 1;
+  const size_t index = m_rows.size() - 1;
+  m_positions[m_rows.back().rowid] = index;
+  Refresh(index);
+  return index;
 }
 
 void RecordsetRows::DeleteRow(size_t index) {

@@ -14,6 +14,7 @@
 
 #include "platform/db/DbValue.h"
 #include "platform/db/FieldMeta.h"
+#include "platform/db/RecordsetKeyIndex.h"
 #include "platform/db/SqliteConnection.h"
 #include "platform/variant/Variant.h"
 
@@ -56,6 +57,10 @@ class RecordsetRows : public RowChangeListener {
   int AutoNumberField() const { return m_autoNumberField; }
   int64_t ReserveAutoNumber();
 
+  // The rows that can hold `values` in `fields` (ascending field numbers),
+  // for a Find on equalities; the rows are as of the last Sync.
+  RecordsetKeyIndex::Candidates KeyCandidates(const std::vector<int>& fields, const std::vector<double>& values);
+
   void OnRowChanged(bool deleted, const std::string& schema, const std::string& table, int64_t rowid) override;
   void OnTableChanged(const std::string& schema, const std::string& table) override;
   void OnRowsChanged() override;
@@ -72,7 +77,7 @@ class RecordsetRows : public RowChangeListener {
   };
 
   bool IsBase(const std::string& schema, const std::string& table) const;
-  void Refresh(Row& row);
+  void Refresh(size_t index);
   void MarkAllStale();
   std::string Target() const;
 
@@ -82,6 +87,7 @@ class RecordsetRows : public RowChangeListener {
   std::vector<int16_t> m_types;
   std::vector<Row> m_rows;
   std::unordered_map<int64_t, size_t> m_positions;  // rowid -> row
+  RecordsetKeyIndex m_keyIndex;
   bool m_updatable = false;
   bool m_subscribed = false;
   bool m_anyStale = false;

@@ -32,13 +32,16 @@ struct SCrashCase {
   size_t steps;      // steps of the script reported before the kill
   useconds_t delay;  // then the child goes on this long, into its next steps
   // A webcast line the child stops at after those steps, reporting it:
-  // the kill comes while the program announces the item, which is in the
-  // file already, before the statistics of its step are committed.
+  // the kill comes while the program announces the item, before the
+  // statistics of its step are committed.
   const char* line = nullptr;
   // The child stops instead in the commit of its next step, reporting it:
   // the kill comes after the step's file save, before its statistics are
   // committed.
   bool atCommit = false;
+  // The file is ahead of the statistics at the kill. A new plays event is
+  // not: it reaches the file with its first play, in that play's one save.
+  bool fileAhead = true;
 };
 
 void PrintTo(const SCrashCase& crash, std::ostream* out) { *out << crash.name; }
@@ -216,7 +219,7 @@ TEST_P(CrashTest, EveryEnteredPlaySurvivesAKill) {
   EXPECT_EQ(m_mediator.GetCurrentPeriod(), Root()->GetTailPeriod());
   EXPECT_EQ(FileTree(), LiveTree());
   if (stopsInAStep) {
-    EXPECT_TRUE(first.rebuilt);
+    EXPECT_EQ(first.rebuilt, GetParam().fileAhead);
   }
   EXPECT_EQ(first.messages, first.rebuilt ? std::vector<std::string>{kRebuiltOnOpening} : std::vector<std::string>{});
   const std::vector<std::string> rebuilt = StatisticsContents();
@@ -245,7 +248,7 @@ const SCrashCase kCrashCases[] = {
     {"AfterTheGoal", 25, 5000},
     {"AtHalfTime", 29, 20000},
     {"InTheSecondHalf", 31, 3000},
-    {"TheCornerKicksEventAlone", 30, 0, "Plays"},
+    {"TheCornerKicksEventAlone", 30, 0, "Plays", false, false},
     {"TheCornerKickUncredited", 30, 0, "30:00 Corner Kick by   Player6 (ABC)"},
     {"TheGamesEndEventAlone", 31, 0, "End of Competition"},
     {"TheGoalSavedNotCommitted", 24, 0, nullptr, true},

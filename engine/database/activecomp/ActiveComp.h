@@ -108,6 +108,7 @@ class CTavrixDBActiveComp : public ITavrixOpenGame, public ITavrixOpenGamePeriod
   // class: defined with them (engine/database/stats).
   int AddToStat(const std::string& column, const TPlrID& player, int32_t n) override;
   int SetStat(const std::string& column, const TPlrID& player, int32_t value) override;
+  int GetHeldStat(const std::string& column, const TPlrID& player, int32_t& value) override;
 
   // Begins the transaction on the game's connection that groups the
   // database writes of one play or one rebuild (see CTavrixPlayWrites);

@@ -79,6 +79,22 @@ int ITavrixDBPlrSingleStat::GetStat(const TPlrID& player, int& value) {
   return Read(GetSnapshot(), GetFilter(), m_sStatName, value, 0);
 }
 
+int ITavrixDBPlrSingleStat::PeekStat(const TPlrID& player, int32_t& value) {
+  value = 0;
+  if (!Begin(player)) return 0;
+  try {
+    CTavrixDBRecordset& snapshot = GetSnapshot();
+    if (!snapshot.FindFirst(GetFilter())) return 0;
+    platform::COleVariant held = snapshot.GetFieldValue(m_sStatName);
+    if (held.vt == platform::VT_EMPTY || held.vt == platform::VT_NULL) return 0;
+    held.ChangeType(platform::VT_I4);
+    value = held.GetI4();
+    return 1;
+  } catch (const platform::CException&) {
+    return 0;
+  }
+}
+
 int ITavrixDBPlrSingleStat::GetStatAggregate(const TPlrID& player, int& value, eSQLAggregate kind) {
   if (!Begin(player)) return 0;
   return Read(GetSnapshot(), GetFilter(), m_sStatName, value, kind == SQL_SUM) && kind == SQL_SUM;

@@ -45,6 +45,9 @@ class ITavrixDBPlrSingleStat : public ITavrixDBSingleStat {
   int AddToStat(const TPlrID& player, int amount);
   int SetStat(const TPlrID& player, int value);
   int GetStat(const TPlrID& player, int& value);
+  // The stored value, as a 32-bit integer, without any message: 1 with a
+  // value, 0 without a game, a row or a value, or on any database error.
+  int PeekStat(const TPlrID& player, int32_t& value);
   int SetField(const TPlrID& player, const std::string& text);
 
   const std::string& GetStatName() const { return m_sStatName; }

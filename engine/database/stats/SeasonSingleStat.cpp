@@ -12,6 +12,10 @@ int CTavrixDBActiveComp::SetStat(const std::string& column, const TPlrID& player
   return CTavrixDBSeasonSingleStat(column, 1).SetStat(player, value);
 }
 
+int CTavrixDBActiveComp::GetHeldStat(const std::string& column, const TPlrID& player, int32_t& value) {
+  return CTavrixDBSeasonSingleStat(column, 1).PeekStat(player, value);
+}
+
 CTavrixDBSeasonSingleStat::CTavrixDBSeasonSingleStat(std::string statName, int perPeriod,
                                                      const platform::StringArray* keyNames,
                                                      const platform::StringArray* keyValues)

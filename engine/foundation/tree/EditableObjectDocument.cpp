@@ -114,6 +114,7 @@ int IQelLibEditableObjectDocument::WriteTo(const fs::path& file) {
 
 int IQelLibEditableObjectDocument::SaveDocument() {
   m_bWriteFailed = 0;
+  if (m_nHeldSaves > 0) return 1;
   if (m_bFirstSave) return FirstTimeSave();
   return WriteTo(m_sFilePath);
 }

@@ -57,6 +57,24 @@ class IQelLibEditableObjectDocument : public platform::CObject {
   // is written then) or the write failed.
   virtual int FirstTimeSave();
 
+  // While one lives on a document, its saves write nothing and answer 1:
+  // the first save after it writes them all at once. An entry that opens a
+  // new event for its play so writes the file once, with both.
+  class CHeldSaves {
+   public:
+    explicit CHeldSaves(IQelLibEditableObjectDocument* document) : m_pDocument(document) {
+      if (m_pDocument) ++m_pDocument->m_nHeldSaves;
+    }
+    ~CHeldSaves() {
+      if (m_pDocument) --m_pDocument->m_nHeldSaves;
+    }
+    CHeldSaves(const CHeldSaves&) = delete;
+    CHeldSaves& operator=(const CHeldSaves&) = delete;
+
+   private:
+    IQelLibEditableObjectDocument* m_pDocument;
+  };
+
   // Takes ownership; the former root is not deleted.
   void SetRoot(IQelLibEditableObject* root) { m_pRoot = root; }
   int IsEmpty() { return NumberOfItems() < 1; }
@@ -75,4 +93,5 @@ class IQelLibEditableObjectDocument : public platform::CObject {
   IQelLibEditableObject* m_pRoot = nullptr;
   int m_bFirstSave = 1;
   int m_bWriteFailed = 0;
+  int m_nHeldSaves = 0;
 };

@@ -224,6 +224,7 @@ void CTavrixPlaybyPlayMediator::RebuildComp(int automatic) {
   const bool outermost = !ITavrixDBBase::GetRebuildFlag();
   CTavrixPlayContents plays(GetDocument());
   int kept = 0;
+  std::string digest;
   std::exception_ptr failure;
   {
     ITavrixDBBase::CRebuildingScope rebuilding;
@@ -232,7 +233,7 @@ void CTavrixPlaybyPlayMediator::RebuildComp(int automatic) {
       try {
         if (CTavrixStatsReplay::Run(GetDocument(), automatic, this)) {
           RebuildSportStats();
-          if (outermost) RecordRebuiltFileDigest();
+          if (outermost) digest = RecordRebuiltFileDigest();
           kept = writes.Commit();
         } else {
           writes.Rollback();
@@ -249,16 +250,22 @@ void CTavrixPlaybyPlayMediator::RebuildComp(int automatic) {
     platform::PostToMainWindow(ITavrixDBBase::kChangeMessage, kChangeStatRecord, kChangeStatRecord);
   }
   if (failure) std::rethrow_exception(failure);
-  if (kept) SaveRebuiltDocument();
+  if (kept) SaveRebuiltDocument(digest);
 }
 
-void CTavrixPlaybyPlayMediator::RecordRebuiltFileDigest() {
-  if (CTavrixPbpDoc* document = GetDocument()) ITavrixPbpGameData::Get().RecordFileDigest(document->DigestOfContents());
+std::string CTavrixPlaybyPlayMediator::RecordRebuiltFileDigest() {
+  CTavrixPbpDoc* document = GetDocument();
+  if (!document) return {};
+  std::string digest = document->DigestOfContents();
+  ITavrixPbpGameData::Get().RecordFileDigest(digest);
+  return digest;
 }
 
-void CTavrixPlaybyPlayMediator::SaveRebuiltDocument() {
+void CTavrixPlaybyPlayMediator::SaveRebuiltDocument(const std::string& digest) {
   if (ITavrixDBBase::GetRebuildFlag()) return;
-  if (CTavrixPbpDoc* document = GetDocument()) document->SaveDocument();
+  CTavrixPbpDoc* document = GetDocument();
+  if (!document || (!digest.empty() && digest == document->GetFileDigest())) return;
+  document->SaveDocument();
 }
 
 void CTavrixPlaybyPlayMediator::RestoreState() {

@@ -177,12 +177,14 @@ class CTavrixPlaybyPlayMediator {
   // Saves the document after a rebuild's writes are committed. The replayed
   // plays do not save the ids of the rows they write: an id of a row that a
   // rollback takes back could later name another row. Nothing inside an
-  // outer rebuild, which saves after its own commit.
-  static void SaveRebuiltDocument();
+  // outer rebuild, which saves after its own commit. A file that already
+  // holds the bytes of `digest` (the rebuild changed nothing in it) is left
+  // as it is.
+  static void SaveRebuiltDocument(const std::string& digest);
   // Records, in the rebuild's transaction, the digest of the file that the
-  // save after its commit writes (see SaveRebuiltDocument); the outermost
-  // rebuild alone calls it.
-  static void RecordRebuiltFileDigest();
+  // save after its commit writes (see SaveRebuiltDocument), and returns it;
+  // the outermost rebuild alone calls it.
+  static std::string RecordRebuiltFileDigest();
   // Deletes a play that could not be added, unlinking it first when needed.
   static void DiscardPlay(CTavrixSegment* segment);
   // The silent rebuild of a game whose file is ahead of its statistics.

@@ -70,11 +70,20 @@ int CGameDataDouble::GetIDFromJersey(const std::string& jersey, const TTmID& tea
 int CGameDataDouble::AddToStat(const std::string& column, const TPlrID& player, int32_t n) {
   if (!player.IsValid()) return 0;
   m_writes.push_back({column, player.GetValue(), n, true});
+  m_held[{column, player.GetValue()}] += n;
   return 1;
 }
 
 int CGameDataDouble::SetStat(const std::string& column, const TPlrID& player, int32_t value) {
   if (!player.IsValid()) return 0;
   m_writes.push_back({column, player.GetValue(), value, false});
+  m_held[{column, player.GetValue()}] = value;
+  return 1;
+}
+
+int CGameDataDouble::GetHeldStat(const std::string& column, const TPlrID& player, int32_t& value) {
+  const auto found = m_held.find({column, player.GetValue()});
+  if (!m_bHoldsValues || found == m_held.end()) return 0;
+  value = found->second;
   return 1;
 }

@@ -56,6 +56,9 @@ class CGameDataDouble : public ITavrixPbpGameData {
   // Recorded; like the database they fail for a player id that is not valid.
   int AddToStat(const std::string& column, const TPlrID& player, int32_t n) override;
   int SetStat(const std::string& column, const TPlrID& player, int32_t value) override;
+  // With m_bHoldsValues, the value the writes left in the column (one row
+  // per player: the periods are not told apart); otherwise nothing is held.
+  int GetHeldStat(const std::string& column, const TPlrID& player, int32_t& value) override;
 
   uint32_t m_nOpenCompID = 0;
   CTavrixPbpDoc* m_pDocument = nullptr;
@@ -64,6 +67,8 @@ class CGameDataDouble : public ITavrixPbpGameData {
   std::map<uint32_t, STeam> m_teams;
   std::map<uint32_t, SPlayer> m_players;
   std::vector<SWrite> m_writes;
+  bool m_bHoldsValues = false;
+  std::map<std::pair<std::string, uint32_t>, int32_t> m_held;
 
  private:
   CScopedOpenGameRoles m_installed;

@@ -180,13 +180,19 @@ void CVXSocDocumentParser::WriteTimes(const TimeSheet& sheet, int period) {
   const int saved = IVXSocPlayGameData::Get().GetOpenPeriod();
   tables.SetOpenPeriod(period);
   ITavrixPbpGameData& game = ITavrixPbpGameData::Get();
+  // Most plays change nobody's time: a value the row holds already is not
+  // written again.
+  const auto write = [&game](const char* column, const TPlrID& player, int32_t value) {
+    int32_t held = 0;
+    if (!game.GetHeldStat(column, player, held) || held != value) game.SetStat(column, player, value);
+  };
   for (const std::vector<Player>* list : {&sheet.m_home, &sheet.m_visitor})
     for (const Player& entry : *list) {
       const TPlrID player(entry.m_nPlrID);
-      game.SetStat("MINUTES", player, entry.m_nGoalkeeperSeconds);
-      game.SetStat("MINUTES_NGL", player, entry.m_nFieldSeconds / 60);
-      game.SetStat("PLAYED", player, 1);
-      if (entry.m_nGoalkeeperSeconds > 0) game.SetStat("PLAYED_GL", player, 1);
+      write("MINUTES", player, entry.m_nGoalkeeperSeconds);
+      write("MINUTES_NGL", player, entry.m_nFieldSeconds / 60);
+      write("PLAYED", player, 1);
+      if (entry.m_nGoalkeeperSeconds > 0) write("PLAYED_GL", player, 1);
     }
   tables.SetOpenPeriod(saved);
 }

@@ -108,6 +108,7 @@ int CVXSocPlaybyPlayMediator::AddSegment(CTavrixSegment* segment) {
     return 0;
   }
   CTavrixEntryWrites writes(*this, kPlayNotEntered, play);
+  CVXSocEvent* opened = nullptr;  // the event the play opens, saved with it
   const bool newPlaysEvent = !GetCurrentEvent() || !GetCurrentEvent()->CanAcceptPlays();
   const bool lineupOrSubstitution = play->IsNormalSub();
   if (lineupOrSubstitution) {
@@ -124,9 +125,16 @@ int CVXSocPlaybyPlayMediator::AddSegment(CTavrixSegment* segment) {
     if (!AddSubstitutionPlay(play)) return 0;
   } else {
     int eventAdded = 1;
+    // The play's own save below writes the event it opens as well.
+    const auto addEventForPlay = [this, &opened](CVXSocEvent* event) {
+      IQelLibEditableObjectDocument::CHeldSaves held(GetDocument());
+      const int added = AddEvent(event);
+      if (added) opened = event;
+      return added;
+    };
     switch (play->GetPlayType()) {
       case SOC_PLAY_END_OF_PERIOD:
-        eventAdded = AddEvent(new CVXSocEvent(kEventEndOfPeriod, kGroupEnds, GActiveTeam::GetHomeTMID()));
+        eventAdded = addEventForPlay(new CVXSocEvent(kEventEndOfPeriod, kGroupEnds, GActiveTeam::GetHomeTMID()));
         ClearInGameLists();
         break;
       case SOC_PLAY_END_OF_COMPETITION:
@@ -134,10 +142,11 @@ int CVXSocPlaybyPlayMediator::AddSegment(CTavrixSegment* segment) {
         if (ITavrixPlayEntryBar* keypad = GetDialog()) keypad->StartNextPlay(play);
         break;
       case SOC_PLAY_TIMEOUT:
-        eventAdded = AddEvent(new CVXSocEvent(kEventTimeOut, kGroupTimeouts, play->GetTMID()));
+        eventAdded = addEventForPlay(new CVXSocEvent(kEventTimeOut, kGroupTimeouts, play->GetTMID()));
         break;
       default:
-        if (newPlaysEvent) eventAdded = AddEvent(new CVXSocEvent(kEventStartOfPlay, kGroupPlays, play->GetTMID()));
+        if (newPlaysEvent)
+          eventAdded = addEventForPlay(new CVXSocEvent(kEventStartOfPlay, kGroupPlays, play->GetTMID()));
         break;
     }
     if (!eventAdded) {
@@ -154,7 +163,10 @@ int CVXSocPlaybyPlayMediator::AddSegment(CTavrixSegment* segment) {
       // A play the event refused, or whose save failed, is not in the tree;
       // one in the tree that could not be saved (no file) stays there.
       SetCurrentSegment(nullptr);
-      if (!play->GetParent()) delete play;
+      if (!play->GetParent()) {
+        delete play;
+        SettleEventOfRefusedPlay(opened);
+      }
       return 0;
     }
     play->SetStats(1);
@@ -170,6 +182,21 @@ int CVXSocPlaybyPlayMediator::AddSegment(CTavrixSegment* segment) {
   if (shot.HasPosition()) RefreshField();
   SetActiveTeam(GActiveTeam::GetActiveTMID());
   return 1;
+}
+
+void CVXSocPlaybyPlayMediator::SettleEventOfRefusedPlay(CTavrixEvent* event) {
+  CTavrixPbpDoc* document = GetDocument();
+  ITavrixPbpEditor* editor = GetEditor();
+  if (!event || !document || !editor) return;
+  if (!document->WriteFailed()) {
+    // The event refused the play: it is saved alone, as it would have been.
+    document->SaveDocument();
+    return;
+  }
+  // The write failed: the event goes with the play, so the tree matches the file kept.
+  IQelLibEditableObjectDocument::CHeldSaves held(document);
+  editor->DeleteObject(event, 0);
+  ResetPointers();
 }
 
 int CVXSocPlaybyPlayMediator::EndCompetition(CVXSocSegment* play) {

@@ -160,6 +160,10 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
   // Ends the game with an end-of-game event; offers to remove an empty
   // period. The result of adding the event.
   int EndCompetition(CVXSocSegment* play);
+  // After the play an event was opened for was not taken into the tree: the
+  // event, whose save waited for the play's, is saved now, or, when the
+  // play's write failed, leaves the tree as well.
+  void SettleEventOfRefusedPlay(CTavrixEvent* event);
   // The event's counters after it in the bar; with `refreshLists` the
   // in-game lists from it too.
   void ShowEventCounters(CTavrixEvent* event, bool refreshLists);

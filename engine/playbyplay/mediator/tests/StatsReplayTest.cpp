@@ -164,5 +164,15 @@ TEST_F(StatsReplayTest, RebuildCompSavesTheDocumentOnceAfterTheReplay) {
   EXPECT_EQ(play->GetPlayer(1).GetValue(), 77u);
 }
 
+TEST_F(StatsReplayTest, RebuildCompLeavesAFileItDidNotChange) {
+  AddGame();
+  m_document.OnSaveDocument(PbpPath());
+  const std::string digest = m_document.GetFileDigest();
+  CFileSaves saves(PbpPath());
+  m_mediator.RebuildComp(1);
+  EXPECT_EQ(saves.Count(), 0);
+  EXPECT_EQ(m_document.DigestOfContents(), digest);
+}
+
 }  // namespace
 }  // namespace mediator_testing

@@ -107,6 +107,33 @@ TEST_F(CVXSocDocumentParserTest, ChangeOfPositionToGoal) {
   EXPECT_EQ(Values("PLAYED_GL")[kBack], 1);
 }
 
+TEST_F(CVXSocDocumentParserTest, WritesOnlyTheTimesThatChanged) {
+  m_data.m_bHoldsValues = true;
+  CVXSocPeriod* half = AddHalf();
+  m_parser.ComputeTimes(1200, 1);
+  EXPECT_EQ(m_data.m_writes.size(), 11u) << "every column of every player the first time";
+
+  m_data.m_writes.clear();
+  m_parser.ComputeTimes(1200, 1);
+  EXPECT_TRUE(m_data.m_writes.empty()) << "nothing changed";
+
+  // A substitution at 20:00 and the clock on to 25:00: the keepers' seconds
+  // and the field minutes move, PLAYED and PLAYED_GL stay.
+  Substitute(half, kSub, kBack, 1200);
+  m_parser.ComputeTimes(1500, 1);
+  using W = CGameDataDouble::SWrite;
+  EXPECT_EQ(m_data.m_writes, (std::vector<W>{{"MINUTES", kKeeper, 1500, false},
+                                             {"MINUTES", kSub, 0, false},
+                                             {"MINUTES_NGL", kSub, 5, false},
+                                             {"PLAYED", kSub, 1, false},
+                                             {"MINUTES", kVisitorKeeper, 1500, false}}));
+  // What is held is what writing every value again leaves.
+  const std::map<std::pair<std::string, uint32_t>, int32_t> held = m_data.m_held;
+  m_data.m_bHoldsValues = false;
+  m_parser.ComputeTimes(1500, 1);
+  EXPECT_EQ(m_data.m_held, held);
+}
+
 TEST_F(CVXSocDocumentParserTest, FieldMinutesAreTruncated) {
   CVXSocPeriod* half = AddHalf();
   Substitute(half, kSub, kBack, 899);

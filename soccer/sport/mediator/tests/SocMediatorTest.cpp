@@ -297,6 +297,25 @@ TEST_F(RebuildSaveTest, ARebuildWhoseCommitFailsLeavesTheFileAsItWas) {
   }
 }
 
+TEST_F(SocMediatorTest, APlayThatOpensAnEventSavesTheFileOnce) {
+  ASSERT_TRUE(EnterBothStarters(2));
+  struct Case {
+    const char* name;
+    int32_t type;
+    int32_t subtype;
+  } const cases[] = {{"a foul opening the plays", SOC_PLAY_FOUL, SOC_SUB_NONE},
+                     {"a foul in the same event", SOC_PLAY_FOUL, SOC_SUB_NONE},
+                     {"a time-out", SOC_PLAY_TIMEOUT, SOC_SUB_NONE},
+                     {"a foul opening the plays again", SOC_PLAY_FOUL, SOC_SUB_NONE}};
+  int32_t seconds = 600;
+  for (const Case& c : cases) {
+    CFileSaves saves(PbpFile(m_comp));
+    ASSERT_TRUE(EnterPlay(c.type, c.subtype, {m_homePlayers[1]}, seconds += 60)) << c.name;
+    EXPECT_EQ(saves.Count(), 1) << c.name;
+    EXPECT_EQ(FileTree(), LiveTree()) << c.name;
+  }
+}
+
 TEST_F(SocMediatorTest, ALineupOrSubstitutionPlayOpensTheDialogOnce) {
   ASSERT_TRUE(EnterBothStarters(2));
   ASSERT_TRUE(EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homePlayers[1]}, 600));
