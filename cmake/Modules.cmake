@@ -54,7 +54,11 @@ function(vx_module name)
     # Linked at the end (vx_link_tests), when every module is declared.
     set_property(TARGET ${name}_tests PROPERTY VX_TEST_MODULES ${name} ${M_TEST_DEPS})
     set_property(GLOBAL APPEND PROPERTY VX_TEST_TARGETS ${name}_tests)
-    vx_add_gtests(${name}_tests)
+    if(M_QT)
+      vx_add_gtests(${name}_tests window)
+    else()
+      vx_add_gtests(${name}_tests)
+    endif()
   endif()
 endfunction()
 
@@ -63,13 +67,20 @@ endfunction()
 # in random order (<target>.shuffled, label "shuffled"), so that state one
 # case leaves behind shows in another. A test that hangs fails after the
 # time-out: 120 s for one case; a whole program's run, which takes as long as
-# all its cases together, gets 600 s.
+# all its cases together, gets 600 s. The cases carry the label given (window
+# for the tests of Qt modules, scenario for those of tests/scenarios, which
+# sets VX_TEST_LABEL), so that a release build can run them alone.
 set(VX_TEST_TIMEOUT 120)
 set(VX_PROGRAM_TIMEOUT 600)
 function(vx_add_gtests target)
+  set(label ${VX_TEST_LABEL} ${ARGN})
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VX_TEST_TIMEOUT})
+  if(label)
+    list(GET label 0 label)
+    list(APPEND properties LABELS ${label})
+  endif()
   target_link_libraries(${target} PRIVATE GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VX_TEST_TIMEOUT})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
   add_test(NAME ${target}.shuffled COMMAND ${target} --gtest_shuffle)
   set_tests_properties(${target}.shuffled PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VX_PROGRAM_TIMEOUT} LABELS shuffled)

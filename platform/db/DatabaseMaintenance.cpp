@@ -128,6 +128,22 @@ bool DatabaseMaintenance::CheckIntegrity(const std::string& path, StringArray& p
   return problems.empty();
 }
 
+bool DatabaseMaintenance::HoldsWholeDatabases(const std::filesystem::path& folder) {
+  bool any = false;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (!EqualsNoCase(it->path().extension().string(), ".mdb") || !it->is_regular_file(error)) continue;
+    StringArray problems;
+    try {
+      if (!CheckIntegrity(it->path().string(), problems)) return false;
+    } catch (const CException&) {
+      return false;
+    }
+    any = true;
+  }
+  return any && !error;
+}
+
 void DatabaseMaintenance::BackupDatabase(const std::string& source, const std::string& target) {
   RequireFile(source);
   const std::string work = target + ".backup";

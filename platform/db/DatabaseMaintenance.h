@@ -22,6 +22,9 @@ class DatabaseMaintenance {
   // True when the file passes the integrity check; otherwise `problems`
   // holds what the check found.
   static bool CheckIntegrity(const std::string& path, StringArray& problems);
+  // True when the folder holds at least one database file (".mdb") and
+  // every one opens and passes the integrity check.
+  static bool HoldsWholeDatabases(const std::filesystem::path& folder);
   // Copies the database, also while others have it open and write to it,
   // to `target`, which is replaced as a whole; the copy is on disk when this
   // returns.

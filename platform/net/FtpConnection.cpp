@@ -10,6 +10,7 @@
 #include "platform/archive/AtomicFile.h"
 #include "platform/error/Exception.h"
 #include "platform/net/CurlUrl.h"
+#include "platform/net/TransferRunner.h"
 #include "platform/sys/SystemError.h"
 #include "platform/text/Text.h"
 
@@ -120,9 +121,12 @@ bool CFtpConnection::Perform(const std::string& address, const std::function<boo
       curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, kResponseTimeoutS) == CURLE_OK &&
       curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK &&
       curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallTimeS) == CURLE_OK &&
-      curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_pCurl->m_error) == CURLE_OK && setup(curl);
+      curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_pCurl->m_error) == CURLE_OK && SetTransferCancellable(curl) &&
+      setup(curl);
   if (!ready) return Fail("The transfer could not be prepared.");
-  const CURLcode result = curl_easy_perform(curl);
+  // Off the window's thread, and ended when the user cancels it.
+  CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+  RunTransfer("Waiting for the FTP server...", [&] { result = curl_easy_perform(curl); });
   curl_slist_free_all(m_pCurl->m_pQuote);
   m_pCurl->m_pQuote = nullptr;
   if (result != CURLE_OK) return Fail(m_pCurl->m_error[0] ? m_pCurl->m_error : curl_easy_strerror(result));

@@ -5,6 +5,9 @@
 // end a record or split it; a goal, card or kick whose player is on neither
 // roster is left out and noted for the import's message.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 #include "engine/foundation/lists/IdLists.h"
 #include "platform/text/Text.h"
@@ -26,11 +29,23 @@ std::string WithoutMinus(std::string text) {
   return text;
 }
 
-// Goalkeeper minutes as seconds: "m:s" or a plain number of minutes.
+// The value cut to the range of a LONG column.
+int32_t Saturated(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+// A number of the file as atoi reads it (leading blanks, a sign, digits),
+// cut to a LONG column's range however many digits it has.
+int32_t Number(const std::string& text) { return Saturated(std::strtoll(text.c_str(), nullptr, 10)); }
+
+// Goalkeeper minutes as seconds: "m:s" or a plain number of minutes; a time
+// too long for the column is stored as its largest value.
 int32_t GoalieSeconds(const std::string& text) {
   const size_t colon = text.find(':');
-  if (colon == std::string::npos) return platform::AtoI(text) * 60;
-  return platform::AtoI(text.substr(0, colon)) * 60 + platform::AtoI(text.substr(colon + 1));
+  const int64_t minutes = Number(text.substr(0, colon));
+  const int64_t seconds = colon == std::string::npos ? 0 : Number(text.substr(colon + 1));
+  return Saturated(minutes * 60 + seconds);
 }
 
 }  // namespace
@@ -105,11 +120,11 @@ std::string CVXSocImportExportFile::BuildSogamePeriodTotals(int team) {
 }
 
 std::string CVXSocImportExportFile::SumLinePeriods(int team, const std::string& attribute) const {
-  int32_t sum = 0;
+  int64_t sum = 0;
   if (const auto periods = LinePeriods(team)) {
-    for (const platform::CXmlNode& period : *periods) sum += platform::AtoI(Attribute(period, attribute, "0"));
+    for (const platform::CXmlNode& period : *periods) sum += Number(Attribute(period, attribute, "0"));
   }
-  return std::to_string(sum);
+  return std::to_string(Saturated(sum));
 }
 
 std::string CVXSocImportExportFile::SumLineScoreCorners(int team) const { return SumLinePeriods(team, "corners"); }
@@ -123,8 +138,8 @@ std::string CVXSocImportExportFile::BuildSogameStatGroup(platform::CXmlNode play
   int32_t shotsOnGoal = 0;
   for (const std::string& name : names) {
     std::string value = element ? Attribute(element, name, "0") : "0";
-    if (group == "shots" && name == "sog") shotsOnGoal = platform::AtoI(value);
-    if (group == "shots" && name == "sh") value = std::to_string(std::max(platform::AtoI(value) - shotsOnGoal, 0));
+    if (group == "shots" && name == "sog") shotsOnGoal = Number(value);
+    if (group == "shots" && name == "sh") value = std::to_string(Saturated(std::max<int64_t>(int64_t{Number(value)} - shotsOnGoal, 0)));
     if (group == "goalie" && name == "minutes") value = std::to_string(GoalieSeconds(value));
     if (group == "goalie" && (name == "win" || name == "loss" || name == "tie")) value = value != "0" ? "1" : "0";
     values += Value(value);

@@ -37,6 +37,12 @@ bool CanCreateFileAt(const std::string& name) {
   return true;
 }
 
+// A prefix names files in the chosen folder only: no folder of its own, no
+// way up out of it.
+bool StaysInFolder(const std::string& prefix) {
+  return prefix.find_first_of("/\\") == std::string::npos && prefix.find("..") == std::string::npos;
+}
+
 bool Written(const std::string& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);
@@ -108,7 +114,7 @@ int CTavrixExportPackage::Export(const SChoices& choices,
   const std::string prefix = platform::Trim(choices.m_sPrefix);
   if (prefix.empty()) return Refuse("Please enter a filename.", kPrefix, focus);
   const std::string name = location + prefix;
-  if (!CanCreateFileAt(name)) return Refuse("Invalid path and filename combination.", kNoFocus, focus);
+  if (!StaysInFolder(prefix) || !CanCreateFileAt(name)) return Refuse("Invalid path and filename combination.", kNoFocus, focus);
 
   if (choices.m_bReports && writeReports) writeReports(location, prefix);
   const auto failed = [](const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include "platform/net/CurlSession.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "platform/net/TransferRunner.h"
 #include "platform/text/Text.h"
 
 namespace {
@@ -15,9 +16,11 @@ namespace {
 constexpr long kConnectTimeoutMs = 10000;
 constexpr long kDefaultRequestTimeoutMs = 120000;
 constexpr long kMaxRedirects = 5;
+constexpr char kIsapiWaiting[] = "Waiting for the server...";
 long g_requestTimeoutMs = kDefaultRequestTimeoutMs;
 
-// The reply as it arrives; a reply growing past the limit ends the transfer.
+// The reply as it arrives; a reply growing past the limit (the same for GET
+// and POST) ends the transfer.
 struct SReplySink {
   std::string m_text;
   size_t m_limit = std::string::npos;
@@ -42,13 +45,15 @@ bool SetRequestRules(CURL* handle, const std::string& address, const std::string
          curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, g_requestTimeoutMs) == CURLE_OK &&
          curl_easy_setopt(handle, CURLOPT_USERAGENT, agent.c_str()) == CURLE_OK &&
          curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendReply) == CURLE_OK &&
-         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply) == CURLE_OK;
+         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply) == CURLE_OK && platform::SetTransferCancellable(handle);
 }
 
-// Sends the prepared request: the reply, or the error text of a failed
-// request or an error status.
+// Sends the prepared request off the window's thread: the reply, or the
+// error text of a failed or cancelled request or an error status.
 std::string Perform(CURL* handle, SReplySink& reply) {
-  if (curl_easy_perform(handle) != CURLE_OK) return kIsapiRequestFailed;
+  CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+  if (!platform::RunTransfer(kIsapiWaiting, [&] { result = curl_easy_perform(handle); }) || result != CURLE_OK)
+    return kIsapiRequestFailed;
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
   if (status >= 400) return platform::Format("Error: the service answered HTTP %ld.", status);
@@ -104,6 +109,7 @@ std::string SendIsapiPost(const std::string& address, const std::string& command
   if (!curl) return kIsapiRequestFailed;
   const std::string form = BuildIsapiForm(command, fields);
   SReplySink reply;
+  reply.m_limit = kIsapiMaxGetReplyBytes;
   platform::CHeaderList headers;
   // The body goes at once, without waiting for a "100 Continue" first.
   bool ready = headers.Append("Content-Type: application/x-www-form-urlencoded") && headers.Append("Expect:");

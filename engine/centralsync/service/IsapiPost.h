@@ -20,7 +20,8 @@ inline constexpr char kIsapiRequestFailed[] = "Error: Function OpenRequest() fai
 // The verbs of SendIsapiPost.
 inline constexpr int kIsapiVerbPost = 0;
 inline constexpr int kIsapiVerbGet = 1;
-// A GET whose reply grows past this many bytes fails with kIsapiRequestFailed.
+// A reply (GET or POST) that grows past this many bytes fails with
+// kIsapiRequestFailed.
 inline constexpr size_t kIsapiMaxGetReplyBytes = 16u << 20;
 
 // Form encoding (application/x-www-form-urlencoded): letters, digits and

@@ -4,6 +4,7 @@
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/foundation/app/ExceptionMessage.h"
+#include "platform/ui/Prompt.h"
 
 CTavrixPlayWrites::CTavrixPlayWrites()
     : m_transaction(GTavrixActiveCompClient::GetActiveComp()->BeginPlayWrites()),
@@ -17,15 +18,27 @@ CTavrixPlayWrites::~CTavrixPlayWrites() {
 
 int CTavrixPlayWrites::Commit(std::string* failure) {
   if (m_committed) return *m_committed;
+  if (m_failedWrites.Failed()) {
+    Rollback();
+    if (!m_failedWrites.TakeMessage()) return 0;
+    if (failure)
+      *failure = m_failedWrites.FirstReason();
+    else
+      platform::ShowMessage(m_failedWrites.FirstReason(), {}, platform::MB_OK);
+    return 0;
+  }
   m_committed = 1;
   if (!m_transaction) return 1;
   try {
     m_transaction->Commit();
   } catch (const platform::CException& e) {
+    // Shown here: the scope would gather it.
+    std::string why;
+    BuildExceptionMessage(e, why, nullptr);
     if (failure)
-      BuildExceptionMessage(e, *failure, nullptr);
+      *failure = why;
     else
-      ShowExceptionMessage(e);
+      platform::ShowMessage(why, {}, platform::MB_OK);
     m_committed = 0;
   }
   // Rolls back what a failed commit left open.

@@ -5,13 +5,17 @@
 // rolled back, silently, when it ends because an exception unwinds it, so a
 // play that stops half-way leaves nothing of itself. A commit that fails is
 // shown and rolls the play's writes back, so no transaction is left open for
-// later plays. Imports and other bulk writes use platform::CTransaction,
-// which keeps nothing unless committed.
+// later plays. A write inside the scope that fails (a caught database error,
+// which is then not shown) fails the scope as a failed commit does: its
+// writes are rolled back and the first failure is shown once. Imports and
+// other bulk writes use platform::CTransaction, which keeps nothing unless
+// committed.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "engine/foundation/app/FailedWrites.h"
 #include "platform/db/Transaction.h"
 
 class CTavrixPlayWrites {
@@ -23,8 +27,9 @@ class CTavrixPlayWrites {
 
   // Ends the scope's transaction now: 1 when the writes are kept (committed,
   // or written outside a transaction because none could be begun), 0 when
-  // the commit failed (the writes are rolled back). The failure is shown,
-  // or with `failure` given put there for the caller to show. A nested
+  // a write or the commit failed (the writes are rolled back). The failure
+  // is shown, or with `failure` given put there for the caller to show;
+  // a failure that a nested scope already gave is not given again. A nested
   // scope answers for its own part only: its outer scope commits later.
   // Later calls give the first answer again.
   int Commit(std::string* failure = nullptr);
@@ -33,7 +38,10 @@ class CTavrixPlayWrites {
   void Rollback();
 
  private:
+  // Begun before the failures are gathered: a transaction that cannot be
+  // begun is shown, and the writes go without one.
   std::optional<platform::CTransaction> m_transaction;
+  CTavrixFailedWrites m_failedWrites;
   std::optional<int> m_committed;
   // Exceptions in flight when the scope began: more at its end means that
   // one unwinds it.

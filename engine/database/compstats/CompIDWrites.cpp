@@ -5,8 +5,9 @@
 #include "engine/database/activecomp/PbpDigests.h"
 #include "engine/database/compstats/CompStatsRec.h"
 #include "engine/database/compstats/SeasonTransaction.h"
-#include "engine/foundation/app/ExceptionMessage.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/foundation/app/ExceptionMessage.h"
+#include "engine/foundation/app/FailedWrites.h"
 #include "engine/foundation/files/FileManager.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/types/CompID.h"
@@ -50,9 +51,20 @@ int TCompID::ChangeEntryMode(eEntryMode mode) const {
   const uint8_t current = record->GetEntryMode();
   if (current == mode) return 1;
   const bool toBoxScore = mode == EM_BOX_GAME_TOTALS || mode == EM_BOX_BY_PERIOD;
+  const bool openGame = IsOpenGame(*this);
+  const bool compOpen = GTavrixActiveCompClient::IsCompOpen();
+  const int32_t openPeriod = compOpen ? GTavrixActiveCompClient::GetOpenPeriod() : 0;
   bool dropPlaybyPlay = false;
-  int saved = 0;
+  // Rolled back whole: the season keeps the old mode, the game its file and
+  // the open game its period. A record that was not saved has said why.
+  const auto notChanged = [&](const std::string& why) {
+    if (compOpen) GTavrixActiveCompClient::SetOpenPeriod(openPeriod);
+    if (!why.empty()) platform::ShowMessage("The entry mode was not changed.\n" + why);
+    return 0;
+  };
   try {
+    // A write that fails on the way fails the change as a whole.
+    CTavrixFailedWrites failedWrites;
     CTavrixSeasonTransaction transaction;
     if (record->GetStatus() == CS_NOT_STARTED) {
       if (current == EM_BOX_GAME_TOTALS) {
@@ -62,7 +74,7 @@ int TCompID::ChangeEntryMode(eEntryMode mode) const {
         record->MoveStatsToFirstPeriod();
       }
       if (toBoxScore) record->AddPeriodRecs();
-      if (IsOpenGame(*this)) GTavrixActiveCompClient::SetOpenPeriod(1);
+      if (openGame) GTavrixActiveCompClient::SetOpenPeriod(1);
     } else {
       if (mode > current) return 0;
       if (mode == EM_BOX_GAME_TOTALS) {
@@ -80,21 +92,21 @@ int TCompID::ChangeEntryMode(eEntryMode mode) const {
       }
     }
     record->SetEntryMode(static_cast<uint8_t>(mode));
-    saved = record->SetRecord();
-    if (!saved) return 0;
+    const int saved = record->SetRecord();
+    if (failedWrites.Failed() && failedWrites.TakeMessage()) return notChanged(failedWrites.FirstReason());
+    if (failedWrites.Failed()) return notChanged({});
+    if (!saved) return notChanged({});
     transaction.Commit();
   } catch (const platform::CException& error) {
-    // Rolled back whole: the season keeps the old mode, the game its file.
     std::string why;
     BuildExceptionMessage(error, why, nullptr);
-    platform::ShowMessage("The entry mode was not changed.\n" + why);
-    return 0;
+    return notChanged(why);
   }
   // The file goes only once the season holds the new mode, so a failed
   // change never loses the game's play by play.
   if (dropPlaybyPlay) DeletePlaybyPlayFile(*this);
-  if (IsOpenGame(*this)) GTavrixActiveCompClient::RequeryActiveRecordsets();
-  return saved;
+  if (openGame) GTavrixActiveCompClient::RequeryActiveRecordsets();
+  return 1;
 }
 
 int TCompID::DeleteStats() const {

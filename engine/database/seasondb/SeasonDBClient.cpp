@@ -2,6 +2,7 @@
 
 #include "engine/database/seasondb/DlgSeasons.h"
 #include "engine/foundation/files/FolderSwap.h"
+#include "platform/db/DatabaseMaintenance.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/archive/SaveLeftovers.h"
 #include "platform/db/DaoError.h"
@@ -33,8 +34,9 @@ void GTavrixSeasonDBClient::OpenSeason(const std::string& season, const std::fil
   // A name that would lead out of the folder names no season file.
   const std::filesystem::path relative = GTavrixNameGenerator::GetSeasonDB(season);
   if (relative.empty()) platform::ThrowDaoError(platform::kDaoFileNotFound, season);
-  // A restore that an ended process cut short may have left the folder aside.
-  CTavrixFolderSwap::RecoverInterrupted(folder / season);
+  // A restore that an ended process cut short may have left the folder
+  // aside, or copies beside a folder that is whole again.
+  CTavrixFolderSwap::RecoverInterrupted(folder / season, &platform::DatabaseMaintenance::HoldsWholeDatabases);
   const std::filesystem::path file = folder / relative;
   platform::RemoveSaveLeftovers(file.parent_path());
   CTavrixDlgSeasons::RecoverInterruptedUpdate(file);

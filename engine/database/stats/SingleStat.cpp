@@ -3,6 +3,7 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/records/ChangeCodes.h"
 #include "engine/foundation/app/ExceptionMessage.h"
+#include "engine/foundation/app/FailedWrites.h"
 #include "engine/foundation/types/CompID.h"
 #include "platform/db/DaoError.h"
 #include "platform/text/Text.h"
@@ -85,17 +86,19 @@ int ITavrixDBSingleStat::Write(CTavrixDBRecordset& recordset, CTavrixDBRecordset
   } catch (const platform::CException& error) {
     Abandon(recordset);
     const bool conversion = platform::IsDaoError(error, platform::kDaoConversion);
+    std::string text;
     if (write.eKind == SWrite::kAdd && newSeasonMessage && platform::IsDaoError(error, platform::kDaoItemNotFound)) {
-      platform::ShowMessage(kNewSeason, {}, platform::MB_OK);
+      text = kNewSeason;
     } else if (write.eKind == SWrite::kSet && conversion) {
-      platform::ShowMessage(platform::Format("Cannot set the value '%d' to the database.", write.nNumber), {},
-                            platform::MB_OK);
+      text = platform::Format("Cannot set the value '%d' to the database.", write.nNumber);
     } else if (write.eKind == SWrite::kText && conversion) {
-      platform::ShowMessage(platform::Format("Cannot set the value '%s' to the database.", write.pText->c_str()), {},
-                            platform::MB_OK);
+      text = platform::Format("Cannot set the value '%s' to the database.", write.pText->c_str());
     } else {
       ShowExceptionMessage(error);
+      return 0;
     }
+    // Inside an entry the failed write fails the entry, which says why.
+    if (!CTavrixFailedWrites::Take(text)) platform::ShowMessage(text, {}, platform::MB_OK);
     return 0;
   }
 }

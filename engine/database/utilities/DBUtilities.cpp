@@ -113,17 +113,35 @@ int CTavrixDBUtilities::CopyLiveFiles(const std::string& season, const fs::path&
 
 bool CTavrixDBUtilities::NamesNoSeason(const std::string& season) {
   // The empty name would be the common data folder itself.
-  return season.empty() || (!IsSystemData(season) && LiveFolder(season).empty());
+  if (season.empty() || (!IsSystemData(season) && LiveFolder(season).empty())) return true;
+  if (IsSystemData(season)) return false;
+  // A season whose folder is the backups' own, or whose backup would be the
+  // system data's, would overwrite backups.
+  if (season == kSystemFolder || LiveFolder(season) == DefaultRoot()) {
+    platform::ShowMessage("The season \"" + season + "\" can not be backed up or restored: the backups use its name.");
+    return true;
+  }
+  return false;
+}
+
+bool CTavrixDBUtilities::IsMissing(const fs::path& database) {
+  std::error_code error;
+  if (fs::is_regular_file(database, error)) return false;
+  // As the copy of a missing database would say.
+  platform::ShowMessage("Backup Error!  Unable To Copy File: " + database.filename().string() + "\n");
+  return true;
 }
 
 void CTavrixDBUtilities::RecoverFolders(const std::string& season, const std::string& target) {
-  if (!IsSystemData(season)) CTavrixFolderSwap::RecoverInterrupted(LiveFolder(season));
-  CTavrixFolderSwap::RecoverInterrupted(BackupFolder(season, target));
-  CTavrixFolderSwap::RecoverInterrupted(SafetyFolder());
+  const auto whole = &platform::DatabaseMaintenance::HoldsWholeDatabases;
+  if (!IsSystemData(season)) CTavrixFolderSwap::RecoverInterrupted(LiveFolder(season), whole);
+  CTavrixFolderSwap::RecoverInterrupted(BackupFolder(season, target), whole);
+  CTavrixFolderSwap::RecoverInterrupted(SafetyFolder(), whole);
 }
 
 int CTavrixDBUtilities::Backup(const std::string& season, const std::string& target) {
   if (NamesNoSeason(season)) return 0;
+  if (!IsSystemData(season) && IsMissing(GTavrixNameGenerator::GetSeasonDBPath(season))) return 0;
   if (target.empty()) EnsureFolder(DefaultRoot());
   RecoverFolders(season, target);
   const fs::path destination = BackupFolder(season, target);
@@ -250,6 +268,8 @@ int CTavrixDBUtilities::RestoreSystemData(const std::string& season, const std::
 
 int CTavrixDBUtilities::Restore(const std::string& season, const std::string& target) {
   if (NamesNoSeason(season)) return 0;
+  RecoverFolders(season, target);
+  if (!IsSystemData(season) && IsMissing(BackupDatabase(season, target))) return 0;
   const bool open = IsSystemData(season) || platform::EqualsNoCase(GTavrixSeasonDBClient::GetOpenSeasonName(), season);
   const std::string question = open ? std::string("The Database is Currently Open!") + kRestoreQuestion
                                     : "The Last Backup Occurred On " + GetBackupDate(season, target) + kRestoreQuestion;
@@ -257,7 +277,6 @@ int CTavrixDBUtilities::Restore(const std::string& season, const std::string& ta
       platform::IDYES) return 0;
 
   const bool reopen = CloseIfOpen(season);
-  RecoverFolders(season, target);
   int result = 0;
   // Without a copy of the current files a failed restore could lose them.
   if (!MakeSafetyCopy(season)) {

@@ -10,7 +10,9 @@
 // safety copy and a restored season are each written into a new folder beside
 // their place and take it at once (CTavrixFolderSwap), so a crash leaves the
 // previous folder or the new one, whole. The empty season name is refused
-// everywhere: it would name the common data folder.
+// everywhere: it would name the common data folder; so are "System" (the
+// system data's backup folder) and a season whose folder is the backups'
+// root. Backup needs the season's database, Restore the backup's.
 #pragma once
 
 #include <cstdint>
@@ -65,8 +67,12 @@ class CTavrixDBUtilities {
   // Copies the live files of the season into the folder; for the system
   // data unless `whole`, databases or settings are enough.
   static int CopyLiveFiles(const std::string& season, const std::filesystem::path& target, bool whole);
-  // True for a name that stands for no season.
+  // True for a name that stands for no season, or for one whose folders
+  // are the backups' own (said why).
   static bool NamesNoSeason(const std::string& season);
+  // True, after saying so, when the database to copy is not there: the
+  // season or its backup does not exist.
+  static bool IsMissing(const std::filesystem::path& database);
   // Puts back the season's, its backup's and the safety copy's folders when
   // an ended process left them aside.
   static void RecoverFolders(const std::string& season, const std::string& target);

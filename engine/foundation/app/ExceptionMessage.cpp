@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/foundation/app/FailedWrites.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 
@@ -109,8 +110,11 @@ void BuildExceptionMessage(const CException& exception, std::string& text,
 }
 
 // The help context has no help system to open here; only the text is shown.
+// A database error inside a unit of work that gathers its failures fails
+// that unit, which says why once.
 void ShowExceptionMessage(const CException& exception) {
   std::string text;
   BuildExceptionMessage(exception, text, nullptr);
+  if (exception.GetKind() == CException::Kind::Dao && CTavrixFailedWrites::Take(text)) return;
   platform::ShowMessage(text, {}, platform::MB_OK);
 }

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -47,15 +48,20 @@ void RemoveAll(const fs::path& path) {
 
 bool ProcessLives(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
-// The name of the folder that an entry ".<name>.old<pid>" holds aside, when
-// the process of that number has ended; empty otherwise.
-std::string EndedAsideOf(const std::string& entry) {
-  const size_t mark = entry.rfind(kAsideMark);
-  if (entry.size() < 2 || entry[0] != '.' || mark == std::string::npos || mark < 2) return {};
-  const std::string digits = entry.substr(mark + sizeof kAsideMark - 1);
-  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return {};
-  if (ProcessLives(static_cast<pid_t>(std::atoi(digits.c_str())))) return {};
-  return entry.substr(1, mark - 1);
+// The name of the folder that an entry ".<name>.new<pid>" or
+// ".<name>.old<pid>" stands beside, when the process of that number has
+// ended; empty otherwise. `aside` tells which of the two it is.
+std::string EndedLeftoverOf(const std::string& entry, bool* aside = nullptr) {
+  for (const char* mark : {kAsideMark, kNewMark}) {
+    const size_t at = entry.rfind(mark);
+    if (entry.size() < 2 || entry[0] != '.' || at == std::string::npos || at < 2) continue;
+    const std::string digits = entry.substr(at + sizeof kAsideMark - 1);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (ProcessLives(static_cast<pid_t>(std::atoi(digits.c_str())))) return {};
+    if (aside) *aside = mark == kAsideMark;
+    return entry.substr(1, at - 1);
+  }
+  return {};
 }
 
 }  // namespace
@@ -107,25 +113,38 @@ bool CTavrixFolderSwap::Commit() {
   return true;
 }
 
-void CTavrixFolderSwap::RecoverInterrupted(const fs::path& target) {
+void CTavrixFolderSwap::RecoverInterrupted(const fs::path& target, const WholeCheck& whole) {
   const fs::path folder = WithoutSeparator(target);
-  std::error_code error;
-  if (folder.empty() || fs::exists(fs::symlink_status(folder, error))) return;
+  if (folder.empty()) return;
   const std::string name = folder.filename().string();
+  std::vector<fs::path> asides, news;
+  std::error_code error;
   for (fs::directory_iterator it(ParentOf(folder), error), end; !error && it != end; it.increment(error)) {
-    if (EndedAsideOf(it->path().filename().string()) != name || !it->is_directory(error)) continue;
-    if (Rename(it->path(), folder)) platform::SyncToDisk(ParentOf(folder));
-    return;
+    bool aside = false;
+    if (EndedLeftoverOf(it->path().filename().string(), &aside) != name || !it->is_directory(error)) continue;
+    (aside ? asides : news).push_back(it->path());
   }
+  if (!fs::exists(fs::symlink_status(folder, error)) && !asides.empty()) {
+    if (!Rename(asides.back(), folder)) return;
+    platform::SyncToDisk(ParentOf(folder));
+    asides.pop_back();
+  }
+  // Leftovers go only while a whole copy stands under the folder's name:
+  // a new folder never taken in, an old one whose replacement is in place.
+  if (asides.empty() && news.empty()) return;
+  if (!whole || !fs::is_directory(fs::symlink_status(folder, error)) || !whole(folder)) return;
+  for (const fs::path& leftover : asides) RemoveAll(leftover);
+  for (const fs::path& leftover : news) RemoveAll(leftover);
+  platform::SyncToDisk(ParentOf(folder));
 }
 
-void CTavrixFolderSwap::RecoverInterruptedIn(const fs::path& parent) {
+void CTavrixFolderSwap::RecoverInterruptedIn(const fs::path& parent, const WholeCheck& whole) {
   const fs::path folder = WithoutSeparator(parent);
   std::vector<std::string> names;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    std::string name = EndedAsideOf(it->path().filename().string());
-    if (!name.empty()) names.push_back(std::move(name));
+    std::string name = EndedLeftoverOf(it->path().filename().string());
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
   }
-  for (const std::string& name : names) RecoverInterrupted(folder / name);
+  for (const std::string& name : names) RecoverInterrupted(folder / name, whole);
 }

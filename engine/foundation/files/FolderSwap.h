@@ -4,10 +4,12 @@
 // flushed to disk by its writer); Commit flushes that folder, renames the old
 // one aside to ".<name>.old<pid>", renames the new one in, flushes the parent
 // folder and only then removes the old one. A crash between the two renames
-// leaves the old folder aside: RecoverInterrupted puts it back.
+// leaves the old folder aside: RecoverInterrupted puts it back, and clears
+// what killed runs left beside a folder that is whole.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 class CTavrixFolderSwap {
  public:
@@ -29,11 +31,16 @@ class CTavrixFolderSwap {
   // The names beside a target.
   static std::filesystem::path NewFolderPath(const std::filesystem::path& target);
   static std::filesystem::path AsideFolderPath(const std::filesystem::path& target);
-  // When the target is missing and a process that has ended left it aside,
-  // renames it back.
-  static void RecoverInterrupted(const std::filesystem::path& target);
-  // The same for every folder left aside in `parent`.
-  static void RecoverInterruptedIn(const std::filesystem::path& parent);
+  // Whether a folder holds a whole copy of what it should (its files open
+  // and pass their checks).
+  using WholeCheck = std::function<bool(const std::filesystem::path& folder)>;
+  // The new and aside folders of the target that processes which have ended
+  // left: when the target is missing, the one aside is renamed back; then,
+  // when `whole` says the target is whole, the others are removed. Without
+  // `whole` nothing is removed.
+  static void RecoverInterrupted(const std::filesystem::path& target, const WholeCheck& whole = {});
+  // The same for every folder in `parent` that such folders stand beside.
+  static void RecoverInterruptedIn(const std::filesystem::path& parent, const WholeCheck& whole = {});
 
  private:
   std::filesystem::path m_target;

@@ -11,6 +11,7 @@
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/files/FolderSwap.h"
+#include "platform/db/DatabaseMaintenance.h"
 #include "engine/foundation/types/JerseyNumber.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
@@ -107,8 +108,10 @@ ListEntries GetRosterEntries(uint32_t teamId, int activeOnly, int nameOrder) {
 
 platform::StringArray GetSeasonDBNames() {
   platform::StringArray seasons;
-  // A season folder that an interrupted restore left aside is listed again.
-  CTavrixFolderSwap::RecoverInterruptedIn(GTavrixNameGenerator::GetCommonTavrixAppPath());
+  // A season folder that an interrupted restore left aside is listed again,
+  // and the copies beside a whole one go.
+  CTavrixFolderSwap::RecoverInterruptedIn(GTavrixNameGenerator::GetCommonTavrixAppPath(),
+                                          &platform::DatabaseMaintenance::HoldsWholeDatabases);
   std::error_code error;
   for (const auto& folder : std::filesystem::directory_iterator(GTavrixNameGenerator::GetCommonTavrixAppPath(), error)) {
     if (!folder.is_directory(error)) continue;

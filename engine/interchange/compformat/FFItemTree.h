@@ -5,6 +5,7 @@
 // the item's section and the line.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ class CTavrixFFItemTree {
   int CheckQueryNames(const CTavrixFFItem& item) const;
   int CheckLengths() const;
   int CheckLayout() const;
+  // The rows of the game in the season's statistics tables.
+  int64_t CountGameRows(const TCompID& comp) const;
+  // The records the counts ask for, repetitions counted, are few enough for
+  // the game: each one is a query.
+  int CheckWork(const TCompID& comp) const;
   // Opens the section's record set from its direct adders when it has
   // "ADDTABLE1"; null without.
   CTavrixRecordSet* OpenSectionSet(CTavrixFFSecItem& section) const;

@@ -1,4 +1,6 @@
 // The driver that writes one competition through the item tree.
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/foundation/app/ExceptionMessage.h"
@@ -9,6 +11,7 @@
 #include "engine/interchange/compformat/FFSecItem.h"
 #include "platform/db/DaoTypes.h"
 #include "platform/error/Exception.h"
+#include "platform/text/Text.h"
 
 int CTavrixFFItemTree::CheckLayout() const {
   for (CTavrixFFItem* item : m_aItems) {
@@ -30,8 +33,62 @@ int CTavrixFFItemTree::CheckLayout() const {
   return 1;
 }
 
+namespace {
+
+// Records written for any game however few rows it has: a definition may pad
+// its tables with empty records up to this many in all.
+constexpr int64_t kRecordsForAnyGame = 1000;
+
+// The records a record item writes in one pass of its section.
+int64_t RecordsOf(const CTavrixFFRecItem& record) {
+  return record.GetItemType() == eItemStaRec ? 1 : std::max<int32_t>(record.GetRecNum(), 0);
+}
+
+}  // namespace
+
+int64_t CTavrixFFItemTree::CountGameRows(const TCompID& comp) const {
+  int64_t rows = 0;
+  CTavrixRecordSet recordSet(m_sSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
+  for (const char* table : {"SEASON", "PERIODS"}) {
+    recordSet.Open(platform::dbOpenSnapshot,
+                   platform::Format("SELECT COUNT(*) FROM %s WHERE COMPID = %u", table, comp.GetValue()));
+    if (!recordSet.IsEOF()) rows += recordSet.GetFieldValueAsInt(0);
+    recordSet.Close();
+  }
+  return rows;
+}
+
+int CTavrixFFItemTree::CheckWork(const TCompID& comp) const {
+  // Each record written is a query: the counts may ask for no more records
+  // than the game has rows, or than any game may pad its tables to.
+  const int64_t allowed = kRecordsForAnyGame + CountGameRows(comp);
+  int64_t asked = 0;
+  for (CTavrixFFItem* item : m_aItems) {
+    const eItemType type = item->GetItemType();
+    if (type != eItemSec && type != eItemStaSec) continue;
+    const auto& section = *static_cast<const CTavrixFFSecItem*>(item);
+    const int64_t passes = type == eItemSec ? std::max<int32_t>(section.GetRepNum(), 0) : 1;
+    for (const CTavrixFFRecItem* record : section.GetRecords()) {
+      asked += passes * RecordsOf(*record);
+      if (asked <= allowed) continue;
+      const bool byRecords = RecordsOf(*record) > allowed || passes <= 1;
+      return Refuse(byRecords ? static_cast<const CTavrixFFItem&>(*record) : section, byRecords ? "nRecNum" : "nRepNum",
+                    platform::Format("The definition asks for more records than the game's %lld allow.",
+                                     static_cast<long long>(allowed)));
+    }
+  }
+  return 1;
+}
+
 int CTavrixFFItemTree::Export(const TCompID& comp, CByteArray& bytes) {
   if (!m_pRoot || !CheckLayout()) return 0;
+  try {
+    if (!CheckWork(comp)) return 0;
+  } catch (const platform::CException& error) {
+    ShowExceptionMessage(error);
+    CloseDB();
+    return 0;
+  }
   CTavrixFFItem::SetCompID(comp);
   m_pRoot->SetCommonKey();
   CTavrixFFItem::SetSport(m_pRoot->ReadText("sSport"));

@@ -348,7 +348,12 @@ void CTavrixPbpTreeCtrl::UpdateTree() {
   ClearObjects();
   CTavrixPbpDoc* document = Document();
   if (!document) return;
-  m_bSuspend = 1;
+  // Items are only shown, never linked, while the tree is refilled; an
+  // exception on the way (a failing webcast client) must not leave it so.
+  struct SSuspended {
+    int& m_bFlag;
+    ~SSuspended() { m_bFlag = 0; }
+  } suspended{m_bSuspend = 1};
   AddCompetition(document->GetCompetition());
   UQelLibObjectDocumentIterator iterator(document);
   iterator.SetToStart();
@@ -357,7 +362,6 @@ void CTavrixPbpTreeCtrl::UpdateTree() {
       AddObject(node, ItemOf(object->GetParent()), ItemOf(object->GetPrev()));
   }
   UpdateCurrents();
-  m_bSuspend = 0;
 }
 
 void CTavrixPbpTreeCtrl::UpdateCurrents() {

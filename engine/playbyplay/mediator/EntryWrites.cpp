@@ -1,6 +1,7 @@
 #include "engine/playbyplay/mediator/EntryWrites.h"
 
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "engine/database/records/ChangeCodes.h"
@@ -19,7 +20,17 @@ CTavrixEntryWrites::CTavrixEntryWrites(CTavrixPlaybyPlayMediator& mediator, cons
       m_nUncaught(std::uncaught_exceptions()) {}
 
 CTavrixEntryWrites::~CTavrixEntryWrites() {
-  if (std::uncaught_exceptions() == m_nUncaught) Commit();
+  if (std::uncaught_exceptions() == m_nUncaught) {
+    Commit();
+    return;
+  }
+  // An exception ends the entry: its writes go back first, then its
+  // objects leave the tree and the file; the exception's guard says why.
+  try {
+    Abandon();
+  } catch (...) {
+    // Nothing may leave a scope that an exception unwinds.
+  }
 }
 
 int CTavrixEntryWrites::Commit() {
@@ -28,13 +39,38 @@ int CTavrixEntryWrites::Commit() {
   m_committed = m_writes.Commit(&why);
   if (!*m_committed) {
     TakeOut();
-    platform::ShowMessage(std::string(m_sNotEntered) + ": its statistics could not be saved.\n" + why);
+    // An inner entry that failed first has said why.
+    if (!why.empty()) platform::ShowMessage(std::string(m_sNotEntered) + ": its statistics could not be saved.\n" + why);
   }
   return *m_committed;
 }
 
+int CTavrixEntryWrites::Abandon() {
+  if (m_committed) return *m_committed;
+  m_committed = 0;
+  m_writes.Rollback();
+  TakeOut();
+  return 0;
+}
+
 void CTavrixEntryWrites::Keep(ITavrixEditableObject* object) {
-  if (object) m_kept.emplace_back(object, object->DeepClone());
+  if (!object) return;
+  std::unique_ptr<IQelLibEditableObject> copy(object->DeepClone());
+  // A copy does not carry whether its statistics are credited; put back, it
+  // must say so as the original did, or its deletion would leave them.
+  const IQelLibEditableObject* original = object;
+  for (IQelLibEditableObject* copied = copy.get(); original && copied;
+       original = object->NextInSubtree(original), copied = copy->NextInSubtree(copied)) {
+    const auto* from = dynamic_cast<const ITavrixEditableObject*>(original);
+    if (auto* to = dynamic_cast<ITavrixEditableObject*>(copied); from && to)
+      to->ITavrixEditableObject::SetStats(from->GetStatsSet() ? 1 : -1);
+  }
+  m_kept.emplace_back(object, std::move(copy));
+}
+
+void CTavrixEntryWrites::KeepGame() {
+  if (CTavrixPbpDoc* document = CTavrixPlaybyPlayMediator::GetDocument())
+    Keep(dynamic_cast<ITavrixEditableObject*>(document->GetRoot()));
 }
 
 bool CTavrixEntryWrites::MadeByEntry(const ITavrixEditableObject& object) const {

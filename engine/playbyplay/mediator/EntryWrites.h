@@ -31,8 +31,9 @@ class CTavrixEntryWrites {
   // entered"); `entered` is the object handed to the entry, made before it.
   CTavrixEntryWrites(CTavrixPlaybyPlayMediator& mediator, const char* notEntered,
                      const ITavrixEditableObject* entered = nullptr);
-  // Commits unless Commit ran before, or an exception unwinds the scope
-  // (then the writes are rolled back and the tree is left as it is).
+  // Commits unless Commit ran before, or an exception unwinds the scope:
+  // then the writes are rolled back and the entry is taken out of the tree
+  // and the file, without a message of its own.
   ~CTavrixEntryWrites();
   CTavrixEntryWrites(const CTavrixEntryWrites&) = delete;
   CTavrixEntryWrites& operator=(const CTavrixEntryWrites&) = delete;
@@ -41,10 +42,16 @@ class CTavrixEntryWrites {
   // taken out again (its objects deleted) and shown. Later calls give the
   // first answer again.
   int Commit();
+  // Undoes the entry now, as a failed commit does but without its message
+  // (the caller's failure, a file that could not be saved, has been shown);
+  // answers 0, and Commit then answers 0.
+  int Abandon();
   // Copies an object of the tree whose content or children the entry may
   // change: a failed commit puts them back. The object itself must stay in
   // the tree until the entry ends.
   void Keep(ITavrixEditableObject* object);
+  // Keeps the whole game: for an entry that takes objects out of the tree.
+  void KeepGame();
 
  private:
   // The object was made after the entry began, or was handed to it.

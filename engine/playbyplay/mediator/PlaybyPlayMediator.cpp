@@ -23,6 +23,7 @@
 #include "engine/playbyplay/PbpGameData.h"
 #include "engine/playbyplay/Period.h"
 #include "engine/playbyplay/Segment.h"
+#include "engine/playbyplay/mediator/EntryWrites.h"
 #include "engine/playbyplay/mediator/GameInProgressBar.h"
 #include "engine/playbyplay/mediator/LineScore.h"
 #include "engine/playbyplay/mediator/PbpView.h"
@@ -32,6 +33,7 @@
 
 namespace {
 
+const char* const kNotDeleted = "The deletion was not made";
 const char* const kStatsRebuiltFromFile =
     "The statistics of this game were rebuilt from its play-by-play file, because its last entry was interrupted.";
 
@@ -158,10 +160,16 @@ int CTavrixPlaybyPlayMediator::ClearCompTables() {
 int CTavrixPlaybyPlayMediator::DeleteObject(ITavrixEditableObject* object) {
   ITavrixPbpEditor* editor = GetEditor();
   if (!object || !editor) return 0;
+  // A deletion whose file or statistics cannot be saved is undone whole:
+  // the object and its statistics come back.
+  CTavrixEntryWrites writes(*this, kNotDeleted);
+  writes.KeepGame();
   const int deleted = editor->DeleteObject(object, 1);
   // Also after a refusal: the editor answers 0 when it deleted the game's
   // last play, which must not stay current.
   ResetPointers();
+  if (GetDocument() && GetDocument()->WriteFailed()) return writes.Abandon();
+  if (!writes.Commit()) return 0;
   return deleted ? 1 : 0;
 }
 

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <stdexcept>
@@ -92,10 +93,21 @@ class CIsapiTestServer::CConnection {
     for (size_t done = 0; done < text.size();) {
       const char* at = text.data() + done;
       const size_t left = text.size() - done;
-      const long put = m_pSsl ? SSL_write(m_pSsl, at, static_cast<int>(left)) : write(m_fd, at, left);
-      if (put <= 0) return;
+      // A client that went away gives an error, never a signal.
+      const long put = m_pSsl ? SSL_write(m_pSsl, at, static_cast<int>(left)) : send(m_fd, at, left, MSG_NOSIGNAL);
+      if (put <= 0) {
+        m_bOpen = false;
+        return;
+      }
       done += static_cast<size_t>(put);
     }
+  }
+  // True when the client has closed its side (checked without waiting).
+  bool ClientGone() const {
+    pollfd wait{m_fd, POLLIN | POLLRDHUP, 0};
+    char byte = 0;
+    return poll(&wait, 1, 0) > 0 && ((wait.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0 ||
+                                     recv(m_fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0);
   }
 
  private:
@@ -257,9 +269,29 @@ void CIsapiTestServer::Answer(CConnection& connection) {
   }
   std::string answer = platform::Format("HTTP/1.1 %d Scripted\r\nContent-Type: text/plain\r\nContent-Length: %zu\r\n"
                                         "Connection: close\r\n",
-                                        reply.m_status, reply.m_body.size());
+                                        reply.m_status, reply.m_body.size() + reply.m_nMadeBytes);
   for (const auto& [name, value] : reply.m_headers) answer += name + ": " + value + "\r\n";
   connection.Write(answer + "\r\n" + reply.m_body);
+  if (reply.m_nMadeBytes > 0 || reply.m_bStall) SendMadeBody(connection, reply);
+}
+
+bool CIsapiTestServer::Stopping(std::chrono::milliseconds wait) const {
+  pollfd wake{m_wake[0], POLLIN, 0};
+  return poll(&wake, 1, static_cast<int>(wait.count())) > 0;
+}
+
+bool CIsapiTestServer::SendMadeBody(CConnection& connection, const SScriptedReply& reply) const {
+  if (reply.m_bStall) {
+    while (!connection.ClientGone())
+      if (Stopping(std::chrono::milliseconds(20))) return false;
+    return false;
+  }
+  const std::string piece(16384, 'x');
+  for (size_t sent = 0; sent < reply.m_nMadeBytes; sent += piece.size()) {
+    connection.Write(piece.substr(0, std::min(piece.size(), reply.m_nMadeBytes - sent)));
+    if (!connection.IsOpen() || connection.ClientGone() || Stopping(reply.m_piecePause)) return false;
+  }
+  return true;
 }
 
 }  // namespace isapi_testing

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -39,6 +40,12 @@ struct SScriptedReply {
   std::string m_body;
   // Further headers, e.g. {"Location", "ftp://127.0.0.1/"} for a redirect.
   std::vector<std::pair<std::string, std::string>> m_headers;
+  // A large body made as it is sent: this many bytes after m_body, in
+  // 16 KB pieces with the pause between them; with m_bStall nothing follows
+  // the headers until the client goes.
+  size_t m_nMadeBytes = 0;
+  std::chrono::milliseconds m_piecePause{0};
+  bool m_bStall = false;
 };
 
 class CIsapiTestServer {
@@ -71,6 +78,11 @@ class CIsapiTestServer {
   class CConnection;
   void Serve();
   void Answer(CConnection& connection);
+  // Sends the reply's made body or stalls; false once the client is gone or
+  // the server stops.
+  bool SendMadeBody(CConnection& connection, const SScriptedReply& reply) const;
+  // Waits up to the time for the server to be stopped: true when it is.
+  bool Stopping(std::chrono::milliseconds wait) const;
 
   eTransport m_transport;
   int m_listener = -1;

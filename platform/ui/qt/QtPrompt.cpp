@@ -11,6 +11,7 @@
 #include "platform/sys/MessagePump.h"
 #include "platform/ui/AddressOpener.h"
 #include "platform/ui/qt/QtFileDialog.h"
+#include "platform/ui/qt/QtProgressWindow.h"
 #include "platform/ui/qt/SlotGuard.h"
 
 namespace platform {
@@ -163,6 +164,7 @@ std::shared_ptr<QtPrompt> InstallQtPrompt(bool unattended) {
   platform::InstallPrompt(prompt);
   SetMessagePump(&ProcessQtEvents);
   InstallQtFileDialog();
+  InstallQtProgressWindow();
   // Addresses come encoded: Qt takes them as they are.
   InstallAddressOpener([](const std::string& address) {
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode));

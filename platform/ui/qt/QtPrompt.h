@@ -77,8 +77,8 @@ class QtPrompt : public IPrompt {
 // Makes a QtPrompt the process-wide prompt and lets waits on the calling
 // (user-interface) thread process Qt's events (SetMessagePump), so that a
 // worker's box is shown while that thread waits for the worker. Call after
-// creating the QApplication. The Qt file dialogs and the desktop's address
-// opener are installed with it.
+// creating the QApplication. The Qt file dialogs, the progress window and
+// the desktop's address opener are installed with it.
 std::shared_ptr<QtPrompt> InstallQtPrompt(bool unattended = false);
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <random>
 
 #include "engine/database/seasondb/testing/SeasonFixture.h"
 #include "engine/foundation/naming/NameGenerator.h"
@@ -8,6 +10,7 @@
 #include "soccer/sport/VXSocApp.h"
 #include "soccer/interchange/SocImportExportFile.h"
 #include "soccer/interchange/tests/XmlSogameGame.h"
+#include "tests/support/Mutations.h"
 
 namespace {
 
@@ -269,6 +272,62 @@ TEST_F(XmlSogameImportTest, TheProgramsHookImportsTheFile) {
   ASSERT_GT(compId, 0);
   EXPECT_EQ(Rows("SELECT COMPID FROM COMPETITIONS"), std::vector<std::string>{std::to_string(compId)});
   EXPECT_EQ(app.ImportCompetitionFileXML(Write(SogameGame("Unknown program")), 0), 0);
+}
+
+// Numbers too large for their columns: a goalkeeper's time in minutes or
+// "m:s" is stored as seconds, cut to the LONG column's range.
+TEST_F(XmlSogameImportTest, GoalkeeperTimesBeyondTheColumnAreCutToIt) {
+  const struct {
+    const char* minutes;
+    const char* seconds;
+  } cases[] = {
+      {"40000000", "2147483647"},
+      {"35791395:00", "2147483647"},
+      {"-2147483648:30", "-2147483648"},
+      {"99999999999999999999999", "2147483647"},
+      {"35791394:07", "2147483647"},
+      {"35791394:06", "2147483646"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.minutes);
+    m_prompt->Clear();
+    std::string game = SogameGame();
+    game.replace(game.find("minutes=\"89:30\""), 15, std::string("minutes=\"") + test.minutes + "\"");
+    const int compId = Import(Write(game));
+    ASSERT_GT(compId, 0);
+    EXPECT_EQ(Rows("SELECT MINUTES FROM SEASON WHERE PLRID = 22 AND COMPID = " + std::to_string(compId)),
+              std::vector<std::string>{test.seconds});
+  }
+}
+
+// The test game damaged in many small ways, imported: each file is refused
+// with a message or imported, and none makes the import fault (the test
+// build's sanitizers stop the test on undefined behaviour). Besides the
+// byte damage, numbers of the file are set to boundary values. The seed is
+// fixed, so every run tries the same files.
+TEST_F(XmlSogameImportTest, NoDamagedGameFileMakesTheImportFault) {
+  static const char* const kNumbers[] = {"2147483647", "-2147483648", "2147483648", "40000000", "35791395:00",
+                                         "-2147483648:30", "99999999999999999999", "-1", ":", "1:-2147483648"};
+  const std::string game = SogameGame();
+  std::mt19937 random(68);
+  const auto start = std::chrono::steady_clock::now();
+  for (int file = 0; file < 60 && std::chrono::steady_clock::now() - start < std::chrono::seconds(8); ++file) {
+    std::string bytes = game;
+    for (uint32_t damage = 1 + random() % 3; damage > 0; --damage) {
+      if (random() % 2) {
+        bytes = testing_support::Damage(std::move(bytes), random);
+        continue;
+      }
+      // An attribute's value replaced by a boundary number.
+      const size_t quote = bytes.find("=\"", std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(random));
+      const size_t end = quote == std::string::npos ? quote : bytes.find('"', quote + 2);
+      if (end != std::string::npos) bytes.replace(quote + 2, end - quote - 2, kNumbers[random() % std::size(kNumbers)]);
+    }
+    SCOPED_TRACE("damaged file " + std::to_string(file));
+    CTavrixScriptedImportChooser chooser;  // new names are not resolved: the import stops
+    m_prompt->Clear();
+    Import(Write(bytes));
+  }
 }
 
 }  // namespace

@@ -204,8 +204,12 @@ int CVXSocPlaybyPlayMediator::EndCompetition(CVXSocSegment* play) {
   auto* previous = period ? dynamic_cast<CTavrixPeriod*>(period->GetPrev()) : nullptr;
   if (previous && period->NumberOfEvents() == 0 &&
       platform::ShowMessage(kRemoveEmptyPeriod, {}, platform::MB_YESNO) == platform::IDYES) {
+    // A removal that cannot be saved is undone, and the game not ended.
+    CTavrixEntryWrites removal(*this, kPlayNotEntered);
+    removal.KeepGame();
     SetCurrentPeriod(previous);
     if (ITavrixPbpEditor* editor = GetEditor()) editor->DeletePeriod(period, 1);
+    if (GetDocument()->WriteFailed()) return removal.Abandon();
     SetOpenPeriod(GetCurrentPeriod()->GetPeriodNum());
   }
   const int added = AddEvent(new CVXSocEvent(kEventEndOfCompetition, kGroupEnds, TTmID()));

@@ -19,6 +19,7 @@
 #include "engine/liveoutputs/WebCastClients.h"
 #include "engine/liveoutputs/testing/ScriptedWebCast.h"
 #include "platform/settings/AppProfile.h"
+#include "platform/text/Text.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 
@@ -153,6 +154,37 @@ TEST_F(DlgExportPackageTest, TheChoicesComeBackAndAFileNotWrittenIsAFailure) {
   std::string format;
   CVxRegistry().GetExportPackageSelectedFileFormat(format);
   EXPECT_EQ(format, "Tavrix") << "a failed export stores nothing";
+}
+
+// A prefix names files in the chosen folder: one that leads out of it, or
+// into a folder of its own, is refused and nothing is written anywhere.
+TEST_F(DlgExportPackageTest, APrefixThatLeavesTheFolderIsRefused) {
+  OpenGame(EM_BOX_GAME_TOTALS);
+  fs::create_directories(m_exports.Path() / "sub");
+  const struct {
+    const char* prefix;
+    bool exported;
+  } cases[] = {
+      {"../../escaped_", false}, {"../escaped_", false}, {"..", false},       {"sub/inner_", false},
+      {"sub\\inner_", false},    {"/tmp/escaped_", false}, {"a..b", false},   {"Game.1_", true},
+      {"Fall 2026 ", true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.prefix);
+    m_prompt->Clear();
+    Dlg dialog;
+    dialog.OnInitDialog();
+    Check(dialog, Dlg::IDC_REPORTS, false);
+    Check(dialog, Dlg::IDC_GAME_FILE, false);
+    Check(dialog, Dlg::IDC_XML, true);
+    SetLocation(dialog, m_folder);
+    Retype(dialog, test.prefix);
+    Click(dialog, 1);
+    const std::string written = m_folder + platform::Trim(test.prefix) + "Xml.xml";
+    EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{test.exported ? "Successfully exported!"
+                                                                        : "Invalid path and filename combination."});
+    EXPECT_EQ(fs::exists(written), test.exported) << written;
+  }
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ class EntryModeTest : public CompStatsTest {
     AddStats(game, m_homeKeeper.GetAutoNumber(), 2, "G, INGAME", "1, 1");
     return game;
   }
+  // Saving the new mode makes the commit fail.
+  void FailModeCommits() {
+    platform::testing::FailCommitsAdding(*GTavrixSeasonDBClient::GetSeasonDB(), SeasonFile(kSeason).string(),
+                                         "PLAYBYPLAY");
+    Sql("CREATE TRIGGER FAILING_MODE AFTER UPDATE ON COMPETITIONS BEGIN INSERT INTO FAILING_REFS VALUES (1); END;");
+  }
   std::string PlayRows(uint32_t game) const {
     return QueryOne(platform::Format("SELECT COUNT(*) FROM PLAYBYPLAY WHERE COMPID=%u", game));
   }
@@ -40,10 +46,7 @@ TEST_F(EntryModeTest, BoxScoreByPeriodDropsThePlaybyPlay) {
 TEST_F(EntryModeTest, AChangeWhoseCommitFailsKeepsTheModeAndTheFile) {
   const uint32_t game = FinishedPlaybyPlayGame();
   ASSERT_EQ(Game()->OpenComp(kSeason, game, 1), 1);
-  // Saving the new mode makes the commit fail.
-  platform::testing::FailCommitsAdding(*GTavrixSeasonDBClient::GetSeasonDB(), SeasonFile(kSeason).string(),
-                                       "PLAYBYPLAY");
-  Sql("CREATE TRIGGER FAILING_MODE AFTER UPDATE ON COMPETITIONS BEGIN INSERT INTO FAILING_REFS VALUES (1); END;");
+  FailModeCommits();
   m_prompt->Clear();
   EXPECT_EQ(TCompID(game).ChangeEntryMode(EM_BOX_BY_PERIOD), 0);
   ASSERT_EQ(m_prompt->Texts().size(), 1u);
@@ -52,6 +55,37 @@ TEST_F(EntryModeTest, AChangeWhoseCommitFailsKeepsTheModeAndTheFile) {
   EXPECT_TRUE(fs::exists(PbpFile(game)));
   EXPECT_EQ(PlayRows(game), "1");
   EXPECT_EQ(Rows(game, m_homeKeeper.GetAutoNumber(), "INGAME"), (std::vector<std::string>{"1:1", "2:1"}));
+}
+
+// A change to box-score totals moves the open game to period 1; when its
+// commit fails the game stays in the period it was in.
+TEST_F(EntryModeTest, AFailedChangeToTotalsKeepsTheOpenPeriod) {
+  const uint32_t game = FinishedPlaybyPlayGame();
+  ASSERT_EQ(Game()->OpenComp(kSeason, game, 2), 1);
+  FailModeCommits();
+  m_prompt->Clear();
+  EXPECT_EQ(TCompID(game).ChangeEntryMode(EM_BOX_GAME_TOTALS), 0);
+  ASSERT_EQ(m_prompt->Texts().size(), 1u);
+  EXPECT_EQ(Game()->GetOpenPeriod(), 2);
+  EXPECT_EQ(Stored(game, "ENTRYMODE"), std::to_string(EM_FULL_PLAY_BY_PLAY));
+  EXPECT_EQ(Rows(game, m_homeKeeper.GetAutoNumber(), "INGAME"), (std::vector<std::string>{"1:1", "2:1"}));
+}
+
+// A write refused on the way (the statistics rows may not change) fails the
+// change as a whole, with one message.
+TEST_F(EntryModeTest, AChangeWhoseWritesFailChangesNothing) {
+  const uint32_t game = FinishedPlaybyPlayGame();
+  ASSERT_EQ(Game()->OpenComp(kSeason, game, 2), 1);
+  Sql("CREATE TRIGGER NO_UPDATE BEFORE UPDATE ON SEASON BEGIN SELECT RAISE(ABORT, 'no changes'); END;"
+      "CREATE TRIGGER NO_DELETE BEFORE DELETE ON SEASON BEGIN SELECT RAISE(ABORT, 'no changes'); END;");
+  m_prompt->Clear();
+  EXPECT_EQ(TCompID(game).ChangeEntryMode(EM_BOX_GAME_TOTALS), 0);
+  ASSERT_EQ(m_prompt->Texts().size(), 1u);
+  EXPECT_EQ(m_prompt->Texts()[0].rfind("The entry mode was not changed.\n", 0), 0u) << m_prompt->Texts()[0];
+  EXPECT_EQ(Game()->GetOpenPeriod(), 2);
+  EXPECT_EQ(Stored(game, "ENTRYMODE"), std::to_string(EM_FULL_PLAY_BY_PLAY));
+  EXPECT_TRUE(fs::exists(PbpFile(game)));
+  EXPECT_EQ(Rows(game, m_homeKeeper.GetAutoNumber()), (std::vector<std::string>{"1:1", "2:1"}));
 }
 
 TEST_F(EntryModeTest, BoxScoreTotalsAlsoFoldsThePeriods) {

@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/database/seasondb/testing/SeasonFixture.h"
 #include "engine/database/utilities/DBUtilities.h"
@@ -57,6 +58,20 @@ std::string PlayBytes(unsigned number) {
   std::string bytes = base;
   for (size_t i = 0; i < bytes.size(); i += 512) bytes[i] = static_cast<char>(bytes[i] ^ (number + 1));
   return bytes;
+}
+
+// The folders beside the folder's own that a swap makes (".<name>.new<pid>",
+// ".<name>.old<pid>").
+std::vector<std::string> Leftovers(fs::path folder) {
+  if (folder.filename().empty()) folder = folder.parent_path();
+  std::vector<std::string> names;
+  std::error_code error;
+  const std::string mark = "." + folder.filename().string() + ".";
+  for (fs::directory_iterator it(folder.parent_path(), error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(mark + "new", 0) == 0 || name.rfind(mark + "old", 0) == 0) names.push_back(name);
+  }
+  return names;
 }
 
 class BackupKillTest : public SeasonFixture {
@@ -149,8 +164,10 @@ TEST_F(BackupKillTest, AKilledBackupLeavesThePreviousBackupOrTheNewOne) {
     const Contents season = ReadFolder(Folder());
     const std::string teams = Teams(SeasonFile("2012"));
     RunKilled(&BackUp, Delay(whole, k));
-    // The program looks at its backup again.
+    // The program looks at its backup again: what the killed run left
+    // beside it is gone.
     CTavrixDBUtilities().GetBackupDate("2012", "");
+    EXPECT_EQ(Leftovers(BackupFolder()), std::vector<std::string>{});
     if (ReadFolder(BackupFolder()) == before) {
       ++previous;
     } else {
@@ -184,9 +201,14 @@ TEST_F(BackupKillTest, AKilledRestoreLeavesTheSeasonOrTheRestoredOne) {
     GTavrixSeasonDBClient::CloseSeason();
     const Contents before = ReadFolder(Folder());
     RunKilled(&Restore, Delay(whole, k));
-    // The program opens the season again.
+    // The program opens the season and lists its backup again: what the
+    // killed run left beside the season and the safety copy is gone.
     OpenSeason("2012");
     GTavrixSeasonDBClient::CloseSeason();
+    EXPECT_EQ(Leftovers(Folder()), std::vector<std::string>{});
+    CTavrixDBUtilities().GetBackupDate("2012", "");
+    EXPECT_EQ(Leftovers(GTavrixNameGenerator::GetCommonTavrixAppPath() / "Backup" / "QelTemp"),
+              std::vector<std::string>{});
     if (ReadFolder(Folder()) == before) {
       ++previous;
     } else {

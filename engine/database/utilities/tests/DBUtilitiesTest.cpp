@@ -216,6 +216,46 @@ TEST_F(DBUtilitiesTest, NoOperationTakesTheEmptySeasonName) {
   EXPECT_EQ(Names(BackupRoot() / "2012"), (std::vector<std::string>{"00000001.pbp", "2012.mdb", "Rules.ini"}));
 }
 
+// Names of no season, or of seasons whose folders are the backups' own:
+// neither backed up nor restored, each with its message, and the backups
+// stay as they were.
+TEST_F(DBUtilitiesTest, SeasonsThatDoNotExistOrNameTheBackupsAreRefused) {
+  ASSERT_EQ(CTavrixDBUtilities().Backup("2012", ""), 1);
+  ASSERT_EQ(CTavrixDBUtilities().Backup(kSystem, ""), 1);
+  // A season named after the backups' root: its folder is that root.
+  MakeSeason("Backup");
+  const std::string missing = "Backup Error!  Unable To Copy File: ";
+  const std::string named = "can not be backed up or restored: the backups use its name.";
+  const struct {
+    std::string season;
+    std::string message;
+  } cases[] = {
+      {" ", missing + " .mdb\n"},
+      {"\u200F2012", missing + "\u200F2012.mdb\n"},
+      {"Nowhere", missing + "Nowhere.mdb\n"},
+      {"System", "The season \"System\" " + named},
+      {"Backup", "The season \"Backup\" " + named},
+  };
+  const std::vector<std::string> backups = Names(BackupRoot());
+  const std::vector<std::string> system = Names(BackupRoot() / "System");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.season);
+    m_prompt->Clear();
+    m_prompt->Answer(platform::IDYES);
+    CTavrixDBUtilities utilities;
+    EXPECT_EQ(utilities.Backup(c.season, ""), 0);
+    EXPECT_EQ(utilities.Restore(c.season, ""), 0);
+    EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{c.message, c.message})) << "no question before";
+    EXPECT_EQ(Names(BackupRoot()), backups);
+    EXPECT_EQ(Names(BackupRoot() / "System"), system);
+    EXPECT_FALSE(fs::exists(GTavrixNameGenerator::GetCommonTavrixAppPath() / c.season) && c.season != "Backup");
+  }
+  m_prompt->Clear();
+  EXPECT_EQ(CTavrixDBUtilities().DeleteSeasonFolder("Backup", 64, ""), 0);
+  EXPECT_EQ(Names(BackupRoot()), backups);
+  EXPECT_TRUE(fs::exists(SeasonFile("Backup")));
+}
+
 TEST_F(DBUtilitiesTest, DeleteSeasonFolderRemovesTheBackup) {
   ASSERT_EQ(CTavrixDBUtilities().Backup("2012", ""), 1);
   EXPECT_EQ(CTavrixDBUtilities().DeleteSeasonFolder("2012", 64, ""), 1);

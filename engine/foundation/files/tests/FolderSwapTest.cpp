@@ -97,4 +97,44 @@ TEST(FolderSwapTest, AFolderLeftAsideByAnEndedProcessIsPutBack) {
   }
 }
 
+// Folders that ended runs left beside a target: removed once the target is
+// whole (the check says so), kept while it is the only good copy or the
+// check is not given, and never those of a living process.
+TEST(FolderSwapTest, LeftoversOfEndedRunsGoOnceTheFolderIsWhole) {
+  struct Case {
+    const char* name;
+    bool current;  // the target folder exists
+    bool whole;    // the check passes it
+    std::vector<std::string> left;
+  };
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string alive = std::to_string(getpid());
+  const std::string aside = ".2012.old" + ended, fresh = ".2012.new" + ended, mine = ".2012.new" + alive;
+  for (const Case& c : {Case{"whole target", true, true, {"2012", mine}},
+                        Case{"damaged target", true, false, {aside, fresh, "2012", mine}},
+                        Case{"target aside", false, true, {"2012", mine}},
+                        Case{"target aside, damaged", false, false, {fresh, mine, "2012"}}}) {
+    SCOPED_TRACE(c.name);
+    TempFolder parent;
+    WriteFile(parent / aside / "2012.mdb", "before");
+    WriteFile(parent / fresh / "2012.mdb", "half");
+    WriteFile(parent / mine / "2012.mdb", "writing");
+    if (c.current) WriteFile(parent / "2012" / "2012.mdb", "after");
+    CTavrixFolderSwap::RecoverInterrupted(parent / "2012", [&](const fs::path& folder) {
+      EXPECT_EQ(folder, parent / "2012");
+      return c.whole;
+    });
+    std::vector<std::string> left = c.left;
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(Names(parent.Path()), left);
+    EXPECT_EQ(ReadFile(parent / "2012" / "2012.mdb"), c.current ? "after" : "before");
+  }
+  // Without a check nothing is removed.
+  TempFolder parent;
+  WriteFile(parent / "2012" / "2012.mdb", "after");
+  WriteFile(parent / fresh / "2012.mdb", "half");
+  CTavrixFolderSwap::RecoverInterruptedIn(parent.Path());
+  EXPECT_EQ(Names(parent.Path()), (std::vector<std::string>{fresh, "2012"}));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -49,6 +50,7 @@ class CRecordingWebCast : public ITavrixWebCastPbpClient {
   }
   void PbpAdd(int32_t parent, int32_t index, uint32_t item, uint32_t team, const std::string& text,
               const std::string& extra) override {
+    if (m_onLine) m_onLine();
     m_lines.push_back({parent, index, item, team, text, extra});
   }
   void PbpDelete(int32_t item) override { m_deletedLines.push_back(item); }
@@ -70,6 +72,8 @@ class CRecordingWebCast : public ITavrixWebCastPbpClient {
   int m_bRefuseNodes = 0;
   int m_bEnabled = 1;
   int m_bRunning = 0;
+  // Runs before each line is kept: a test may make the client fail.
+  std::function<void()> m_onLine;
   std::vector<AddedXml> m_xml;
   std::vector<std::string> m_deleted;
   std::vector<AddedLine> m_lines;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -99,7 +100,7 @@ TEST_F(StrictnessTest, EachRefusalNamesFileSectionAndLine) {
 // built export or refuse, without a crash.
 TEST_F(StrictnessTest, MutatedDefinitionsBuildOrAreRefused) {
   const Definition fixture = GameDefinition();
-  const char* numbers[] = {"2147483647", "4294967295", "2147483648", "-1", "-100000", "0", "9"};
+  const char* numbers[] = {"2147483647", "4294967295", "2147483648", "-1", "-100000", "0", "9", "65535", "100000"};
   std::mt19937 random(20261227);
   const auto pick = [&](size_t count) { return static_cast<size_t>(random() % count); };
   int built = 0, refused = 0;
@@ -143,6 +144,48 @@ TEST_F(StrictnessTest, MutatedDefinitionsBuildOrAreRefused) {
   }
   EXPECT_GT(built, 100);
   EXPECT_GT(refused, 100);
+}
+
+// Counts that ask for more records than the game has rows are refused
+// before any record's query runs, so such a definition costs no time.
+TEST_F(StrictnessTest, CountsBeyondTheGamesRowsAreRefusedAtOnce) {
+  const Definition fixture = GameDefinition();
+  const struct {
+    const char* name;
+    size_t item;
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {"65535 records", 3, "nRecNum", "65535"},
+      {"100000 repetitions", 1, "nRepNum", "100000"},
+      {"2000 records twice over", 3, "nRecNum", "2000"},
+  };
+  const auto start = std::chrono::steady_clock::now();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Definition definition = fixture;
+    *FindKey(definition, c.item, c.key) = c.value;
+    const std::string file = Write(definition);
+    CTavrixFFItemTree tree;
+    ASSERT_EQ(tree.Build(file, kSeason), 1);
+    m_prompt->Clear();
+    CByteArray bytes;
+    EXPECT_EQ(tree.Export(TCompID(interchange_testing::kGameId), bytes), 0);
+    EXPECT_TRUE(bytes.empty());
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string where = platform::Format("%s, [ITEM %4.4d], line %d: ", file.c_str(), static_cast<int>(c.item),
+                                               KeyLine(definition, c.item, c.key));
+    EXPECT_EQ(Messages()[0].rfind(where + "The definition asks for more records than the game's ", 0), 0u)
+        << Messages()[0];
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  // The fixture's own counts are written.
+  const std::string file = Write(fixture);
+  CTavrixFFItemTree tree;
+  ASSERT_EQ(tree.Build(file, kSeason), 1);
+  CByteArray bytes;
+  EXPECT_EQ(tree.Export(TCompID(interchange_testing::kGameId), bytes), 1);
+  EXPECT_FALSE(bytes.empty());
 }
 
 }  // namespace

@@ -32,10 +32,11 @@ inline QApplication& TestApplication() {
 // then cancelled (a widget closed), so a test whose action failed ends.
 inline void OnNextModal(std::function<void(QWidget*)> action) {
   auto* timer = new QTimer(&TestApplication());
-  QWidget* before = QApplication::activeModalWidget();
+  // Guarded: a dialog made once that one is gone may take its address.
+  const QPointer<QWidget> before = QApplication::activeModalWidget();
   QObject::connect(timer, &QTimer::timeout, [timer, before, action] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == before || !modal->isVisible()) return;
+    if (!modal || modal == before.data() || !modal->isVisible()) return;
     timer->stop();
     timer->deleteLater();
     QPointer<QWidget> shown(modal);

@@ -9,7 +9,9 @@
 #include <ostream>
 #include <string>
 
+#include "platform/db/SqliteConnection.h"
 #include "platform/db/testing/FailingCommit.h"
+#include "platform/error/Exception.h"
 #include "soccer/sport/mediator/testing/SocMediatorFixture.h"
 
 namespace soc_mediator_testing {
@@ -126,6 +128,108 @@ TEST_F(SocEntryFailureTest, AGoalWhoseCommitFailsIsNotKept) {
   EXPECT_EQ(FileTree(), LiveTree());
   ASSERT_EQ(m_mediator.DeleteObject(goal), 1);
   EXPECT_EQ(GoalCounts(), "0/0/0");
+}
+
+// The season's connection refuses every write while the goal is entered:
+// each statistics write fails on its own, and the goal goes as a whole, with
+// one message, instead of staying in the tree and the file without its
+// statistics.
+TEST_F(SocEntryFailureTest, AGoalWhoseStatisticsWritesFailIsNotKept) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  const std::string tree = LiveTree();
+  const std::string counts = GoalCounts();
+  const std::string statistics = Statistics();
+  platform::SqliteConnection& season = *GTavrixSeasonDBClient::GetSeasonDB()->Connection();
+  season.Run("PRAGMA query_only = 1");
+  const int entered = Enter(Goal());
+  season.Run("PRAGMA query_only = 0");
+
+  EXPECT_EQ(entered, 0);
+  ExpectNotEnteredMessage("The play was not entered");
+  EXPECT_NE(m_prompt->Texts()[0].find("read-only"), std::string::npos) << m_prompt->Texts()[0];
+  ExpectAsBefore(tree, statistics);
+
+  // A later play does not bring it back, and opening the game again finds
+  // the file and the statistics agreeing: nothing is rebuilt.
+  ASSERT_TRUE(EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_visitorPlayers[1]}, 700));
+  EXPECT_EQ(FileTree(), LiveTree());
+  EXPECT_EQ(GoalCounts(), counts);
+  Game()->CloseCompetition();
+  ClearLogs();
+  ASSERT_EQ(Game()->OpenComp(kSeason, m_comp, 1), 1);
+  m_mediator.Initialize();
+  EXPECT_TRUE(m_prompt->Texts().empty()) << m_prompt->Texts()[0];
+  EXPECT_EQ(GoalCounts(), counts);
+  EXPECT_EQ(Cell(m_homePlayers[1], "G"), "0");
+}
+
+// A deletion whose file cannot be saved is undone: the goal is back in the
+// tree with its statistics, as the file still has it.
+TEST_F(SocEntryFailureTest, ADeletionWhoseSaveFailsIsUndone) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  CVXSocSegment* goal = Goal();
+  ASSERT_EQ(Enter(goal), 1);
+  ClearLogs();
+  const std::string tree = LiveTree();
+  const std::string statistics = Statistics();
+  const fs::path folder = PbpFile(m_comp).parent_path();
+  const fs::path away = folder.string() + ".away";
+  fs::rename(folder, away);
+  EXPECT_EQ(m_mediator.DeleteObject(goal), 0);
+  fs::rename(away, folder);
+  EXPECT_FALSE(m_prompt->Texts().empty()) << "the failed save is shown";
+  ExpectAsBefore(tree, statistics);
+  EXPECT_EQ(GoalCounts(), "1/1/1");
+
+  // Deleted once the file can be written, it goes with its statistics.
+  CVXSocSegment* kept = nullptr;
+  for (IQelLibEditableObject* node = m_document.GetRoot(); node; node = node->GetNextObject())
+    if (auto* play = dynamic_cast<CVXSocSegment*>(node); play && play->GetPlayType() == SOC_PLAY_GOAL) kept = play;
+  ASSERT_NE(kept, nullptr);
+  ASSERT_EQ(m_mediator.DeleteObject(kept), 1);
+  EXPECT_EQ(GoalCounts(), "0/0/0");
+  EXPECT_EQ(FileTree(), LiveTree());
+}
+
+// A play whose entry an exception ends (here the webcast client's) leaves
+// neither the tree nor the file holding it, nor any of its statistics.
+TEST_F(SocEntryFailureTest, AnEntryEndedByAnExceptionLeavesNoPlay) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  const std::string tree = LiveTree();
+  const std::string statistics = Statistics();
+  m_webcast.m_bNative = 1;
+  bool failed = false;  // once: the client works again afterwards
+  m_webcast.m_onLine = [&failed] {
+    if (failed) return;
+    failed = true;
+    throw platform::CUserException("the webcast client failed");
+  };
+  EXPECT_THROW(Enter(Goal()), platform::CUserException);
+  m_webcast.m_onLine = nullptr;
+  ExpectAsBefore(tree, statistics);
+  ASSERT_TRUE(EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_visitorPlayers[1]}, 700));
+  EXPECT_EQ(FileTree(), LiveTree());
+  EXPECT_NE(Shape().find("p" + std::to_string(SOC_PLAY_FOUL)), Shape().rfind("p" + std::to_string(SOC_PLAY_FOUL)))
+      << "the later foul is in the game beside the first";
+}
+
+// Ending the game removes an empty last period when the user agrees; when
+// that removal cannot be saved, the period stays and the game is not ended.
+TEST_F(SocEntryFailureTest, ARemovalOfAnEmptyPeriodThatCannotBeSavedIsUndone) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  ASSERT_EQ(m_mediator.AddPeriod(new CVXSocPeriod(2)), 1);
+  ClearLogs();
+  const std::string tree = LiveTree();
+  const std::string statistics = Statistics();
+  const fs::path folder = PbpFile(m_comp).parent_path();
+  const fs::path away = folder.string() + ".away";
+  fs::rename(folder, away);
+  m_prompt->Answer(platform::IDYES);  // remove the empty period
+  EXPECT_EQ(Enter(TeamPlay(m_home, SOC_PLAY_END_OF_COMPETITION, SOC_SUB_NONE, 5400)), 0);
+  fs::rename(away, folder);
+  ExpectAsBefore(tree, statistics);
+  EXPECT_EQ(m_mediator.GetCurrentPeriod()->GetPeriodNum(), 2);
+  EXPECT_EQ(Game()->GetOpenPeriod(), 2);
 }
 
 TEST_F(SocEntryFailureTest, AGoalWhoseSaveFailsIsNotKept) {
