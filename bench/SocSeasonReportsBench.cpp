@@ -98,6 +98,8 @@ void TwelveReportsOfABoxScoreSeason(benchmark::State& state) {
   const int games = static_cast<int>(state.range(0));
   const std::string season = "Open" + std::to_string(games);
   bench_support::MakeOpenSeason(season, games, 25, 2);
+  // Its players made active, as a roster entered in the program is.
+  GTavrixSeasonDBClient::GetSeasonDB()->Execute("UPDATE ROSTERS SET PLRACTIVE = -1;");
   SelectSeason(season);
   bench_support::MeasureMedian(state, WriteAll, "a report gave 0");
 }
