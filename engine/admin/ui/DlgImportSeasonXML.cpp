@@ -8,12 +8,10 @@
 
 #include "engine/admin/ui/SeasonXmlImportChecks.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
-#include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/lists/ui/RecordLists.h"
-#include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/ui/DialogUnits.h"
 #include "engine/interchange/DlgFile.h"
@@ -104,14 +102,7 @@ CTavrixDlgImportSeasonXML::~CTavrixDlgImportSeasonXML() {
 int CTavrixDlgImportSeasonXML::DoModal() { return platform::RunModalDialog(*this); }
 
 void CTavrixDlgImportSeasonXML::OnSelchangeSeason() {
-  if (m_pSeasons->currentIndex() < 0) {
-    m_strSeason.clear();
-    return;
-  }
-  const std::string season = m_pSeasons->currentText().toStdString();
-  if (season == m_strSeason) return;
-  m_strSeason = season;
-  GTavrixSeasonDBClient::OpenSeason(m_strSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
+  if (!OpenChosenSeason(m_pSeasons, m_strSeason)) return;
   m_pGuest->setText(QString::fromStdString(GetMLBSeasonVisitorFile(m_strSeason)));
   m_pHome->setText(QString::fromStdString(GetMLBSeasonHomeFile(m_strSeason)));
 }

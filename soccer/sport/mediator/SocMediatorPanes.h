@@ -33,7 +33,7 @@ class IVXSocInGameList : public ITavrixInGameList {
 class IVXSocPbpStatList {
  public:
   virtual ~IVXSocPbpStatList() = default;
-  // Refreshes the rows of the play's players.
+  // Refreshes the rows of the play's players and of the team's goalkeeper in goal at it.
   virtual void UpdateStatsForPlay(const CVXSocSegment& play) = 0;
   // Refreshes every row.
   virtual void Refresh() = 0;

@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/lists/ListEntries.h"
 #include "engine/foundation/lists/ui/ItemSelection.h"
+#include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/text/Text.h"
 #include "platform/ui/WaitCursor.h"
@@ -81,3 +83,15 @@ void ListTeams(QListWidget* list, uint32_t selectId, int addAll, int activeOnly,
 void ListSeasonDBs(QComboBox* combo, int selectLast) { FillWithSeasons(combo, selectLast); }
 
 void ListSeasonDBs(QListWidget* list, int selectLast) { FillWithSeasons(list, selectLast); }
+
+bool OpenChosenSeason(const QComboBox* combo, std::string& season) {
+  if (combo->currentIndex() < 0) {
+    season.clear();
+    return false;
+  }
+  const std::string chosen = combo->currentText().toStdString();
+  if (chosen == season) return false;
+  season = chosen;
+  if (!season.empty()) GTavrixSeasonDBClient::OpenSeason(season, GTavrixNameGenerator::GetCommonTavrixAppPath());
+  return true;
+}

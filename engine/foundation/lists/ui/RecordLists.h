@@ -32,3 +32,8 @@ void ListTeams(QListWidget* list, uint32_t selectId, int addAll, int activeOnly,
 // is selected (compared without regard to case).
 void ListSeasonDBs(QComboBox* combo, int selectLast);
 void ListSeasonDBs(QListWidget* list, int selectLast);
+
+// Takes the season chosen in the combo into `season` (emptied without a
+// choice) and opens a newly chosen one as the program's season database;
+// true when the choice changed to another season.
+bool OpenChosenSeason(const QComboBox* combo, std::string& season);

@@ -6,7 +6,6 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/activecomp/PlaybyPlayMediatorClient.h"
 #include "engine/database/activecomp/WebCastClient.h"
-#include "engine/foundation/app/NotAvailable.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/tree/EditorClient.h"
 #include "engine/foundation/tree/PbpEditor.h"
@@ -14,6 +13,7 @@
 #include "engine/playbyplay/DocIterator.h"
 #include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
 #include "engine/shell/frame/core/FrameCore.h"
+#include "engine/shell/frame/core/ReportDialogs.h"
 #include "platform/error/Exception.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
@@ -88,7 +88,7 @@ bool CTavrixFrameWebCast::OnCommand(uint32_t id) {
   CTavrixWebCast* webCast = GTavrixWebCast::GetWebCast();
   switch (id) {
     case kBuild:
-      GTavrixNotAvailable::Show("Build Index");
+      GTavrixReportDialogs::RunWebCastLinksDialog();
       break;
     case kStart:
       OnWebcastStart();
