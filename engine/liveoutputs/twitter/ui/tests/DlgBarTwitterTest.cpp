@@ -208,6 +208,10 @@ TEST_F(DlgBarTwitterTest, AnyConditionOfTheGateFailingAloneKeepsTheTemplatesOut)
     EXPECT_TRUE(m_pTwitter->UpdateTweetText());
   }
   EXPECT_EQ(m_server.RequestCount(), 0u) << "the probe only connects";
+  m_pTwitter->ResetConnection();
+  const size_t probes = m_server.ConnectionCount();
+  EXPECT_FALSE(m_pTwitter->UpdateTweetText());
+  EXPECT_EQ(m_server.ConnectionCount(), probes) << "without an account nothing is probed";
 }
 
 TEST_F(DlgBarTwitterTest, TheWindowRunsOnWhileTheServerWaits) {
