@@ -9,9 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QTimer>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -27,8 +25,9 @@
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
 #include "engine/foundation/tree/testing/RecordingEntryBar.h"
 #include "engine/liveoutputs/twitter/TwitterSettings.h"
-#include "engine/liveoutputs/twitter/testing/LoopbackListener.h"
+#include "engine/liveoutputs/twitter/testing/DelayedHttpServer.h"
 #include "engine/liveoutputs/twitter/ui/DlgBarTwitter.h"
+#include "engine/liveoutputs/twitter/ui/testing/UiStallMeter.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/PromptRecorder.h"
@@ -38,33 +37,6 @@ namespace {
 
 constexpr char kSeason[] = "Fall";
 constexpr int kGames = 30;
-
-// A server that answers each request with 200 after the delay.
-class DelayedServer {
- public:
-  explicit DelayedServer(std::chrono::milliseconds delay)
-      : m_thread([this, delay] {
-          for (;;) {
-            const int peer = accept(m_listener.Socket(), nullptr, nullptr);
-            if (peer < 0) return;
-            char buffer[8192];
-            (void)!recv(peer, buffer, sizeof buffer, 0);
-            std::this_thread::sleep_for(delay);
-            const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
-            (void)!send(peer, reply, sizeof reply - 1, MSG_NOSIGNAL);
-            close(peer);
-          }
-        }) {}
-  ~DelayedServer() {
-    m_listener.Close();
-    m_thread.join();
-  }
-  uint16_t Port() const { return m_listener.Port(); }
-
- private:
-  twitter_testing::LoopbackListener m_listener;
-  std::thread m_thread;
-};
 
 struct TweetingGame {
   TweetingGame() {
@@ -179,22 +151,13 @@ BENCHMARK(TweetToGreen)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 void WindowWhileTheServerWaits(benchmark::State& state) {
   TweetingGame& game = Game();
-  DelayedServer slow(std::chrono::milliseconds(2000));
+  twitter_testing::DelayedHttpServer slow(std::chrono::milliseconds(2000));
   game.tweets->GetClient().SetHost("127.0.0.1:" + std::to_string(slow.Port()));
   double stall = 0;
   for (auto _ : state) {
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-      longest = std::max(longest, clock.elapsed() - last);
-      last = clock.elapsed();
-    });
-    clock.start();
-    ticker.start(1);
+    twitter_testing::UiStallMeter meter;
     game.Tweet("Half time");
-    stall = static_cast<double>(longest);
+    stall = static_cast<double>(meter.LongestMs());
   }
   game.tweets->GetClient().SetHost({});
   state.counters["stall_ms"] = stall;
@@ -203,7 +166,7 @@ BENCHMARK(WindowWhileTheServerWaits)->Iterations(1)->Unit(benchmark::kMillisecon
 
 void BarDestroyedMidSend(benchmark::State& state) {
   TweetingGame& game = Game();
-  DelayedServer slow(std::chrono::milliseconds(3000));
+  twitter_testing::DelayedHttpServer slow(std::chrono::milliseconds(3000));
   game.tweets->GetClient().SetHost("127.0.0.1:" + std::to_string(slow.Port()));
   std::vector<double> millis;
   for (auto _ : state) {

@@ -82,8 +82,9 @@ bool CTavrixTwitter::UpdateTweetText() {
   if (!entryBar || entryBar->GetEditMode()) return false;
   if (ITavrixDBBase::GetRebuildFlag()) return false;
   if (!m_pTwitterBar || !m_pTwitterBar->IsBarVisible() || m_pTwitterBar->InEditMode()) return false;
-  if (!HaveInternetAndIsapiConnection(CTavrixTwitterSettings::GetProbeAddress())) return false;
-  return IsConnected(1) != 0;
+  // The account before the probe: without one, a play makes no connection.
+  if (!IsConnected(1)) return false;
+  return HaveInternetAndIsapiConnection(CTavrixTwitterSettings::GetProbeAddress()) != 0;
 }
 
 int CTavrixTwitter::UpdateTweetText(const ITavrixEditableObject*, int32_t) { return UpdateTweetText() ? 1 : 0; }

@@ -63,8 +63,8 @@ class CTavrixTwitter : public ITavrixTwitter {
   // does not know stay for the sport.
   void ReplaceMarkups(std::string& text, const std::string& playText) override;
   // The gate: the play entry bar is there and not editing a play, no rebuild
-  // runs, the Twitter bar is shown and not in custom-text mode, the internet
-  // probe answers and the account is complete.
+  // runs, the Twitter bar is shown and not in custom-text mode, the
+  // account is complete and the internet probe answers.
   bool UpdateTweetText() override;
   // The base asks the gate only; a sport fills its template for the situation.
   virtual int UpdateTweetText(const ITavrixEditableObject* play, int32_t situation);

@@ -1,9 +1,12 @@
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/liveoutputs/twitter/TwitterConnection.h"
+#include "engine/liveoutputs/twitter/testing/LoopbackListener.h"
 #include "engine/liveoutputs/twitter/tests/TwitterServerFixture.h"
 #include "platform/settings/IniFile.h"
 
@@ -95,6 +98,28 @@ TEST_F(TwitterAccountTest, SendTweetClassifiesEachReply) {
     m_server.AddReply(row.body, row.status);
     EXPECT_EQ(m_twitter.SendTweet("Goal!"), row.result);
     EXPECT_TRUE(SignatureHolds(Last(), Origin(), kConsumerSecret, "access-secret"));
+  }
+
+  // A connection reset in the middle of a reply that already holds the
+  // duplicate marker is "no connection".
+  {
+    LoopbackListener resetting;
+    std::thread peer([&resetting] {
+      const int connection = accept(resetting.Socket(), nullptr, nullptr);
+      if (connection < 0) return;
+      char buffer[8192];
+      (void)!recv(connection, buffer, sizeof buffer, 0);
+      const char partial[] =
+          "HTTP/1.1 403 Forbidden\r\nContent-Length: 4000\r\n\r\n<hash><error>Status is a duplicate.</error>";
+      (void)!send(connection, partial, sizeof partial - 1, MSG_NOSIGNAL);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      const linger abort{1, 0};
+      setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+      close(connection);
+    });
+    m_twitter.GetClient().SetHost("127.0.0.1:" + std::to_string(resetting.Port()));
+    EXPECT_EQ(m_twitter.SendTweet("Goal!"), CTavrixTwitter::kNoConnection);
+    peer.join();
   }
 
   // A refused connection is "no connection" whatever the markers.

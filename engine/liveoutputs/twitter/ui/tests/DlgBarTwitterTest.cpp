@@ -1,15 +1,16 @@
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 
-#include "engine/liveoutputs/twitter/ui/tests/TwitterUiFixture.h"
 #include "engine/database/records/DBBase.h"
 #include "engine/foundation/tree/testing/RecordingEntryBar.h"
+#include "engine/liveoutputs/twitter/ui/testing/UiStallMeter.h"
+#include "engine/liveoutputs/twitter/ui/tests/TwitterUiFixture.h"
 #include "engine/shell/dialogs/BorderEditCtrl.h"
 
 namespace twitter_ui_testing {
@@ -207,34 +208,29 @@ TEST_F(DlgBarTwitterTest, AnyConditionOfTheGateFailingAloneKeepsTheTemplatesOut)
     EXPECT_TRUE(m_pTwitter->UpdateTweetText());
   }
   EXPECT_EQ(m_server.RequestCount(), 0u) << "the probe only connects";
+  m_pTwitter->ResetConnection();
+  const size_t probes = m_server.ConnectionCount();
+  EXPECT_FALSE(m_pTwitter->UpdateTweetText());
+  EXPECT_EQ(m_server.ConnectionCount(), probes) << "without an account nothing is probed";
 }
 
 TEST_F(DlgBarTwitterTest, TheWindowRunsOnWhileTheServerWaits) {
   SignIn();
-  SlowServer slow(std::chrono::milliseconds(2000));
+  twitter_testing::DelayedHttpServer slow(std::chrono::milliseconds(2000));
   m_pTwitter->GetClient().SetHost("127.0.0.1:" + std::to_string(slow.Port()));
   m_pTwitter->SetTwitterText("Kick-off");
-  QElapsedTimer clock;
-  qint64 last = 0;
-  qint64 longestGap = 0;
-  QTimer ticker;
-  QObject::connect(&ticker, &QTimer::timeout, [&] {
-    longestGap = std::max(longestGap, clock.elapsed() - last);
-    last = clock.elapsed();
-  });
-  clock.start();
-  ticker.start(5);
+  twitter_testing::UiStallMeter meter(5);
   QTest::mouseClick(Tweet(), Qt::LeftButton);
   EXPECT_FALSE(m_pBar->isEnabled()) << "disabled while sending";
   ASSERT_TRUE(testing_support::ProcessEventsUntil([this] { return !m_pBar->Controller().IsSending(); }, 6000));
-  EXPECT_GE(clock.elapsed(), 1900);
-  EXPECT_LT(longestGap, 100) << "the user-interface thread never waited for the post";
+  EXPECT_GE(meter.ElapsedMs(), 1900);
+  EXPECT_LT(meter.LongestMs(), 100) << "the user-interface thread never waited for the post";
   EXPECT_TRUE(m_pBar->isEnabled());
 }
 
 TEST_F(DlgBarTwitterTest, ABarDestroyedMidSendEndsItsThreadAtOnce) {
   SignIn();
-  SlowServer slow(std::chrono::milliseconds(5000));
+  twitter_testing::DelayedHttpServer slow(std::chrono::milliseconds(5000));
   m_pTwitter->GetClient().SetHost("127.0.0.1:" + std::to_string(slow.Port()));
   m_pTwitter->SetTwitterText("Kick-off");
   QTest::mouseClick(Tweet(), Qt::LeftButton);

@@ -190,8 +190,22 @@ TEST_F(TwitterDialogsTest, AFailedTestAndAnUnvalidatedNameAreNotSaved) {
   m_pTwitter->SetOAuthSecret("old-secret");
   auto dialog = Open();
   EXPECT_EQ(In<QLabel>(*dialog, Dlg::IDC_STATIC_STATUS)->text(), "Validated");
-  m_server.AddReply("{\"errors\":[{\"code\":89}]}", 401);
+  // An edit of the name drops the validation, even when the name comes back.
+  auto* name = In<QLineEdit>(*dialog, Dlg::IDC_EDIT_USERNAME);
+  name->setFocus();
+  name->end(false);
+  QTest::keyClicks(name, "x");
+  EXPECT_EQ(In<QLabel>(*dialog, Dlg::IDC_STATIC_STATUS)->text(), "Not Validated");
+  QTest::keyClick(name, Qt::Key_Backspace);
+  EXPECT_EQ(In<QLabel>(*dialog, Dlg::IDC_STATIC_STATUS)->text(), "Not Validated");
+  // Without a token the validation asks for the PIN; Cancel fails it.
+  std::string asked;
+  testing_support::OnNextModal([&](QWidget* modal) {
+    asked = modal->windowTitle().toStdString();
+    QTest::mouseClick(In<QPushButton>(*modal, platform::IDCANCEL), Qt::LeftButton);
+  });
   QTest::mouseClick(In<QPushButton>(*dialog, Dlg::IDC_BUTTON_VALIDATE), Qt::LeftButton);
+  EXPECT_EQ(asked, "Authorize Tavrix");
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Test connection failed."});
   EXPECT_EQ(In<QLabel>(*dialog, Dlg::IDC_STATIC_STATUS)->text(), "Not Validated");
 

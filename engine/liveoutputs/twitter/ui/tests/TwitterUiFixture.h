@@ -6,16 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
-#include <atomic>
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "platform/net/testing/IsapiTestServer.h"
 #include "engine/liveoutputs/twitter/TwitterConnection.h"
 #include "engine/liveoutputs/twitter/TwitterSettings.h"
-#include "engine/liveoutputs/twitter/testing/LoopbackListener.h"
+#include "engine/liveoutputs/twitter/testing/DelayedHttpServer.h"
 #include "engine/liveoutputs/twitter/testing/ScopedProfileIni.h"
 #include "engine/liveoutputs/twitter/ui/DlgBarTwitter.h"
 #include "platform/ui/PromptRecorder.h"
@@ -24,35 +21,6 @@
 #include "tests/support/TempFolder.h"
 
 namespace twitter_ui_testing {
-
-// A server that takes one connection and answers it with 200 after the delay.
-class SlowServer {
- public:
-  explicit SlowServer(std::chrono::milliseconds delay) {
-    m_thread = std::thread([this, delay] {
-      const int peer = accept(m_listener.Socket(), nullptr, nullptr);
-      if (peer < 0) return;
-      char buffer[8192];
-      (void)!recv(peer, buffer, sizeof buffer, 0);
-      const auto until = std::chrono::steady_clock::now() + delay;
-      while (!m_stop && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
-      (void)!send(peer, reply, sizeof reply - 1, MSG_NOSIGNAL);
-      close(peer);
-    });
-  }
-  ~SlowServer() {
-    m_stop = true;
-    m_listener.Close();
-    m_thread.join();
-  }
-  uint16_t Port() const { return m_listener.Port(); }
-
- private:
-  twitter_testing::LoopbackListener m_listener;
-  std::atomic<bool> m_stop{false};
-  std::thread m_thread;
-};
 
 class TwitterUiTest : public ::testing::Test {
  protected:
