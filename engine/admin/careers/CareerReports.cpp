@@ -1,5 +1,7 @@
 #include "engine/admin/careers/CareerReports.h"
 
+#include <filesystem>
+
 #include "engine/admin/careers/CareerSeasonStore.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/records/DBSeasonRecordset.h"
@@ -28,7 +30,15 @@ std::string FieldText(CTavrixDBRecordset& recordset, const char* field) {
   return value.TryChangeType(platform::VT_BSTR) ? value.GetText() : std::string();
 }
 
+int32_t FieldNumber(CTavrixDBRecordset& recordset, const char* field) {
+  platform::COleVariant value = recordset.GetFieldValue(field);
+  return value.TryChangeType(platform::VT_I4) ? value.GetI4() : 0;
+}
+
+
 }  // namespace
+
+CTavrixCareerReports::CTavrixCareerReports() = default;
 
 CTavrixCareerReports::~CTavrixCareerReports() {
   try {
@@ -105,28 +115,43 @@ int CTavrixCareerReports::VerifyUniqueTeamCodeGender() {
     return 0;
   }
   for (const tagCareerSeasonMap& season : m_seasons) {
-    GTavrixSeasonDBClient::OpenSeason(season.m_sSeasonName, GTavrixNameGenerator::GetCommonTavrixAppPath());
-    std::vector<CTavrixDBTeamRec> teams;
-    CTavrixDBTeamRec::GetArray(teams, 0, nullptr, -1);
+    platform::CDatabase* database = Reader(season.m_sSeasonName);
+    if (!database) continue;
+    CTavrixDBRecordset teams(database);
+    teams.Open(platform::dbOpenSnapshot, "SELECT TEAMCODE, COLLEGEID, GENDER FROM TEAMS", platform::dbForwardOnly);
     int count = 0;
-    for (const CTavrixDBTeamRec& team : teams) {
-      const bool same = mode == kByTeamCode ? team.m_sTeamCode == m_team.m_sTeamCode
-                                            : team.m_lCollegeID == m_team.m_lCollegeID;
-      if (same && team.m_bGender == m_team.m_bGender) ++count;
-      if (count < 2) continue;
-      const char* what = mode == kByTeamCode ? "Team Code" : "College ID";
-      platform::ShowMessage(platform::Format("Multiple teams have the selected Team's %s in season [%s].  Please edit "
-                                             "the team's in the season to each have a unique %s.",
-                                             what, season.m_sSeasonName.c_str(), what));
-      return 0;
+    for (; !teams.IsEOF() && count < 2; teams.MoveNext()) {
+      const bool same = mode == kByTeamCode ? FieldText(teams, "TEAMCODE") == m_team.m_sTeamCode
+                                            : FieldNumber(teams, "COLLEGEID") == m_team.m_lCollegeID;
+      if (same && (FieldNumber(teams, "GENDER") != 0) == (m_team.m_bGender != 0)) ++count;
     }
+    if (count < 2) continue;
+    const char* what = mode == kByTeamCode ? "Team Code" : "College ID";
+    platform::ShowMessage(platform::Format("Multiple teams have the selected Team's %s in season [%s].  Please edit "
+                                           "the team's in the season to each have a unique %s.",
+                                           what, season.m_sSeasonName.c_str(), what));
+    return 0;
   }
   m_nMode = mode;
   return 1;
 }
 
-std::vector<std::string> CTavrixCareerReports::FindLinkedSeasons(
-    const std::vector<CTavrixDBPlayerRec>& players) const {
+// The searches read the seasons through databases of their own, so the open
+// season stays open and a season's database is not closed and opened again
+// for every search.
+platform::CDatabase* CTavrixCareerReports::Reader(const std::string& season) {
+  std::unique_ptr<platform::CDatabase>& reader = m_readers[season];
+  if (reader) return reader.get();
+  const std::filesystem::path file = GTavrixNameGenerator::GetSeasonDBPath(season);
+  std::error_code error;
+  if (file.empty() || !std::filesystem::exists(file, error)) return nullptr;
+  auto database = std::make_unique<platform::CDatabase>();
+  database->Open(file.string(), true);
+  reader = std::move(database);
+  return reader.get();
+}
+
+std::vector<std::string> CTavrixCareerReports::FindLinkedSeasons(const std::vector<CTavrixDBPlayerRec>& players) {
   std::vector<std::string> linked(players.size());
   // The team's code goes to the database as a parameter; the college id is a number.
   std::string sql =
@@ -144,9 +169,9 @@ std::vector<std::string> CTavrixCareerReports::FindLinkedSeasons(
   CareerSeasonMap seasons = m_seasons;
   GTavrixCareerSeasons::CarSeaArraySort(seasons);
   for (const tagCareerSeasonMap& season : seasons) {
-    if (season.m_sSeasonName == m_sSeason) continue;
-    GTavrixSeasonDBClient::OpenSeason(season.m_sSeasonName, GTavrixNameGenerator::GetCommonTavrixAppPath());
-    CTavrixDBSeasonRecordset roster;
+    platform::CDatabase* database = season.m_sSeasonName == m_sSeason ? nullptr : Reader(season.m_sSeasonName);
+    if (!database) continue;
+    CTavrixDBRecordset roster(database);
     roster.Open(platform::dbOpenSnapshot, sql, platform::dbForwardOnly, parameters);
     for (; !roster.IsEOF(); roster.MoveNext()) {
       const std::string first = FieldText(roster, "FIRSTNAME");
