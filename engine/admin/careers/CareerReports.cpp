@@ -6,6 +6,7 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/records/DBSeasonRecordset.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/database/teams/RecordFields.h"
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "engine/foundation/app/TavrixApp.h"
@@ -18,22 +19,16 @@
 
 namespace {
 
+using record_fields::GetFlag;
+using record_fields::GetLong;
+using record_fields::GetText;
+
 constexpr char kNoCodeMessage[] =
     "Team Code or College Id must be set in order to reconcile teams between seasons!\n"
     "This value can be set via the Configure - Teams menu option.";
 // A college id of 1718 is a placeholder, as good as none.
 constexpr int32_t kPlaceholderCollegeId = 1718;
 constexpr char kNoTeamCode[] = "99999";
-
-std::string FieldText(CTavrixDBRecordset& recordset, const char* field) {
-  platform::COleVariant value = recordset.GetFieldValue(field);
-  return value.TryChangeType(platform::VT_BSTR) ? value.GetText() : std::string();
-}
-
-int32_t FieldNumber(CTavrixDBRecordset& recordset, const char* field) {
-  platform::COleVariant value = recordset.GetFieldValue(field);
-  return value.TryChangeType(platform::VT_I4) ? value.GetI4() : 0;
-}
 
 
 }  // namespace
@@ -121,9 +116,9 @@ int CTavrixCareerReports::VerifyUniqueTeamCodeGender() {
     teams.Open(platform::dbOpenSnapshot, "SELECT TEAMCODE, COLLEGEID, GENDER FROM TEAMS", platform::dbForwardOnly);
     int count = 0;
     for (; !teams.IsEOF() && count < 2; teams.MoveNext()) {
-      const bool same = mode == kByTeamCode ? FieldText(teams, "TEAMCODE") == m_team.m_sTeamCode
-                                            : FieldNumber(teams, "COLLEGEID") == m_team.m_lCollegeID;
-      if (same && (FieldNumber(teams, "GENDER") != 0) == (m_team.m_bGender != 0)) ++count;
+      const bool same = mode == kByTeamCode ? GetText(teams, "TEAMCODE") == m_team.m_sTeamCode
+                                            : GetLong(teams, "COLLEGEID") == m_team.m_lCollegeID;
+      if (same && (GetFlag(teams, "GENDER") != 0) == (m_team.m_bGender != 0)) ++count;
     }
     if (count < 2) continue;
     const char* what = mode == kByTeamCode ? "Team Code" : "College ID";
@@ -174,8 +169,8 @@ std::vector<std::string> CTavrixCareerReports::FindLinkedSeasons(const std::vect
     CTavrixDBRecordset roster(database);
     roster.Open(platform::dbOpenSnapshot, sql, platform::dbForwardOnly, parameters);
     for (; !roster.IsEOF(); roster.MoveNext()) {
-      const std::string first = FieldText(roster, "FIRSTNAME");
-      const std::string last = FieldText(roster, "LASTNAME");
+      const std::string first = GetText(roster, "FIRSTNAME");
+      const std::string last = GetText(roster, "LASTNAME");
       for (size_t i = 0; i < players.size(); ++i) {
         if (players[i].m_sFirstName != first || players[i].m_sLastName != last) continue;
         linked[i] += (linked[i].empty() ? "" : ", ") + season.m_sPrintName;
