@@ -1,11 +1,13 @@
 // The career reports dialog. Its grid filled for a 25-player team whose nine
 // other included seasons hold 25 players each (team matched in every season,
-// linked seasons read from each), beside the fill over one season alone:
-// under 200 ms, and within 10 times the one-season fill. "Automatic" on the
-// 30 live games of a season: under 100 ms.
+// linked seasons read from each), beside the fill over one season alone, in
+// one dialog and in a new dialog each time: under 200 ms, and within 10
+// times the one-season fill. "Automatic" on the 30 live games of a season:
+// under 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <memory>
 #include <string>
 
 #include "bench/support/BenchLiveGame.h"
@@ -21,7 +23,6 @@
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
-#include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/grid/QLGridListCtrl.h"
 #include "platform/db/Transaction.h"
 
@@ -57,29 +58,44 @@ void MakeCareerSeasons(int seasons) {
     transaction.Commit();
   }
   GTavrixSeasonDBClient::CloseSeason();
-  CVxRegistry().SetLastOpenSeason(SeasonName(seasons));
 }
 
-void FillGrid(benchmark::State& state, int seasons) {
+// The team chosen in a dialog on the last season; the rows of its grid.
+int ChooseTeam(CTavrixDlgCareer& dialog, int seasons) {
+  auto* chosen = dialog.findChild<QComboBox*>(QString::number(CTavrixDlgCareer::kSeasonCombo));
+  chosen->setCurrentIndex(chosen->findText(QString::fromStdString(SeasonName(seasons))));
+  dialog.OnSelchangeSeason();
+  dialog.findChild<QComboBox*>(QString::number(CTavrixDlgCareer::kTeamCombo))->setCurrentIndex(0);
+  dialog.OnSelchangeTeam();
+  return dialog.findChild<CQLGridListCtrl*>(QString::number(CTavrixDlgCareer::kPlayerGrid))->rowCount();
+}
+
+// `fresh`: a new dialog every time (each season's database opened again),
+// else the team chosen again in one dialog.
+void FillGrid(benchmark::State& state, int seasons, bool fresh) {
   const bench_support::BenchRoot root;
   MakeCareerSeasons(seasons);
-  CTavrixDlgCareer dialog;
-  auto* teams = dialog.findChild<QComboBox*>(QString::number(CTavrixDlgCareer::kTeamCombo));
+  auto dialog = std::make_unique<CTavrixDlgCareer>();
   int rows = 0;
   for (auto _ : state) {
-    teams->setCurrentIndex(0);
-    dialog.OnSelchangeTeam();
-    rows = dialog.findChild<CQLGridListCtrl*>(QString::number(CTavrixDlgCareer::kPlayerGrid))->rowCount();
+    if (fresh) dialog = std::make_unique<CTavrixDlgCareer>();
+    rows = ChooseTeam(*dialog, seasons);
   }
   if (rows != kPlayers) state.SkipWithError(("the grid shows " + std::to_string(rows) + " rows").c_str());
   state.counters["seasons"] = seasons;
 }
 
-void BM_CareerGridTenSeasons(benchmark::State& state) { FillGrid(state, 10); }
+void BM_CareerGridTenSeasons(benchmark::State& state) { FillGrid(state, 10, false); }
 BENCHMARK(BM_CareerGridTenSeasons)->Unit(benchmark::kMillisecond);
 
-void BM_CareerGridOneSeason(benchmark::State& state) { FillGrid(state, 1); }
+void BM_CareerGridOneSeason(benchmark::State& state) { FillGrid(state, 1, false); }
 BENCHMARK(BM_CareerGridOneSeason)->Unit(benchmark::kMillisecond);
+
+void BM_CareerGridTenSeasonsNewDialog(benchmark::State& state) { FillGrid(state, 10, true); }
+BENCHMARK(BM_CareerGridTenSeasonsNewDialog)->Unit(benchmark::kMillisecond);
+
+void BM_CareerGridOneSeasonNewDialog(benchmark::State& state) { FillGrid(state, 1, true); }
+BENCHMARK(BM_CareerGridOneSeasonNewDialog)->Unit(benchmark::kMillisecond);
 
 class CBenchApp : public CTavrixApp {
  public:

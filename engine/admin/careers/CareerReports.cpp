@@ -1,9 +1,12 @@
 #include "engine/admin/careers/CareerReports.h"
 
+#include <filesystem>
+
 #include "engine/admin/careers/CareerSeasonStore.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/records/DBSeasonRecordset.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/database/teams/RecordFields.h"
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "engine/foundation/app/TavrixApp.h"
@@ -16,6 +19,10 @@
 
 namespace {
 
+using record_fields::GetFlag;
+using record_fields::GetLong;
+using record_fields::GetText;
+
 constexpr char kNoCodeMessage[] =
     "Team Code or College Id must be set in order to reconcile teams between seasons!\n"
     "This value can be set via the Configure - Teams menu option.";
@@ -23,12 +30,10 @@ constexpr char kNoCodeMessage[] =
 constexpr int32_t kPlaceholderCollegeId = 1718;
 constexpr char kNoTeamCode[] = "99999";
 
-std::string FieldText(CTavrixDBRecordset& recordset, const char* field) {
-  platform::COleVariant value = recordset.GetFieldValue(field);
-  return value.TryChangeType(platform::VT_BSTR) ? value.GetText() : std::string();
-}
 
 }  // namespace
+
+CTavrixCareerReports::CTavrixCareerReports() = default;
 
 CTavrixCareerReports::~CTavrixCareerReports() {
   try {
@@ -105,28 +110,43 @@ int CTavrixCareerReports::VerifyUniqueTeamCodeGender() {
     return 0;
   }
   for (const tagCareerSeasonMap& season : m_seasons) {
-    GTavrixSeasonDBClient::OpenSeason(season.m_sSeasonName, GTavrixNameGenerator::GetCommonTavrixAppPath());
-    std::vector<CTavrixDBTeamRec> teams;
-    CTavrixDBTeamRec::GetArray(teams, 0, nullptr, -1);
+    platform::CDatabase* database = Reader(season.m_sSeasonName);
+    if (!database) continue;
+    CTavrixDBRecordset teams(database);
+    teams.Open(platform::dbOpenSnapshot, "SELECT TEAMCODE, COLLEGEID, GENDER FROM TEAMS", platform::dbForwardOnly);
     int count = 0;
-    for (const CTavrixDBTeamRec& team : teams) {
-      const bool same = mode == kByTeamCode ? team.m_sTeamCode == m_team.m_sTeamCode
-                                            : team.m_lCollegeID == m_team.m_lCollegeID;
-      if (same && team.m_bGender == m_team.m_bGender) ++count;
-      if (count < 2) continue;
-      const char* what = mode == kByTeamCode ? "Team Code" : "College ID";
-      platform::ShowMessage(platform::Format("Multiple teams have the selected Team's %s in season [%s].  Please edit "
-                                             "the team's in the season to each have a unique %s.",
-                                             what, season.m_sSeasonName.c_str(), what));
-      return 0;
+    for (; !teams.IsEOF() && count < 2; teams.MoveNext()) {
+      const bool same = mode == kByTeamCode ? GetText(teams, "TEAMCODE") == m_team.m_sTeamCode
+                                            : GetLong(teams, "COLLEGEID") == m_team.m_lCollegeID;
+      if (same && (GetFlag(teams, "GENDER") != 0) == (m_team.m_bGender != 0)) ++count;
     }
+    if (count < 2) continue;
+    const char* what = mode == kByTeamCode ? "Team Code" : "College ID";
+    platform::ShowMessage(platform::Format("Multiple teams have the selected Team's %s in season [%s].  Please edit "
+                                           "the team's in the season to each have a unique %s.",
+                                           what, season.m_sSeasonName.c_str(), what));
+    return 0;
   }
   m_nMode = mode;
   return 1;
 }
 
-std::vector<std::string> CTavrixCareerReports::FindLinkedSeasons(
-    const std::vector<CTavrixDBPlayerRec>& players) const {
+// The searches read the seasons through databases of their own, so the open
+// season stays open and a season's database is not closed and opened again
+// for every search.
+platform::CDatabase* CTavrixCareerReports::Reader(const std::string& season) {
+  std::unique_ptr<platform::CDatabase>& reader = m_readers[season];
+  if (reader) return reader.get();
+  const std::filesystem::path file = GTavrixNameGenerator::GetSeasonDBPath(season);
+  std::error_code error;
+  if (file.empty() || !std::filesystem::exists(file, error)) return nullptr;
+  auto database = std::make_unique<platform::CDatabase>();
+  database->Open(file.string(), true);
+  reader = std::move(database);
+  return reader.get();
+}
+
+std::vector<std::string> CTavrixCareerReports::FindLinkedSeasons(const std::vector<CTavrixDBPlayerRec>& players) {
   std::vector<std::string> linked(players.size());
   // The team's code goes to the database as a parameter; the college id is a number.
   std::string sql =
@@ -144,13 +164,13 @@ std::vector<std::string> CTavrixCareerReports::FindLinkedSeasons(
   CareerSeasonMap seasons = m_seasons;
   GTavrixCareerSeasons::CarSeaArraySort(seasons);
   for (const tagCareerSeasonMap& season : seasons) {
-    if (season.m_sSeasonName == m_sSeason) continue;
-    GTavrixSeasonDBClient::OpenSeason(season.m_sSeasonName, GTavrixNameGenerator::GetCommonTavrixAppPath());
-    CTavrixDBSeasonRecordset roster;
+    platform::CDatabase* database = season.m_sSeasonName == m_sSeason ? nullptr : Reader(season.m_sSeasonName);
+    if (!database) continue;
+    CTavrixDBRecordset roster(database);
     roster.Open(platform::dbOpenSnapshot, sql, platform::dbForwardOnly, parameters);
     for (; !roster.IsEOF(); roster.MoveNext()) {
-      const std::string first = FieldText(roster, "FIRSTNAME");
-      const std::string last = FieldText(roster, "LASTNAME");
+      const std::string first = GetText(roster, "FIRSTNAME");
+      const std::string last = GetText(roster, "LASTNAME");
       for (size_t i = 0; i < players.size(); ++i) {
         if (players[i].m_sFirstName != first || players[i].m_sLastName != last) continue;
         linked[i] += (linked[i].empty() ? "" : ", ") + season.m_sPrintName;

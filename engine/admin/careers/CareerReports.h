@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,10 @@
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/lists/CareerSeasonMap.h"
 #include "platform/text/Text.h"
+
+namespace platform {
+class CDatabase;
+}
 
 struct SCareerPlayerRow {
   std::string m_sNumber;  // the row number from 1
@@ -25,7 +31,7 @@ class CTavrixCareerReports {
  public:
   enum EMatchMode { kNoMatch = 0, kByTeamCode = 1, kByCollegeId = 2 };
 
-  CTavrixCareerReports() = default;
+  CTavrixCareerReports();
   // Puts the open game's season back as the open season database.
   ~CTavrixCareerReports();
   CTavrixCareerReports(const CTavrixCareerReports&) = delete;
@@ -70,11 +76,14 @@ class CTavrixCareerReports {
   static int CheckCareerTable();
 
  private:
+  // The season's read-only database; null when the season has none.
+  platform::CDatabase* Reader(const std::string& season);
   // The linked-seasons texts of the players, by their index.
-  std::vector<std::string> FindLinkedSeasons(const std::vector<CTavrixDBPlayerRec>& players) const;
+  std::vector<std::string> FindLinkedSeasons(const std::vector<CTavrixDBPlayerRec>& players);
 
   CareerSeasonMap m_seasons;
   std::string m_sSeason;
   CTavrixDBTeamRec m_team;
   int m_nMode = kNoMatch;
+  std::map<std::string, std::unique_ptr<platform::CDatabase>> m_readers;
 };

@@ -4,23 +4,17 @@
 
 #include "engine/database/records/DBSeasonRecordset.h"
 #include "engine/database/teams/PlayerRec.h"
+#include "engine/database/teams/RecordFields.h"
 #include "engine/foundation/types/JerseyNumber.h"
 #include "platform/text/Text.h"
 
 namespace {
 
+using record_fields::GetLong;
+using record_fields::GetText;
+
 constexpr char kTable[] = "PLR_MESSAGES";
 constexpr const char* kLineFields[] = {"LINE1", "LINE2", "LINE3", "LINE4"};
-
-std::string Text(CTavrixDBRecordset& recordset, const char* field) {
-  platform::COleVariant value = recordset.GetFieldValue(field);
-  return value.TryChangeType(platform::VT_BSTR) ? value.GetText() : std::string();
-}
-
-int32_t Number(CTavrixDBRecordset& recordset, const char* field) {
-  platform::COleVariant value = recordset.GetFieldValue(field);
-  return value.TryChangeType(platform::VT_I4) ? value.GetI4() : 0;
-}
 
 // The rows of one player or one message, in ID order, opened as asked.
 void OpenRows(CTavrixDBRecordset& recordset, const char* key, uint32_t value, int type) {
@@ -53,8 +47,8 @@ ListEntries CTavrixPlayerNotes::GetMessageEntries(uint32_t playerId) {
   CTavrixDBSeasonRecordset rows;
   OpenRows(rows, "PLRID", playerId, platform::dbOpenSnapshot);
   for (; !rows.IsEOF(); rows.MoveNext())
-    entries.push_back({MessageEntryText(Number(rows, "MSGNUM"), Text(rows, "MSGDESCR")),
-                       static_cast<uint32_t>(Number(rows, "ID"))});
+    entries.push_back({MessageEntryText(GetLong(rows, "MSGNUM"), GetText(rows, "MSGDESCR")),
+                       static_cast<uint32_t>(GetLong(rows, "ID"))});
   return entries;
 }
 
@@ -62,7 +56,7 @@ int32_t CTavrixPlayerNotes::FindCurrMsgNum(uint32_t playerId) {
   int32_t last = 0;
   CTavrixDBSeasonRecordset rows;
   OpenRows(rows, "PLRID", playerId, platform::dbOpenSnapshot);
-  for (; !rows.IsEOF(); rows.MoveNext()) last = Number(rows, "MSGNUM");
+  for (; !rows.IsEOF(); rows.MoveNext()) last = GetLong(rows, "MSGNUM");
   return last;
 }
 
@@ -85,9 +79,9 @@ bool CTavrixPlayerNotes::LoadMessage(uint32_t id, SPlayerMessage& message) {
   OpenRows(row, "ID", id, platform::dbOpenSnapshot);
   if (row.IsEOF()) return false;
   message.m_ulID = id;
-  message.m_lMsgNum = Number(row, "MSGNUM");
-  message.m_sDescription = Text(row, "MSGDESCR");
-  for (int i = 0; i < 4; ++i) message.m_lines[i] = Text(row, kLineFields[i]);
+  message.m_lMsgNum = GetLong(row, "MSGNUM");
+  message.m_sDescription = GetText(row, "MSGDESCR");
+  for (int i = 0; i < 4; ++i) message.m_lines[i] = GetText(row, kLineFields[i]);
   return true;
 }
 
@@ -99,7 +93,7 @@ uint32_t CTavrixPlayerNotes::AddMessage(uint32_t playerId) {
   rows.SetFieldValue("MSGNUM", platform::COleVariant(number));
   rows.SetFieldValue("PLRID", platform::COleVariant(playerId));
   rows.SetFieldValue("LINE1", "Add New Message");
-  const uint32_t id = static_cast<uint32_t>(Number(rows, "ID"));
+  const uint32_t id = static_cast<uint32_t>(GetLong(rows, "ID"));
   rows.Update();
   return id;
 }

@@ -111,6 +111,7 @@ TEST_F(ColoursCareerProgramTest, WithoutAPlayByPlayGameNoBarIsSetUp) {
   ASSERT_EQ(game->OpenComp(kSeason, AddGame(CS_INCOMPLETE, EM_BOX_GAME_TOTALS).GetAutoNumber(), 1), 1);
   ChooseReleasedBackground(*frame);
   EXPECT_TRUE(recording.m_log.empty());
+  testing_support::SaveScreenshot(*frame, "ColoursCareerProgramTest.WithoutAPlayByPlayGameNoBarIsSetUp");
   uint32_t stored = 0;
   EXPECT_EQ(CVxRegistry::GetBtnColor(2, &stored), 0u);
   EXPECT_EQ(stored, kChosen);

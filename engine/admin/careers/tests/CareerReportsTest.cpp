@@ -19,6 +19,8 @@ constexpr char kNoTable[] =
     "New database installation detected.  Please close the current game and go to Configure | Season and System "
     "Preferences.\nChoose a season then click the Update button.";
 
+constexpr const char* kIncluded[] = {"Fall 2022", "Fall 2023", "Fall 2024"};
+
 class CareerReportsTest : public CareerTest {
  protected:
   // The team of the season chosen; the match's result.
@@ -69,17 +71,19 @@ TEST_F(CareerReportsTest, TeamsAreMatchedByCodeOrCollegeIdWithinTheirGender) {
   } cases[] = {
       {"placeholder code goes by college id",
        [](std::map<std::string, uint32_t>& aces) {
-         for (const char* season : {"Fall 2022", "Fall 2023", "Fall 2024"}) SetTeam(season, aces[season], "99999", 55);
+         for (const char* season : kIncluded) SetTeam(season, aces[season], "99999", 55);
        },
        CTavrixCareerReports::kByCollegeId, ""},
       {"blank code goes by college id",
        [](std::map<std::string, uint32_t>& aces) {
-         for (const char* season : {"Fall 2022", "Fall 2023", "Fall 2024"}) SetTeam(season, aces[season], "  ", 55);
+         for (const char* season : kIncluded) SetTeam(season, aces[season], "  ", 55);
        },
        CTavrixCareerReports::kByCollegeId, ""},
-      {"college id 1718", [](std::map<std::string, uint32_t>& aces) { SetTeam("Fall 2024", aces["Fall 2024"], "", 1718); },
+      {"college id 1718",
+       [](std::map<std::string, uint32_t>& aces) { SetTeam("Fall 2024", aces["Fall 2024"], "", 1718); },
        CTavrixCareerReports::kNoMatch, kNoCode},
-      {"college id 0", [](std::map<std::string, uint32_t>& aces) { SetTeam("Fall 2024", aces["Fall 2024"], "99999", 0); },
+      {"college id 0",
+       [](std::map<std::string, uint32_t>& aces) { SetTeam("Fall 2024", aces["Fall 2024"], "99999", 0); },
        CTavrixCareerReports::kNoMatch, kNoCode},
       {"two teams of one code", [](std::map<std::string, uint32_t>&) { AddTeamIn("Fall 2023", "Twin", "A1"); },
        CTavrixCareerReports::kNoMatch,
@@ -91,7 +95,7 @@ TEST_F(CareerReportsTest, TeamsAreMatchedByCodeOrCollegeIdWithinTheirGender) {
        CTavrixCareerReports::kByTeamCode, ""},
       {"two teams of one college id",
        [](std::map<std::string, uint32_t>& aces) {
-         for (const char* season : {"Fall 2022", "Fall 2023", "Fall 2024"}) SetTeam(season, aces[season], "", 55);
+         for (const char* season : kIncluded) SetTeam(season, aces[season], "", 55);
          AddTeamIn("Fall 2022", "Twin", "", 0, 55);
        },
        CTavrixCareerReports::kNoMatch,
@@ -177,7 +181,8 @@ TEST_F(CareerReportsTest, PrintAndManualNeedTheCareerTable) {
   EXPECT_EQ(m_app.m_calls, (std::vector<std::string>{"print Fall 2024 " + team, "manual Fall 2024 " + team + " 0"}));
   m_app.m_nPrintResult = 0;
   m_reports.PrintCareerReports();
-  EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{"Error occurred while printing career stats.  Can not continue!"}));
+  EXPECT_EQ(m_prompt->Texts(),
+            (std::vector<std::string>{"Error occurred while printing career stats.  Can not continue!"}));
 
   m_app.m_calls.clear();
   m_prompt->Clear();

@@ -20,7 +20,8 @@ TEST_F(CareerTest, TheMapHoldsEverySeasonWithItsSettingsWhateverItsOrder) {
   CTavrixCareerSeasonStore().GetArrayCarSeaMap(map);
   ASSERT_EQ(map.size(), 5u);
   for (const careers_testing::SCareerSeason& season : careers_testing::kSeasons) {
-    const auto entry = std::find_if(map.begin(), map.end(), [&](const auto& e) { return e.m_sSeasonName == season.m_pName; });
+    const auto entry =
+        std::find_if(map.begin(), map.end(), [&](const auto& e) { return e.m_sSeasonName == season.m_pName; });
     ASSERT_NE(entry, map.end()) << season.m_pName;
     EXPECT_EQ(entry->m_nPrintOrder, season.m_nOrder);
     EXPECT_EQ(entry->m_sPrintName, season.m_pPrintName);

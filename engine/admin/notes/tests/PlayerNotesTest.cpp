@@ -10,9 +10,11 @@ namespace {
 
 class PlayerNotesTest : public teams_testing::TeamsTest {
  protected:
-  PlayerNotesTest() : m_team(AddTeam("Aces").m_ulTmID), m_player(AddPlayer(m_team, "10", "Lee", "Ann").GetAutoNumber()) {}
+  PlayerNotesTest()
+      : m_team(AddTeam("Aces").m_ulTmID), m_player(AddPlayer(m_team, "10", "Lee", "Ann").GetAutoNumber()) {}
   void AddRow(uint32_t player, int number) {
-    RunSql(SeasonFile(kSeason), platform::Format("INSERT INTO PLR_MESSAGES (PLRID, MSGNUM) VALUES (%u, %d);", player, number));
+    RunSql(SeasonFile(kSeason),
+           platform::Format("INSERT INTO PLR_MESSAGES (PLRID, MSGNUM) VALUES (%u, %d);", player, number));
   }
   const uint32_t m_team;
   const uint32_t m_player;
@@ -95,7 +97,8 @@ TEST_F(PlayerNotesTest, TextsAreStoredAndListedAsTyped) {
   const uint32_t id = CTavrixPlayerNotes::AddMessage(m_player);
   const std::string description = "50% \"%s\" O'Neil <b>";
   ASSERT_TRUE(CTavrixPlayerNotes::SaveMessage(id, description, {"  AB ", "x", "", "y"}, 26, kAlignRight));
-  EXPECT_EQ(Query(platform::Format("SELECT MSGDESCR || '|' || LINE1 || '|' || LINE3 FROM PLR_MESSAGES WHERE ID=%u", id)),
+  EXPECT_EQ(Query(platform::Format("SELECT MSGDESCR || '|' || LINE1 || '|' || LINE3 FROM PLR_MESSAGES WHERE ID=%u",
+                                   id)),
             (std::vector<std::string>{description + "|" + std::string(24, ' ') + "AB|" + std::string(26, ' ')}));
   EXPECT_EQ(CTavrixPlayerNotes::GetMessageEntries(m_player).front().m_sText, "Message1\t" + description);
   const SMessageTextLimits limits = CTavrixPlayerNotes::LimitTextLength();

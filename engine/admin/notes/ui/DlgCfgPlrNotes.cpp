@@ -49,7 +49,8 @@ CTavrixDlgCfgPlrNotes::CTavrixDlgCfgPlrNotes(QWidget* parent)
       m_pMessages(Named(new QListWidget(this), kMessageList)),
       m_pDescription(Named(new QLineEdit(this), kDescription)),
       m_pWordWrap(Named(new QCheckBox("Wrap Text", this), kWordWrap)),
-      m_pAddNew(MakeAdminButton(this, kAddNew, "&Add New", 0, "Add new message to the season database for this player.")),
+      m_pAddNew(
+          MakeAdminButton(this, kAddNew, "&Add New", 0, "Add new message to the season database for this player.")),
       m_pDelete(MakeAdminButton(this, kDelete, "D&elete", 7,
                                 "Delete the currently message from the database.  Can not be undone.")),
       m_pSave(MakeAdminButton(this, kSave, "Sa&ve", 2,

@@ -133,6 +133,7 @@ TEST_F(DlgCareerTest, AnUnmatchedTeamShowsWhyAndListsNothing) {
                                                           "Configure - Teams menu option."}));
   EXPECT_TRUE(GridRows(dialog).empty());
   EXPECT_FALSE(ActionsEnabled(dialog));
+  testing_support::SaveScreenshot(dialog, TestName());
 }
 
 TEST_F(DlgCareerTest, TheActionButtonsReachTheApplicationWithSeasonAndTeam) {
@@ -146,6 +147,7 @@ TEST_F(DlgCareerTest, TheActionButtonsReachTheApplicationWithSeasonAndTeam) {
   Click(dialog, Dlg::kAutomatic);
   EXPECT_EQ(m_prompt->Texts().size(), 1u);
   EXPECT_EQ(m_prompt->Texts().front().rfind("No Records to Update.", 0), 0u);
+  testing_support::SaveScreenshot(dialog, TestName());
   Click(dialog, Dlg::kClose);
 }
 
@@ -183,6 +185,7 @@ TEST_F(DlgCareerTest, TheSetUpStoresEachEditAtOnceAndTheDialogFollowsIt) {
     EXPECT_EQ(Find<QComboBox>(dialog, Dlg::kTeamCombo)->count(), 0);
     EXPECT_FALSE(Find(dialog, Dlg::kTeamCombo)->isEnabled());
     EXPECT_FALSE(ActionsEnabled(dialog));
+    testing_support::SaveScreenshot(dialog, TestName());
     Click(dialog, Dlg::kClose);
   }
   EXPECT_EQ(GTavrixSeasonDBClient::GetOpenSeasonName(), "Fall 2023");

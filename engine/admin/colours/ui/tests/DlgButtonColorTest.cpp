@@ -135,6 +135,7 @@ TEST_F(ButtonColourTest, AChoiceRecoloursItsGroupAndOkStoresEverything) {
   QTest::mouseClick(Find(dialog, Dlg::kFlatStyle), Qt::LeftButton);
   EXPECT_FALSE(Find<CTavrixButtonST>(dialog, kDouble)->IsFlat());
   EXPECT_FALSE(Find<CTavrixButtonST>(dialog, 6362)->IsFlat());
+  testing_support::SaveScreenshot(dialog, TestName());
   QTest::mouseClick(Find(dialog, 1), Qt::LeftButton);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_FALSE(CTavrixPlayEntryButton::IsSetUpButtonActive());
@@ -160,6 +161,7 @@ TEST_F(ButtonColourTest, CancelStoresNothing) {
   dialog.show();
   ChooseColour(dialog, 6372, kChosen);
   EXPECT_EQ(Pixel(Find(dialog, 6362)), kChosen);
+  testing_support::SaveScreenshot(dialog, TestName());
   QTest::mouseClick(Find(dialog, 2), Qt::LeftButton);
   EXPECT_FALSE(CTavrixPlayEntryButton::IsSetUpButtonActive());
   EXPECT_EQ(StoredNormal(), std::vector<std::string>(8, "none"));

@@ -50,6 +50,7 @@ class DlgCfgPlrNotesTest : public teams_testing::TeamsTest {
     m_dialog->show();
   }
   ~DlgCfgPlrNotesTest() override {
+    testing_support::SaveScreenshot(*m_dialog, TestName());
     m_dialog.reset();
     platform::AppProfile::SetIniPath({});
     platform::SetExceptionReporter(m_previousReporter);
@@ -112,7 +113,6 @@ TEST_F(DlgCfgPlrNotesTest, APlayerWithoutMessagesGetsOneFromAddNew) {
   ASSERT_EQ(messages->count(), 1);
   EXPECT_EQ(messages->currentItem()->text(), "Message1");
   EXPECT_EQ(Line(0)->selectedText(), "Add New Message");
-  testing_support::SaveScreenshot(*m_dialog, TestName());
 }
 
 TEST_F(DlgCfgPlrNotesTest, SaveStoresTheLinesFilledByTheAlignment) {
