@@ -8,22 +8,14 @@
 #include <vector>
 
 #include "comm/port/CommPortEx.h"
+#include "comm/testing/ErtdPackets.h"
 #include "comm/testing/UdpPeers.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-std::string Packet(int type, const std::string& payload, int seq = 0, bool lowerCase = false) {
-  char head[16];
-  std::snprintf(head, sizeof head, "%c%d0000000%c%03d", 0x16, seq, 0x01, type);
-  std::string packet = head + payload + "\x04";
-  unsigned sum = 0;
-  for (size_t i = 1; i < packet.size(); ++i) sum += static_cast<unsigned char>(packet[i]);
-  char tail[4];
-  std::snprintf(tail, sizeof tail, lowerCase ? "%02x%c" : "%02X%c", sum & 0xFF, 0x17);
-  return packet + tail;
-}
+using testing_comm::ErtdPacket;
 
 std::string Hex(const std::string& bytes) {
   std::string text;
@@ -106,7 +98,7 @@ TEST(CommPortExFramingTest, FramesByProtocol) {
     std::string bytes;
     std::vector<std::string> calls;
   };
-  const std::string data = Packet(4, "000" "0000" "\x02" "AB");
+  const std::string data = ErtdPacket(4, "000" "0000" "\x02" "AB");
   const Case cases[] = {
       {"partial packet then a whole one", CVxCommPortEx::kEnhancedRtd, 1, 100,
        kSyn + std::string(20, 'x') + data, {"data 0 0 0 0 [AB]"}},
@@ -118,7 +110,7 @@ TEST(CommPortExFramingTest, FramesByProtocol) {
       {"custom RTD goes to the transactions", CVxCommPortEx::kCustomRtd, 1, 100, data, {}},
       {"direct handling off", CVxCommPortEx::kCorvalenRtd, 0, 100, data, {}},
       {"Corvalen: a CR inside a SYN frame is data", CVxCommPortEx::kCorvalenRtd, 1, 100,
-       Packet(4, "000" "0000" "\x02" "A\rB"), {"data 0 0 0 0 [A\rB]"}},
+       ErtdPacket(4, "000" "0000" "\x02" "A\rB"), {"data 0 0 0 0 [A\rB]"}},
       {"Corvalen: both kinds", CVxCommPortEx::kCorvalenRtd, 1, 100,
        kCr + "10100  z\x04" + data, {"srtd 1 1 0 [z]", "data 0 0 0 0 [AB]"}},
       {"bytes outside frames", CVxCommPortEx::kEnhancedRtd, 1, 100, "junk" + data + "more",
@@ -152,15 +144,15 @@ TEST(CommPortExParseTest, PacketsChecksumsLengthsAndTypes) {
     std::string bytes;
     std::vector<std::string> calls;
   };
-  std::string shortData = Packet(4, "000" "0000" "\x02");
+  std::string shortData = ErtdPacket(4, "000" "0000" "\x02");
   const Case cases[] = {
-      {"lower-case checksum", Packet(0, "07", 0, true), {"blank 0 7"}},
+      {"lower-case checksum", ErtdPacket(0, "07", 0, true), {"blank 0 7"}},
       {"type 4 of 25 bytes", shortData, {"data 0 0 0 0 []"}},
-      {"type 4 of 24 bytes", Packet(4, "000" "000" "\x02"), {}},
-      {"response calls nothing", Packet(900, "03"), {}},
-      {"start sequence fields as read", Packet(2, "12" "3" "00045" "C" "lib     " "seq     "),
+      {"type 4 of 24 bytes", ErtdPacket(4, "000" "000" "\x02"), {}},
+      {"response calls nothing", ErtdPacket(900, "03"), {}},
+      {"start sequence fields as read", ErtdPacket(2, "12" "3" "00045" "C" "lib     " "seq     "),
        {"seq 12 3 45 [C][lib     ][seq     ]"}},
-      {"tab-separated data", Packet(101, "000" "0000" "\x02" "a\tbc\x0b" "d\x0e" "tail"),
+      {"tab-separated data", ErtdPacket(101, "000" "0000" "\x02" "a\tbc\x0b" "d\x0e" "tail"),
        {"data 0 0 0 0 [a" + std::string(39, ' ') + std::string(38, ' ') + "bc" + std::string(19, ' ') + "d" +
         std::string(20, ' ') + "]"}},
   };
@@ -204,22 +196,22 @@ TEST_F(CommPortExLoopbackTest, PacketsReachTheHandlersAndBadOnesAreAnswered) {
   testing_comm::SendingPeer raw(m_number);
   // A packet over three datagrams is joined by the framing.
   const std::string big(1000, 'b');
-  ASSERT_TRUE(raw.Send(Packet(4, "010" "0000" "\x02" + big).substr(0, 400)));
-  ASSERT_TRUE(raw.Send(Packet(4, "010" "0000" "\x02" + big).substr(400, 400)));
-  ASSERT_TRUE(raw.Send(Packet(4, "010" "0000" "\x02" + big).substr(800)));
+  ASSERT_TRUE(raw.Send(ErtdPacket(4, "010" "0000" "\x02" + big).substr(0, 400)));
+  ASSERT_TRUE(raw.Send(ErtdPacket(4, "010" "0000" "\x02" + big).substr(400, 400)));
+  ASSERT_TRUE(raw.Send(ErtdPacket(4, "010" "0000" "\x02" + big).substr(800)));
   const auto calls = m_port.WaitForCalls(1);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0], "data 0 0 1 0 [" + big + "]");
 
-  std::string bad = Packet(0, "01", 3);
+  std::string bad = ErtdPacket(0, "01", 3);
   bad[bad.size() - 2] = bad[bad.size() - 2] == '0' ? '1' : '0';
   ASSERT_TRUE(raw.Send(bad));
-  ASSERT_TRUE(raw.Send(Packet(555, "00", 1)));
+  ASSERT_TRUE(raw.Send(ErtdPacket(555, "00", 1)));
   const auto answers = m_capture->WaitFor(2);
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(Hex(answers[0].m_bytes), "16 33 30 30 30 30 30 30 30 01 39 30 30 30 34 04 38 35 17 ");
   EXPECT_EQ(Hex(answers[1].m_bytes), "16 31 30 30 30 30 30 30 30 01 39 30 30 30 33 04 38 32 17 ");
-  std::string quiet = Packet(0, "01", 0);
+  std::string quiet = ErtdPacket(0, "01", 0);
   quiet[quiet.size() - 2] = quiet[quiet.size() - 2] == '0' ? '1' : '0';
   ASSERT_TRUE(raw.Send(quiet));
   EXPECT_EQ(m_capture->WaitFor(3, 300ms).size(), 2u) << "sequence 0 wants no answer";
