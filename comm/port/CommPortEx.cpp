@@ -22,6 +22,28 @@ const char* const CVxCommPortEx::m_aszProtocolText[6] = {
 
 CVxCommPortEx::~CVxCommPortEx() { Close(); }
 
+CVxCommPortEx& CVxCommPortEx::operator=(const CVxCommPortEx& other) {
+  if (this == &other || IsOpen()) return *this;
+  CVxCommPort::operator=(other);
+  m_nProtocol = other.m_nProtocol.load();
+  m_nMaxTransLength = other.m_nMaxTransLength.load();
+  m_bTextMode = other.m_bTextMode.load();
+  m_nLineLength = other.m_nLineLength.load();
+  m_nTabSize = other.m_nTabSize.load();
+  m_bRxCustomStandard = other.m_bRxCustomStandard.load();
+  m_bHandleRtdDirect = other.m_bHandleRtdDirect.load();
+  return *this;
+}
+
+int CVxCommPortEx::SetupFile(const std::string& inPath, uint32_t readInterval, int textMode, int lineLength,
+                             int tabSize, const std::string& outPath) {
+  CVxCommPort::SetupFile(inPath, readInterval, outPath);
+  m_bTextMode = textMode;
+  m_nLineLength = lineLength;
+  m_nTabSize = tabSize;
+  return 1;
+}
+
 int CVxCommPortEx::SetProtocol(const int& protocol) { m_nProtocol = protocol; return 1; }
 int CVxCommPortEx::SetMaxTransLength(const int& length) { m_nMaxTransLength = length; return 1; }
 int CVxCommPortEx::SetTextMode(const int& on) { m_bTextMode = on; return 1; }

@@ -22,7 +22,20 @@ class CVxCommPortEx : public CVxCommPort {
   static constexpr uint32_t kPendingFrameMs = 208;
 
   CVxCommPortEx() = default;
+  CVxCommPortEx(const CVxCommPortEx& other) : CVxCommPort() { *this = other; }
   ~CVxCommPortEx() override;
+  // The base settings and the protocol settings; an open port keeps its own.
+  // From a plain port only the base part is copied; comparison is the base's.
+  CVxCommPortEx& operator=(const CVxCommPortEx& other);
+  using CVxCommPort::operator=;
+
+  // A file-mode port with its text layout.
+  int SetupFile(const std::string& inPath, uint32_t readInterval, int textMode, int lineLength,
+                int tabSize, const std::string& outPath);
+  int SetupFile(const std::string& path, uint32_t readInterval, int textMode, int lineLength, int tabSize) {
+    return SetupFile(path, readInterval, textMode, lineLength, tabSize, path);
+  }
+  using CVxCommPort::SetupFile;
 
   int Open() override;
   int Close() override;

@@ -236,3 +236,44 @@ TEST_F(CommPortExLoopbackTest, APendingStandardFrameIsHandledAfterItsTimeOut) {
 
 }  // namespace
 
+
+namespace {
+
+TEST(CommPortExSettingsTest, DefaultsAssignmentAndFileSetup) {
+  const CVxCommPortEx fresh;
+  EXPECT_EQ(fresh.GetProtocol(), CVxCommPortEx::kCorvalenRtd);
+  EXPECT_STREQ(CVxCommPortEx::m_aszProtocolText[fresh.GetProtocol()], "Corvalen RTD");
+  EXPECT_EQ(fresh.GetMaxTransLength(), 100);
+  EXPECT_EQ(fresh.GetTextMode(), 0);
+  EXPECT_EQ(fresh.GetLineLength(), -1);
+  EXPECT_EQ(fresh.GetTabSize(), 8);
+  EXPECT_EQ(fresh.GetRxCustomStandard(), 0);
+  EXPECT_EQ(fresh.GetHandleRtdDirect(), 0);
+
+  CVxCommPortEx source;
+  source.SetName("Source");
+  source.SetProtocol(CVxCommPortEx::kRawTransfer);
+  source.SetMaxTransLength(5000);
+  source.SetupFile("in.txt", 3, 1, 40, 4, "out.txt");
+  CVxCommPortEx copy(source);
+  EXPECT_EQ(copy.GetName(), "Source");
+  EXPECT_EQ(copy.GetProtocol(), CVxCommPortEx::kRawTransfer);
+  EXPECT_EQ(copy.GetMaxTransLength(), 5000);
+  EXPECT_EQ(copy.GetType(), CVxCommPort::kFile);
+  EXPECT_EQ(copy.GetTextMode(), 1);
+  EXPECT_EQ(copy.GetLineLength(), 40);
+  EXPECT_EQ(copy.GetTabSize(), 4);
+  EXPECT_EQ(copy.GetFileOut().GetPath(), "out.txt");
+
+  // The comparison is the base port's: protocol settings do not count.
+  copy.SetProtocol(CVxCommPortEx::kStandardRtd);
+  EXPECT_TRUE(copy == source);
+  // From a plain port only the base part comes.
+  CVxCommPort plain;
+  plain.SetName("Plain");
+  copy = plain;
+  EXPECT_EQ(copy.GetName(), "Plain");
+  EXPECT_EQ(copy.GetProtocol(), CVxCommPortEx::kStandardRtd);
+}
+
+}  // namespace
