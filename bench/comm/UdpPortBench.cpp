@@ -17,7 +17,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
+template <class Duration>
+double Ms(Duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
 class Counting : public IVxCommPortCallback {
  public:
@@ -69,10 +70,10 @@ void BM_WriteToArrival(benchmark::State& state) {
   std::vector<double> latencies;
   for (auto _ : state) {
     const size_t before = peer.Received().size();
-    const auto sent = Clock::now();
+    const auto sent = std::chrono::system_clock::now();  // the clock of the system's receive stamps
     port.Write(block.data(), 100);
     const auto got = peer.WaitFor(before + 1, 1s);
-    if (got.size() > before) latencies.push_back(Ms(got.back().m_arrived - sent));
+    if (got.size() > before) latencies.push_back(Ms(got.back().m_received - sent));
     std::this_thread::sleep_for(20ms);
   }
   std::sort(latencies.begin(), latencies.end());
@@ -94,7 +95,7 @@ void BM_QueuedWritesArePaced(benchmark::State& state) {
     const size_t before = peer.Received().size();
     for (int i = 0; i < 100; ++i) port.Write("q", 1);
     const auto got = peer.WaitFor(before + 100, 5s);
-    if (got.size() >= before + 100) spread = Ms(got[before + 99].m_arrived - got[before].m_arrived);
+    if (got.size() >= before + 100) spread = Ms(got[before + 99].m_received - got[before].m_received);
   }
   state.counters["first_to_last_ms"] = spread;
 }

@@ -226,8 +226,7 @@ class CVxCommPort : public platform::CObject {
   int WriteUdp(const char* bytes, int length);
   uint32_t ReadThreadProcUdp(CVxCommThreadGate& gate);
 
- private:
-  // One of the two threads: its handle, id, stop event, the event it sets
+  // One of the port's threads: its handle, id, stop event, the event it sets
   // once it runs, and its gate.
   struct PortThread {
     platform::Handle m_hThread;
@@ -237,14 +236,16 @@ class CVxCommPort : public platform::CObject {
     std::shared_ptr<CVxCommThreadGate> m_gate;
   };
 
-  void CopySettings(const CVxCommPort& other);
-  void LoadRecord(platform::CArchive& archive, uint32_t schema);
-  int OpenChannel();
-  void CloseChannel();
   // With waitUntilRunning, returns once the thread runs (the write thread
   // must have its message queue before Open returns).
   int StartThread(PortThread& thread, platform::ThreadRoutine routine, bool waitUntilRunning);
   void EndThread(PortThread& thread);
+
+ private:
+  void CopySettings(const CVxCommPort& other);
+  void LoadRecord(platform::CArchive& archive, uint32_t schema);
+  int OpenChannel();
+  void CloseChannel();
   static uint32_t ReadThreadEntry(void* port);
   static uint32_t WriteThreadEntry(void* port);
   uint32_t RunReadThread(CVxCommThreadGate& gate);

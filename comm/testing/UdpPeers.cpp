@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace testing_comm {
@@ -36,8 +37,11 @@ uint16_t FreeUdpPort() {
   return ntohs(local.sin_port);
 }
 
-CapturePeer::CapturePeer(uint16_t port, const char* address)
-    : m_fd(BoundSocket(address, port)), m_thread([this] { Run(); }) {}
+CapturePeer::CapturePeer(uint16_t port, const char* address) : m_fd(BoundSocket(address, port)) {
+  const int on = 1;
+  setsockopt(m_fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
+  m_thread = std::thread([this] { Run(); });
+}
 
 CapturePeer::~CapturePeer() {
   m_stop = true;
@@ -51,15 +55,31 @@ void CapturePeer::Run() {
     pollfd descriptor{m_fd, POLLIN, 0};
     if (poll(&descriptor, 1, 20) <= 0) continue;
     sockaddr_in sender{};
-    socklen_t length = sizeof sender;
-    const ssize_t count = recvfrom(m_fd, buffer.data(), buffer.size(), MSG_DONTWAIT,
-                                   reinterpret_cast<sockaddr*>(&sender), &length);
+    iovec data{buffer.data(), buffer.size()};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
+    msghdr header{};
+    header.msg_name = &sender;
+    header.msg_namelen = sizeof sender;
+    header.msg_iov = &data;
+    header.msg_iovlen = 1;
+    header.msg_control = control;
+    header.msg_controllen = sizeof control;
+    const ssize_t count = recvmsg(m_fd, &header, MSG_DONTWAIT);
     if (count < 0) continue;
+    auto received = std::chrono::system_clock::now();
+    for (cmsghdr* part = CMSG_FIRSTHDR(&header); part; part = CMSG_NXTHDR(&header, part)) {
+      if (part->cmsg_level == SOL_SOCKET && part->cmsg_type == SCM_TIMESTAMPNS) {
+        timespec stamp{};
+        std::memcpy(&stamp, CMSG_DATA(part), sizeof stamp);
+        received = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec)));
+      }
+    }
     char source[INET_ADDRSTRLEN] = {};
     inet_ntop(AF_INET, &sender.sin_addr, source, sizeof source);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_datagrams.push_back({std::string(buffer.data(), static_cast<size_t>(count)), source,
-                           std::chrono::steady_clock::now()});
+                           std::chrono::steady_clock::now(), received});
     m_arrived.notify_all();
   }
 }

@@ -25,7 +25,10 @@ uint16_t FreeUdpPort();
 struct Datagram {
   std::string m_bytes;
   std::string m_source;
+  // When the peer read it, and when the system received it (the peer may
+  // read several at once when it is held up).
   std::chrono::steady_clock::time_point m_arrived;
+  std::chrono::system_clock::time_point m_received;
 };
 
 class CapturePeer {

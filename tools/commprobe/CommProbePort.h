@@ -16,7 +16,8 @@ class CCommProbePort : public CVxCommPort, private IVxCommPortCallback {
   int ShowRx(const char* bytes, int length, const char* source) override;
   // "<source> <length> bytes: <hex>"
   static std::string BlockLine(const char* source, const char* bytes, int length);
-  void PrintStatus();
+  // Two upper-case hexadecimal digits per byte.
+  static std::string HexText(const char* bytes, int length);
 
  private:
   void OnReceiveData(const char*, int) override {}

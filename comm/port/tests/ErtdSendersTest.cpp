@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "comm/port/CommPort.h"
+#include "comm/testing/ErtdPackets.h"
 #include "comm/testing/UdpPeers.h"
 #include "tests/support/TempFolder.h"
 
@@ -18,17 +19,7 @@ std::string Bytes(std::initializer_list<int> values) {
   return bytes;
 }
 
-// A packet written out from the layout: head, payload, EOT, checksum, ETB.
-std::string Packet(int type, const std::string& payload, int seq = 0) {
-  char head[16];
-  std::snprintf(head, sizeof head, "%c%d0000000%c%03d", 0x16, seq, 0x01, type);
-  std::string packet = head + payload + "\x04";
-  unsigned sum = 0;
-  for (size_t i = 1; i < packet.size(); ++i) sum += static_cast<unsigned char>(packet[i]);
-  char tail[4];
-  std::snprintf(tail, sizeof tail, "%02X%c", sum & 0xFF, 0x17);
-  return packet + tail;
-}
+using testing_comm::ErtdPacket;
 
 class ErtdSendersTest : public ::testing::Test {
  protected:
@@ -82,33 +73,33 @@ TEST_F(ErtdSendersTest, EveryTypeMatchesItsLayout) {
   };
   const std::string blanks77(77, ' ');
   const Case cases[] = {
-      {"dimming", [](CVxCommPort& p) { return p.ERTDSignDimming(0, 2, 15); }, Packet(1, "0215")},
+      {"dimming", [](CVxCommPort& p) { return p.ERTDSignDimming(0, 2, 15); }, ErtdPacket(1, "0215")},
       {"start seq", [&](CVxCommPort& p) { return p.ERTDStartSeq(0, 1, 2, 3, "", "lib", name40, 0); },
-       Packet(2, "01200003 lib     NNNNNNNN")},
+       ErtdPacket(2, "01200003 lib     NNNNNNNN")},
       {"start long seq", [&](CVxCommPort& p) { return p.ERTDStartSeq(0, 1, 2, 3, "C:", "lib", name40, 1); },
-       Packet(9, "01200003Clib" + std::string(29, ' ') + std::string(32, 'N'))},
-      {"select frame", [](CVxCommPort& p) { return p.ERTDSelectFrame(0, 4, 12); }, Packet(3, "040012")},
+       ErtdPacket(9, "01200003Clib" + std::string(29, ' ') + std::string(32, 'N'))},
+      {"select frame", [](CVxCommPort& p) { return p.ERTDSelectFrame(0, 4, 12); }, ErtdPacket(3, "040012")},
       {"capture", [](CVxCommPort& p) { return p.ERTDCaptureRTD(0, 1, "A", "L1", "S1", 5, "B", "L2", "S2", 6, 7, 0); },
-       Packet(5, "01AL1      S1      0005BL2      S2      00067")},
+       ErtdPacket(5, "01AL1      S1      0005BL2      S2      00067")},
       {"schedule", [](CVxCommPort& p) { return p.ERTDStartSchedule(0, 3, "D", "lib", "sch", 0); },
-       Packet(6, "03Dlib     sch     ")},
-      {"end schedule", [](CVxCommPort& p) { return p.ERTDEndSchedule(0, 9); }, Packet(7, "09")},
+       ErtdPacket(6, "03Dlib     sch     ")},
+      {"end schedule", [](CVxCommPort& p) { return p.ERTDEndSchedule(0, 9); }, ErtdPacket(7, "09")},
       {"blank data", [](CVxCommPort& p) { return p.ERTDBlankData(0, 1, 2, {7, 8}, {9}); },
-       Packet(8, "12" "0000700009" "0000800000" + std::string(80, '0'))},
+       ErtdPacket(8, "12" "0000700009" "0000800000" + std::string(80, '0'))},
       {"request data without sequence", [](CVxCommPort& p) {
          return p.ERTDRequestData(0, "Soccer", "Fmt", 12, std::vector<std::string>{"a", "b"}, 0, -1, 0, 0, "", "", "", 0);
        },
-       Packet(801, blanks77 + "00012" + "Soccer" + std::string(26, ' ') + "Fmt" + std::string(29, ' ') +
+       ErtdPacket(801, blanks77 + "00012" + "Soccer" + std::string(26, ' ') + "Fmt" + std::string(29, ' ') +
                        "0" + std::string(8, ' ') + "\x02" "a\tb")},
       {"request configuration", [](CVxCommPort& p) { return p.ERTDRequestInterfaceCfg(0, "cfg"); },
-       Packet(802, "cfg" + std::string(29 + 8, ' '))},
-      {"response", [](CVxCommPort& p) { return p.ERTDSendResponse(3, 4); }, Packet(900, "04", 3)},
+       ErtdPacket(802, "cfg" + std::string(29 + 8, ' '))},
+      {"response", [](CVxCommPort& p) { return p.ERTDSendResponse(3, 4); }, ErtdPacket(900, "04", 3)},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(c.send(m_port), 1) << c.what;
     EXPECT_EQ(One(), c.expected) << c.what;
   }
-  EXPECT_EQ(Packet(801, std::string(156, ' ')).size(), 173u);
+  EXPECT_EQ(ErtdPacket(801, std::string(156, ' ')).size(), 173u);
 }
 
 TEST_F(ErtdSendersTest, NumbersThatDoNotFitAndAnswersNotWantedSendNothing) {
@@ -179,7 +170,7 @@ TEST(ErtdPacketTest, BuildingInPlaceAddsSeventeenBytes) {
   int length = 2;
   ASSERT_EQ(CVxCommPort::ERTDBuildPacket(0, 0, buffer, length), 1);
   EXPECT_EQ(length, 19);
-  EXPECT_EQ(std::string(buffer, 19), Packet(0, "01"));
+  EXPECT_EQ(std::string(buffer, 19), ErtdPacket(0, "01"));
   EXPECT_EQ(CVxCommPort::ERTDBuildPacket(10, 0, buffer, length), 0);
   CVxCommPort closed;
   EXPECT_EQ(closed.ERTDSendData(0, "AB", 2, 0, 0, 0), 0) << "a chunk that could not be queued";

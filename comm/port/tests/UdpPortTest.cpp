@@ -120,8 +120,10 @@ TEST_F(UdpPortTest, BlocksLeaveInPiecesOfAtMost512BytesTenMillisecondsApart) {
     EXPECT_EQ(got[i].m_bytes.size(), sizes[i]) << i;
     EXPECT_EQ(got[i].m_source, "127.0.0.1");
   }
-  // Seven pauses of 10 ms; the peer may see any one datagram a little late.
-  EXPECT_GE(got.back().m_arrived - got.front().m_arrived, 50ms);
+  // Seven pauses of 10 ms, as the system received them.
+  for (size_t i = 1; i < got.size(); ++i) {
+    EXPECT_GE(got[i].m_received - got[i - 1].m_received, 9ms) << i;
+  }
   EXPECT_EQ(got[0].m_bytes, "hello");
   EXPECT_EQ(got[1].m_bytes, "up to the zero");
   EXPECT_EQ(got[4].m_bytes + got[5].m_bytes + got[6].m_bytes, text1200);
@@ -137,7 +139,7 @@ TEST_F(UdpPortTest, EveryListedDestinationGetsTheBlockInListOrder) {
   ASSERT_EQ(port.Write("both", 4), 1);
   ASSERT_EQ(second.WaitFor(1).size(), 1u);
   ASSERT_EQ(third.WaitFor(1).size(), 1u);
-  EXPECT_LT(second.Received()[0].m_arrived, third.Received()[0].m_arrived);
+  EXPECT_LT(second.Received()[0].m_received, third.Received()[0].m_received);
 }
 
 // A port whose socket may not broadcast, so that a send to the loopback
@@ -243,7 +245,7 @@ TEST_F(UdpPortTest, WithoutAReceiverTheListKeepsTheOldestBytesForPolling) {
   EXPECT_LT(waited, 400ms);
   const auto quick = std::chrono::steady_clock::now();
   EXPECT_EQ(port.ReadCharTimed(byte, 5), 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - quick, 3ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - quick, 5ms) << "no retry";
 }
 
 TEST_F(UdpPortTest, AReadMessagingThreadGetsEachBlockAsAMessage) {

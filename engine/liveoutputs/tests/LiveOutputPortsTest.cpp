@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(LiveOutputPortsTest, TheFramesPortsAreNamedCommPortsThatDoNotOpenYet) {
+TEST(LiveOutputPortsTest, TheFramesPortsAreNamedProtocolPortsThatDoNotOpenYet) {
   CTavrixMainPortEx main;
   CTavrixMsgPortEx clock;
   CTavrixChartGenPortEx chart;
@@ -19,8 +19,7 @@ TEST(LiveOutputPortsTest, TheFramesPortsAreNamedCommPortsThatDoNotOpenYet) {
     EXPECT_EQ(port->GetPortStatus(), "");
     EXPECT_EQ(port->Close(), 1);
   }
-  EXPECT_EQ(main.ERTDSendData("data"), 0);
-  EXPECT_EQ(chart.ERTDSendData("data"), 0);
+  EXPECT_EQ(main.ERTDSendData(0, "data", 4, 0, 0, 0), 0) << "a closed port sends nothing";
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "comm/testing/ErtdPackets.h"
 #include "comm/testing/UdpPeers.h"
 #include "tools/commprobe/CommProbePort.h"
 
@@ -16,7 +18,7 @@ using namespace std::chrono_literals;
 // The probe as a child process with its input and output on pipes.
 class ProbeProcess {
  public:
-  ProbeProcess(const std::string& number, const std::string& destinations) {
+  explicit ProbeProcess(std::vector<std::string> arguments) {
     int input[2];
     int output[2];
     EXPECT_EQ(pipe(input), 0);
@@ -27,7 +29,10 @@ class ProbeProcess {
       dup2(output[1], 1);
       close(input[1]);
       close(output[0]);
-      execl(COMMPROBE_PATH, "commprobe", number.c_str(), destinations.c_str(), nullptr);
+      std::vector<char*> argv{const_cast<char*>("commprobe")};
+      for (std::string& argument : arguments) argv.push_back(argument.data());
+      argv.push_back(nullptr);
+      execv(COMMPROBE_PATH, argv.data());
       _exit(127);
     }
     close(input[0]);
@@ -80,7 +85,7 @@ class ProbeProcess {
 TEST(CommProbeTest, PrintsWhatArrivesAndSendsWhatIsTyped) {
   const uint16_t number = testing_comm::FreeUdpPort();
   testing_comm::CapturePeer capture(number);
-  ProbeProcess probe(std::to_string(number), "127.0.0.2");
+  ProbeProcess probe({std::to_string(number), "127.0.0.2"});
   ASSERT_TRUE(probe.WaitForOutput("status: UDP Port " + std::to_string(number))) << probe.Text();
   testing_comm::SendingPeer peer(number);
   ASSERT_TRUE(peer.Send("hello"));
@@ -89,6 +94,21 @@ TEST(CommProbeTest, PrintsWhatArrivesAndSendsWhatIsTyped) {
   const auto got = capture.WaitFor(1);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].m_bytes, "typed line");
+  EXPECT_EQ(probe.Finish(), 0);
+}
+
+TEST(CommProbeTest, AsAProtocolPortItPrintsHandlerCallsAndSendsRtdData) {
+  const uint16_t number = testing_comm::FreeUdpPort();
+  testing_comm::CapturePeer capture(number);
+  ProbeProcess probe({"--ertd", std::to_string(number), "127.0.0.2"});
+  ASSERT_TRUE(probe.WaitForOutput("status: UDP Port " + std::to_string(number))) << probe.Text();
+  testing_comm::SendingPeer peer(number);
+  ASSERT_TRUE(peer.Send(testing_comm::ErtdPacket(4, "0" "1" "00007" "\x02" "AB")));
+  EXPECT_TRUE(probe.WaitForOutput("HandleERtdData 0 0 1 7 2 4142")) << probe.Text();
+  probe.Type("hi\n");
+  const auto got = capture.WaitFor(1);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].m_bytes, testing_comm::ErtdPacket(4, "0" "0" "00000" "\x02" "hi"));
   EXPECT_EQ(probe.Finish(), 0);
 }
 

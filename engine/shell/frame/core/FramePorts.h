@@ -19,8 +19,12 @@ class CTavrixFramePorts : public ITavrixFramePorts {
  public:
   void OpenAtCreation(bool networkMode) override;
   void SetNetworkPortsOpen(bool open) override;
-  void SendToMainPort(const std::string& text) override { m_mainPort.ERTDSendData(text); }
-  void SendToChartPort(const std::string& text) override { m_chartPort.ERTDSendData(text); }
+  // The text as enhanced-RTD data packets, sequence 0 (no answer wanted).
+  void SendToMainPort(const std::string& text) override {
+    m_mainPort.ERTDSendData(0, text.data(), static_cast<int>(text.size()), 0, 0, 0);
+  }
+  // The chart generator's own framing comes with its link; nothing is sent yet.
+  void SendToChartPort(const std::string&) override {}
   int Do801Message(const std::string& text) override { return m_mainPort.Do801Message(text); }
 
  private:
