@@ -122,8 +122,6 @@ class CVXSocViewPbp : public CVXSocView, public IVXSocPbpView, private IVXSocPer
   QWidget* FindTwitterBar() const;
   static bool IsFinished();
   ITavrixEditableObject* Selected() const;
-  // Editing commands over the tree's selection (SocViewPbpCommands.cpp).
-  void InsertDummyPlay(bool after);
 
   CTavrixColumnArray m_columns;
   CVXSocPlaybyPlayMediator m_mediator;
@@ -144,4 +142,5 @@ class CVXSocViewPbp : public CVXSocView, public IVXSocPbpView, private IVXSocPer
   std::unique_ptr<CVXSocDlgBarPlayEntry> m_pEntryBar;
   std::unique_ptr<CVXSocWndField> m_pField;
   CVXSocDlgBarGameInProgress* m_pGIPBar = nullptr;  // the frame's
+  CTavrixPlaybyPlayMediator::ViewRegistration m_viewRegistration;
 };
