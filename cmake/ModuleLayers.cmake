@@ -15,11 +15,10 @@ set(VX_LAYERS
   tests/fixtures tests/report_runner)
 
 # What the check still lets through, each listed alone so that no new one
-# passes: record modules that escape HTML through the report generator of a
+# passes: record modules that build pages through the report generator of a
 # higher layer ("<folder> <dependency's folder>"), and members defined in a
 # higher module than their class's ("Class::Member").
 set(VX_KNOWN_EDGES
-  "engine/database/competitions engine/reports"
   "engine/database/teams/names engine/reports"
   "engine/database/compstats engine/reports")
 set(VX_KNOWN_MEMBERS
