@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/text/Html.h"
 #include "platform/text/Text.h"
 
 using platform::Format;
@@ -33,21 +34,7 @@ void AppendFontElement(std::string& text, int fontSize) {
 
 }  // namespace
 
-std::string CTavrixStringGeneratorHTML::EscapeHtml(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '\'': escaped += "&#39;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
+std::string CTavrixStringGeneratorHTML::EscapeHtml(std::string_view text) { return platform::EscapeHtml(text); }
 
 std::string CTavrixStringGeneratorHTML::GetColorString(int colour) const {
   if (colour < 1 || colour > static_cast<int>(kColourNames.size())) return {};

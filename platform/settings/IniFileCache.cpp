@@ -99,13 +99,17 @@ std::filesystem::path LockPathFor(const std::filesystem::path& file) {
   return file.parent_path() / ("." + file.filename().string() + ".lock");
 }
 
+struct Pinned {
+  int count = 0;
+  std::shared_ptr<const IniDocument> document;
+};
+
 std::mutex g_mutex;
 std::unordered_map<std::string, Entry> g_entries;
+std::unordered_map<std::string, Pinned> g_pinned;
 
-}  // namespace
-
-std::shared_ptr<const IniDocument> IniFileCache::Read(const std::filesystem::path& file) {
-  std::lock_guard lock(g_mutex);
+// Read without the pins; the caller holds g_mutex.
+std::shared_ptr<const IniDocument> ReadLocked(const std::filesystem::path& file) {
   const std::string& key = file.native();
   auto cached = g_entries.find(key);
   struct stat status {};
@@ -135,6 +139,27 @@ std::shared_ptr<const IniDocument> IniFileCache::Read(const std::filesystem::pat
   return document;
 }
 
+}  // namespace
+
+std::shared_ptr<const IniDocument> IniFileCache::Read(const std::filesystem::path& file) {
+  std::lock_guard lock(g_mutex);
+  auto pinned = g_pinned.find(file.native());
+  if (pinned != g_pinned.end()) return pinned->second.document;
+  return ReadLocked(file);
+}
+
+IniFileCache::Pin::Pin(const std::filesystem::path& file) : m_key(file.native()) {
+  std::lock_guard lock(g_mutex);
+  Pinned& pinned = g_pinned[m_key];
+  if (pinned.count++ == 0) pinned.document = ReadLocked(file);
+}
+
+IniFileCache::Pin::~Pin() {
+  std::lock_guard lock(g_mutex);
+  auto pinned = g_pinned.find(m_key);
+  if (pinned != g_pinned.end() && --pinned->second.count == 0) g_pinned.erase(pinned);
+}
+
 bool IniFileCache::Update(const std::filesystem::path& file,
                           const std::function<bool(IniDocument&)>& change) {
   // Other processes write the same files (the registry lies in the shared
@@ -162,6 +187,8 @@ bool IniFileCache::Update(const std::filesystem::path& file,
   } catch (const CFileException&) {
     return false;
   }
+  auto pinned = g_pinned.find(file.native());
+  if (pinned != g_pinned.end()) pinned->second.document = Parse(text);
   return true;
 }
 

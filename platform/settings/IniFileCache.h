@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/settings/IniDocument.h"
 
@@ -30,6 +31,22 @@ class IniFileCache {
   // be locked or written.
   static bool Update(const std::filesystem::path& file,
                      const std::function<bool(IniDocument&)>& change);
+
+  // While a pin of a file lives, reads of that file are served from the one
+  // parse taken when the first pin was made, without looking at the file
+  // again: a reader that takes hundreds of keys of a file at once (a format
+  // definition) reads it once. An update through this cache replaces the
+  // pinned parse with what it wrote.
+  class Pin {
+   public:
+    explicit Pin(const std::filesystem::path& file);
+    ~Pin();
+    Pin(const Pin&) = delete;
+    Pin& operator=(const Pin&) = delete;
+
+   private:
+    std::string m_key;
+  };
 };
 
 }  // namespace platform

@@ -54,6 +54,8 @@ class CWindowMessageBus {
   // Stops the reader and removes the socket.
   void Leave();
   bool IsJoined() const { return m_fd >= 0; }
+  // This member's socket; empty while not joined.
+  const std::filesystem::path& GetSocketPath() const { return m_socketPath; }
 
   // The datagram of a message name with its parameters.
   static std::string EncodeDatagram(const std::string& name, uintptr_t wParam, intptr_t lParam);

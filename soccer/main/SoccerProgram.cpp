@@ -8,6 +8,7 @@
 #include "engine/admin/careers/ui/DlgCareerManual.h"
 #include "engine/admin/statistics/ui/DlgMerge.h"
 #include "engine/admin/statistics/ui/DlgRebuildStats.h"
+#include "engine/admin/teams/ui/AdminDialogHooks.h"
 #include "engine/admin/teams/ui/SelectPlayerDlg.h"
 #include "engine/centralsync/ui/DlgQelSync.h"
 #include "engine/database/compstats/CareerStats.h"
@@ -22,6 +23,7 @@
 #include "engine/interchange/ui/DlgFFSelect.h"
 #include "engine/interchange/ui/DlgImportCompetition.h"
 #include "engine/interchange/ui/ImportChooserDialogs.h"
+#include "engine/interchange/ui/InterchangeDialogHooks.h"
 #include "engine/playbyplay/PbpDoc.h"
 #include "engine/playbyplay/PbpGameData.h"
 #include "engine/shell/dialogs/DlgGetString.h"
@@ -32,6 +34,7 @@
 #include "soccer/sport/factory/SocRecordFactory.h"
 #include "soccer/sport/opengame/SocOpenGame.h"
 #include "soccer/ui/frame/MainFrame.h"
+#include "soccer/ui/games/GameDialogHook.h"
 
 void ConnectSoccerApp(CVXSocApp& app) {
   app.SetMainWindowFactory([]() -> std::unique_ptr<platform::IMainWindow> {
@@ -62,6 +65,11 @@ void ConnectSoccerApp(CVXSocApp& app) {
   CTavrixDlgFFSelect::Install();
   // A statistics rebuild replays the game through its dialog.
   CTavrixDlgRebuildStats::Install();
+  // Windows below the dialogs' modules open the team and roster editors, Import
+  // and Export Competition and the soccer game dialog through these.
+  InstallAdminDialogs();
+  InstallInterchangeDialogs();
+  InstallSoccerGameDialog();
   // Core code and windows show the application's wait cursor.
   platform::InstallQtWaitCursor();
   CTavrixApp::SetSystemDatabaseRefresh([] { CTavrixApp::CTavrixMDBUpdate().StartTransfer(); });

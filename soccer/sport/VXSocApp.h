@@ -45,6 +45,7 @@ class CVXSocApp : public CTavrixApp {
                     platform::IMainWindow* parent) override;
   using GameDialog = int (*)(int mode, const std::string& season, uint32_t compId, platform::IMainWindow* parent);
   static void SetGameDialog(GameDialog dialog) { s_pfnGameDialog = dialog; }
+  static GameDialog GetGameDialog() { return s_pfnGameDialog; }
   // The 32 columns of a soccer player's career statistics.
   void GetCareerColumnArray(CTavrixColumnArray& columns) override;
   // A forfeited game is won 1-0 in the first period by the side that did not

@@ -182,7 +182,7 @@ TEST_P(CrashTest, EveryEnteredPlaySurvivesAKill) {
   size_t reported = 0;
   char byte = 0;
   while (reported < reports && read(pipes[0], &byte, 1) == 1) ++reported;
-  usleep(GetParam().delay);
+  usleep(GetParam().delay);  // a test of time itself: the delay places the kill within the step
   kill(child, SIGKILL);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -18,7 +18,8 @@ namespace {
 struct SoccerRecords : GTavrixDBRecordFactoryClient {
   static void Use() {
     static CVXSocRecordFactory factory;
-    SetFactory(&factory);
+    static Registration installed;
+    installed = Install(&factory);
   }
 };
 

@@ -52,7 +52,7 @@ LiveWindowTest::LiveWindowTest() {
   m_mediator.SetGIPBar(&m_gip);
   m_mediator.SetGameScore(&m_score);
   m_mediator.SetLineupDialogs(&m_lineupDialogs);
-  CVXSocPlaybyPlayMediator::SetSocView(&m_windowView);
+  m_windowViewInstalled = CVXSocPlaybyPlayMediator::InstallSocView(&m_windowView);
 
   m_pBar = std::make_unique<CVXSocDlgBarPlayEntry>();
   m_pBar->setFixedSize(560, 280);
@@ -66,7 +66,7 @@ LiveWindowTest::LiveWindowTest() {
   m_window.resize(1400, 820);
   m_window.show();
   m_window.activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
+  EXPECT_TRUE(testing_support::AwaitActive(&m_window));
 }
 
 LiveWindowTest::~LiveWindowTest() {
@@ -75,7 +75,6 @@ LiveWindowTest::~LiveWindowTest() {
   m_mediator.SetGIPBar(&m_gipBar);
   m_mediator.SetGameScore(&m_lineScore);
   m_mediator.SetLineupDialogs(&m_dialogs);
-  CVXSocPlaybyPlayMediator::SetSocView(&m_view);
   GTavrixRulesClient::SetRules(&m_rules);
   platform::AppProfile::SetIniPath({});
 }

@@ -88,6 +88,7 @@ class LiveWindowTest : public LiveGameTest {
   CVXSocPbpLineScoreListCtrl m_score{&m_window};
   CVXSocDlgBarGameInProgress m_gip{&m_window};
   CWindowPbpView m_windowView{m_mediator, m_homeField, m_visitorField};
+  CTavrixPlaybyPlayMediator::ViewRegistration m_windowViewInstalled;
   CVXSocLineupDialogs m_lineupDialogs{m_mediator, &m_window};
   std::unique_ptr<CVXSocDlgBarPlayEntry> m_pBar;
 };

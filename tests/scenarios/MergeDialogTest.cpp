@@ -23,12 +23,11 @@ using Strings = std::vector<std::string>;
 // The soccer program's record factory, as the program installs it, for the
 // scope of the object.
 struct SoccerRecords : GTavrixDBRecordFactoryClient {
-  SoccerRecords() : m_pPrevious(GetFactory()) {
+  SoccerRecords() {
     static CVXSocRecordFactory factory;
-    SetFactory(&factory);
+    m_installed = Install(&factory);
   }
-  ~SoccerRecords() { SetFactory(m_pPrevious); }
-  CTavrixDBRecordFactory* m_pPrevious;
+  Registration m_installed;
 };
 
 class MergeDialogTest : public activecomp_testing::ActiveCompTest {

@@ -165,7 +165,7 @@ TEST_F(PbpViewFrameTest, F3OpensTheRebuildDialog) {
   const std::string foulsQuery = FoulsQuery();
   Execute(platform::Format("UPDATE SEASON SET F=0 WHERE COMPID=%u", m_compId));
   m_frame.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&m_frame));
+  ASSERT_TRUE(testing_support::AwaitActive(&m_frame));
 
   std::string caption;
   testing_support::OnNextModal([&](QWidget* dialog) {

@@ -113,6 +113,24 @@ class CTavrixTeamEditor {
   // after the format's message.
   int ExportRosterFile(size_t format, const std::string& path);
 
+  // The folders Import and Export start their file dialogs in ("Import Team
+  // Folder", "Export Team Folder").
+  static std::string GetImportFolder();
+  static std::string GetExportFolder();
+  // Import after its file dialog (an empty path: the dialog was cancelled,
+  // which says the import failed): keeps the file's folder, imports the file
+  // and says how it went. 1 when the season's teams are to be listed again.
+  int ImportChosenRosterFile(const std::string& path);
+  // Export's checks before its file dialog: one valid team selected and a
+  // format chosen of those there are; 0 after the message that says what is
+  // missing.
+  int CheckExport(const std::vector<uint32_t>& selected, int format) const;
+  // Export after its file dialog: keeps the file's folder and writes the
+  // roster, saying when it failed.
+  void ExportChosenRosterFile(size_t format, const std::string& path);
+  // Close: the season's XML file for the other programs.
+  static void WriteSeasonXml();
+
   // The Female box after a click: asks before the team's gender leaves the
   // season's default, and answers the state the box is to show.
   int ConfirmFemale(int checked) const;

@@ -1,11 +1,13 @@
 // The team editor's roster formats: the list the format box shows, and the
 // import and export of a team's roster through them.
 #include "engine/admin/teams/TeamEditor.h"
-
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/TavrixApp.h"
+#include "engine/foundation/settings/VxRegistry.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "engine/interchange/formats/FormatChooser.h"
+#include "engine/shell/frame/core/FrameGame.h"
+#include "platform/ui/Prompt.h"
 
 using platform::Format;
 
@@ -63,3 +65,59 @@ int CTavrixTeamEditor::ExportRosterFile(size_t format, const std::string& path) 
   m_formats[format]->SetExpPath(path);
   return m_formats[format]->ExportRosterFile(CTavrixDBTeamRec(m_record));
 }
+
+namespace {
+
+// The folder of a chosen file, with its separator.
+std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of('/') + 1); }
+
+}  // namespace
+
+std::string CTavrixTeamEditor::GetImportFolder() {
+  std::string folder;
+  CVxRegistry().GetImportTeamFolder(folder);
+  return folder;
+}
+
+std::string CTavrixTeamEditor::GetExportFolder() {
+  std::string folder;
+  CVxRegistry().GetExportTeamFolder(folder);
+  return folder;
+}
+
+int CTavrixTeamEditor::ImportChosenRosterFile(const std::string& path) {
+  if (path.empty()) {
+    platform::ShowMessage("Team Import FAILED!");
+    return 0;
+  }
+  std::string folder = FolderOf(path);
+  CVxRegistry().SetImportTeamFolder(folder);
+  const int imported = ImportRosterFile(path);
+  if (imported == kImportCancelled) return 0;
+  platform::ShowMessage(imported ? "Team Successfully Imported!" : "Team Import FAILED!!!");
+  return 1;
+}
+
+int CTavrixTeamEditor::CheckExport(const std::vector<uint32_t>& selected, int format) const {
+  if (selected.size() != 1 || !TTmID(selected.front()).IsValid()) {
+    platform::ShowMessage("Please Select a Team.");
+    return 0;
+  }
+  if (m_formats.empty()) {
+    platform::ShowMessage("No file formats are available");
+    return 0;
+  }
+  if (format < 0 || static_cast<size_t>(format) >= m_formats.size()) {
+    platform::ShowMessage("Please select a file format");
+    return 0;
+  }
+  return 1;
+}
+
+void CTavrixTeamEditor::ExportChosenRosterFile(size_t format, const std::string& path) {
+  std::string folder = FolderOf(path);
+  CVxRegistry().SetExportTeamFolder(folder);
+  if (!ExportRosterFile(format, path)) platform::ShowMessage("Export Failed");
+}
+
+void CTavrixTeamEditor::WriteSeasonXml() { CTavrixFrameGame::OutputSeasonXml(); }

@@ -13,6 +13,7 @@
 #include "platform/db/DaoError.h"
 #include "platform/ui/Prompt.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaitUntil.h"
 
 namespace dbcore_testing {
 namespace {
@@ -137,16 +138,15 @@ TEST_F(SeasonAdminTest, BaseballLeagueRulesStartTheGameDayProgram) {
   EXPECT_EQ(program, m_program.Path() / "Stoneby Baseball" / "StonebyBaseball.exe");
   fs::create_directories(program.parent_path());
   const fs::path started = m_root.Path() / "started.txt";
-  testing_support::WriteFile(program, "#!/bin/sh\necho \"$PWD|$1\" > \"" + started.string() + "\"\n");
+  // Each start adds its line: a start of the first season would come before the second's.
+  testing_support::WriteFile(program, "#!/bin/sh\necho \"$PWD|$1\" >> \"" + started.string() + "\"\n");
   fs::permissions(program, fs::perms::owner_all);
 
   ASSERT_EQ(Create(Choices("Fall", "MLBRules.ini")), platform::IDOK);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_FALSE(fs::exists(started)) << "a name beginning with MLB starts nothing";
   ASSERT_EQ(Create(Choices("Fall 2025", "xMLBRules.ini")), platform::IDOK);
-  for (int wait = 0; wait < 100 && testing_support::ReadFile(started).empty(); ++wait)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(testing_support::ReadFile(started), program.parent_path().string() + "|/DB:Fall 2025\n");
+  EXPECT_TRUE(testing_support::WaitUntil([&] { return !testing_support::ReadFile(started).empty(); }));
+  EXPECT_EQ(testing_support::ReadFile(started), program.parent_path().string() + "|/DB:Fall 2025\n")
+      << "a name beginning with MLB starts nothing";
 
   fs::remove(program);
   m_prompt->Clear();

@@ -68,8 +68,8 @@ CTavrixDlgExportPackage::CTavrixDlgExportPackage(QWidget* parent)
 
   connect(m_pExportReports, &QCheckBox::toggled, m_pReports, &QWidget::setEnabled);
   connect(m_pExportGameFile, &QCheckBox::toggled, m_pFormats, &QWidget::setEnabled);
-  connect(exportButton, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnExport(); }); });
-  connect(m_pBrowse, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnBrowse(); }); });
+  platform::ConnectGuarded(exportButton, &QPushButton::clicked, this, [this] { OnExport(); });
+  platform::ConnectGuarded(m_pBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -99,16 +99,14 @@ CTavrixDlgExportSeasonToDate::CTavrixDlgExportSeasonToDate(QWidget* parent)
                              m_images, kBannerHeight);
   setFixedSize(size());
 
-  const auto guarded = [this](void (CTavrixDlgExportSeasonToDate::*handler)()) {
-    return [this, handler] { platform::RunGuarded([&] { (this->*handler)(); }); };
-  };
-  connect(m_pSeasons, &QComboBox::activated, this, guarded(&CTavrixDlgExportSeasonToDate::OnSelchangeSeason));
-  connect(m_pTeams, &QComboBox::activated, this, guarded(&CTavrixDlgExportSeasonToDate::UpdateControls));
-  connect(m_pConferences, &QComboBox::activated, this, guarded(&CTavrixDlgExportSeasonToDate::UpdateControls));
-  connect(m_pFormats, &QButtonGroup::idClicked, this, guarded(&CTavrixDlgExportSeasonToDate::UpdateControls));
-  connect(m_pModes, &QButtonGroup::idClicked, this, guarded(&CTavrixDlgExportSeasonToDate::UpdateControls));
-  connect(m_pChangeDirectory, &QPushButton::clicked, this, guarded(&CTavrixDlgExportSeasonToDate::OnChangeDirectory));
-  connect(m_pExport, &QPushButton::clicked, this, guarded(&CTavrixDlgExportSeasonToDate::OnExport));
+  platform::ConnectGuarded(m_pSeasons, &QComboBox::activated, this, &CTavrixDlgExportSeasonToDate::OnSelchangeSeason);
+  platform::ConnectGuarded(m_pTeams, &QComboBox::activated, this, &CTavrixDlgExportSeasonToDate::UpdateControls);
+  platform::ConnectGuarded(m_pConferences, &QComboBox::activated, this, &CTavrixDlgExportSeasonToDate::UpdateControls);
+  platform::ConnectGuarded(m_pFormats, &QButtonGroup::idClicked, this, &CTavrixDlgExportSeasonToDate::UpdateControls);
+  platform::ConnectGuarded(m_pModes, &QButtonGroup::idClicked, this, &CTavrixDlgExportSeasonToDate::UpdateControls);
+  platform::ConnectGuarded(m_pChangeDirectory, &QPushButton::clicked, this,
+                           &CTavrixDlgExportSeasonToDate::OnChangeDirectory);
+  platform::ConnectGuarded(m_pExport, &QPushButton::clicked, this, &CTavrixDlgExportSeasonToDate::OnExport);
   connect(m_pDone, &QPushButton::clicked, this, &QDialog::accept);
 
   platform::RunGuarded([this] {

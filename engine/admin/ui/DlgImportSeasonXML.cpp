@@ -15,7 +15,7 @@
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/ui/DialogUnits.h"
 #include "engine/interchange/DlgFile.h"
-#include "engine/interchange/ui/DlgImportCompetitionSteps.h"
+#include "engine/interchange/competition/ImportSteps.h"
 #include "engine/shell/dialogs/BannerImage.h"
 #include "engine/shell/dialogs/EngineBanner.h"
 #include "platform/text/Text.h"
@@ -88,10 +88,10 @@ CTavrixDlgImportSeasonXML::CTavrixDlgImportSeasonXML(QWidget* parent)
       m_images, kBannerHeight);
   setFixedSize(size());
 
-  connect(m_pSeasons, &QComboBox::activated, this, [this] { platform::RunGuarded([this] { OnSelchangeSeason(); }); });
-  connect(browseHome, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnBrowse(m_pHome); }); });
-  connect(browseGuest, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnBrowse(m_pGuest); }); });
-  connect(ok, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnOK(); }); });
+  platform::ConnectGuarded(m_pSeasons, &QComboBox::activated, this, [this] { OnSelchangeSeason(); });
+  platform::ConnectGuarded(browseHome, &QPushButton::clicked, this, [this] { OnBrowse(m_pHome); });
+  platform::ConnectGuarded(browseGuest, &QPushButton::clicked, this, [this] { OnBrowse(m_pGuest); });
+  platform::ConnectGuarded(ok, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -49,14 +49,13 @@ CTavrixDlgTournaments::CTavrixDlgTournaments(QWidget* parent)
   layout->addWidget(m_pDelete, 5, 1);
   layout->setRowStretch(6, 1);
 
-  connect(m_pSeasons, &QComboBox::currentIndexChanged, this,
-          [this] { platform::RunGuarded([this] { OnSelchangeSeason(); }); });
+  platform::ConnectGuarded(m_pSeasons, &QComboBox::currentIndexChanged, this, [this] { OnSelchangeSeason(); });
   connect(m_pList, &QListWidget::itemSelectionChanged, this, [this] {
     if (!m_pList->selectedItems().isEmpty()) EnableTournamentButtons(true, true);
   });
-  connect(m_pAdd, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { RunNameDialog(0); }); });
-  connect(m_pEdit, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { RunNameDialog(1); }); });
-  connect(m_pDelete, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnButtonDelete(); }); });
+  platform::ConnectGuarded(m_pAdd, &QPushButton::clicked, this, [this] { RunNameDialog(0); });
+  platform::ConnectGuarded(m_pEdit, &QPushButton::clicked, this, [this] { RunNameDialog(1); });
+  platform::ConnectGuarded(m_pDelete, &QPushButton::clicked, this, [this] { OnButtonDelete(); });
   EnableTournamentButtons(false, false);
   platform::RunGuarded([this] { FillSeasons(); });
 }

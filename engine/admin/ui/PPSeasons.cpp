@@ -50,12 +50,11 @@ CTavrixPPSeasons::CTavrixPPSeasons(const std::string& currentSeason, QWidget* pa
   layout->addWidget(m_pEntryMode, 6, 0, 1, 2);
   layout->setRowStretch(4, 1);
 
-  connect(m_pList, &QListWidget::itemSelectionChanged, this,
-          [this] { platform::RunGuarded([this] { OnSelchangeListSeasons(); }); });
-  connect(m_pAdd, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnButtonAdd(); }); });
-  connect(m_pEdit, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnButtonEdit(); }); });
-  connect(m_pDelete, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnButtonDelete(); }); });
-  connect(m_pUpdate, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnButtonUpdate(); }); });
+  platform::ConnectGuarded(m_pList, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeListSeasons(); });
+  platform::ConnectGuarded(m_pAdd, &QPushButton::clicked, this, [this] { OnButtonAdd(); });
+  platform::ConnectGuarded(m_pEdit, &QPushButton::clicked, this, [this] { OnButtonEdit(); });
+  platform::ConnectGuarded(m_pDelete, &QPushButton::clicked, this, [this] { OnButtonDelete(); });
+  platform::ConnectGuarded(m_pUpdate, &QPushButton::clicked, this, [this] { OnButtonUpdate(); });
   Refill();
 }
 

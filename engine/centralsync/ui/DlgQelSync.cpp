@@ -45,6 +45,12 @@ CTavrixDlgQelSync::CTavrixDlgQelSync(const SQelSyncRequest& request, QWidget* pa
   m_pResults->setMinimumSize(320, 120);
   // Between the text and the Close button.
   static_cast<QBoxLayout*>(layout())->insertWidget(1, m_pResults);
+  m_pAutoStart = new QTimer(this);
+  m_pAutoStart->setObjectName(kAutoStartTimerName);
+  m_pAutoStart->setSingleShot(true);
+  m_pAutoStart->setTimerType(Qt::PreciseTimer);
+  m_pAutoStart->setInterval(kAutoStartDelayMs);
+  platform::ConnectGuarded(m_pAutoStart, &QTimer::timeout, this, [this] { OnAutoStart(); });
 }
 
 void CTavrixDlgQelSync::SetAutomatic(int automatic) { m_sync.SetAutomatic(automatic); }
@@ -53,8 +59,7 @@ void CTavrixDlgQelSync::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (m_bStartPlanned || m_sync.GetAutoStartAction() == CTavrixQelSync::QSA_NONE) return;
   m_bStartPlanned = true;
-  QTimer::singleShot(kAutoStartDelayMs, Qt::PreciseTimer, this,
-                     [this] { platform::RunGuarded([this] { OnAutoStart(); }); });
+  m_pAutoStart->start();
 }
 
 void CTavrixDlgQelSync::OnAutoStart() {

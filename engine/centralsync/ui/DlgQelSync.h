@@ -11,11 +11,14 @@
 #include "engine/shell/dialogs/DlgNotAvailable.h"
 
 class QListWidget;
+class QTimer;
 
 class CTavrixDlgQelSync : public CTavrixDlgNotAvailable {
  public:
   static constexpr const char kResultsName[] = "QelSyncResults";
   static constexpr int kAutoStartDelayMs = 500;
+  // The single-shot timer of the run the dialog starts by itself.
+  static constexpr const char kAutoStartTimerName[] = "QelSyncAutoStart";
 
   CTavrixDlgQelSync(QWidget* parent, uint32_t profileId, const std::string& password, const TTmID& team,
                     const CTavrixVentoraProfile& profile, uint32_t compId, eQelSyncStart start = QSS_SYNCHRONISE);
@@ -32,6 +35,7 @@ class CTavrixDlgQelSync : public CTavrixDlgNotAvailable {
 
   CTavrixQelSync m_sync;
   QListWidget* m_pResults;
+  QTimer* m_pAutoStart;
   bool m_bStartPlanned = false;
 };
 

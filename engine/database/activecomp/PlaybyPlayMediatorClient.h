@@ -2,6 +2,8 @@
 // while it exists.
 #pragma once
 
+#include "engine/foundation/types/Installed.h"
+
 class CTavrixPlaybyPlayMediator;
 
 class GTavrixPlaybyPlayMediatorClient {
@@ -11,12 +13,6 @@ class GTavrixPlaybyPlayMediatorClient {
   GTavrixPlaybyPlayMediatorClient& operator=(const GTavrixPlaybyPlayMediatorClient&) = default;
   virtual ~GTavrixPlaybyPlayMediatorClient() = default;
 
-  // Null when no mediator exists.
-  static CTavrixPlaybyPlayMediator* GetMediator() { return m_pMediator; }
-
- protected:
-  friend class CTavrixPlaybyPlayMediator;
-  static void SetMediator(CTavrixPlaybyPlayMediator* mediator) { m_pMediator = mediator; }
-
-  static inline CTavrixPlaybyPlayMediator* m_pMediator = nullptr;  // not owned
+  // The newest mediator living; null when none exists.
+  static CTavrixPlaybyPlayMediator* GetMediator() { return TInstalled<CTavrixPlaybyPlayMediator>::Get(); }
 };

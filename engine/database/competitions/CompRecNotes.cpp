@@ -7,7 +7,7 @@
 #include "engine/database/teams/RecordFields.h"
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "engine/foundation/types/CompID.h"
-#include "engine/reports/StringGeneratorHTML.h"
+#include "platform/text/Html.h"
 #include "platform/text/Text.h"
 
 namespace {
@@ -48,7 +48,7 @@ int CTavrixDBCompRec::GetGameNotes(std::string& notes) {
 
 int CTavrixDBCompRec::GetGameNotesHTML(std::string& notes) {
   const int result = GetGameNotes(notes);
-  notes = CTavrixStringGeneratorHTML::EscapeHtml(notes);
+  notes = platform::EscapeHtml(notes);
   platform::ReplaceAll(notes, "\r\n", "<BR>");
   return result;
 }

@@ -1,17 +1,10 @@
 #include "engine/database/records/DBRecordFactory.h"
 
 #include "engine/database/records/DBRecordFactoryClient.h"
-#include "engine/foundation/types/NewestLiving.h"
 
-CTavrixDBRecordFactory::CTavrixDBRecordFactory() {
-  TNewestLiving<CTavrixDBRecordFactory>::Add(this);
-  GTavrixDBRecordFactoryClient::SetFactory(this);
-}
+CTavrixDBRecordFactory::CTavrixDBRecordFactory() : m_registration(TInstalled<CTavrixDBRecordFactory>::Install(this)) {}
 
-CTavrixDBRecordFactory::~CTavrixDBRecordFactory() {
-  CTavrixDBRecordFactory* newest = TNewestLiving<CTavrixDBRecordFactory>::Remove(this);
-  if (GTavrixDBRecordFactoryClient::GetFactory() == this) GTavrixDBRecordFactoryClient::SetFactory(newest);
-}
+CTavrixDBRecordFactory::~CTavrixDBRecordFactory() = default;
 
 CTavrixDBCompRec* CTavrixDBRecordFactory::NewCompetitionRecord() { return nullptr; }
 

@@ -6,6 +6,8 @@
 // new object that the caller owns and deletes, or null.
 #pragma once
 
+#include "engine/foundation/types/Installed.h"
+
 class CTavrixDBCompRec;
 class CTavrixDBCompTypeRec;
 class CTavrixDBPeriodRec;
@@ -39,4 +41,7 @@ class CTavrixDBRecordFactory {
   virtual CTavrixDBTeamRec* NewTeamRecord();
   virtual CTavrixDBTournRec* NewTournamentRecord();
   virtual CTavrixPOReportFactory* NewPOReportFactoryRecord();
+
+ private:
+  TInstalled<CTavrixDBRecordFactory>::CRegistration m_registration;
 };

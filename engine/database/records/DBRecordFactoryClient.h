@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/database/records/DBRecordFactory.h"
+#include "engine/foundation/types/Installed.h"
 
 class GTavrixDBRecordFactoryClient {
  public:
@@ -30,14 +31,18 @@ class GTavrixDBRecordFactoryClient {
 
  protected:
   friend class CTavrixDBRecordFactory;
-  static CTavrixDBRecordFactory* GetFactory() { return m_pFactory; }
-  static void SetFactory(CTavrixDBRecordFactory* factory) { m_pFactory = factory; }
-
-  static inline CTavrixDBRecordFactory* m_pFactory = nullptr;  // not owned
+  using Registration = TInstalled<CTavrixDBRecordFactory>::CRegistration;
+  static CTavrixDBRecordFactory* GetFactory() { return TInstalled<CTavrixDBRecordFactory>::Get(); }
+  // Every factory installs itself when made; a program may install one again
+  // to make it the newest.
+  [[nodiscard]] static Registration Install(CTavrixDBRecordFactory* factory) {
+    return TInstalled<CTavrixDBRecordFactory>::Install(factory);
+  }
 
  private:
   template <typename Record>
   static Record* Make(Record* (CTavrixDBRecordFactory::*make)()) {
-    return m_pFactory ? (m_pFactory->*make)() : nullptr;
+    CTavrixDBRecordFactory* factory = GetFactory();
+    return factory ? (factory->*make)() : nullptr;
   }
 };

@@ -3,13 +3,15 @@
 // are not asked, which is what the engine's own hooks amount to.
 #pragma once
 
+#include "engine/foundation/types/Installed.h"
+
 class CTavrixApp;
 
 class GTavrixAppClient {
  public:
-  static CTavrixApp* GetApp() { return m_pApp; }
-  static void SetApp(CTavrixApp* app) { m_pApp = app; }
-
- private:
-  static inline CTavrixApp* m_pApp = nullptr;  // not owned
+  using Registration = TInstalled<CTavrixApp>::CRegistration;
+  static CTavrixApp* GetApp() { return TInstalled<CTavrixApp>::Get(); }
+  // Serves the application until the registration ends (each application
+  // installs itself; a test installs the one it drives).
+  [[nodiscard]] static Registration Install(CTavrixApp* app) { return TInstalled<CTavrixApp>::Install(app); }
 };

@@ -24,12 +24,10 @@ const char* const kMovedIniFiles[] = {"QuickDisplay.ini", "interface.ini", "QelS
 
 CTavrixApp::CTavrixApp(std::string title) : platform::CWinApp(std::move(title)) {
   GTavrixNameGenerator::SetAppName(GetAppTitle());
-  GTavrixAppClient::SetApp(this);
+  m_registration = GTavrixAppClient::Install(this);
 }
 
-CTavrixApp::~CTavrixApp() {
-  if (GTavrixAppClient::GetApp() == this) GTavrixAppClient::SetApp(nullptr);
-}
+CTavrixApp::~CTavrixApp() = default;
 
 // The engine's start-up, run last by the sport's start-up; any exception ends
 // it with 0 and no message.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/types/CompID.h"
 #include "engine/foundation/types/ListEntry.h"
 #include "engine/foundation/types/TmID.h"
@@ -144,6 +145,7 @@ class CTavrixApp : public platform::CWinApp {
   std::filesystem::path ProfileIniPath() const;
 
   platform::CFileLock m_instanceLock;  // held for the life of the process
+  GTavrixAppClient::Registration m_registration;
   std::shared_ptr<CTavrixFFFactory> m_pFactory;
   static inline AboutBoxShower s_pfnAboutBoxShower = nullptr;
   static inline SystemDatabaseRefresh s_pfnSystemDatabaseRefresh = nullptr;

@@ -7,7 +7,6 @@
 #include "engine/foundation/files/FileManagerClient.h"
 #include "engine/foundation/files/Trash.h"
 #include "engine/foundation/naming/NameGenerator.h"
-#include "engine/foundation/types/NewestLiving.h"
 #include "platform/archive/AtomicFile.h"
 #include "platform/error/Exception.h"
 #include "platform/sys/FileSearch.h"
@@ -57,15 +56,9 @@ bool CopyOne(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-CTavrixFileManager::CTavrixFileManager() {
-  TNewestLiving<CTavrixFileManager>::Add(this);
-  GTavrixFileManagerClient::SetFileManager(this);
-}
+CTavrixFileManager::CTavrixFileManager() : m_registration(TInstalled<CTavrixFileManager>::Install(this)) {}
 
-CTavrixFileManager::~CTavrixFileManager() {
-  CTavrixFileManager* newest = TNewestLiving<CTavrixFileManager>::Remove(this);
-  if (GTavrixFileManagerClient::GetFileManager() == this) GTavrixFileManagerClient::SetFileManager(newest);
-}
+CTavrixFileManager::~CTavrixFileManager() = default;
 
 int CTavrixFileManager::FindRulesFiles(std::vector<CTavrixRulesFileStruc>& files,
                                        int currentFolderOnly) const {

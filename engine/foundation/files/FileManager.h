@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/foundation/files/RulesFileStruc.h"
+#include "engine/foundation/types/Installed.h"
 
 class CTavrixFileManager {
  public:
@@ -69,4 +70,7 @@ class CTavrixFileManager {
   int IsFileReadOnly(const std::filesystem::path& path) const;
   int IsValidFile(const std::filesystem::path& path) const;
   void MakeFileNotReadOnly(const std::filesystem::path& path) const;
+
+ private:
+  TInstalled<CTavrixFileManager>::CRegistration m_registration;
 };

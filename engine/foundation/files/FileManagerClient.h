@@ -1,5 +1,7 @@
-// Reaches the process's file manager.
+// Reaches the process's file manager: the newest one living.
 #pragma once
+
+#include "engine/foundation/types/Installed.h"
 
 class CTavrixFileManager;
 
@@ -7,8 +9,5 @@ class GTavrixFileManagerClient {
  public:
   virtual ~GTavrixFileManagerClient() = default;
 
-  static CTavrixFileManager* GetFileManager() { return m_pFileManager; }
-  static void SetFileManager(CTavrixFileManager* manager) { m_pFileManager = manager; }
-
-  static inline CTavrixFileManager* m_pFileManager = nullptr;
+  static CTavrixFileManager* GetFileManager() { return TInstalled<CTavrixFileManager>::Get(); }
 };

@@ -2,14 +2,16 @@
 // flag that tells the tree that objects are being built from XML.
 #pragma once
 
+#include "engine/foundation/types/Installed.h"
+
 class ITavrixPbpEditor;
 
 class GTavrixEditorClient {
  public:
   virtual ~GTavrixEditorClient() = default;
 
-  static ITavrixPbpEditor* GetEditor() { return m_pEditor; }
+  // The newest editor living.
+  static ITavrixPbpEditor* GetEditor() { return TInstalled<ITavrixPbpEditor>::Get(); }
 
-  static inline ITavrixPbpEditor* m_pEditor = nullptr;
   static inline int m_bFromXml = 0;
 };

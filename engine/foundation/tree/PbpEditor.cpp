@@ -21,11 +21,9 @@ uint32_t ParentHandle(const IQelLibEditableObject* parent, const IQelLibEditable
 
 }  // namespace
 
-ITavrixPbpEditor::ITavrixPbpEditor() { GTavrixEditorClient::m_pEditor = this; }
+ITavrixPbpEditor::ITavrixPbpEditor() : m_registration(TInstalled<ITavrixPbpEditor>::Install(this)) {}
 
-ITavrixPbpEditor::~ITavrixPbpEditor() {
-  if (GTavrixEditorClient::m_pEditor == this) GTavrixEditorClient::m_pEditor = nullptr;
-}
+ITavrixPbpEditor::~ITavrixPbpEditor() = default;
 
 int ITavrixPbpEditor::AddObject(ITavrixEditableObject* object, IQelLibEditableObject* parent,
                                 IQelLibEditableObject* after) {

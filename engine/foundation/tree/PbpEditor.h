@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/foundation/types/Installed.h"
+
 class IQelLibEditableObject;
 class IQelLibEditableObjectDocument;
 class ITavrixEditableObject;
@@ -19,7 +21,7 @@ class ITavrixPbpEditor {
   ITavrixPbpEditor();
   ITavrixPbpEditor(const ITavrixPbpEditor&) = delete;
   ITavrixPbpEditor& operator=(const ITavrixPbpEditor&) = delete;
-  // Unregisters the editor when it is still the process's editor.
+  // The newest editor living is the process's editor.
   virtual ~ITavrixPbpEditor();
 
   virtual void AddCompetition(ITavrixEditableObject* competition) = 0;
@@ -68,4 +70,7 @@ class ITavrixPbpEditor {
   int DeleteSegment(ITavrixEditableObject* play, int flag);
   // The open game's document.
   IQelLibEditableObjectDocument* GetDocument();
+
+ private:
+  TInstalled<ITavrixPbpEditor>::CRegistration m_registration;
 };

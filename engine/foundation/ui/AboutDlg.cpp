@@ -103,8 +103,7 @@ void CQelAboutDlg::CreateControls() {
   auto* system = new QPushButton("System", this);
   Named(system, IDC_SYSTEM)->setGeometry(units.Rect(78, 160, 50, 14));
   system->setAutoDefault(false);
-  connect(system, &QPushButton::clicked, this,
-          [this] { platform::RunGuarded([this] { ShowSystemInfo(); }); });
+  platform::ConnectGuarded(system, &QPushButton::clicked, this, [this] { ShowSystemInfo(); });
 
   m_pAddress = AddReadOnlyEdit(IDC_ADDRESS, units.Rect(20, 61, 108, 40));
   m_pVersion = AddReadOnlyEdit(IDC_VERSION, units.Rect(158, 20, 165, 40));

@@ -52,12 +52,11 @@ CFolderDialog::CFolderDialog(const std::string& title, const std::string& initia
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
 
-  connect(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& current) {
-            m_pOk->setEnabled(current.isValid());
-            if (!current.isValid()) return;
-            platform::RunGuarded([&] { OnSelChanged(m_pModel->filePath(current).toStdString()); });
-          });
+  platform::ConnectGuarded(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                           [this](const QModelIndex& current) {
+                             m_pOk->setEnabled(current.isValid());
+                             if (current.isValid()) OnSelChanged(m_pModel->filePath(current).toStdString());
+                           });
   // Folders load in the background: keep the selection in view as they arrive.
   connect(m_pModel, &QFileSystemModel::directoryLoaded, this, [this] {
     if (m_pTree->currentIndex().isValid()) m_pTree->scrollTo(m_pTree->currentIndex());

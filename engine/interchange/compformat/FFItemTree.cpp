@@ -45,6 +45,7 @@ void CTavrixFFItemTree::Clear() {
   m_aItems.clear();
   m_aOwned.clear();
   m_pRoot.reset();
+  m_definition.reset();
 }
 
 int CTavrixFFItemTree::Refuse(const std::string& section, int line, const std::string& what) const {
@@ -64,6 +65,7 @@ int CTavrixFFItemTree::Build(const std::string& fileName, const std::string& sea
   Clear();
   m_sFileName = fileName;
   m_sSeason = season;
+  m_definition.emplace(fileName);
   const platform::IniFile file(fileName);
   const std::string rootSection = platform::Format("ITEM %4.4d", 0);
   for (const char* key : {"sItem", "sSport"}) {

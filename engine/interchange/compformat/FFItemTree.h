@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/interchange/compformat/FFFormatItem.h"
 #include "engine/interchange/compformat/FFItem.h"
+#include "platform/settings/IniFileCache.h"
 
 class CTavrixFFSecItem;
 class CTavrixFFRecItem;
@@ -67,6 +69,9 @@ class CTavrixFFItemTree {
 
   std::string m_sFileName;
   std::string m_sSeason;
+  // The items read their keys from one parse of the definition, taken when
+  // the tree is built and kept while it holds items.
+  std::optional<platform::IniFileCache::Pin> m_definition;
   std::unique_ptr<CTavrixFFFormatItem> m_pRoot;
   std::vector<std::unique_ptr<CTavrixFFItem>> m_aOwned;
   std::vector<CTavrixFFItem*> m_aItems;

@@ -37,7 +37,6 @@ class XmlGameExportTest : public activecomp_testing::ActiveCompTest {
   XmlGameExportTest() {
     platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
     m_component.Object().m_sXmlDoc = kLiveDocument;
-    GTavrixEditorClient::m_pEditor = &m_editor;
     m_previousDialog = platform::InstallFileDialog([this](const platform::SFileDialog& dialog) {
       m_dialogs.push_back(dialog);
       return m_chosen;
@@ -45,7 +44,6 @@ class XmlGameExportTest : public activecomp_testing::ActiveCompTest {
   }
   ~XmlGameExportTest() override {
     platform::InstallFileDialog(m_previousDialog);
-    GTavrixEditorClient::m_pEditor = nullptr;
     platform::AppProfile::SetIniPath({});
   }
 

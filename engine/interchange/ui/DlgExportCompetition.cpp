@@ -86,19 +86,15 @@ CTavrixDlgExportCompetition::CTavrixDlgExportCompetition(QWidget* parent, const 
   }
   CentredText(this, "These buttons do not work yet.", units.Rect(185, 75, 150, 14))->hide();
 
-  connect(m_pSeasons, &QComboBox::activated, this,
-          [this] { platform::RunGuarded([this] { OnSelchangeComboExpSeason(); }); });
-  connect(m_pTeams, &QComboBox::activated, this,
-          [this] { platform::RunGuarded([this] { OnSelchangeComboExpTeams(); }); });
-  connect(m_pComps, &QListWidget::itemSelectionChanged, this,
-          [this] { platform::RunGuarded([this] { OnSelchangeListExpCompetitions(); }); });
-  connect(m_pFormats, &QComboBox::activated, this,
-          [this] { platform::RunGuarded([this] { OnSelchangeListExpCompetitions(); }); });
-  connect(m_pExport, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnButtonExport(); }); });
-  connect(directory, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnButtonExpPath(); }); });
+  platform::ConnectGuarded(m_pSeasons, &QComboBox::activated, this, [this] { OnSelchangeComboExpSeason(); });
+  platform::ConnectGuarded(m_pTeams, &QComboBox::activated, this, [this] { OnSelchangeComboExpTeams(); });
+  platform::ConnectGuarded(m_pComps, &QListWidget::itemSelectionChanged, this,
+                           [this] { OnSelchangeListExpCompetitions(); });
+  platform::ConnectGuarded(m_pFormats, &QComboBox::activated, this, [this] { OnSelchangeListExpCompetitions(); });
+  platform::ConnectGuarded(m_pExport, &QPushButton::clicked, this, [this] { OnButtonExport(); });
+  platform::ConnectGuarded(directory, &QPushButton::clicked, this, [this] { OnButtonExpPath(); });
   connect(done, &QPushButton::clicked, this, &QDialog::accept);
-  connect(m_pFilters, &QButtonGroup::idClicked, this,
-          [this](int filter) { platform::RunGuarded([this, filter] { OnRadioFilter(filter); }); });
+  platform::ConnectGuarded(m_pFilters, &QButtonGroup::idClicked, this, [this](int filter) { OnRadioFilter(filter); });
 }
 
 int CTavrixDlgExportCompetition::DoModal() {

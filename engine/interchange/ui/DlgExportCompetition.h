@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/foundation/types/TmID.h"
-#include "engine/interchange/ui/DlgExportCompetitionModel.h"
+#include "engine/interchange/competition/ExportCompetition.h"
 #include "engine/shell/dialogs/DialogHeader.h"
 
 class CTavrixLBCompetition;

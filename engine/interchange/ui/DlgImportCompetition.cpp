@@ -5,43 +5,22 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
-#include "engine/centralsync/service/IsapiPost.h"
-#include "engine/centralsync/service/StreamFile.h"
-#include "engine/database/activecomp/ActiveCompClient.h"
-#include "engine/database/competitions/CompRec.h"
-#include "engine/database/seasondb/SeasonDBClient.h"
-#include "engine/foundation/app/AppClient.h"
-#include "engine/foundation/app/NotAvailable.h"
-#include "engine/foundation/app/TavrixApp.h"
-#include "engine/foundation/lists/ui/RecordLists.h"
-#include "engine/foundation/naming/NameGenerator.h"
-#include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/ui/DialogUnits.h"
 #include "engine/foundation/ui/FolderDialog.h"
-#include "engine/interchange/ImportExportFile.h"
 #include "engine/interchange/ui/DialogControls.h"
-#include "engine/interchange/ui/DlgImportCompetitionSteps.h"
 #include "engine/interchange/ui/DlgVerifyImport.h"
 #include "engine/shell/dialogs/BannerImage.h"
 #include "engine/shell/dialogs/EngineBanner.h"
 #include "engine/shell/lists/LBCompetition.h"
-#include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
-#include "platform/ui/TextQuestion.h"
-#include "platform/ui/WaitCursor.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"
 
-namespace {
-
-constexpr char kSeasonMissing[] = "You must select a season to import the file into.";
-
-}  // namespace
-
 CTavrixDlgImportCompetition::CTavrixDlgImportCompetition(QWidget* parent, const std::string& season)
     : QDialog(parent),
-      m_strSeason(season),
+      m_import(*this, season),
       m_pFiles(new QListWidget(this)),
       m_pTypes(new QComboBox(this)),
       m_pSeasons(new QComboBox(this)),
@@ -78,54 +57,32 @@ CTavrixDlgImportCompetition::CTavrixDlgImportCompetition(QWidget* parent, const 
   NamedButton(this, "Cancel", units.Rect(0, 0, 1, 1))->hide();
   types->lower();
 
-  const auto guarded = [this](void (CTavrixDlgImportCompetition::*handler)()) {
-    return [this, handler] { platform::RunGuarded([this, handler] { (this->*handler)(); }); };
-  };
-  connect(m_pImport, &QPushButton::clicked, this, guarded(&CTavrixDlgImportCompetition::OnButtonImpComp));
-  connect(m_pImportUrl, &QPushButton::clicked, this, guarded(&CTavrixDlgImportCompetition::OnButtonImpPointStreak));
-  connect(folder, &QPushButton::clicked, this, guarded(&CTavrixDlgImportCompetition::OnButtonImpDirectory));
-  connect(merge, &QPushButton::clicked, this, guarded(&CTavrixDlgImportCompetition::OnBtnVxMerge));
-  connect(log, &QPushButton::clicked, this, guarded(&CTavrixDlgImportCompetition::OnBtnImportVerify));
+  platform::ConnectGuarded(m_pImport, &QPushButton::clicked, this, [this] { m_import.ImportFile(); });
+  platform::ConnectGuarded(m_pImportUrl, &QPushButton::clicked, this, [this] { m_import.ImportFromUrl(); });
+  platform::ConnectGuarded(folder, &QPushButton::clicked, this, [this] { m_import.ChangeFolder(); });
+  platform::ConnectGuarded(merge, &QPushButton::clicked, this, [this] { m_import.Merge(); });
+  platform::ConnectGuarded(log, &QPushButton::clicked, this, [this] { CTavrixDlgVerifyImport(this).DoModal(); });
   connect(done, &QPushButton::clicked, this, &QDialog::accept);
-  connect(m_pSeasons, &QComboBox::activated, this, guarded(&CTavrixDlgImportCompetition::OnSelchangeComboImpSeason));
-  connect(m_pTypes, &QComboBox::activated, this, guarded(&CTavrixDlgImportCompetition::OnSelchangeComboImportFtype));
-  connect(m_pFiles, &QListWidget::itemSelectionChanged, this,
-          guarded(&CTavrixDlgImportCompetition::EnableImportButton));
+  platform::ConnectGuarded(m_pSeasons, &QComboBox::activated, this,
+                           [this](int index) { m_import.SelectSeason(index); });
+  platform::ConnectGuarded(m_pTypes, &QComboBox::activated, this, [this](int entry) {
+    m_pFiles->setEnabled(true);
+    m_import.SelectFileType(entry);
+  });
+  platform::ConnectGuarded(m_pFiles, &QListWidget::itemSelectionChanged, this,
+                           &CTavrixDlgImportCompetition::OnSelchangeListFiles);
 
   platform::RunGuarded([this] { OnInitDialog(); });
 }
 
 CTavrixDlgImportCompetition::~CTavrixDlgImportCompetition() {
-  // Choosing a season opened it: the open game's seasons come back.
-  platform::RunGuarded([] { GTavrixActiveCompClient::SynchronizeOpenSeasonDatabases(); });
+  platform::RunGuarded([this] { m_import.Close(); });
 }
 
 int CTavrixDlgImportCompetition::DoModal() { return platform::RunModalDialog(*this); }
 
 void CTavrixDlgImportCompetition::OnInitDialog() {
-  ListSeasonDBs(m_pSeasons, 0);
-  m_pSeasons->setCurrentIndex(-1);
-  if (!m_strSeason.empty()) {
-    for (int i = 0; i < m_pSeasons->count(); ++i) {
-      if (platform::EqualsNoCase(m_pSeasons->itemText(i).toStdString(), m_strSeason)) {
-        m_pSeasons->setCurrentIndex(i);
-        break;
-      }
-    }
-  }
-  m_strImportFolder = LoadImportCompetitionFolder();
-  for (const auto& [text, index] : m_formats.Entries()) m_pTypes->addItem(QString::fromStdString(text), index);
-  m_pTypes->setCurrentIndex(m_pTypes->count() ? 0 : -1);
-  const int native = m_pTypes->findText(QString::fromStdString(m_formats.Name(0)), Qt::MatchContains);
-  if (native >= 0) m_pTypes->setCurrentIndex(native);
-  ShowImportFilesToList();
-  if (m_pSeasons->currentIndex() < 0) {
-    m_pImport->setEnabled(false);
-  } else {
-    m_strSeason = m_pSeasons->currentText().toStdString();
-    ShowCompetitionsToList();
-    EnableImportButton();
-  }
+  m_import.Initialize();
   m_images.append(EngineBannerImage());
   UTavrixEngineBanner::SetUp(m_banner, *this, "Import competition files from other Tavrix users",
                              "Select the desired season. Then, select the file to import and click the Import File "
@@ -135,140 +92,50 @@ void CTavrixDlgImportCompetition::OnInitDialog() {
   setFixedSize(size());
 }
 
-int CTavrixDlgImportCompetition::SelectedFormat() const {
-  return m_pTypes->currentIndex() < 0 ? -1 : m_pTypes->currentData().toInt();
-}
-
-std::string CTavrixDlgImportCompetition::SelectedFilePath() const {
+void CTavrixDlgImportCompetition::OnSelchangeListFiles() {
   const QList<QListWidgetItem*> selected = m_pFiles->selectedItems();
-  return selected.isEmpty() ? std::string()
-                            : WithTrailingSeparator(m_strImportFolder) + selected.front()->text().toStdString();
+  m_import.SelectFile(selected.isEmpty() ? std::string() : selected.front()->text().toStdString());
 }
 
-void CTavrixDlgImportCompetition::ShowImportFilesToList() {
-  const int format = std::max(SelectedFormat(), 0);
-  const std::string extension = format < m_formats.Count() ? m_formats.Extension(format) : "dat";
+void CTavrixDlgImportCompetition::ShowSeasons(const platform::StringArray& seasons, int selected) {
+  const QSignalBlocker blocker(m_pSeasons);
+  m_pSeasons->clear();
+  for (const std::string& season : seasons) m_pSeasons->addItem(QString::fromStdString(season));
+  m_pSeasons->setCurrentIndex(selected);
+}
+
+void CTavrixDlgImportCompetition::ShowFileTypes(const std::vector<std::pair<std::string, int>>& types, int selected) {
+  const QSignalBlocker blocker(m_pTypes);
+  m_pTypes->clear();
+  for (const auto& [text, format] : types) m_pTypes->addItem(QString::fromStdString(text), format);
+  m_pTypes->setCurrentIndex(selected);
+}
+
+void CTavrixDlgImportCompetition::ShowFiles(const platform::StringArray& names) {
+  const QSignalBlocker blocker(m_pFiles);
   m_pFiles->clear();
-  for (const std::string& name : ListImportFiles(m_strImportFolder, extension))
-    m_pFiles->addItem(QString::fromStdString(name));
-  EnableImportButton();
+  for (const std::string& name : names) m_pFiles->addItem(QString::fromStdString(name));
 }
 
-void CTavrixDlgImportCompetition::ShowCompetitionsToList() {
-  GTavrixSeasonDBClient::OpenSeason(m_strSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
-  std::vector<CTavrixDBCompRec> competitions;
-  CTavrixDBCompRec::GetArray(competitions, "DATE");
+void CTavrixDlgImportCompetition::ShowCompetitions(const std::vector<CTavrixDBCompRec>& competitions) {
   m_pCompetitions->ListCompetitions(competitions);
   m_pCount->setText(QString("%1 Competitions in Selected Season").arg(m_pCompetitions->count()));
 }
 
-void CTavrixDlgImportCompetition::EnableImportButton() {
-  const bool season = m_pSeasons->currentIndex() >= 0;
-  const bool url = platform::ToUpper(m_formats.Name(SelectedFormat())) == "ST CSV";
-  m_pImportUrl->setVisible(url);
-  m_pImportUrl->setEnabled(url && season);
-  m_pImport->setEnabled(season && !m_pFiles->selectedItems().isEmpty());
+void CTavrixDlgImportCompetition::ShowButtons(bool importFile, bool urlShown, bool urlEnabled) {
+  m_pImport->setEnabled(importFile);
+  m_pImportUrl->setVisible(urlShown);
+  m_pImportUrl->setEnabled(urlEnabled);
 }
 
-void CTavrixDlgImportCompetition::OnSelchangeComboImpSeason() {
-  m_strSeason = m_pSeasons->currentText().toStdString();
-  ShowCompetitionsToList();
-  EnableImportButton();
+std::string CTavrixDlgImportCompetition::ChooseFolder(const std::string& folder) {
+  CFolderDialog dialog("Import competition file from...", folder, this, CFolderDialog::BIF_RETURNONLYFSDIRS);
+  dialog.SetSelectedFolder(folder);
+  return dialog.DoModal() == platform::IDOK ? dialog.GetFolderPath() : std::string();
 }
 
-void CTavrixDlgImportCompetition::OnSelchangeComboImportFtype() {
-  m_pFiles->setEnabled(true);
-  ShowImportFilesToList();
-}
-
-int CTavrixDlgImportCompetition::ImportByRoute(int format, const std::string& path, bool& native) {
-  CTavrixApp* app = GTavrixAppClient::GetApp();
-  native = false;
-  switch (ImportRouteOf(format, m_formats.Name(format))) {
-    case ETavrixImportRoute::kNative: {
-      native = true;
-      const int result = app ? app->ImportCompetitionFile(path) : 0;
-      const eTavrixFileFormat kind = CTavrixImportExportFile().IsTavrixFile(path);
-      if (kind == kTavrixFileOther) platform::ShowMessage("Import File FAILED!!!\nUnsupported File Format.");
-      platform::ShowMessage(NativeImportMessage(path, result, kind));
-      return result;
-    }
-    case ETavrixImportRoute::kXml: {
-      const int result = app ? app->ImportCompetitionFileXML(path, 0) : 0;
-      if (!result) platform::ShowMessage("Import XML File FAILED!!!");
-      return result;
-    }
-    case ETavrixImportRoute::kFormat:
-      break;
-  }
-  const int result = m_formats.ImportCompetitionFile(format, path, m_strSeason);
-  if (!result) platform::ShowMessage("Import File FAILED!!!");
-  return result;
-}
-
-void CTavrixDlgImportCompetition::OnButtonImpComp() {
-  if (m_pSeasons->currentIndex() < 0) {
-    platform::ShowMessage(kSeasonMissing);
-    return;
-  }
-  const int format = SelectedFormat();
-  const std::string path = SelectedFilePath();
-  if (format < 0 || path.empty()) return;
-  const platform::CWaitCursor wait;
-  bool native = false;
-  const int result = ImportByRoute(format, path, native);
-  if (!result) return;
-  MarkFileImported(path);
-  ShowImportFilesToList();
-  if (!native || result <= 0) ShowCompetitionsToList();
-  if (GTavrixNameGenerator::GetSportCode() == "BA" && platform::ToUpper(m_formats.Name(format)) == "ST CSV")
-    platform::ShowMessage("Successfully Imported data file!");
-}
-
-void CTavrixDlgImportCompetition::OnButtonImpPointStreak() {
-  if (m_pSeasons->currentIndex() < 0) {
-    platform::ShowMessage(kSeasonMissing);
-    return;
-  }
-  const int format = SelectedFormat();
-  if (format < 0) return;
-  CVxRegistry registry;
-  std::string url;
-  registry.GetBAPointStreakUrlSeasonImportCSV(url);
-  const platform::STextQuestion question{"Import Season Stats From PointStreak. This may take 10-15 seconds.",
-                                         "Enter the URL for the season stats provided by PointStreak.", true};
-  if (platform::AskText(question, url) != platform::ETextAnswer::kOk) return;
-  registry.SetBAPointStreakUrlSeasonImportCSV(url);
-  const platform::CWaitCursor wait;
-  const std::string reply = SendIsapiPost(url, "", {}, kIsapiVerbGet);
-  std::string file;
-  SaveStreamToFile(file, reply, 1);
-  if (m_formats.ImportCompetitionFile(format, file, m_strSeason)) {
-    ShowCompetitionsToList();
-  } else {
-    platform::ShowMessage("Import File FAILED!!!");
-  }
-}
-
-void CTavrixDlgImportCompetition::OnButtonImpDirectory() {
-  CFolderDialog dialog("Import competition file from...", m_strImportFolder, this, CFolderDialog::BIF_RETURNONLYFSDIRS);
-  dialog.SetSelectedFolder(m_strImportFolder);
-  if (dialog.DoModal() != platform::IDOK) return;
-  m_strImportFolder = WithTrailingSeparator(dialog.GetFolderPath());
-  ShowImportFilesToList();
-  CVxRegistry().SetImportCompFolder(m_strImportFolder);
-}
-
-void CTavrixDlgImportCompetition::OnBtnVxMerge() {
-  if (!s_mergeDialog) {
-    GTavrixNotAvailable::Show("Merge");
-    return;
-  }
+bool CTavrixDlgImportCompetition::RunMerge() {
+  if (!s_mergeDialog) return false;
   s_mergeDialog(this);
-  if (m_strSeason != GTavrixSeasonDBClient::GetOpenSeasonName())
-    GTavrixSeasonDBClient::OpenSeason(m_strSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
-  if (m_pSeasons->currentIndex() >= 0) ShowCompetitionsToList();
-  EnableImportButton();
+  return true;
 }
-
-void CTavrixDlgImportCompetition::OnBtnImportVerify() { CTavrixDlgVerifyImport(this).DoModal(); }

@@ -1,17 +1,16 @@
-// "Import Competition": the user picks a season, a file type and a file of
-// the import folder and imports it, or for a season statistics format imports
-// straight from a URL. An imported file gets ".bak" appended, so it drops out
-// of the list. Choosing a season opens it; the open game's seasons are put
-// back when the dialog goes. Buttons are named by their texts; the lists are
-// "ListImpFiles" (files), "ComboImportFtype" (types), "ComboImpSeason"
-// (seasons), "CompetitionList" and its count "CompetitionCount".
+// "Import Competition": the window of CTavrixImportCompetition, which does
+// the work. The user picks a season, a file type and a file of the import
+// folder and imports it, or for a season statistics format imports straight
+// from a URL. Buttons are named by their texts; the lists are "ListImpFiles"
+// (files), "ComboImportFtype" (types), "ComboImpSeason" (seasons),
+// "CompetitionList" and its count "CompetitionCount".
 #pragma once
 
 #include <QDialog>
 #include <functional>
 #include <string>
 
-#include "engine/interchange/ui/DlgImportCompetitionFormats.h"
+#include "engine/interchange/competition/ImportCompetition.h"
 #include "engine/shell/dialogs/DialogHeader.h"
 
 class CTavrixLBCompetition;
@@ -20,7 +19,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-class CTavrixDlgImportCompetition : public QDialog {
+class CTavrixDlgImportCompetition : public QDialog, private ITavrixImportCompetitionView {
  public:
   // Runs the competition merge dialog and answers the season it chose; the
   // program installs it, since the merge dialog lies above this module.
@@ -35,28 +34,19 @@ class CTavrixDlgImportCompetition : public QDialog {
 
  private:
   void OnInitDialog();
-  void OnButtonImpComp();
-  void OnButtonImpPointStreak();
-  void OnButtonImpDirectory();
-  void OnBtnVxMerge();
-  void OnBtnImportVerify();
-  void OnSelchangeComboImpSeason();
-  void OnSelchangeComboImportFtype();
-  void ShowImportFilesToList();
-  void ShowCompetitionsToList();
-  void EnableImportButton();
-  // The index of the selected file type's format; -1 when none is selected.
-  int SelectedFormat() const;
-  // The selected file's path; empty when none is selected.
-  std::string SelectedFilePath() const;
-  // Imports the file by the format's route; the import's result.
-  int ImportByRoute(int format, const std::string& path, bool& native);
+  void OnSelchangeListFiles();
+
+  void ShowSeasons(const platform::StringArray& seasons, int selected) override;
+  void ShowFileTypes(const std::vector<std::pair<std::string, int>>& types, int selected) override;
+  void ShowFiles(const platform::StringArray& names) override;
+  void ShowCompetitions(const std::vector<CTavrixDBCompRec>& competitions) override;
+  void ShowButtons(bool importFile, bool urlShown, bool urlEnabled) override;
+  std::string ChooseFolder(const std::string& folder) override;
+  bool RunMerge() override;
 
   static inline MergeDialog s_mergeDialog;
 
-  std::string m_strSeason;
-  std::string m_strImportFolder;
-  CTavrixImportFormats m_formats;
+  CTavrixImportCompetition m_import;
 
   CQLDialogHeader m_banner;
   CQLDialogHeader::ImageList m_images;

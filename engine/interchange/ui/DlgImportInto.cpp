@@ -39,7 +39,7 @@ CTavrixDlgImportInto::CTavrixDlgImportInto(QWidget* parent)
             units.Rect(10, 121, 180, 8), Qt::AlignLeft);
 
   connect(fresh, &QPushButton::clicked, this, [this] { OnBtnNew(); });
-  connect(existing, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnBtnExisting(); }); });
+  platform::ConnectGuarded(existing, &QPushButton::clicked, this, [this] { OnBtnExisting(); });
 }
 
 void CTavrixDlgImportInto::SetCompetitions(const CTavrixDBCompRec& imported,

@@ -46,14 +46,12 @@ CTavrixDlgResolveImport::CTavrixDlgResolveImport(QWidget* parent) : QDialog(pare
   m_pFileTitle = NamedText(this, "Data from file being imported", "Data from file being imported",
                            units.Rect(50, 0, 120, 8), Qt::AlignLeft);
 
-  connect(m_pSelect, &QPushButton::clicked, this,
-          [this] { platform::RunGuarded([this] { OnButtonSelect(eResolveImportSelect); }); });
-  connect(m_pUpdate, &QPushButton::clicked, this,
-          [this] { platform::RunGuarded([this] { OnButtonSelect(eResolveImportSelectAndUpdate); }); });
+  platform::ConnectGuarded(m_pSelect, &QPushButton::clicked, this, [this] { OnButtonSelect(eResolveImportSelect); });
+  platform::ConnectGuarded(m_pUpdate, &QPushButton::clicked, this,
+                           [this] { OnButtonSelect(eResolveImportSelectAndUpdate); });
   connect(m_pAddNew, &QPushButton::clicked, this, [this] { OnButtonAddnew(); });
   connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-  connect(m_pShowDisabled, &QCheckBox::clicked, this,
-          [this] { platform::RunGuarded([this] { OnCheckVxResolveDisabled(); }); });
+  platform::ConnectGuarded(m_pShowDisabled, &QCheckBox::clicked, this, [this] { OnCheckVxResolveDisabled(); });
 }
 
 int CTavrixDlgResolveImport::ResolvePlayer(const std::vector<CTavrixDBPlayerRec>& players, const std::string& item) {

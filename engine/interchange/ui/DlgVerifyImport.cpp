@@ -64,10 +64,9 @@ CTavrixDlgVerifyImport::CTavrixDlgVerifyImport(QWidget* parent)
   m_pClear->setEnabled(false);
   m_pView->setEnabled(false);
 
-  connect(m_pLogs, &QListWidget::itemSelectionChanged, this,
-          [this] { platform::RunGuarded([this] { OnSelchangeList(); }); });
-  connect(m_pView, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnBtnViewUpdate(); }); });
-  connect(m_pClear, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnBtnClear(); }); });
+  platform::ConnectGuarded(m_pLogs, &QListWidget::itemSelectionChanged, this, [this] { OnSelchangeList(); });
+  platform::ConnectGuarded(m_pView, &QPushButton::clicked, this, [this] { OnBtnViewUpdate(); });
+  platform::ConnectGuarded(m_pClear, &QPushButton::clicked, this, [this] { OnBtnClear(); });
   connect(m_pDone, &QPushButton::clicked, this, [this] { done(Accepted); });
 }
 

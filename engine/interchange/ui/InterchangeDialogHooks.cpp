@@ -1,16 +1,16 @@
-// Installs the import dialog where windows below this module open it: the
-// welcome page's "Import Game".
+#include "engine/interchange/ui/InterchangeDialogHooks.h"
+
+#include "engine/interchange/ui/DlgExportCompetition.h"
 #include "engine/interchange/ui/DlgImportCompetition.h"
 #include "engine/shell/frame/core/InterchangeDialogs.h"
 
-namespace {
-
-const bool kInstalled = [] {
+void InstallInterchangeDialogs() {
   GTavrixInterchangeDialogs::SetImportCompetition([](const std::string& season) {
     CTavrixDlgImportCompetition dialog(nullptr, season);
     dialog.DoModal();
   });
-  return true;
-}();
-
-}  // namespace
+  GTavrixInterchangeDialogs::SetExportCompetition([](const std::string& season, TTmID team) {
+    CTavrixDlgExportCompetition dialog(nullptr, season, team);
+    dialog.DoModal();
+  });
+}

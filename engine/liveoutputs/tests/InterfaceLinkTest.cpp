@@ -15,6 +15,7 @@
 #include "platform/sys/testing/MessageBusFixture.h"
 #include "platform/ui/PromptRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -77,8 +78,7 @@ void WriteStubInterface(const std::filesystem::path& file) {
 }
 
 std::string AwaitFile(const std::filesystem::path& file) {
-  for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  testing_support::WaitUntil([&] { return std::filesystem::exists(file); });
   return std::filesystem::exists(file) ? ReadFile(file) : std::string();
 }
 

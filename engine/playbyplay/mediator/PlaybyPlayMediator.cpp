@@ -62,13 +62,11 @@ IQelLibEditableObject* DocumentRoot() {
 
 }  // namespace
 
-CTavrixPlaybyPlayMediator::CTavrixPlaybyPlayMediator() {
-  GTavrixPlaybyPlayMediatorClient::SetMediator(this);
-}
+CTavrixPlaybyPlayMediator::CTavrixPlaybyPlayMediator()
+    : m_registration(TInstalled<CTavrixPlaybyPlayMediator>::Install(this)) {}
 
 CTavrixPlaybyPlayMediator::~CTavrixPlaybyPlayMediator() {
-  if (GTavrixPlaybyPlayMediatorClient::GetMediator() == this)
-    GTavrixPlaybyPlayMediatorClient::SetMediator(nullptr);
+  m_registration.Reset();
   delete m_pUndo;
 }
 
@@ -306,7 +304,7 @@ void CTavrixPlaybyPlayMediator::SetActiveTeam(const TTmID& team) {
     GActiveTeam::SetActiveTMID(team);
     if (bar) bar->RefreshPlayers();
   }
-  if (m_pView) m_pView->SetActiveTeam(team);
+  if (GetView()) GetView()->SetActiveTeam(team);
   if (m_pLineScore) m_pLineScore->SetActiveTeam(team);
   if (bar) bar->SetFocus();
 }

@@ -156,8 +156,12 @@ class CTavrixPlaybyPlayMediator {
   void OnKeyDown(uint32_t key, uint32_t repeatCount, uint32_t flags);
 
   // The sport's play-by-play view, told the active team (may be null).
-  static ITavrixPbpView* GetView() { return m_pView; }
-  static void SetView(ITavrixPbpView* view) { m_pView = view; }
+  using ViewRegistration = TInstalled<ITavrixPbpView>::CRegistration;
+  static ITavrixPbpView* GetView() { return TInstalled<ITavrixPbpView>::Get(); }
+  // Serves the view (null: none) until the registration ends.
+  [[nodiscard]] static ViewRegistration InstallView(ITavrixPbpView* view) {
+    return TInstalled<ITavrixPbpView>::Install(view);
+  }
 
  protected:
   static ITavrixPbpEditor* GetEditor();
@@ -204,5 +208,5 @@ class CTavrixPlaybyPlayMediator {
   CTavrixEvent* m_pCurrentEvent = nullptr;
   CTavrixPeriod* m_pCurrentPeriod = nullptr;
 
-  static inline ITavrixPbpView* m_pView = nullptr;
+  TInstalled<CTavrixPlaybyPlayMediator>::CRegistration m_registration;
 };

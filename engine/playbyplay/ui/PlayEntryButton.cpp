@@ -13,7 +13,7 @@ bool Lists(const std::vector<uint32_t>& values, int32_t value) {
 
 CTavrixPlayEntryButton::CTavrixPlayEntryButton(QWidget* parent) : CTavrixButtonST(parent) {
   setFocusPolicy(Qt::NoFocus);
-  connect(this, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { BnClicked(); }); });
+  platform::ConnectGuarded(this, &QPushButton::clicked, this, [this] { BnClicked(); });
 }
 
 int CTavrixPlayEntryButton::PassesVirtualKey(bool shiftDown) const {

@@ -20,7 +20,7 @@
 
 CTavrixPlayEntryDialog::CTavrixPlayEntryDialog(QWidget* parent, bool registerBar)
     : QWidget(parent), m_btnEnter(this), m_btnCancel(this), m_btnFind(this), m_btnChangeFind(this), m_btnChange(this) {
-  if (registerBar) SetPlayDialogClient(this);
+  if (registerBar) m_registration = GTavrixPlayDialogClient::Install(this);
   CVxRegistry settings;
   int clears = 0;
   if (!settings.GetChangeTeamClears(&clears)) {
@@ -44,31 +44,23 @@ CTavrixPlayEntryDialog::CTavrixPlayEntryDialog(QWidget* parent, bool registerBar
   for (QPushButton* button :
        std::initializer_list<QPushButton*>{&m_btnEnter, &m_btnCancel, &m_btnFind, &m_btnChangeFind, &m_btnChange})
     button->setFocusPolicy(Qt::NoFocus);
-  const auto guarded = [this](void (CTavrixPlayEntryDialog::*handler)()) {
-    return [this, handler] { platform::RunGuarded([this, handler] { (this->*handler)(); }); };
-  };
-  connect(&m_btnEnter, &QPushButton::clicked, this, guarded(&CTavrixPlayEntryDialog::OnEnter));
-  connect(&m_btnCancel, &QPushButton::clicked, this, guarded(&CTavrixPlayEntryDialog::OnCancel));
-  connect(&m_btnFind, &QPushButton::clicked, this, guarded(&CTavrixPlayEntryDialog::OnFind));
-  connect(&m_btnChangeFind, &QPushButton::clicked, this, guarded(&CTavrixPlayEntryDialog::OnChangeFind));
-  connect(&m_btnChange, &QPushButton::clicked, this, guarded(&CTavrixPlayEntryDialog::OnChange));
+  platform::ConnectGuarded(&m_btnEnter, &QPushButton::clicked, this, &CTavrixPlayEntryDialog::OnEnter);
+  platform::ConnectGuarded(&m_btnCancel, &QPushButton::clicked, this, &CTavrixPlayEntryDialog::OnCancel);
+  platform::ConnectGuarded(&m_btnFind, &QPushButton::clicked, this, &CTavrixPlayEntryDialog::OnFind);
+  platform::ConnectGuarded(&m_btnChangeFind, &QPushButton::clicked, this, &CTavrixPlayEntryDialog::OnChangeFind);
+  platform::ConnectGuarded(&m_btnChange, &QPushButton::clicked, this, &CTavrixPlayEntryDialog::OnChange);
   m_timer.setInterval(1000);
-  connect(&m_timer, &QTimer::timeout, this, [this] { platform::RunGuarded([this] { OnTimer(m_nTimerID); }); });
+  platform::ConnectGuarded(&m_timer, &QTimer::timeout, this, [this] { OnTimer(m_nTimerID); });
 }
 
 CTavrixPlayEntryDialog::~CTavrixPlayEntryDialog() {
   DeleteFindObject();
   m_pSearch.reset();
   m_timer.stop();
-  if (GTavrixPlayDialogClient::GetDialog() == this) GTavrixPlayDialogClient::SetDialog(nullptr);
 }
 
 CTavrixPlayEntryDialog* CTavrixPlayEntryDialog::GetBar() {
   return dynamic_cast<CTavrixPlayEntryDialog*>(GTavrixPlayDialogClient::GetDialog());
-}
-
-void CTavrixPlayEntryDialog::SetPlayDialogClient(CTavrixPlayEntryDialog* bar) {
-  GTavrixPlayDialogClient::SetDialog(bar);
 }
 
 CTavrixPlaybyPlayMediator* CTavrixPlayEntryDialog::Mediator() { return GTavrixPlaybyPlayMediatorClient::GetMediator(); }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/foundation/tree/PlayDialogClient.h"
 #include "engine/foundation/tree/PlayEntryBar.h"
 #include "engine/playbyplay/ui/PlayEntryButtonSet.h"
 #include "engine/playbyplay/ui/PlayEntryEdit.h"
@@ -119,7 +120,6 @@ class CTavrixPlayEntryDialog : public QWidget, public ITavrixPlayEntryBar {
   const QTimer& GetClockTimer() const { return m_timer; }
   static void SetClearFlag(int clear) { m_bClearOnOther = clear; }
   static int GetClearFlag() { return m_bClearOnOther; }
-  static void SetPlayDialogClient(CTavrixPlayEntryDialog* bar);
   CTavrixSegment* GetDisplayedPlay() const;
   static CTavrixPbpDoc* GetDocument();
   int Undo() { return 0; }
@@ -172,6 +172,7 @@ class CTavrixPlayEntryDialog : public QWidget, public ITavrixPlayEntryBar {
   void DeleteFindObject();
   void SendWebCastOption(const std::string& name, const std::string& value, bool pdaToo) const;
   QTimer m_timer;
+  GTavrixPlayDialogClient::Registration m_registration;
 };
 
 template <typename Action>

@@ -11,7 +11,7 @@
 #include "platform/ui/qt/SlotGuard.h"
 
 CTavrixPlayEntryEdit::CTavrixPlayEntryEdit(QWidget* parent) : QLineEdit(parent) {
-  connect(this, &QLineEdit::textChanged, this, [this] { platform::RunGuarded([this] { OnEditChanged(); }); });
+  platform::ConnectGuarded(this, &QLineEdit::textChanged, this, [this] { OnEditChanged(); });
 }
 
 QWidget* CTavrixPlayEntryEdit::SetItemFocus() {

@@ -9,7 +9,7 @@
 CTavrixPlayEntryTeamButton::CTavrixPlayEntryTeamButton(QWidget* parent)
     : QPushButton(parent), m_tmidTeam(GActiveTeam::m_tmidH) {
   setFocusPolicy(Qt::NoFocus);
-  connect(this, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnClicked(); }); });
+  platform::ConnectGuarded(this, &QPushButton::clicked, this, [this] { OnClicked(); });
 }
 
 void CTavrixPlayEntryTeamButton::ShowTeam(const TTmID& team) {

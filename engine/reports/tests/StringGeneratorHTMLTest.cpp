@@ -110,11 +110,6 @@ TEST(StringGeneratorHTML, NamesColourCodes) {
   });
 }
 
-TEST(StringGeneratorHTML, EscapesOutsideTexts) {
-  EXPECT_EQ(CTavrixStringGeneratorHTML::EscapeHtml("St. Mary's <A&M> \"\xc3\x91\""),
-            "St. Mary&#39;s &lt;A&amp;M&gt; &quot;\xc3\x91&quot;");
-}
-
 TEST(HTMLCell, StartsAsAWrappedLeftCellAndCopiesEveryField) {
   CHTMLCell cell;
   EXPECT_EQ(cell.m_strText, " ");

@@ -73,7 +73,7 @@ CXQelStaticButtonSet::CXQelStaticButtonSet(ITavrixPrintOutsCollections& collecti
     button->SetIcon(SetImage(kButtons[i].image), QSize(kImageWidth, kImageHeight));
     button->setToolTip(kButtons[i].tip);
     const int id = kButtons[i].id;
-    connect(button, &QPushButton::clicked, this, [this, id] { platform::RunGuarded([&] { OnCommand(id); }); });
+    platform::ConnectGuarded(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
     m_buttons[i] = button;
     place.translate(-kStep, 0);
   }

@@ -68,7 +68,7 @@ CTavrixMainFrame::CTavrixMainFrame() : m_core(*this, &m_ports) {
   m_webCastStatusTimer.setInterval(CTavrixFrameCore::kWebCastStatusPeriodMs);
   m_chartTimer.setInterval(CTavrixFrameCore::kChartPeriodMs);
   for (const auto& [timer, id] : timers)
-    QObject::connect(timer, &QTimer::timeout, this, [this, id] { platform::RunGuarded([&] { m_core.OnTimer(id); }); });
+    platform::ConnectGuarded(timer, &QTimer::timeout, this, [this, id] { m_core.OnTimer(id); });
   m_pViewArea = new CTavrixViewArea(this);
   setCentralWidget(m_pViewArea);
 
@@ -260,7 +260,7 @@ QAction* CTavrixMainFrame::AddCommand(QWidget* owner, uint32_t id, const char* t
   QAction* action = owner->addAction(QString::fromUtf8(text));
   action->setObjectName(IdName(id));
   action->setData(id);
-  QObject::connect(action, &QAction::triggered, this, [this, id] { platform::RunGuarded([&] { RunCommand(id); }); });
+  platform::ConnectGuarded(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
   return action;
 }
 

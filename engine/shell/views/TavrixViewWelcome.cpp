@@ -117,7 +117,7 @@ CTavrixViewWelcome::~CTavrixViewWelcome() {
 void CTavrixViewWelcome::Connect() {
   CTavrixWelcomeControls& c = *m_pControls;
   const auto on = [this](auto* sender, auto signal, void (CTavrixViewWelcome::*handler)()) {
-    connect(sender, signal, this, [this, handler] { platform::RunGuarded([&] { (this->*handler)(); }); });
+    platform::ConnectGuarded(sender, signal, this, [this, handler] { (this->*handler)(); });
   };
   on(c.m_pSeasons, &QComboBox::activated, &CTavrixViewWelcome::OnSelchangeComboSeason);
   on(c.m_pTeams, &QComboBox::activated, &CTavrixViewWelcome::OnSelchangeComboTeam);

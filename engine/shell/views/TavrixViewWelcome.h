@@ -48,6 +48,8 @@ class CTavrixViewWelcome : public CTavrixView {
   int GetRefresh() const { return m_bRefresh; }
 
   CTavrixWelcomeControls& Controls() const { return *m_pControls; }
+  // The message-centre worker; null while messaging is off.
+  const CTavrixMessageCenterWorker* GetWorker() const { return m_pWorker.get(); }
   const std::string& GetSeasonName() const { return m_strSeason; }
 
  protected:

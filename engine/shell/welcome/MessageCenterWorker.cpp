@@ -14,6 +14,8 @@ CTavrixMessageCenterWorker::~CTavrixMessageCenterWorker() { Stop(); }
 void CTavrixMessageCenterWorker::Start() {
   if (m_thread.joinable()) return;
   m_bStop = false;
+  m_phase = EPhase::kRunning;
+  m_nWaitsBegun = 0;
   m_thread = std::thread([this] { Run(); });
 }
 
@@ -50,10 +52,14 @@ void CTavrixMessageCenterWorker::Run() {
     if (m_bGameOpen) {
       // Only a resume given from now on lets the worker go on.
       m_bResumed = false;
+      m_phase = EPhase::kPaused;
       m_wake.wait(lock, [this] { return m_bStop || m_bResumed; });
     }
     const std::chrono::milliseconds wait = first ? m_waits.first : m_waits.later;
+    m_phase = EPhase::kWaiting;
+    ++m_nWaitsBegun;
     if (m_wake.wait_for(lock, wait, [this] { return m_bStop; })) return;
+    m_phase = EPhase::kRunning;
     first = false;
     lock.unlock();
     if (!UpdateMessageCenterXml()) return;
@@ -69,7 +75,9 @@ bool CTavrixMessageCenterWorker::UpdateMessageCenterXml() {
   lock.unlock();
   m_post(kUpdateProgress, kHandOver, reinterpret_cast<intptr_t>(&reply));
   lock.lock();
+  m_phase = EPhase::kHandingOver;
   m_wake.wait(lock, [this] { return m_bStop || m_bReplyTaken; });
+  m_phase = EPhase::kRunning;
   if (m_bStop) return false;
   lock.unlock();
   m_manager.MergeNewMessages();

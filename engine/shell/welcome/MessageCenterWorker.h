@@ -55,6 +55,12 @@ class CTavrixMessageCenterWorker {
   // The page has taken the reply; counts even when given before the worker waits.
   void ReplyTaken();
 
+  // Where the worker blocks, and how many of its timed waits have begun: a
+  // caller that sees it blocked knows it will do nothing more on its own.
+  enum class EPhase { kRunning, kPaused, kWaiting, kHandingOver };
+  EPhase GetPhase() const { return m_phase; }
+  int GetWaitsBegun() const { return m_nWaitsBegun; }
+
  private:
   void Run();
   // One refresh: false when the worker is stopped meanwhile.
@@ -64,6 +70,8 @@ class CTavrixMessageCenterWorker {
   Poster m_post;
   SWaits m_waits;
   std::atomic<bool> m_bGameOpen{false};
+  std::atomic<EPhase> m_phase{EPhase::kRunning};
+  std::atomic<int> m_nWaitsBegun{0};
   std::mutex m_lock;  // guards the three flags below
   std::condition_variable m_wake;
   bool m_bStop = false;

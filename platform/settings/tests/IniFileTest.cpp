@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/settings/IniFile.h"
+#include "platform/settings/IniFileCache.h"
 #include "platform/settings/RegistryKey.h"
 #include "tests/support/TempFolder.h"
 
@@ -134,6 +135,29 @@ TEST_F(IniFileTest, SeesWhatAnotherProcessWrote) {
   }
   std::filesystem::remove(ini.Path());
   EXPECT_EQ(ini.GetString("S", "k", "gone"), "gone");
+}
+
+// A pinned file is read once: a change behind the cache's back is not seen
+// while the pin lives, a write through the cache is, and after the last pin
+// goes reads look at the file again.
+TEST_F(IniFileTest, APinnedFileIsReadOnceWhileItsPinLives) {
+  IniFile ini(Fixture("[S]\nk=1\n"));
+  {
+    IniFileCache::Pin pin(ini.Path());
+    {
+      IniFileCache::Pin inner(ini.Path());
+      WriteFile(ini.Path(), "[S]\nk=2\n");
+    }
+    EXPECT_EQ(ini.GetString("S", "k"), "1");
+    ASSERT_TRUE(ini.WriteString("S", "j", "3"));
+    EXPECT_EQ(ini.GetString("S", "k"), "2");
+    EXPECT_EQ(ini.GetString("S", "j"), "3");
+    EXPECT_EQ(ini.GetKeyLine("S", "j"), 3);
+    WriteFile(ini.Path(), "[S]\nk=4\n");
+    EXPECT_EQ(ini.GetString("S", "k"), "2");
+  }
+  EXPECT_EQ(ini.GetString("S", "k"), "4");
+  EXPECT_EQ(ini.GetString("S", "j", "gone"), "gone");
 }
 
 // Two processes writing the same file at once, through the INI functions and

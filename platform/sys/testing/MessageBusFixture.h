@@ -29,7 +29,9 @@ class CRecordingBusMember {
   void Leave() { m_bus.Leave(); }
   // The messages once `count` have arrived, or all after a generous wait.
   std::vector<SWindowMessage> Await(size_t count);
-  // The messages that arrive within a short wait: for checking that none do.
+  // The messages that arrived before a marker this member sends itself
+  // now: every message sent before the call is among them, so a test sees
+  // that none came without waiting for one.
   std::vector<SWindowMessage> Settle();
 
  private:
@@ -37,6 +39,8 @@ class CRecordingBusMember {
 
   std::mutex m_mutex;
   std::vector<SWindowMessage> m_messages;
+  intptr_t m_nMarkers = 0;  // markers received
+  intptr_t m_nMarkersSent = 0;
   CWindowMessageBus m_bus;  // last: its reader stops before the list goes
 };
 

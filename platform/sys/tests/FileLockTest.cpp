@@ -1,5 +1,3 @@
-#include "platform/sys/FileLock.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,7 +7,10 @@
 #include <functional>
 #include <thread>
 
+#include "platform/sys/FileLock.h"
+#include "platform/text/Text.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -71,7 +72,13 @@ int WaiterStatus(const std::filesystem::path& folder, const std::function<void()
     CFileLock waiting;
     _exit(waiting.Acquire(folder / "work", true) == EResult::Acquired && inWaiter() ? 0 : 1);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // The kernel lists a process blocked on a lock with "->" before its entry.
+  const std::string blocked = " " + std::to_string(child) + " ";
+  EXPECT_TRUE(testing_support::WaitUntil([&] {
+    for (const std::string& line : platform::Split(testing_support::ReadFile("/proc/locks"), '\n'))
+      if (line.find("->") != std::string::npos && line.find(blocked) != std::string::npos) return true;
+    return false;
+  })) << "the other process waits for the lock";
   beforeRelease();
   testing_support::WriteFile(folder / "released", "");
   holder.Release();

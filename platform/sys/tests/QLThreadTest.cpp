@@ -13,6 +13,7 @@
 #include "platform/sys/tests/ThreadTestSupport.h"
 #include "platform/ui/PromptRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaitUntil.h"
 
 namespace platform {
 namespace {
@@ -268,7 +269,7 @@ class BusyThread : public CQLThread<Owner> {
   uint32_t ThreadProc() override {
     const std::shared_ptr<std::atomic<bool>> release = m_release;
     busy.set_value();
-    while (!release->load()) std::this_thread::sleep_for(milliseconds(1));
+    release->wait(false);
     return 0;
   }
   bool PostThreadProc() override { return ++postCalls > 0; }
@@ -293,6 +294,7 @@ TEST(QLThreadTest, PostThreadProcRunsWhileTheObjectLivesAndNeverAfterItWent) {
     ASSERT_EQ(busy.wait_for(milliseconds(kGenerousMs)), std::future_status::ready);
     if (releaseFirst) {
       release->store(true);
+      release->notify_all();
       ASSERT_EQ(WaitForSingleObject(running, kGenerousMs), WAIT_OBJECT_0);
       EXPECT_EQ(thread->postCalls, 1);
       thread.reset();
@@ -301,10 +303,10 @@ TEST(QLThreadTest, PostThreadProcRunsWhileTheObjectLivesAndNeverAfterItWent) {
       thread.reset();
       EXPECT_EQ(ExitCode(running), 1u);
       release->store(true);
+      release->notify_all();
     }
-    const auto end = Clock::now() + milliseconds(kGenerousMs);
-    while (TaskExists(threadId) && Clock::now() < end) std::this_thread::sleep_for(milliseconds(1));
-    EXPECT_FALSE(TaskExists(threadId)) << "the thread has finished";
+    EXPECT_TRUE(testing_support::WaitUntil([&] { return !TaskExists(threadId); }, milliseconds(kGenerousMs)))
+        << "the thread has finished";
   }
 }
 
@@ -313,7 +315,7 @@ class BusyOwner {
  public:
   bool OnEvent() {
     busy.set_value();
-    while (!release) std::this_thread::sleep_for(milliseconds(1));
+    release.wait(false);
     return true;
   }
   std::promise<void> busy;
@@ -335,9 +337,9 @@ TEST(QLThreadTest, ALoopWhoseHandlerIsBusyWhenTheObjectGoesEndsWithoutTouchingIt
   ASSERT_EQ(busy.wait_for(milliseconds(kGenerousMs)), std::future_status::ready);
   thread.reset();  // ended by force while the handler is busy
   owner.release = true;
-  const auto end = Clock::now() + milliseconds(kGenerousMs);
-  while (TaskExists(threadId) && Clock::now() < end) std::this_thread::sleep_for(milliseconds(1));
-  EXPECT_FALSE(TaskExists(threadId)) << "the thread has finished";
+  owner.release.notify_all();
+  EXPECT_TRUE(testing_support::WaitUntil([&] { return !TaskExists(threadId); }, milliseconds(kGenerousMs)))
+      << "the thread has finished";
 }
 
 TEST(QLThreadTest, StartTimerDropsTheImmediateSignalUnlessFiringAtOnce) {

@@ -1,4 +1,5 @@
 #include "platform/text/Text.h"
+#include "platform/text/Html.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,10 @@ TEST(Text, FitsToWidthByCharacters) {
   EXPECT_EQ(FitToWidth("Mu\xC3\xB1oz", 3, false), "\xC3\xB1oz");
   EXPECT_EQ(FitToWidth("42", 5, false), "   42");
   EXPECT_EQ(FitToWidth("42", 5, true), "42   ");
+}
+
+TEST(TextTest, EscapesOutsideTextsForPages) {
+  EXPECT_EQ(EscapeHtml("St. Mary's <A&M> \"\xc3\x91\""), "St. Mary&#39;s &lt;A&amp;M&gt; &quot;\xc3\x91&quot;");
 }
 
 }  // namespace

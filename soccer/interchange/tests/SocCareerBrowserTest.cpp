@@ -26,7 +26,7 @@ class SocCareerBrowserTest : public soc_career_testing::SocCareerTest {
  protected:
   SocCareerBrowserTest() : m_browser(m_root.Path()) {
     m_app.MakeMainWindow();
-    GTavrixAppClient::SetApp(&m_app);
+    m_appInstalled = GTavrixAppClient::Install(&m_app);
     MakeCareerSeason(kS1, 1, "A100",
                      {{"Scott", "Sam", "9", 1, 3, 6}, {"Keep", "Kim", "1", 1, 0, 0, 3, 12, 5400, 1}});
     MakeCareerSeason(kS2, 1, "A100",
@@ -36,7 +36,7 @@ class SocCareerBrowserTest : public soc_career_testing::SocCareerTest {
     CVXSocImportExportFile file;
     EXPECT_EQ(file.ExportTavrixTeamCareerFile(kS2, TTmID(1)), 1);
   }
-  ~SocCareerBrowserTest() override { GTavrixAppClient::SetApp(nullptr); }
+  ~SocCareerBrowserTest() override = default;
 
   // The page's document as the browser builds it, with a picture of it.
   std::string Dom(const std::string& page) {
@@ -52,6 +52,7 @@ class SocCareerBrowserTest : public soc_career_testing::SocCareerTest {
   bool BrowserMissing() const { return !m_browser.IsPresent(); }
 
   app_testing::CTestApp m_app;
+  GTavrixAppClient::Registration m_appInstalled;
   CHeadlessBrowser m_browser;
 };
 

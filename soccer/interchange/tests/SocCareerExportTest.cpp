@@ -26,7 +26,7 @@ constexpr const char kNoTeamCode[] =
 class SocCareerExportTest : public soc_career_testing::SocCareerTest {
  protected:
   SocCareerExportTest() : m_window(m_app.MakeMainWindow()) {
-    GTavrixAppClient::SetApp(&m_app);
+    m_appInstalled = GTavrixAppClient::Install(&m_app);
     MakeCareerSeason(kS1, 1, "A100",
                      {{"Scott", "Sam", "9", 1, 3, 0}, {"D'Arcy", "Dee", "4", 1, 1, 2},
                       {"Keep", "Kim", "1", 1, 0, 0, 3, 12, 5400, 1}});
@@ -37,7 +37,7 @@ class SocCareerExportTest : public soc_career_testing::SocCareerTest {
     MakeCareerSeason(kS3, 3, "A100", {{"Scott", "Sam", "9", 1, 10, 10}});
     SetCareerMap({{1, "2023", kS1}, {2, "2024", kS2}, {0, "old", kS3}});
   }
-  ~SocCareerExportTest() override { GTavrixAppClient::SetApp(nullptr); }
+  ~SocCareerExportTest() override = default;
 
   int Export(uint32_t team = 2) {
     CVXSocImportExportFile file;
@@ -46,6 +46,7 @@ class SocCareerExportTest : public soc_career_testing::SocCareerTest {
   std::vector<std::string> Opened() const { return m_window.m_calls; }
 
   app_testing::CTestApp m_app;
+  GTavrixAppClient::Registration m_appInstalled;
   app_testing::CRecordingMainWindow& m_window;
 };
 

@@ -69,12 +69,13 @@ INSERT INTO SEASON (PLRID, COMPID, PERIODNUM, PLAYED, STARTED, PLAYED_GL, STARTE
 // common data folder.
 struct SSocApplication {
   CVXSocApp m_app;
+  GTavrixAppClient::Registration m_appInstalled;
 };
 
 class SocXmlSeasonTest : private SSocApplication, public teams_testing::TeamsTest {
  protected:
-  SocXmlSeasonTest() : m_previousApp(GTavrixAppClient::GetApp()) {
-    GTavrixAppClient::SetApp(&m_app);
+  SocXmlSeasonTest() {
+    m_appInstalled = GTavrixAppClient::Install(&m_app);
     GTavrixNameGenerator::SetSportCode("SO");
     GTavrixNameGenerator::SetRuleStrings({"NumberOfPeriods", "PeriodLength", "OvertimeLength", "CountUpOrDown"});
     for (const char* abbrev : {"ACE", "BEE", "COB"}) AddTeam(abbrev);
@@ -83,7 +84,7 @@ class SocXmlSeasonTest : private SSocApplication, public teams_testing::TeamsTes
                                "[RULES]\r\nNumberOfPeriods=2\r\n");
   }
 
-  ~SocXmlSeasonTest() override { GTavrixAppClient::SetApp(m_previousApp); }
+  ~SocXmlSeasonTest() override = default;
 
   std::filesystem::path Target(const std::string& name) const { return m_root.Path() / name; }
   void Sql(const std::string& sql) { RunSql(SeasonFile(kSeason), sql); }
@@ -97,7 +98,6 @@ class SocXmlSeasonTest : private SSocApplication, public teams_testing::TeamsTes
   }
 
   CVXSocRecordFactory m_factory;
-  CTavrixApp* m_previousApp;
 };
 
 }  // namespace soc_xml_testing

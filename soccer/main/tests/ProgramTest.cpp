@@ -1,38 +1,40 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QComboBox>
-#include <QPushButton>
-#include <QPlainTextEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
-#include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstring>
 #include <thread>
 #include <vector>
 
+#include "engine/admin/teams/ui/SelectPlayerDlg.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/competitions/CompRec.h"
+#include "engine/database/records/DBRecordFactoryClient.h"
+#include "engine/database/rules/RulesClient.h"
 #include "engine/database/seasondb/DatabaseTemplates.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/naming/NameGenerator.h"
-#include "engine/foundation/settings/VxRegistry.h"
-#include "engine/database/competitions/CompRec.h"
-#include "engine/database/records/DBRecordFactoryClient.h"
-#include "engine/database/rules/RulesClient.h"
-#include "engine/admin/teams/ui/SelectPlayerDlg.h"
-#include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/foundation/opengame/testing/ScopedOpenGameRoles.h"
+#include "engine/foundation/settings/VxRegistry.h"
+#include "engine/shell/frame/core/AdminDialogs.h"
+#include "engine/shell/frame/core/InterchangeDialogs.h"
+#include "engine/shell/views/TavrixViewWelcome.h"
 #include "platform/db/DaoError.h"
 #include "platform/settings/IniFile.h"
 #include "platform/sys/testing/MessageBusFixture.h"
@@ -46,6 +48,7 @@
 #include "soccer/ui/frame/MainFrame.h"
 #include "soccer/ui/games/testing/DialogDriving.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -99,12 +102,7 @@ class CProgramRun {
   }
   // Waits for the end of the program; false when it still runs after the time-out.
   bool Wait(std::chrono::milliseconds timeout) {
-    auto end = std::chrono::steady_clock::now() + timeout;
-    while (Running()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(20ms);
-    }
-    return true;
+    return testing_support::WaitUntil([this] { return !Running(); }, timeout);
   }
   void Terminate() { kill(m_pid, SIGTERM); }
   // What the program has written to standard error so far.
@@ -145,7 +143,7 @@ TEST(ProgramTest, SecondStartSaysTheProgramRunsAndEndsWhileTheFirstGoesOn) {
   auto started = [&] {
     return platform::IniFile(ini).GetString("Preferences", "Is Game Open", "") == "0";
   };
-  for (int i = 0; i < 1500 && !started() && first.Running(); ++i) std::this_thread::sleep_for(20ms);
+  testing_support::WaitUntil([&] { return started() || !first.Running(); }, 30s);
   ASSERT_TRUE(started()) << first.ErrorOutput();
   ASSERT_TRUE(first.Running());
 
@@ -154,10 +152,28 @@ TEST(ProgramTest, SecondStartSaysTheProgramRunsAndEndsWhileTheFirstGoesOn) {
   EXPECT_NE(second.ExitCode(), 0);
   EXPECT_NE(second.ErrorOutput().find("Tavrix Soccer is already running!"), std::string::npos);
 
-  std::this_thread::sleep_for(200ms);
-  EXPECT_TRUE(first.Running());
+  EXPECT_TRUE(first.Running()) << "the second start left the first alone";
   first.Terminate();
   EXPECT_TRUE(first.Wait(10s));
+}
+
+// The dialogs that windows below their modules open are installed by the
+// program's start, not when its libraries load: a fresh process (the test
+// program started again for this case alone) has none before it.
+TEST(ProgramTest, TheProgramsStartInstallsTheDialogsThatLowerWindowsOpen) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const bool none = !GTavrixAdminDialogs::GetTeamEditor() && !GTavrixInterchangeDialogs::GetImportCompetition() &&
+                          !CVXSocApp::GetGameDialog();
+        testing_support::ScopedDataRoot root;
+        CVXSocApp app;
+        ConnectSoccerApp(app);
+        const bool all = GTavrixAdminDialogs::GetTeamEditor() && GTavrixInterchangeDialogs::GetImportCompetition() &&
+                         CVXSocApp::GetGameDialog();
+        std::_Exit(none && all ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST(ProgramTest, TheProgramInstallsItsOpenGameInEveryRole) {

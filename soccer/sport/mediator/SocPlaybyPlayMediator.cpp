@@ -393,7 +393,9 @@ void CVXSocPlaybyPlayMediator::SetLists(IVXSocInGameList* homeInGame, IVXSocInGa
 
 void CVXSocPlaybyPlayMediator::SetGIPBar(IVXSocGameInProgressBar* bar) { SetGIPDialog(bar); }
 
-void CVXSocPlaybyPlayMediator::SetSocView(IVXSocPbpView* view) { SetView(view); }
+CTavrixPlaybyPlayMediator::ViewRegistration CVXSocPlaybyPlayMediator::InstallSocView(IVXSocPbpView* view) {
+  return InstallView(view);
+}
 
 IVXSocGameInProgressBar* CVXSocPlaybyPlayMediator::GetSocGIPBar() const {
   return dynamic_cast<IVXSocGameInProgressBar*>(GetGIPDialog());

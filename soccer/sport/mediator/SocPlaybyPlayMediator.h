@@ -62,7 +62,7 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
   void SetLists(IVXSocInGameList* homeInGame, IVXSocInGameList* visitorInGame,
                 IVXSocPbpStatList* homeStats, IVXSocPbpStatList* visitorStats);
   void SetGIPBar(IVXSocGameInProgressBar* bar);
-  static void SetSocView(IVXSocPbpView* view);
+  [[nodiscard]] static ViewRegistration InstallSocView(IVXSocPbpView* view);
   void SetLineupDialogs(IVXSocLineupDialogs* dialogs) { m_pDialogs = dialogs; }
   IVXSocLineupDialogs* GetLineupDialogs() const { return m_pDialogs; }
 

@@ -67,10 +67,9 @@ CVXSocViewBox::CVXSocViewBox()
 
   connect(m_pStepUp, &QPushButton::clicked, this, [this] { OnStep(1); });
   connect(m_pStepDown, &QPushButton::clicked, this, [this] { OnStep(-1); });
-  connect(m_pCards, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnCards(); }); });
-  connect(m_pScoring, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnScoring(); }); });
-  connect(m_pPeriod, &QComboBox::activated, this,
-          [this](int index) { platform::RunGuarded([this, index] { OnPeriodChanged(index); }); });
+  platform::ConnectGuarded(m_pCards, &QPushButton::clicked, this, [this] { OnCards(); });
+  platform::ConnectGuarded(m_pScoring, &QPushButton::clicked, this, [this] { OnScoring(); });
+  platform::ConnectGuarded(m_pPeriod, &QComboBox::activated, this, [this](int index) { OnPeriodChanged(index); });
 }
 
 CVXSocViewBox::~CVXSocViewBox() = default;

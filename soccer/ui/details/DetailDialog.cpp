@@ -33,9 +33,9 @@ CVXSocDetailDialog::CVXSocDetailDialog(const SDetailDialogForm& form, std::uniqu
   m_pOK->setDefault(true);
   if (form.m_nCancelId)
     m_pCancel = AddButton(form.m_nCancelId, "Cancel", form.m_szCancelTip, detail_icons::kIconCancel);
-  connect(m_pAdd, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnAdd(); }); });
-  connect(m_pDelete, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnDelete(); }); });
-  connect(m_pOK, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnOK(); }); });
+  platform::ConnectGuarded(m_pAdd, &QPushButton::clicked, this, [this] { OnAdd(); });
+  platform::ConnectGuarded(m_pDelete, &QPushButton::clicked, this, [this] { OnDelete(); });
+  platform::ConnectGuarded(m_pOK, &QPushButton::clicked, this, [this] { OnOK(); });
   if (m_pCancel) connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
   platform::RunGuarded([this] { OnInitDialog(); });
 }

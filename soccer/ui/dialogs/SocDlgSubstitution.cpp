@@ -54,7 +54,7 @@ CVXSocDlgSubstitution::CVXSocDlgSubstitution(CVXSocPlaybyPlayMediator& mediator,
   m_pOK->setObjectName("1");
   m_pOK->setDefault(true);
   m_pCancel->setObjectName("2");
-  connect(m_pOK, &QPushButton::clicked, this, [this] { platform::RunGuarded([this] { OnOK(); }); });
+  platform::ConnectGuarded(m_pOK, &QPushButton::clicked, this, [this] { OnOK(); });
   connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
   platform::RunGuarded([this] { OnInitDialog(); });
 }

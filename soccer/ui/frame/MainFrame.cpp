@@ -154,7 +154,7 @@ void CMainFrame::AddAccelerators() {
     action->setShortcut(accelerator.key);
     action->setShortcutContext(Qt::WindowShortcut);
     const uint32_t id = accelerator.id;
-    QObject::connect(action, &QAction::triggered, this, [this, id] { platform::RunGuarded([&] { RunCommand(id); }); });
+    platform::ConnectGuarded(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     addAction(action);
   }
 }

@@ -58,7 +58,7 @@ CVXSocDlgBarGameInProgress::CVXSocDlgBarGameInProgress(QWidget* parent) : CTavri
   m_pWebCast->setFixedSize(13, 13);
   grid->addWidget(m_pWebCast, 0, 10, 2, 1);
   grid->setColumnStretch(2, 1);
-  connect(&m_clock, &QLineEdit::textEdited, this, [this] { platform::RunGuarded([this] { OnChangeClock(); }); });
+  platform::ConnectGuarded(&m_clock, &QLineEdit::textEdited, this, [this] { OnChangeClock(); });
 }
 
 QLabel* CVXSocDlgBarGameInProgress::Label(const char* number, const char* text, Qt::Alignment alignment) {

@@ -65,20 +65,17 @@ CVXSocViewPbp::CVXSocViewPbp() : CVXSocView(IDD) {
   };
   for (const auto& [control, id] : controls) control->setObjectName(QString::number(id));
   for (QPushButton* button : {&m_home, &m_visitor}) button->setCheckable(true);
-  connect(&m_home, &QPushButton::clicked, this,
-          [this] { platform::RunGuarded([this] { OnTeamButton(GActiveTeam::GetHomeTMID()); }); });
-  connect(&m_visitor, &QPushButton::clicked, this,
-          [this] { platform::RunGuarded([this] { OnTeamButton(GActiveTeam::GetVisitorTMID()); }); });
+  platform::ConnectGuarded(&m_home, &QPushButton::clicked, this, [this] { OnTeamButton(GActiveTeam::GetHomeTMID()); });
+  platform::ConnectGuarded(&m_visitor, &QPushButton::clicked, this,
+                           [this] { OnTeamButton(GActiveTeam::GetVisitorTMID()); });
 }
 
-CVXSocViewPbp::~CVXSocViewPbp() {
-  if (CTavrixPlaybyPlayMediator::GetView() == this) CVXSocPlaybyPlayMediator::SetSocView(nullptr);
-}
+CVXSocViewPbp::~CVXSocViewPbp() = default;
 
 void CVXSocViewPbp::OnInitialUpdate() {
   m_bInitialized = 0;
   CVXSocView::OnInitialUpdate();
-  CVXSocPlaybyPlayMediator::SetSocView(this);
+  m_viewRegistration = CVXSocPlaybyPlayMediator::InstallSocView(this);
   m_mediator.SetGameScore(&m_lineScore);
   m_pGIPBar = FindGIPBar();
   if (ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame()) frame->ShowPlayByPlayDlgBars(1);

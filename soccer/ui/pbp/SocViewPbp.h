@@ -123,8 +123,6 @@ class CVXSocViewPbp : public CVXSocView, public IVXSocPbpView, private IVXSocPer
   void LoadTwitterAccount();
   static bool IsFinished();
   ITavrixEditableObject* Selected() const;
-  // Editing commands over the tree's selection (SocViewPbpCommands.cpp).
-  void InsertDummyPlay(bool after);
 
   CTavrixColumnArray m_columns;
   CVXSocPlaybyPlayMediator m_mediator;
@@ -145,4 +143,5 @@ class CVXSocViewPbp : public CVXSocView, public IVXSocPbpView, private IVXSocPer
   std::unique_ptr<CVXSocDlgBarPlayEntry> m_pEntryBar;
   std::unique_ptr<CVXSocWndField> m_pField;
   CVXSocDlgBarGameInProgress* m_pGIPBar = nullptr;  // the frame's
+  CTavrixPlaybyPlayMediator::ViewRegistration m_viewRegistration;
 };

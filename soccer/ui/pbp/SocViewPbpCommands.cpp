@@ -4,15 +4,12 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/foundation/app/NotAvailable.h"
 #include "engine/foundation/types/ActiveTeam.h"
-#include "engine/playbyplay/Event.h"
 #include "engine/shell/dialogs/DlgGetString.h"
 #include "platform/ui/WaitCursor.h"
-#include "soccer/sport/play/SocPlayCodes.h"
-#include "soccer/sport/play/SocSegment.h"
+#include "soccer/sport/pbpcommands/PbpCommandRules.h"
 #include "soccer/ui/entry/DlgBarPlayEntry.h"
 #include "soccer/ui/field/WndField.h"
 #include "soccer/ui/goalie/SocDlgGameFinish.h"
-#include "soccer/ui/pbp/PbpCommandRules.h"
 #include "soccer/ui/pbp/SocViewPbp.h"
 
 namespace {
@@ -27,19 +24,6 @@ ITavrixEditableObject* CVXSocViewPbp::Selected() const {
   return const_cast<CTavrixQtPbpTree&>(m_tree).GetEditor().GetSelectedObject();
 }
 
-void CVXSocViewPbp::InsertDummyPlay(bool after) {
-  ITavrixEditableObject* selected = Selected();
-  auto* play = dynamic_cast<CTavrixSegment*>(selected);
-  auto* event = dynamic_cast<CTavrixEvent*>(selected);
-  if (play && !dynamic_cast<CTavrixEvent*>(play->GetParent())) return;
-  if (!play && !(after && event)) return;
-  auto* dummy = new CVXSocSegment(GActiveTeam::GetActiveTMID(), SOC_PLAY_DUMMY, SOC_SUB_NONE, 0);
-  const int added = after ? m_mediator.AddSegment(dummy, play ? play : event->GetTailSegment())
-                          : m_mediator.InsertSegment(dummy, play);
-  // A play the editor did not take into the tree is the view's to delete.
-  if (!added && !dummy->GetParent()) delete dummy;
-}
-
 bool CVXSocViewPbp::OnCommand(uint32_t id) {
   switch (id) {
     case IDC_HOME:
@@ -49,10 +33,8 @@ bool CVXSocViewPbp::OnCommand(uint32_t id) {
       OnTeamButton(GActiveTeam::GetVisitorTMID());
       return true;
     case ID_INSERT_PLAY:
-      InsertDummyPlay(false);
-      return true;
     case ID_ADD_PLAY:
-      InsertDummyPlay(true);
+      UVXSocPbpCommandRules::InsertDummyPlay(m_mediator, Selected(), id == ID_ADD_PLAY);
       return true;
     case ID_DELETE_PLAY:
     case ID_DELETE_EVENT:

@@ -89,14 +89,10 @@ CVXSocDlgRulesCfg::CVXSocDlgRulesCfg(QWidget* parent) : QDialog(parent) {
   for (QPushButton* button : {m_pSave, m_pReset, close}) buttons->addWidget(button);
   layout->addLayout(buttons);
 
-  connect(m_pRulesFiles, &QComboBox::currentIndexChanged, this,
-          [this] { platform::RunGuarded([this] { OnSelectRulesFile(); }); });
-  connect(m_pSave, &QPushButton::clicked, this,
-          [this] { platform::RunGuarded([this] { OnSaveButton(); }); });
-  connect(m_pReset, &QPushButton::clicked, this,
-          [this] { platform::RunGuarded([this] { OnReset(); }); });
-  connect(close, &QPushButton::clicked, this,
-          [this] { platform::RunGuarded([this] { OnCloseButton(); }); });
+  platform::ConnectGuarded(m_pRulesFiles, &QComboBox::currentIndexChanged, this, [this] { OnSelectRulesFile(); });
+  platform::ConnectGuarded(m_pSave, &QPushButton::clicked, this, [this] { OnSaveButton(); });
+  platform::ConnectGuarded(m_pReset, &QPushButton::clicked, this, [this] { OnReset(); });
+  platform::ConnectGuarded(close, &QPushButton::clicked, this, [this] { OnCloseButton(); });
   connect(ok, &QPushButton::clicked, this, &CVXSocDlgRulesCfg::accept);
   connect(cancel, &QPushButton::clicked, this, &CVXSocDlgRulesCfg::reject);
 

@@ -41,9 +41,9 @@ class GamesTest : public activecomp_testing::ActiveCompTest {
  protected:
   GamesTest() {
     GameRecord::s_nTotalsAdded = 0;
-    GTavrixAppClient::SetApp(&m_gamesApp);
+    m_gamesAppInstalled = GTavrixAppClient::Install(&m_gamesApp);
   }
-  ~GamesTest() override { GTavrixAppClient::SetApp(&m_app); }
+  ~GamesTest() override = default;
 
   // The values of a new game of the fixture's teams in the entry mode, with
   // the periods typed.
@@ -73,6 +73,7 @@ class GamesTest : public activecomp_testing::ActiveCompTest {
 
   GameRecordFactory m_factory;  // newest: the one the engine asks
   GamesApp m_gamesApp;
+  GTavrixAppClient::Registration m_gamesAppInstalled;
 };
 
 }  // namespace games_testing

@@ -73,11 +73,11 @@ CTavrixDlgCstvIds::CTavrixDlgCstvIds(QWidget* parent)
     ListSeasonDBs(m_pSeasons, 1);
     OnSelchangeSeason();
   });
-  connect(m_pSeasons, &QComboBox::activated, this, [this] { platform::RunGuarded([this] { OnSelchangeSeason(); }); });
-  connect(m_pAll, &QRadioButton::clicked, this,
-          [this] { platform::RunGuarded([this] { ShowCompetitions(CTavrixCstvCompCodes::kAllCompetitions); }); });
-  connect(m_pWebcast, &QRadioButton::clicked, this,
-          [this] { platform::RunGuarded([this] { ShowCompetitions(CTavrixCstvCompCodes::kWebcastOnly); }); });
+  platform::ConnectGuarded(m_pSeasons, &QComboBox::activated, this, [this] { OnSelchangeSeason(); });
+  platform::ConnectGuarded(m_pAll, &QRadioButton::clicked, this,
+                           [this] { ShowCompetitions(CTavrixCstvCompCodes::kAllCompetitions); });
+  platform::ConnectGuarded(m_pWebcast, &QRadioButton::clicked, this,
+                           [this] { ShowCompetitions(CTavrixCstvCompCodes::kWebcastOnly); });
   connect(m_pDone, &QPushButton::clicked, this, [this] { done(platform::IDOK); });
 }
 

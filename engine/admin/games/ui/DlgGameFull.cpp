@@ -199,57 +199,53 @@ QList<QWidget*> CTavrixDlgGameFull::UnusedControls() const {
 void CTavrixDlgGameFull::ConnectHandlers() {
   // Every handler runs on the user's action alone: `activated`, `textEdited`
   // and `clicked` are not sent when the dialog fills or sets a control.
-  const auto guarded = [this](auto handler) {
-    return [this, handler] { platform::RunGuarded([this, handler] { (this->*handler)(); }); };
-  };
-  connect(m_pSeason, &QComboBox::activated, this, guarded(&CTavrixDlgGameFull::OnSelchangeComboSeason));
-  connect(m_pGameId, &QComboBox::activated, this, guarded(&CTavrixDlgGameFull::OnSelchangeComboGameSelect));
-  connect(m_pHome, &QComboBox::activated, this, guarded(&CTavrixDlgGameFull::OnSelchangeComboHomeTeam));
-  connect(m_pVisitor, &QComboBox::activated, this, guarded(&CTavrixDlgGameFull::OnSelchangeComboVisitingTeam));
-  connect(m_pEntryMode, &QComboBox::activated, this, guarded(&CTavrixDlgGameFull::OnSelchangeComboEntryMode));
+  platform::ConnectGuarded(m_pSeason, &QComboBox::activated, this, &CTavrixDlgGameFull::OnSelchangeComboSeason);
+  platform::ConnectGuarded(m_pGameId, &QComboBox::activated, this, &CTavrixDlgGameFull::OnSelchangeComboGameSelect);
+  platform::ConnectGuarded(m_pHome, &QComboBox::activated, this, &CTavrixDlgGameFull::OnSelchangeComboHomeTeam);
+  platform::ConnectGuarded(m_pVisitor, &QComboBox::activated, this, &CTavrixDlgGameFull::OnSelchangeComboVisitingTeam);
+  platform::ConnectGuarded(m_pEntryMode, &QComboBox::activated, this, &CTavrixDlgGameFull::OnSelchangeComboEntryMode);
   for (QComboBox* selector : {m_pGameType, m_pTournament, m_pDoubleHeader, m_pForfeit})
-    connect(selector, &QComboBox::activated, this, guarded(&CTavrixDlgGameFull::CheckEnableSave));
+    platform::ConnectGuarded(selector, &QComboBox::activated, this, &CTavrixDlgGameFull::CheckEnableSave);
   QList<QLineEdit*> edits = {m_pVisitorRecord, m_pHomeRecord, m_pStadium,  m_pCity,        m_pState,
                              m_pAttendance,    m_pPeriods,    m_pTicketsSold, m_pTemperature, m_pWeather,
                              m_pIntermission};
   for (QLineEdit* field : m_pReferees) edits.append(field);
   for (QLineEdit* field : edits)
-    connect(field, &QLineEdit::textEdited, this, guarded(&CTavrixDlgGameFull::CheckEnableSave));
+    platform::ConnectGuarded(field, &QLineEdit::textEdited, this, &CTavrixDlgGameFull::CheckEnableSave);
   for (QCheckBox* box : {m_pNeutral, m_pSellOut, m_pNightGame, m_pNaturalSurface, m_pIndoorStadium, m_pWebcast,
                          m_pExtraInnings, m_pHomeIsGuest})
-    connect(box, &QCheckBox::clicked, this, guarded(&CTavrixDlgGameFull::CheckEnableSave));
+    platform::ConnectGuarded(box, &QCheckBox::clicked, this, &CTavrixDlgGameFull::CheckEnableSave);
   // The pickers' changes in code are made with their signals blocked.
   // The game line shows the date and the start time: both rebuild it.
   for (QDateTimeEdit* picker : {m_pDate, m_pStartTime})
-    connect(picker, &QDateTimeEdit::dateTimeChanged, this,
-            guarded(&CTavrixDlgGameFull::OnDatetimechangeDatetimepickerDate));
-  connect(m_pEndTime, &QDateTimeEdit::dateTimeChanged, this, guarded(&CTavrixDlgGameFull::CheckEnableSave));
+    platform::ConnectGuarded(picker, &QDateTimeEdit::dateTimeChanged, this,
+                             &CTavrixDlgGameFull::OnDatetimechangeDatetimepickerDate);
+  platform::ConnectGuarded(m_pEndTime, &QDateTimeEdit::dateTimeChanged, this, &CTavrixDlgGameFull::CheckEnableSave);
   // The spin control sets its number into the periods field, as typing would.
-  connect(m_pPeriodsSpin, &QSpinBox::valueChanged, this, [this](int value) {
+  platform::ConnectGuarded(m_pPeriodsSpin, &QSpinBox::valueChanged, this, [this](int value) {
     if (m_bUpdating) return;
     m_pPeriods->setText(QString::number(value));
-    platform::RunGuarded([this] { CheckEnableSave(); });
+    CheckEnableSave();
   });
   connect(m_pPeriods, &QLineEdit::textChanged, this, [this](const QString& text) {
     const QSignalBlocker blocker(m_pPeriodsSpin);
     m_pPeriodsSpin->setValue(text.toInt());
   });
 
-  connect(m_pNewSeason, &QPushButton::clicked, this, guarded(&CTavrixDlgGameFull::OnButtonNewSeason));
-  connect(m_pNewTeam, &QPushButton::clicked, this, guarded(&CTavrixDlgGameFull::OnButtonNewTeam));
-  connect(m_pNewTournament, &QPushButton::clicked, this, guarded(&CTavrixDlgGameFull::OnButtonNewTourn));
-  connect(m_pSwap, &QPushButton::clicked, this, guarded(&CTavrixDlgGameFull::OnBtnSwapHomeVis));
+  platform::ConnectGuarded(m_pNewSeason, &QPushButton::clicked, this, &CTavrixDlgGameFull::OnButtonNewSeason);
+  platform::ConnectGuarded(m_pNewTeam, &QPushButton::clicked, this, &CTavrixDlgGameFull::OnButtonNewTeam);
+  platform::ConnectGuarded(m_pNewTournament, &QPushButton::clicked, this, &CTavrixDlgGameFull::OnButtonNewTourn);
+  platform::ConnectGuarded(m_pSwap, &QPushButton::clicked, this, &CTavrixDlgGameFull::OnBtnSwapHomeVis);
   m_pGameNotes->installEventFilter(this);
-  connect(m_pGameNotes, &QPushButton::clicked, this, [this] {
-    const bool ctrl = m_bCtrlAtNotesClick;
-    platform::RunGuarded([this, ctrl] { OnBtnDsGameNotes(ctrl); });
-  });
-  connect(m_pCancelGame, &QPushButton::clicked, this, guarded(&CTavrixDlgGameFull::OnButtonCancelGame));
-  connect(m_pDone, &QPushButton::clicked, this, guarded(&CTavrixDlgGameFull::OnButtonDone));
+  platform::ConnectGuarded(m_pGameNotes, &QPushButton::clicked, this,
+                           [this] { OnBtnDsGameNotes(m_bCtrlAtNotesClick); });
+  platform::ConnectGuarded(m_pCancelGame, &QPushButton::clicked, this, &CTavrixDlgGameFull::OnButtonCancelGame);
+  platform::ConnectGuarded(m_pDone, &QPushButton::clicked, this, &CTavrixDlgGameFull::OnButtonDone);
   // Through the virtual call, so a sport's operation runs in their place.
-  connect(m_pDeleteAllGames, &QPushButton::clicked, this, guarded(&CTavrixDlgGameFull::OnButtonDsDeleteAllgame));
-  connect(m_pDeleteGame, &QPushButton::clicked, this, guarded(&CTavrixDlgGameFull::OnButtonDeleteGame));
-  connect(m_pSaveGame, &QPushButton::clicked, this, guarded(&CTavrixDlgGameFull::OnButtonSaveGame));
+  platform::ConnectGuarded(m_pDeleteAllGames, &QPushButton::clicked, this,
+                           &CTavrixDlgGameFull::OnButtonDsDeleteAllgame);
+  platform::ConnectGuarded(m_pDeleteGame, &QPushButton::clicked, this, &CTavrixDlgGameFull::OnButtonDeleteGame);
+  platform::ConnectGuarded(m_pSaveGame, &QPushButton::clicked, this, &CTavrixDlgGameFull::OnButtonSaveGame);
 }
 
 int CTavrixDlgGameFull::DoModal() {

@@ -72,10 +72,9 @@ CTavrixDlgSelectComp::CTavrixDlgSelectComp(QWidget* parent)
                              m_images, kBannerHeight);
   setFixedSize(size());
 
-  QObject::connect(m_pSeasons, &QComboBox::activated, this, [this] { platform::RunGuarded([&] { OnSelchangeSeason(); }); });
+  platform::ConnectGuarded(m_pSeasons, &QComboBox::activated, this, [this] { OnSelchangeSeason(); });
   QObject::connect(m_pGames, &QComboBox::activated, this, [this] { OnSelchangeGame(); });
-  QObject::connect(sort, &QButtonGroup::idClicked, this,
-                   [this](int order) { platform::RunGuarded([&] { OnSortChange(order, false); }); });
+  platform::ConnectGuarded(sort, &QButtonGroup::idClicked, this, [this](int order) { OnSortChange(order, false); });
   QObject::connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

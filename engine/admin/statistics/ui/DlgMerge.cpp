@@ -85,12 +85,10 @@ CTavrixDlgMerge::CTavrixDlgMerge(QWidget* parent)
     m_pGames->setSortingEnabled(!CTavrixCompMerge::IsSortedByDate());
     EnableMergeButton();
   });
-  connect(m_pSeasons, &QComboBox::activated, this,
-          [this] { platform::RunGuarded([this] { OnSelchangeComboDsMergeSeason(); }); });
-  connect(m_pTeams, &QComboBox::activated, this,
-          [this] { platform::RunGuarded([this] { OnSelchangeComboDsMergeTeams(); }); });
-  connect(m_pGames, &QListWidget::itemSelectionChanged, this,
-          [this] { platform::RunGuarded([this] { OnSelchangeListDsMergeComp(); }); });
+  platform::ConnectGuarded(m_pSeasons, &QComboBox::activated, this, [this] { OnSelchangeComboDsMergeSeason(); });
+  platform::ConnectGuarded(m_pTeams, &QComboBox::activated, this, [this] { OnSelchangeComboDsMergeTeams(); });
+  platform::ConnectGuarded(m_pGames, &QListWidget::itemSelectionChanged, this,
+                           [this] { OnSelchangeListDsMergeComp(); });
 }
 
 int CTavrixDlgMerge::DoModal() { return platform::RunModalDialog(*this); }

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/admin/teams/TeamEditor.h"
 #include "engine/admin/teams/tests/TeamEditorFixture.h"
 #include "engine/database/schools/SchoolsMdbRec.h"
 #include "engine/foundation/lists/SeasonConfig.h"
+#include "engine/shell/frame/testing/FrameDoubles.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -117,6 +123,56 @@ TEST_F(TeamEditorTest, NewTeamsTakeTheSeasonsGenderAndHaveTheirPseudoPlayer) {
   const TTmID nonMember = editor.CreateNonReportingTeam();
   EXPECT_EQ(Team(nonMember.GetValue(), "LOCATION || '|' || TEAMCODE || '|' || COLLEGEID || '|' || GENDER"),
             "Add New Team...|99999|1718|0");
+}
+
+// Export asks for one valid team and a format of those there are; a file
+// dialog's folder is kept for the next time, an import cancelled there fails.
+TEST_F(TeamEditorTest, ImportAndExportCheckTheirChoicesAndKeepTheFolders) {
+  const frame_testing::ScopedProfile profile(m_root.Path());  // where the folder settings are kept
+  CTavrixTeamEditor editor;
+  editor.ChooseSeason(kSeason);
+  const uint32_t team = AddTeam("ACE").GetAutoNumber();
+  struct SCase {
+    std::vector<uint32_t> m_selected;
+    int m_nFormat;
+    bool m_bLoaded;
+    const char* m_pszMessage;  // null: the checks pass
+  } cases[] = {
+      {{}, 0, true, "Please Select a Team."},
+      {{team, team}, 0, true, "Please Select a Team."},
+      {{0}, 0, true, "Please Select a Team."},
+      {{team}, 0, false, "No file formats are available"},
+      {{team}, -1, true, "Please select a file format"},
+      {{team}, 99, true, "Please select a file format"},
+      {{team}, 0, true, nullptr},
+  };
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.m_pszMessage ? c.m_pszMessage : "passes");
+    m_prompt->Clear();
+    CTavrixTeamEditor checked;
+    checked.ChooseSeason(kSeason);
+    if (c.m_bLoaded) checked.LoadFormats();
+    EXPECT_EQ(checked.CheckExport(c.m_selected, c.m_nFormat), c.m_pszMessage ? 0 : 1);
+    EXPECT_EQ(m_prompt->Texts(),
+              c.m_pszMessage ? std::vector<std::string>{c.m_pszMessage} : std::vector<std::string>{});
+  }
+
+  m_prompt->Clear();
+  EXPECT_EQ(editor.ImportChosenRosterFile(""), 0);
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Team Import FAILED!"});
+  const std::filesystem::path folder = m_root.Path() / "rosters";
+  std::filesystem::create_directories(folder);
+  editor.LoadFormats();
+  editor.LoadTeam(TTmID(team));
+  editor.ExportChosenRosterFile(0, (folder / "ace.ros").string());
+  EXPECT_TRUE(std::filesystem::exists(folder / "ace.ros"));
+  EXPECT_EQ(CTavrixTeamEditor::GetExportFolder(), folder.string() + "/");
+  m_prompt->Clear();
+  testing_support::WriteFile(folder / "notes.ros", "no roster here");
+  EXPECT_EQ(editor.ImportChosenRosterFile((folder / "notes.ros").string()), 1);
+  EXPECT_EQ(CTavrixTeamEditor::GetImportFolder(), folder.string() + "/");
+  ASSERT_FALSE(m_prompt->Texts().empty());
+  EXPECT_EQ(m_prompt->Texts().back(), "Team Import FAILED!!!");
 }
 
 TEST_F(TeamEditorTest, SchoolsOfListedTeamsAreSkipped) {

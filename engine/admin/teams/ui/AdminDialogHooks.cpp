@@ -1,13 +1,11 @@
-// Installs the team and roster editors where windows below this module open
-// them: the look-up's non-member choice and the welcome page's "Configure".
+#include "engine/admin/teams/ui/AdminDialogHooks.h"
+
 #include "engine/admin/teams/ui/DlgSetLeagueID.h"
-#include "engine/admin/teams/ui/RosterCfgDlg.h"
 #include "engine/admin/teams/ui/DlgTeamCfg.h"
+#include "engine/admin/teams/ui/RosterCfgDlg.h"
 #include "engine/shell/frame/core/AdminDialogs.h"
 
-namespace {
-
-const bool kInstalled = [] {
+void InstallAdminDialogs() {
   CTavrixDlgSetLeagueID::SetNonMemberEditor([](QWidget* parent, const std::string& season) {
     CTavrixDlgTeamCfg editor(parent, season);
     editor.m_bCreateNonReportingTeam = 1;
@@ -22,7 +20,4 @@ const bool kInstalled = [] {
     CTavrixDlgRosterCfg editor({}, nullptr, season, team.GetValue(), player);
     editor.DoModal();
   });
-  return true;
-}();
-
-}  // namespace
+}

@@ -88,19 +88,16 @@ CTavrixDlgConferenceCfg::CTavrixDlgConferenceCfg(QWidget* parent)
                              m_images, kBannerHeight);
   setFixedSize(size());
 
-  const auto guarded = [this](void (CTavrixDlgConferenceCfg::*handler)()) {
-    return [this, handler] { platform::RunGuarded([&] { (this->*handler)(); }); };
-  };
-  connect(m_pSeasons, &QComboBox::activated, this, guarded(&CTavrixDlgConferenceCfg::OnSelchangeComboSeason));
-  connect(m_pConferences, &QListWidget::itemSelectionChanged, this,
-          guarded(&CTavrixDlgConferenceCfg::OnSelchangeListConf));
+  platform::ConnectGuarded(m_pSeasons, &QComboBox::activated, this, &CTavrixDlgConferenceCfg::OnSelchangeComboSeason);
+  platform::ConnectGuarded(m_pConferences, &QListWidget::itemSelectionChanged, this,
+                           &CTavrixDlgConferenceCfg::OnSelchangeListConf);
   connect(m_pTeams, &QListWidget::itemSelectionChanged, this, [this] { UpdateTeamsSelectedText(); });
-  connect(m_pAddNew, &QPushButton::clicked, this, guarded(&CTavrixDlgConferenceCfg::OnBtnConfAdd));
-  connect(m_pDelete, &QPushButton::clicked, this, guarded(&CTavrixDlgConferenceCfg::OnBtnConfDelete));
-  connect(m_pSave, &QPushButton::clicked, this, guarded(&CTavrixDlgConferenceCfg::OnBtnConfSave));
-  connect(m_pCancel, &QPushButton::clicked, this, guarded(&CTavrixDlgConferenceCfg::OnBtnConfCancel));
-  connect(m_pClose, &QPushButton::clicked, this, guarded(&CTavrixDlgConferenceCfg::OnBtnConfClose));
-  connect(m_pSetDefault, &QPushButton::clicked, this, guarded(&CTavrixDlgConferenceCfg::OnBtnConfSetDefault));
+  platform::ConnectGuarded(m_pAddNew, &QPushButton::clicked, this, &CTavrixDlgConferenceCfg::OnBtnConfAdd);
+  platform::ConnectGuarded(m_pDelete, &QPushButton::clicked, this, &CTavrixDlgConferenceCfg::OnBtnConfDelete);
+  platform::ConnectGuarded(m_pSave, &QPushButton::clicked, this, &CTavrixDlgConferenceCfg::OnBtnConfSave);
+  platform::ConnectGuarded(m_pCancel, &QPushButton::clicked, this, &CTavrixDlgConferenceCfg::OnBtnConfCancel);
+  platform::ConnectGuarded(m_pClose, &QPushButton::clicked, this, &CTavrixDlgConferenceCfg::OnBtnConfClose);
+  platform::ConnectGuarded(m_pSetDefault, &QPushButton::clicked, this, &CTavrixDlgConferenceCfg::OnBtnConfSetDefault);
 
   platform::RunGuarded([&] {
     const QSignalBlocker blocker(m_pSeasons);

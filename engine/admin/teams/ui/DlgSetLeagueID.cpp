@@ -42,8 +42,8 @@ CTavrixDlgSetLeagueID::CTavrixDlgSetLeagueID(QWidget* parent)
   ok->setGeometry(280, 362, 80, 28);
   cancel->setGeometry(370, 362, 80, 28);
   ok->setDefault(true);
-  connect(m_pLeagues, &QComboBox::activated, this, [this] { platform::RunGuarded([&] { OnSelchangeLeague(); }); });
-  connect(m_pNonMember, &QPushButton::clicked, this, [this] { platform::RunGuarded([&] { OnNonMember(); }); });
+  platform::ConnectGuarded(m_pLeagues, &QComboBox::activated, this, [this] { OnSelchangeLeague(); });
+  platform::ConnectGuarded(m_pNonMember, &QPushButton::clicked, this, [this] { OnNonMember(); });
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -137,16 +137,13 @@ void CTavrixDlgTeamCfg::CreateControls() {
                              m_images, kBannerHeight);
   setFixedSize(size());
 
-  const auto guarded = [this](void (CTavrixDlgTeamCfg::*handler)()) {
-    return [this, handler] { platform::RunGuarded([&] { (this->*handler)(); }); };
-  };
-  connect(m_pSeasons, &QComboBox::activated, this, guarded(&CTavrixDlgTeamCfg::OnSelchangeSeason));
-  connect(m_pTeams, &QListWidget::itemSelectionChanged, this, guarded(&CTavrixDlgTeamCfg::OnSelchangeTeam));
-  connect(m_pTeams, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& point) { platform::RunGuarded([&] { OnContextMenu(point); }); });
-  connect(m_pFemale, &QCheckBox::clicked, this, guarded(&CTavrixDlgTeamCfg::OnFemale));
-  connect(m_pDisable, &QCheckBox::clicked, this, guarded(&CTavrixDlgTeamCfg::OnDisableTeam));
-  connect(m_pShowDisabled, &QCheckBox::clicked, this, guarded(&CTavrixDlgTeamCfg::OnShowDisabled));
+  platform::ConnectGuarded(m_pSeasons, &QComboBox::activated, this, &CTavrixDlgTeamCfg::OnSelchangeSeason);
+  platform::ConnectGuarded(m_pTeams, &QListWidget::itemSelectionChanged, this, &CTavrixDlgTeamCfg::OnSelchangeTeam);
+  platform::ConnectGuarded(m_pTeams, &QWidget::customContextMenuRequested, this,
+                           [this](const QPoint& point) { OnContextMenu(point); });
+  platform::ConnectGuarded(m_pFemale, &QCheckBox::clicked, this, &CTavrixDlgTeamCfg::OnFemale);
+  platform::ConnectGuarded(m_pDisable, &QCheckBox::clicked, this, &CTavrixDlgTeamCfg::OnDisableTeam);
+  platform::ConnectGuarded(m_pShowDisabled, &QCheckBox::clicked, this, &CTavrixDlgTeamCfg::OnShowDisabled);
   const std::pair<int, void (CTavrixDlgTeamCfg::*)()> commands[] = {
       {kAddNew, &CTavrixDlgTeamCfg::OnAddNew}, {kDelete, &CTavrixDlgTeamCfg::OnDelete},
       {kSave, &CTavrixDlgTeamCfg::OnSave},     {kCancel, &CTavrixDlgTeamCfg::OnCancel},
@@ -154,7 +151,8 @@ void CTavrixDlgTeamCfg::CreateControls() {
       {kImport, &CTavrixDlgTeamCfg::OnImport}, {kViaList, &CTavrixDlgTeamCfg::OnViaList},
       {kExport, &CTavrixDlgTeamCfg::OnExport},
   };
-  for (const auto& [id, handler] : commands) connect(m_buttons[id], &QPushButton::clicked, this, guarded(handler));
+  for (const auto& [id, handler] : commands)
+    platform::ConnectGuarded(m_buttons[id], &QPushButton::clicked, this, handler);
 }
 
 int CTavrixDlgTeamCfg::DoModal() {

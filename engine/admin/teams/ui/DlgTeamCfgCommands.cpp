@@ -13,8 +13,6 @@
 #include "engine/foundation/lists/ui/ItemSelection.h"
 #include "engine/interchange/DlgFile.h"
 #include "engine/shell/buttons/ButtonST.h"
-#include "engine/foundation/settings/VxRegistry.h"
-#include "engine/shell/frame/core/FrameGame.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
@@ -103,7 +101,7 @@ void CTavrixDlgTeamCfg::OnCancel() { UpdateDataOut(); }
 
 void CTavrixDlgTeamCfg::OnClose() {
   UpdateDataIn();
-  CTavrixFrameGame::OutputSeasonXml();
+  CTavrixTeamEditor::WriteSeasonXml();
   done(QDialog::Accepted);
 }
 
@@ -128,19 +126,9 @@ void CTavrixDlgTeamCfg::OnImport() {
   UpdateDataIn();
   CTavrixDlgFile dialog(1, "ros", "*.ros", platform::OFN_LONGNAMES | platform::OFN_FILEMUSTEXIST | platform::OFN_HIDEREADONLY,
                         m_editor.GetImportFilter());
-  std::string start;
-  CVxRegistry().GetImportTeamFolder(start);
-  dialog.SetInitialDir(start);
-  if (dialog.DoModal() != platform::IDOK) {
-    platform::ShowMessage("Team Import FAILED!");
-    return;
-  }
-  const std::string path = dialog.GetPathName();
-  std::string folder = path.substr(0, path.find_last_of('/') + 1);
-  CVxRegistry().SetImportTeamFolder(folder);
-  const int imported = m_editor.ImportRosterFile(path);
-  if (imported == CTavrixTeamEditor::kImportCancelled) return;
-  platform::ShowMessage(imported ? "Team Successfully Imported!" : "Team Import FAILED!!!");
+  dialog.SetInitialDir(CTavrixTeamEditor::GetImportFolder());
+  const std::string path = dialog.DoModal() == platform::IDOK ? dialog.GetPathName() : std::string();
+  if (!m_editor.ImportChosenRosterFile(path)) return;
   ShowTeamsToListByTeamID(TTmID());
   ClearEditBoxes();
   UpdateTeamsListed();
@@ -148,32 +136,15 @@ void CTavrixDlgTeamCfg::OnImport() {
 
 void CTavrixDlgTeamCfg::OnExport() {
   UpdateDataIn();
-  const std::vector<uint32_t> selected = SelectedTeams();
-  if (selected.size() != 1 || !TTmID(selected.front()).IsValid()) {
-    platform::ShowMessage("Please Select a Team.");
-    return;
-  }
-  if (m_editor.GetFormats().empty()) {
-    platform::ShowMessage("No file formats are available");
-    return;
-  }
   const int chosen = m_pFormats->currentIndex();
-  if (chosen < 0 || static_cast<size_t>(chosen) >= m_editor.GetFormats().size()) {
-    platform::ShowMessage("Please select a file format");
-    return;
-  }
+  if (!m_editor.CheckExport(SelectedTeams(), chosen)) return;
   const size_t format = static_cast<size_t>(chosen);
   CTavrixDlgFile dialog(0, m_editor.GetFormats()[format]->GetFileExt(), m_editor.GetExportFileName(format),
                         platform::OFN_LONGNAMES | platform::OFN_HIDEREADONLY | platform::OFN_OVERWRITEPROMPT,
                         m_editor.GetExportFilter(format));
-  std::string start;
-  CVxRegistry().GetExportTeamFolder(start);
-  dialog.SetInitialDir(start);
+  dialog.SetInitialDir(CTavrixTeamEditor::GetExportFolder());
   if (dialog.DoModal() != platform::IDOK) return;
-  const std::string path = dialog.GetPathName();
-  std::string folder = path.substr(0, path.find_last_of('/') + 1);
-  CVxRegistry().SetExportTeamFolder(folder);
-  if (!m_editor.ExportRosterFile(format, path)) platform::ShowMessage("Export Failed");
+  m_editor.ExportChosenRosterFile(format, dialog.GetPathName());
 }
 
 void CTavrixDlgTeamCfg::OnFemale() { m_pFemale->setChecked(m_editor.ConfirmFemale(m_pFemale->isChecked()) != 0); }

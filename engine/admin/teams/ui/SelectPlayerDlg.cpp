@@ -58,19 +58,15 @@ bool RunDialog(CTavrixSelectPlayer& select, QWidget* parent) {
   layout->addLayout(buttons);
   dialog.resize(UDialogUnits(dialog).Size(167, 157));
 
-  QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
-    platform::RunGuarded([&] {
-      QListWidgetItem* item = list->currentItem();
-      if (select.Select(item && item->isSelected() ? item->data(Qt::UserRole).toUInt() : 0)) dialog.accept();
-    });
+  platform::ConnectGuarded(ok, &QPushButton::clicked, &dialog, [&] {
+    QListWidgetItem* item = list->currentItem();
+    if (select.Select(item && item->isSelected() ? item->data(Qt::UserRole).toUInt() : 0)) dialog.accept();
   });
-  QObject::connect(addNew, &QPushButton::clicked, &dialog, [&] {
-    platform::RunGuarded([&] {
-      if (!select.AddNew()) return;
-      if (GTavrixActiveCompClient::IsCompOpen())
-        UpdateActiveViewPlayerControls(static_cast<uint32_t>(select.GetPlayer().m_lTmID));
-      dialog.accept();
-    });
+  platform::ConnectGuarded(addNew, &QPushButton::clicked, &dialog, [&] {
+    if (!select.AddNew()) return;
+    if (GTavrixActiveCompClient::IsCompOpen())
+      UpdateActiveViewPlayerControls(static_cast<uint32_t>(select.GetPlayer().m_lTmID));
+    dialog.accept();
   });
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   return platform::RunModalDialog(dialog) == QDialog::Accepted;

@@ -43,7 +43,7 @@ CTavrixDlgDataLengths::CTavrixDlgDataLengths(QWidget* parent) : QDialog(parent) 
   layout->addWidget(buttons);
   // OK checks the fields before the dialog may close.
   disconnect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::accepted, this, [this] { platform::RunGuarded([this] { OnOK(); }); });
+  platform::ConnectGuarded(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
 }
 
 std::array<int*, 5> CTavrixDlgDataLengths::Members() {

@@ -1,17 +1,16 @@
 // The synchronisation dialog as the user sees it: its caption and text, the
 // run it starts by itself about 500 ms after it opens, and an automatic run
 // that closes it.
-#include "engine/centralsync/ui/DlgQelSync.h"
-
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "engine/centralsync/testing/CentralSyncFixture.h"
+#include "engine/centralsync/ui/DlgQelSync.h"
 #include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
@@ -27,6 +26,12 @@ class DlgQelSyncTest : public centralsync_testing::CentralSyncTest {
   }
   ~DlgQelSyncTest() override { GTavrixQelSyncDialog::SetRunner(m_previous); }
 
+  // The dialog's own start timer; started at once, so the test never waits
+  // out the delay it checks.
+  static void StartAtOnce(QWidget* dialog) {
+    auto* timer = dialog->findChild<QTimer*>(CTavrixDlgQelSync::kAutoStartTimerName);
+    if (timer && timer->isActive()) timer->start(0);
+  }
   static QStringList Results(QWidget* dialog) {
     QStringList lines;
     auto* results = dialog->findChild<QListWidget*>(CTavrixDlgQelSync::kResultsName);
@@ -42,25 +47,30 @@ TEST_F(DlgQelSyncTest, WithAProfileAndAPasswordItStartsByItselfAndReports) {
   QString caption;
   QString text;
   QStringList lines;
-  qint64 startedAfter = -1;
-  QElapsedTimer clock;
+  int delay = -1;
+  bool planned = false;
   testing_support::OnNextModal([&](QWidget* modal) {
     caption = modal->windowTitle();
     text = modal->findChild<QLabel*>(CTavrixDlgQelSync::kTextName)->text();
+    EXPECT_TRUE(Results(modal).isEmpty()) << "not before the delay";
+    QTimer* timer = modal->findChild<QTimer*>(CTavrixDlgQelSync::kAutoStartTimerName);
+    ASSERT_NE(timer, nullptr);
+    planned = timer->isActive() && timer->isSingleShot();
+    delay = timer->interval();
+    StartAtOnce(modal);
     ASSERT_TRUE(testing_support::ProcessEventsUntil([&] { return !Results(modal).isEmpty(); }));
-    startedAfter = clock.elapsed();
     lines = Results(modal);
     testing_support::SaveScreenshot(*modal, "DlgQelSyncTest.WithAProfileAndAPasswordItStartsByItselfAndReports");
     QTest::mouseClick(modal->findChild<QPushButton*>(CTavrixDlgQelSync::kCloseName), Qt::LeftButton);
   });
   CTavrixDlgQelSync dialog(nullptr, 12, "DoProc5", TTmID(7), CTavrixVentoraProfile(0), 0);
-  clock.start();  // the dialog is shown after this
   EXPECT_EQ(platform::RunModalDialog(dialog), QDialog::Rejected);
   EXPECT_EQ(caption, "Ventora Synchronization");
   EXPECT_EQ(text, "Ventora synchronisation is not available yet.");
   // A typed password synchronises, even with a team and the old marker text.
   EXPECT_EQ(lines, QStringList{"Season not synchronised."});
-  EXPECT_GE(startedAfter, CTavrixDlgQelSync::kAutoStartDelayMs - 10);  // not before the delay
+  EXPECT_TRUE(planned);
+  EXPECT_EQ(delay, CTavrixDlgQelSync::kAutoStartDelayMs);
   EXPECT_EQ(CTavrixVentoraProfile::GetLastSyncProfileId(), 12u);
 }
 
@@ -69,6 +79,7 @@ TEST_F(DlgQelSyncTest, AnAutomaticRosterDownloadClosesTheDialog) {
   bool closedItself = false;
   testing_support::OnNextModal([&](QWidget* modal) {
     QPointer<QWidget> shown(modal);
+    StartAtOnce(modal);
     closedItself = testing_support::ProcessEventsUntil([&] {
       if (shown && !Results(shown).isEmpty()) lines = Results(shown);
       return !shown || !shown->isVisible();
@@ -87,7 +98,9 @@ TEST_F(DlgQelSyncTest, AnAutomaticRosterDownloadClosesTheDialog) {
 TEST_F(DlgQelSyncTest, WithoutAPasswordItWaitsForTheUser) {
   QStringList lines{"unread"};
   testing_support::OnNextModal([&](QWidget* modal) {
-    QTest::qWait(CTavrixDlgQelSync::kAutoStartDelayMs + 300);
+    auto* timer = modal->findChild<QTimer*>(CTavrixDlgQelSync::kAutoStartTimerName);
+    EXPECT_FALSE(timer && timer->isActive()) << "no run is planned";
+    testing_support::DrainEvents();
     lines = Results(modal);
     QTest::mouseClick(modal->findChild<QPushButton*>(CTavrixDlgQelSync::kCloseName), Qt::LeftButton);
   });

@@ -35,7 +35,7 @@ class GameDialogApp : public CTavrixApp {
 class ActiveCompTest : public competitions_testing::CompetitionsTest {
  protected:
   ActiveCompTest() {
-    GTavrixAppClient::SetApp(&m_app);
+    m_appInstalled = GTavrixAppClient::Install(&m_app);
     GTavrixNameGenerator::SetSportAbbrev("VXSOC");
     m_homeKeeper = AddPlayer(m_home, "1", "Keeper", "Ann");
     m_visitorKeeper = AddPlayer(m_visitor, "1", "Goalie", "Bea");
@@ -43,7 +43,6 @@ class ActiveCompTest : public competitions_testing::CompetitionsTest {
   ~ActiveCompTest() override {
     GTavrixActiveCompClient::SetSilentRebuild(0);
     Game()->CloseCompetition();
-    GTavrixAppClient::SetApp(nullptr);
   }
 
   static CTavrixDBActiveComp* Game() { return GTavrixActiveCompClient::GetActiveComp(); }
@@ -71,6 +70,7 @@ class ActiveCompTest : public competitions_testing::CompetitionsTest {
 
   CScopedOpenGameRoles m_openGame{Game()->GetRoles()};  // before the document attaches itself
   GameDialogApp m_app;
+  GTavrixAppClient::Registration m_appInstalled;
   CTavrixPbpDoc m_document;  // attaches itself to the open game
   CTavrixDBPlayerRec m_homeKeeper;
   CTavrixDBPlayerRec m_visitorKeeper;

@@ -38,11 +38,8 @@ class ForfeitingApp : public CTavrixApp {
 
 class ResultsTest : public CompetitionsTest {
  protected:
-  ResultsTest() { GTavrixAppClient::SetApp(&m_app); }
-  ~ResultsTest() override {
-    GTavrixAppClient::SetApp(nullptr);
-    GTavrixNameGenerator::SetSportCode(m_sportCode);
-  }
+  ResultsTest() { m_appInstalled = GTavrixAppClient::Install(&m_app); }
+  ~ResultsTest() override { GTavrixNameGenerator::SetSportCode(m_sportCode); }
 
   // A game with the goals per period of each team.
   CTavrixDBCompRec Game(const std::vector<int>& home, const std::vector<int>& visitor, uint8_t status = CS_COMPLETE,
@@ -58,6 +55,7 @@ class ResultsTest : public CompetitionsTest {
   }
 
   ForfeitingApp m_app;
+  GTavrixAppClient::Registration m_appInstalled;
   const std::string m_sportCode = GTavrixNameGenerator::GetSportCode();
 };
 

@@ -13,16 +13,7 @@
 
 namespace {
 
-// Drops the registration, which a factory keeps after its destruction.
-class FactoryClient : public GTavrixDBRecordFactoryClient {
- public:
-  using GTavrixDBRecordFactoryClient::SetFactory;
-};
-
-class EngineRecordFactoryTest : public teams_testing::TeamsTest {
- protected:
-  ~EngineRecordFactoryTest() override { FactoryClient::SetFactory(nullptr); }
-};
+using EngineRecordFactoryTest = teams_testing::TeamsTest;
 
 template <typename Record>
 bool Made(Record* record) {

@@ -19,11 +19,9 @@ class SportFactory : public CTavrixDBRecordFactory {
 class FactoryClient : public GTavrixDBRecordFactoryClient {
  public:
   using GTavrixDBRecordFactoryClient::GetFactory;
-  using GTavrixDBRecordFactoryClient::SetFactory;
 };
 
 TEST(RecordFactoryTest, TheLastFactoryConstructedServes) {
-  FactoryClient::SetFactory(nullptr);
   EXPECT_EQ(GTavrixDBRecordFactoryClient::NewTeamRecord(), nullptr);
   {
     CTavrixDBRecordFactory engine;
@@ -35,7 +33,7 @@ TEST(RecordFactoryTest, TheLastFactoryConstructedServes) {
     EXPECT_EQ(GTavrixDBRecordFactoryClient::NewSystemInfoRecord(), nullptr);
     EXPECT_EQ(GTavrixDBRecordFactoryClient::NewPlayDescriptionRecord(), nullptr);
   }
-  FactoryClient::SetFactory(nullptr);
+  EXPECT_EQ(FactoryClient::GetFactory(), nullptr);
 }
 
 TEST(RecordFactoryTest, AFactoryGoingHandsTheRegistrationToTheNewestOneLeft) {

@@ -129,6 +129,7 @@ class BackupKillTest : public SeasonFixture {
       _exit(0);
     }
     if (delay.count() > 0) {
+      // A test of time itself: the delay decides where in the work the kill lands.
       std::this_thread::sleep_for(delay);
       kill(child, SIGKILL);
     }

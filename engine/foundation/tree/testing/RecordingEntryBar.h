@@ -14,10 +14,7 @@ class CTavrixSegment;
 class CRecordingEntryBar : public ITavrixPlayEntryBar {
  public:
   // Registers the bar as the process's play entry bar.
-  CRecordingEntryBar() { GTavrixPlayDialogClient::SetDialog(this); }
-  ~CRecordingEntryBar() override {
-    if (GTavrixPlayDialogClient::GetDialog() == this) GTavrixPlayDialogClient::SetDialog(nullptr);
-  }
+  CRecordingEntryBar() : m_registration(GTavrixPlayDialogClient::Install(this)) {}
 
   void SwitchState(const TPlayTuple& tuple) override {
     m_tuples.push_back(tuple);
@@ -83,4 +80,7 @@ class CRecordingEntryBar : public ITavrixPlayEntryBar {
   CTavrixSegment* m_pShown = nullptr;
   std::vector<TPlayTuple> m_tuples;
   std::vector<std::string> m_log;
+
+ private:
+  GTavrixPlayDialogClient::Registration m_registration;
 };

@@ -110,7 +110,7 @@ TEST_F(WithEditor, RegistersItselfWhileItLives) {
     NiceMock<MockEditor> newer;
     EXPECT_EQ(GTavrixEditorClient::GetEditor(), &newer);
   }
-  EXPECT_EQ(GTavrixEditorClient::GetEditor(), nullptr);
+  EXPECT_EQ(GTavrixEditorClient::GetEditor(), &m_editor) << "the one before serves again";
 }
 
 TEST_F(WithEditor, UpdateChildrenRefreshesShownItemsAndAddsTheOthers) {
@@ -201,13 +201,13 @@ class LeftHalf : public ITavrixFieldRegion {
 
 TEST(FieldRegion, ClickInsideSwitchesThePlayEntryBar) {
   FakeBar bar;
-  GTavrixPlayDialogClient::SetDialog(&bar);
+  auto installed = GTavrixPlayDialogClient::Install(&bar);
   LeftHalf region;
   region.SetPosTuple(TPlayTuple(6, 2));
   EXPECT_EQ(region.OnClick({70, 5}), 0);
   EXPECT_EQ(region.OnClick({10, 5}), 1);
   EXPECT_EQ(bar.m_tuples, std::vector<TPlayTuple>{TPlayTuple(6, 2)});
-  GTavrixPlayDialogClient::SetDialog(nullptr);
+  installed.Reset();
   EXPECT_EQ(region.OnClick({10, 5}), 1);
 }
 

@@ -103,17 +103,14 @@ class DlgExportCompetitionTest : public interchange_testing::InterchangeSeasonTe
     platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
     GTavrixNameGenerator::SetSportCode("SO");
     m_app.SetFactoryPtr(std::make_shared<CTavrixTestCompetitionFactory>());
-    GTavrixAppClient::SetApp(&m_app);
+    m_appInstalled = GTavrixAppClient::Install(&m_app);
     fs::create_directories(m_exports.Path() / "chosen");
     std::string folder = m_exports.Path().string();
     CVxRegistry().SetExportCompFolder(folder);
     CVxRegistry().SetLastOpenSeason(interchange_testing::kSeason);
     m_prompt->Clear();
   }
-  ~DlgExportCompetitionTest() override {
-    GTavrixAppClient::SetApp(nullptr);
-    platform::AppProfile::SetIniPath({});
-  }
+  ~DlgExportCompetitionTest() override { platform::AppProfile::SetIniPath({}); }
 
   // Opens the dialog as the frame does and runs `action` on it.
   void Run(const std::function<void(QWidget*)>& action) {
@@ -138,6 +135,7 @@ class DlgExportCompetitionTest : public interchange_testing::InterchangeSeasonTe
 
   CTavrixDBEngineRecordFactory m_records;
   CTavrixApp m_app;
+  GTavrixAppClient::Registration m_appInstalled;
   testing_support::TempFolder m_exports;
 };
 

@@ -19,7 +19,6 @@
 #include "engine/interchange/ImportExportFile.h"
 #include "engine/interchange/testing/InterchangeSeason.h"
 #include "engine/interchange/ui/DlgImportCompetition.h"
-#include "engine/interchange/ui/DlgImportCompetitionSteps.h"
 #include "engine/interchange/ui/ImportChooserDialogs.h"
 #include "engine/interchange/ui/tests/DialogDriving.h"
 #include "engine/shell/frame/testing/FrameDoubles.h"
@@ -56,7 +55,7 @@ class DlgImportCompetitionTest : public interchange_testing::InterchangeSeasonTe
  protected:
   DlgImportCompetitionTest() {
     testing_support::TestApplication();
-    GTavrixAppClient::SetApp(&m_app);
+    m_appInstalled = GTavrixAppClient::Install(&m_app);
     MakeSeason(kOtherSeason);
     OpenSeason(kSeason);
     EXPECT_EQ(GTavrixActiveCompClient::GetActiveComp()->OpenComp(kSeason, interchange_testing::kGameId, 1), 1);
@@ -74,7 +73,6 @@ class DlgImportCompetitionTest : public interchange_testing::InterchangeSeasonTe
   ~DlgImportCompetitionTest() override {
     ITavrixImportChooser::Install(m_previousChooser);
     GTavrixActiveCompClient::GetActiveComp()->CloseCompetition();
-    GTavrixAppClient::SetApp(nullptr);
   }
 
   void Write(const std::string& name, const std::string& text) const {
@@ -102,6 +100,7 @@ class DlgImportCompetitionTest : public interchange_testing::InterchangeSeasonTe
   const fs::path m_folder = m_root.Path() / "imports";
   CTavrixDBEngineRecordFactory m_factory;
   ImportingApp m_app;
+  GTavrixAppClient::Registration m_appInstalled;
   ITavrixImportChooser* m_previousChooser = nullptr;
 };
 
@@ -171,27 +170,6 @@ TEST_F(DlgImportCompetitionTest, ASeasonToDateFileReportsTheGamesAddedAndRefresh
   EXPECT_EQ(FindControl<QLabel>(dialog, "CompetitionCount")->text(), "5 Competitions in Selected Season");
 }
 
-TEST_F(DlgImportCompetitionTest, NativeImportMessages) {
-  const std::string note =
-      "\n\nYou imported a PBX game file. To complete the import process, please open the game and click "
-      "Edit>Rebuild Stats. These stats will not show up in reports until this step is completed.";
-  struct SCase {
-    int m_nResult;
-    eTavrixFileFormat m_eKind;
-    std::string m_sMessage;
-  };
-  const SCase cases[] = {
-      {42, kTavrixFileCompetition, "Successfully Imported File!\n/in/a.txt"},
-      {1, kTavrixFileTeamSeasonToDate, "Successfully Imported File!\n/in/a.txt"},
-      {-2, kTavrixFileConfSeasonToDate,
-       "Successfully Imported File!\n/in/a.txt\n\n2 new game(s) have been added to the database."},
-      {0, kTavrixFileCompetition, "Import File FAILED!!!\n /in/a.txt"},
-      {43, kTavrixFilePacked, "Successfully Imported File!\n/in/a.txt" + note},
-      {0, kTavrixFilePacked, "Import File FAILED!!!\n /in/a.txt" + note},
-  };
-  for (const SCase& c : cases) EXPECT_EQ(NativeImportMessage("/in/a.txt", c.m_nResult, c.m_eKind), c.m_sMessage);
-}
-
 TEST_F(DlgImportCompetitionTest, ClosingReopensTheOpenGamesSeason) {
   {
     CTavrixDlgImportCompetition dialog(nullptr, kSeason);
@@ -223,8 +201,9 @@ TEST_F(DlgImportCompetitionTest, ChangeImportDirectoryStoresTheFolder) {
   EXPECT_EQ(Entries(FindControl<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"away.txt"});
 }
 
-// A season statistics format defined in the program folder imports from a
-// URL; the engine's format reads nothing, so the import fails.
+// A season statistics format defined in the program folder shows "Import From
+// URL", which imports the page; the engine's format reads nothing, so the
+// import fails.
 TEST_F(DlgImportCompetitionTest, ImportFromUrlFetchesTheSeasonStatisticsPage) {
   std::ofstream(fs::current_path() / "stcsv.ffc") << "[ITEM 0000]\nsName=ST CSV\nsExt=csv\n";
   Write("league.csv", "a,b");
@@ -244,30 +223,12 @@ TEST_F(DlgImportCompetitionTest, ImportFromUrlFetchesTheSeasonStatisticsPage) {
   EXPECT_EQ(Entries(FindControl<QListWidget>(dialog, "ListImpFiles")), std::vector<std::string>{"league.csv"});
   ASSERT_TRUE(FindControl<QPushButton>(dialog, "Import From URL")->isEnabled());
   testing_support::SaveScreenshot(dialog, "DlgImportCompetitionTest.ImportFromUrlFetchesTheSeasonStatisticsPage");
-  m_prompt->CancelText();
+  // The question and the fetch are the controller's (ImportCompetitionTest); the button runs them.
+  m_prompt->AnswerText(server.Address("/season/stats.csv"));
   Click(dialog, "Import From URL");
-  EXPECT_EQ(server.RequestCount(), 0u);
-  EXPECT_TRUE(m_prompt->Texts().empty());
-
-  const std::string url = server.Address("/season/stats.csv");
-  m_prompt->AnswerText(url);
-  Click(dialog, "Import From URL");
-  ASSERT_EQ(m_prompt->m_questions.size(), 2u);
-  const platform::PromptRecorder::Question& asked = m_prompt->m_questions.front();
-  EXPECT_EQ(asked.caption, "Import Season Stats From PointStreak. This may take 10-15 seconds.");
-  EXPECT_EQ(asked.prompt, "Enter the URL for the season stats provided by PointStreak.");
-  EXPECT_EQ(asked.text, "http://example.invalid/old.csv");
-  EXPECT_TRUE(asked.cancelAllowed);
-  std::string stored;
-  CVxRegistry().GetBAPointStreakUrlSeasonImportCSV(stored);
-  EXPECT_EQ(stored, url);
-  ASSERT_EQ(server.RequestCount(), 1u);
-  EXPECT_EQ(server.Requests().front().m_method, "GET");
-  EXPECT_EQ(server.Requests().front().m_path, "/season/stats.csv");
+  EXPECT_EQ(m_prompt->m_questions.size(), 1u);
+  EXPECT_EQ(server.RequestCount(), 1u);
   EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"Import File FAILED!!!"});
-  // The reply without line breaks is saved with its doubled quotes split.
-  std::ifstream saved(GTavrixNameGenerator::GetCommonTavrixAppPath() / "tavrix_from_stream.txt", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "\"Team\"\r\n\"Riverton\"");
   EXPECT_TRUE(fs::exists(m_folder / "league.csv"));
 }
 

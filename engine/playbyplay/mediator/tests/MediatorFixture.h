@@ -120,14 +120,13 @@ class GameTest : public ::testing::Test, public CRecordingOpenGame {
     GActiveTeam::m_tmidActive = TTmID(kVisitor);
     GTavrixActiveCompClient::SetOpenPeriod(1);
     GTavrixWebCast::SetPbpClients(&m_webCast, nullptr);
-    CTavrixPlaybyPlayMediator::SetView(&m_view);
+    m_viewInstalled = CTavrixPlaybyPlayMediator::InstallView(&m_view);
     m_mediator.SetGameScore(&m_lineScore);
     // An opened game's file holds its document; saves replace it.
     m_document.OnSaveDocument(PbpPath());
   }
   ~GameTest() override {
     GTavrixWebCast::SetPbpClients(nullptr, nullptr);
-    CTavrixPlaybyPlayMediator::SetView(nullptr);
     GActiveTeam::m_tmidH = GActiveTeam::m_tmidV = GActiveTeam::m_tmidActive = TTmID();
   }
 
@@ -136,6 +135,7 @@ class GameTest : public ::testing::Test, public CRecordingOpenGame {
   CRecordingEntryBar m_bar;
   CRecordingWebCast m_webCast;
   CRecordingView m_view;
+  CTavrixPlaybyPlayMediator::ViewRegistration m_viewInstalled;
   CRecordingLineScore m_lineScore;
   CCountingMediator m_mediator;
 };

@@ -337,7 +337,7 @@ TEST_F(MediatorTest, TheMediatorRegistersItselfWhileItExists) {
     CTestMediator second;
     EXPECT_EQ(GTavrixPlaybyPlayMediatorClient::GetMediator(), &second);
   }
-  EXPECT_EQ(GTavrixPlaybyPlayMediatorClient::GetMediator(), nullptr);
+  EXPECT_EQ(GTavrixPlaybyPlayMediatorClient::GetMediator(), &m_mediator) << "the one before serves again";
 }
 
 }  // namespace

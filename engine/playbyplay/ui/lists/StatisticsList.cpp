@@ -56,8 +56,7 @@ void CTavrixStatisticsList::UpdateStatsList() {
       m_pAddPlayerCombo->setObjectName("6020");
       m_pAddPlayerButton = new QPushButton("Add Player", viewport());
       m_pAddPlayerButton->setObjectName("6019");
-      connect(m_pAddPlayerButton, &QPushButton::clicked, this,
-              [this] { platform::RunGuarded([this] { OnAddPlayer(); }); });
+      platform::ConnectGuarded(m_pAddPlayerButton, &QPushButton::clicked, this, [this] { OnAddPlayer(); });
     }
     std::sort(fill.m_addable.begin(), fill.m_addable.end(),
               [](const SListEntry& a, const SListEntry& b) { return a.m_sText < b.m_sText; });

@@ -250,7 +250,7 @@ class EntryBarTest : public ::testing::Test, public CRecordingOpenGame {
     m_bar = std::make_unique<CTestEntryBar>();
     m_bar->show();
     m_bar->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(m_bar.get()));
+    EXPECT_TRUE(testing_support::AwaitActive(m_bar.get()));
     m_bar->StartNextPlay(nullptr);
   }
   ~EntryBarTest() override {

@@ -4,12 +4,11 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "engine/database/competitions/testing/CompetitionsFixture.h"
 #include "engine/database/factory/EngineRecordFactory.h"
-#include "engine/database/records/DBRecordFactoryClient.h"
+#include "engine/database/records/DBRecordFactory.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/settings/AppProfile.h"
 #include "tests/support/TempFolder.h"
@@ -24,20 +23,10 @@ class CatalogueRecordFactory : public CTavrixDBEngineRecordFactory {
   CTavrixPOReportFactory* NewPOReportFactoryRecord() override { return new Catalogue; }
 };
 
-// Registers the factory for the life of the object, then registers again
-// the one it replaced.
+// A factory serves for its life (it installs itself); the one it replaced
+// serves again after it.
 template <class Factory>
-class ScopedRecordFactory : private GTavrixDBRecordFactoryClient {
- public:
-  ScopedRecordFactory() : m_previous(GetFactory()) { m_factory.emplace(); }
-  ~ScopedRecordFactory() override { SetFactory(m_previous); }
-  ScopedRecordFactory(const ScopedRecordFactory&) = delete;
-  ScopedRecordFactory& operator=(const ScopedRecordFactory&) = delete;
-
- private:
-  CTavrixDBRecordFactory* m_previous;
-  std::optional<Factory> m_factory;
-};
+using ScopedRecordFactory = Factory;
 
 class ReportTest : public competitions_testing::CompetitionsTest {
  protected:

@@ -73,7 +73,7 @@ TEST_F(DialogHeaderTest, TheBannerPaintsInEachBackgroundMode) {
     header.Init(&dialog);
     header.MoveCtrls(&dialog);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(testing_support::AwaitExposed(&dialog));
     const QImage picture = dialog.grab().toImage();
     const QColor left = picture.pixelColor(header.width() - 200, 50);
     const QColor right = picture.pixelColor(header.width() - 5, 50);
@@ -116,7 +116,7 @@ TEST_F(DialogHeaderTest, TheTitleLeavesRoomForTheImageUnlessBlankImageIsOff) {
     header.SetBlankImage(c.blank);
     header.resize(300, 60);
     header.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&header));
+    ASSERT_TRUE(testing_support::AwaitExposed(&header));
     const int first = FirstTitleColumn(header);
     EXPECT_GE(first, c.left) << "blank image " << c.blank;
     EXPECT_LT(first, c.left + 4) << "blank image " << c.blank;
@@ -136,7 +136,7 @@ TEST_F(DialogHeaderTest, TheSurfaceIsRemadeOnlyForALargeResize) {
       {{300, 60}, {332, 92}},  // more than 64 too large
   };
   header.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&header));
+  ASSERT_TRUE(testing_support::AwaitExposed(&header));
   for (const SCase& c : cases) {
     header.resize(c.size);
     header.repaint();

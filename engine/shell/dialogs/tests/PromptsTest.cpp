@@ -150,7 +150,7 @@ TEST_F(PromptsTest, ShowingTheSameBorderAgainDoesNotRepaint) {
   edit.resize(200, 26);
   edit.setText("Goal by #10");
   edit.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+  ASSERT_TRUE(testing_support::AwaitExposed(&edit));
   QApplication::processEvents();
   CPaintCounter counter;
   edit.installEventFilter(&counter);

@@ -1,6 +1,6 @@
 // The administration dialogs that windows below their module open with a
-// season and a team (the welcome page's "Configure" buttons): the module of
-// the dialogs installs them here when the library loads.
+// season and a team (the welcome page's "Configure" buttons): the program
+// installs them here at start (InstallAdminDialogs).
 #pragma once
 
 #include <cstdint>

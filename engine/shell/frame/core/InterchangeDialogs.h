@@ -1,7 +1,7 @@
 // The interchange dialogs that windows below their module open with a season
 // (and a team): the frame's File menu and the welcome page's "Import Game"
-// and "Export Game". The dialogs' module installs them here when the library
-// loads.
+// and "Export Game". The program installs them here at start
+// (InstallInterchangeDialogs).
 #pragma once
 
 #include <string>
@@ -17,6 +17,7 @@ class GTavrixInterchangeDialogs {
 
   static void SetImportCompetition(ImportCompetition dialog) { s_pfnImportCompetition = dialog; }
   static void SetExportCompetition(ExportCompetition dialog) { s_pfnExportCompetition = dialog; }
+  static ImportCompetition GetImportCompetition() { return s_pfnImportCompetition; }
   // Without an installed dialog: the "not available" stand-in.
   static void RunImportCompetition(const std::string& season);
   static void RunExportCompetition(const std::string& season, TTmID team);

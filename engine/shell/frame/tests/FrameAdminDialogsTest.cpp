@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "engine/admin/games/ui/DlgCstvIds.h"
+#include "engine/admin/teams/ui/AdminDialogHooks.h"
 #include "engine/liveoutputs/testing/ScriptedWebCast.h"
 #include "engine/shell/frame/MainFrame.h"
 #include "engine/shell/frame/testing/FrameFixture.h"
@@ -18,6 +19,7 @@ namespace {
 class FrameAdminDialogsTest : public frame_testing::FrameCoreFixture {
  protected:
   FrameAdminDialogsTest() {
+    InstallAdminDialogs();  // as the program does at start
     m_profile.Store("Preferences", "Last Open Season", kSeason);
     m_frame.SetViewFactory(&m_views);
     EXPECT_EQ(m_frame.OnCreate(), 0);

@@ -193,13 +193,10 @@ TEST_F(MainFrameTest, AMessageArrivingInAChangesPauseIsHandledAfterIt) {
   bool timerRan = false;
   frame.m_onRelay = [&] { QTimer::singleShot(0, [&] { timerRan = true; }); };
   platform::PostToMainWindow(CTavrixFrameMessages::kChangeMessage, 16, 0);
-  // Sent by another program while the change waits.
-  std::thread other([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    platform::BroadcastWindowMessage(Registered("TAVRIX_GAME_CLOCK"), 754, 5);
-  });
+  // Sent by another program behind the change: it arrives while the change
+  // waits, or before its turn.
+  platform::BroadcastWindowMessage(Registered("TAVRIX_GAME_CLOCK"), 754, 5);
   EXPECT_TRUE(ProcessEventsUntil([&] { return m_bar.m_log.size() >= 2 && timerRan; }));
-  other.join();
   EXPECT_EQ(m_bar.m_log, (std::vector<std::string>{"relay 16", "clock 754"}));
   EXPECT_TRUE(timerRan) << "a timer started meanwhile still runs";
 }

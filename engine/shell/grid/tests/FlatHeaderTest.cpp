@@ -24,7 +24,7 @@ class FlatHeaderTest : public ::testing::Test, private SWithApplication {
     m_header.resizeSection(1, 60);
     m_header.resize(200, 24);
     m_header.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_header));
+    EXPECT_TRUE(testing_support::AwaitExposed(&m_header));
     m_header.SetColumnClickHandler([this](int column) { m_clicks.push_back(column); });
   }
   QStandardItemModel m_model{1, 2};

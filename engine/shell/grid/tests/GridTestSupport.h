@@ -75,7 +75,7 @@ class CGridWindow {
     m_window.resize(480, 260);
     m_window.show();
     m_window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    EXPECT_TRUE(testing_support::AwaitActive(&m_window));
     m_grid->setFocus();
   }
 

@@ -36,7 +36,7 @@ class CGridDialog {
   void Show() {
     m_window.show();
     m_window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    EXPECT_TRUE(testing_support::AwaitActive(&m_window));
   }
   ~CGridDialog() { testing_support::SaveScreenshot(m_window, grid_testing::ScreenshotName()); }
   CGridDialog(const CGridDialog&) = delete;

@@ -92,7 +92,7 @@ class LBCompetitionTest : public lists_testing::ListsTest {
     });
     watch.start(10);
     QTest::mouseClick(m_list->viewport(), Qt::RightButton, {}, PointOf(row));
-    QTest::qWait(50);
+    testing_support::DrainEvents();
     return shown;
   }
 
@@ -121,7 +121,7 @@ TEST_F(LBCompetitionTest, ALineOfASharedLeagueIdIsFramedInRedWithoutItsPlus) {
   }
   plain.show();
   for (CTavrixLBCompetition* list : {m_list, &plain}) list->setCurrentRow(-1);
-  QTest::qWait(20);
+  testing_support::DrainEvents();
 
   const QImage marked = m_list->viewport()->grab().toImage();
   const QImage unmarked = plain.viewport()->grab().toImage();

@@ -24,7 +24,7 @@ class SortableListTest : public ::testing::Test {
     list->AddNumericColumn(1);
     list->resize(320, 160);
     list->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(list.get()));
+    EXPECT_TRUE(testing_support::AwaitExposed(list.get()));
     return list;
   }
   static void ClickHeading(CTavrixListCtrlSortable& list, int column) {

@@ -63,7 +63,7 @@ class TabGroupTest : public ::testing::Test, private SWithApplication {
     m_group->setGeometry(10, 10, 400, height);
     m_group->InitializeGroup();
     m_window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    EXPECT_TRUE(testing_support::AwaitExposed(&m_window));
   }
   std::vector<bool> Shown() const {
     std::vector<bool> shown;
@@ -218,7 +218,7 @@ TEST_F(TabGroupTest, InstallTakesOverASheetsTabsWhosePageMayRefuseToBeLeft) {
   ASSERT_EQ(tabs->count(), 3);
   EXPECT_EQ(tabs->tabText(2), "Third");
   sheet.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+  ASSERT_TRUE(testing_support::AwaitExposed(&sheet));
 
   QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
   EXPECT_EQ(sheet.currentIndex(), 0) << "the empty page refuses";

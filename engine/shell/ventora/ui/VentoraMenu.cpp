@@ -24,15 +24,14 @@ int FindMenuItem(const QList<QAction*>& actions, const char* text) {
 CTavrixVentoraMenu::CTavrixVentoraMenu(CTavrixMainFrame& frame)
     : QObject(&frame), m_frame(frame), m_commands(frame, *this), m_pMenu(frame.menuBar()->addMenu(kMenuTitle)) {
   m_pMenu->setObjectName("VentoraMenu");
-  QObject::connect(m_pMenu, &QMenu::aboutToShow, this, [this] { platform::RunGuarded([&] { UpdateItems(); }); });
+  platform::ConnectGuarded(m_pMenu, &QMenu::aboutToShow, this, [this] { UpdateItems(); });
 }
 
 QAction* CTavrixVentoraMenu::AddCommand(uint32_t id, const char* text, Handler handler, Update update) {
   QAction* action = m_pMenu->addAction(QString::fromUtf8(text));
   action->setObjectName(QString::number(id));
   action->setData(id);
-  QObject::connect(action, &QAction::triggered, this,
-                   [this, handler] { platform::RunGuarded([&] { (m_commands.*handler)(); }); });
+  platform::ConnectGuarded(action, &QAction::triggered, this, [this, handler] { (m_commands.*handler)(); });
   m_items.push_back({action, update});
   return action;
 }
@@ -69,9 +68,8 @@ void CTavrixVentoraMenu::ConfigureVentoraSeasonMenuItem() {
     item->setObjectName(QString(kSeasonMenuName) + QString::number(command));
     item->setData(command);
     const uint32_t profileId = profile.GetProfileId();
-    QObject::connect(item, &QAction::triggered, this, [this, profileId] {
-      platform::RunGuarded([&] { m_commands.OnVentoraSeasonProfile(profileId); });
-    });
+    platform::ConnectGuarded(item, &QAction::triggered, this,
+                             [this, profileId] { m_commands.OnVentoraSeasonProfile(profileId); });
   }
   const QList<QAction*> items = menu->actions();
   menu->insertMenu(kSeasonMenuPosition < items.size() ? items[kSeasonMenuPosition] : nullptr, season);

@@ -20,9 +20,9 @@
 #include "engine/centralsync/QelSyncMessageManager.h"
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/lists/ui/ItemSelection.h"
-#include "engine/shell/lists/LBCompetition.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/shell/buttons/ButtonST.h"
+#include "engine/shell/lists/LBCompetition.h"
 #include "engine/shell/views/TavrixViewFactory.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/shell/views/ViewArea.h"
@@ -32,6 +32,7 @@
 #include "engine/shell/welcome/ui/WelcomeControls.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "platform/ui/qt/testing/WidgetDriving.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -359,8 +360,8 @@ TEST_F(ViewWelcomeTest, TheReplyReachesTheInterfaceThreadWhileTheWorkerWaits) {
 TEST_F(ViewWelcomeTest, NoMessagingStartsNoWorker) {
   ASSERT_EQ(CVxRegistry().SetUseMessaging(0), 1);
   GTavrixMessageCenterSource::Install(&m_source, {0ms, 0ms});
-  ShowPage();
-  QTest::qWait(50);
+  EXPECT_EQ(ShowPage().GetWorker(), nullptr);
+  QApplication::processEvents();
   EXPECT_TRUE(m_source.TheLog().empty());
   Screenshot();
 }
@@ -370,19 +371,19 @@ TEST_F(ViewWelcomeTest, AnOpenGamePausesTheWorkerAndThePageEndsItInEveryState) {
   // Paused: a game is open when the page is shown.
   ASSERT_EQ(Game()->OpenComp(kSeason, game, 1), 1);
   GTavrixMessageCenterSource::Install(&m_source, {0ms, 0ms});
-  ShowPage();
-  QTest::qWait(50);
+  const CTavrixMessageCenterWorker* worker = ShowPage().GetWorker();
+  ASSERT_NE(worker, nullptr);
+  ASSERT_TRUE(
+      testing_support::WaitUntil([&] { return worker->GetPhase() == CTavrixMessageCenterWorker::EPhase::kPaused; }));
   EXPECT_EQ(m_source.Count("request"), 0u);
   m_pPage.reset();
 
   // Handing over: the page processes no event, so it never takes the reply.
   Game()->CloseCompetition();
-  ShowPage(CTavrixViewWelcome::kWelcomeMode, false);
-  const auto limit = std::chrono::steady_clock::now() + 5s;
-  while (m_source.Count("request") == 0 && std::chrono::steady_clock::now() < limit)
-    std::this_thread::sleep_for(1ms);
+  worker = ShowPage(CTavrixViewWelcome::kWelcomeMode, false).GetWorker();
+  ASSERT_TRUE(testing_support::WaitUntil(
+      [&] { return worker->GetPhase() == CTavrixMessageCenterWorker::EPhase::kHandingOver; }));
   ASSERT_EQ(m_source.Count("request"), 1u);
-  std::this_thread::sleep_for(20ms);
   m_pPage.reset();
   EXPECT_EQ(m_source.Count("load <Messages/>"), 0u);
   EXPECT_EQ(m_source.Count("merge"), 0u);

@@ -1,5 +1,3 @@
-#include "engine/shell/welcome/MessageCenterWorker.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,23 +9,17 @@
 #include <thread>
 #include <vector>
 
+#include "engine/shell/welcome/MessageCenterWorker.h"
 #include "engine/shell/welcome/testing/ScriptedMessageSource.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Worker = CTavrixMessageCenterWorker;
 
+using testing_support::WaitUntil;
 using welcome_testing::ScriptedMessageSource;
-
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
 
 constexpr Worker::SWaits kAtOnceThenNever{0ms, 1h};
 
@@ -46,6 +38,11 @@ class MessageCenterWorkerTest : public ::testing::Test {
     } else {
       m_source.Log(wParam == Worker::kReloadList ? "reload list" : "show centre");
     }
+  }
+  // The worker blocks in the given phase, having begun `waits` timed waits:
+  // it does nothing more on its own.
+  bool Blocked(Worker::EPhase phase, int waits) {
+    return WaitUntil([&] { return m_pWorker->GetPhase() == phase && m_pWorker->GetWaitsBegun() == waits; });
   }
   void Make(Worker::SWaits waits) {
     m_pWorker = std::make_unique<Worker>(
@@ -69,15 +66,14 @@ TEST_F(MessageCenterWorkerTest, ARefreshMergesTheReplyTheUserInterfaceTookThenSh
 TEST_F(MessageCenterWorkerTest, TheShortWaitComesFirstThenEachLongOne) {
   Make({0ms, 1h});
   m_pWorker->Start();
-  ASSERT_TRUE(WaitUntil([&] { return m_source.Count("request") == 1; }));
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(Blocked(Worker::EPhase::kWaiting, 2));
   EXPECT_EQ(m_source.Count("request"), 1u) << "the long wait comes next";
   m_pWorker->Stop();
 
   m_source.ClearLog();
   Make({1h, 0ms});
   m_pWorker->Start();
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(Blocked(Worker::EPhase::kWaiting, 1));
   EXPECT_EQ(m_source.Count("request"), 0u) << "nothing before the short wait";
   m_pWorker->Stop();
 
@@ -97,8 +93,7 @@ TEST_F(MessageCenterWorkerTest, AFailedRequestMergesNothingYetShowsAVisibleMessa
     m_source.m_bAllHidden = test.m_bAllHidden;
     Make(kAtOnceThenNever);
     m_pWorker->Start();
-    ASSERT_TRUE(WaitUntil([&] { return m_source.Count("request") == 1; }));
-    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(Blocked(Worker::EPhase::kWaiting, 2));
     m_pWorker->Stop();
     EXPECT_EQ(m_source.TheLog(), test.m_expected) << test.m_bAllHidden;
   }
@@ -115,7 +110,7 @@ TEST_F(MessageCenterWorkerTest, AnOpenGamePausesTheWorkerUntilItIsResumed) {
   Make({0ms, 1h});
   m_pWorker->SetGameOpen(true);
   m_pWorker->Start();
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(Blocked(Worker::EPhase::kPaused, 0));
   EXPECT_EQ(m_source.Count("request"), 0u);
   m_pWorker->Resume();  // a resume given while it is paused lets it go on
   EXPECT_TRUE(WaitUntil([&] { return m_source.Count("request") == 1; }));
@@ -126,7 +121,7 @@ TEST_F(MessageCenterWorkerTest, AnOpenGamePausesTheWorkerUntilItIsResumed) {
   m_pWorker->Resume();
   m_pWorker->SetGameOpen(true);
   m_pWorker->Start();
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(Blocked(Worker::EPhase::kPaused, 0));
   EXPECT_EQ(m_source.Count("request"), 0u);
 }
 
@@ -136,18 +131,18 @@ TEST_F(MessageCenterWorkerTest, StopEndsTheWorkerInEveryState) {
     Worker::SWaits m_waits;
     bool m_bGameOpen;
     bool m_bHoldHandOver;
+    Worker::EPhase m_phase;
+    int m_nWaits;
   };
-  for (const SCase& test : {SCase{"waiting", {1h, 1h}, false, false}, SCase{"paused", {0ms, 0ms}, true, false},
-                            SCase{"handing over", {0ms, 1h}, false, true}}) {
+  for (const SCase& test : {SCase{"waiting", {1h, 1h}, false, false, Worker::EPhase::kWaiting, 1},
+                            SCase{"paused", {0ms, 0ms}, true, false, Worker::EPhase::kPaused, 0},
+                            SCase{"handing over", {0ms, 1h}, false, true, Worker::EPhase::kHandingOver, 1}}) {
     m_source.ClearLog();
     m_bHoldHandOver = test.m_bHoldHandOver;
     Make(test.m_waits);
     m_pWorker->SetGameOpen(test.m_bGameOpen);
     m_pWorker->Start();
-    if (test.m_bHoldHandOver) {
-      ASSERT_TRUE(WaitUntil([&] { return m_source.Count("hand-over") == 1; }));
-    }
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(Blocked(test.m_phase, test.m_nWaits)) << test.m_pszState;
     const auto start = std::chrono::steady_clock::now();
     m_pWorker->Stop();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << test.m_pszState;

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -57,6 +58,20 @@ inline bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs 
   clock.start();
   while (!done() && clock.elapsed() < timeoutMs) QApplication::processEvents(QEventLoop::AllEvents, 10);
   return done();
+}
+
+// Wait on the window system's event that the widget is shown, or active.
+inline bool AwaitExposed(QWidget* widget) { return QTest::qWaitForWindowExposed(widget); }
+inline bool AwaitActive(QWidget* widget) { return QTest::qWaitForWindowActive(widget); }
+
+// Delivers every event posted so far and what those post in turn, so that a
+// test sees what they did; what has not happened then is not pending.
+inline void DrainEvents() {
+  for (int round = 0; round < 3; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
 }
 
 // Saves a picture of the widget as screenshots/<name>.png in the build folder

@@ -1,7 +1,6 @@
-#include "platform/ui/qt/SlotGuard.h"
-
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QEvent>
 #include <QPushButton>
 #include <stdexcept>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/ui/PromptRecorder.h"
+#include "platform/ui/qt/SlotGuard.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace platform {
@@ -23,6 +23,31 @@ class SlotGuardTest : public ::testing::Test {
   ~SlotGuardTest() override { SetExceptionReporter(nullptr); }
   ScopedPromptRecorder m_prompt;
 };
+
+// A member slot that takes the signal's argument, and one that takes none.
+class CChoiceWatcher : public QObject {
+ public:
+  void OnChosen(int index) {
+    m_chosen.push_back(index);
+    if (index == 1) throw CDaoException(3021, "No current record.");
+  }
+  void OnAny() { ++m_calls; }
+  std::vector<int> m_chosen;
+  int m_calls = 0;
+};
+
+TEST_F(SlotGuardTest, AGuardedMemberSlotGetsTheSignalsArgumentsAndARaiseStopsAtIt) {
+  QComboBox box;
+  box.addItems({"a", "b", "c"});
+  CChoiceWatcher watcher;
+  ConnectGuarded(&box, &QComboBox::currentIndexChanged, &watcher, &CChoiceWatcher::OnChosen);
+  ConnectGuarded(&box, &QComboBox::currentIndexChanged, &watcher, &CChoiceWatcher::OnAny);
+  box.setCurrentIndex(1);
+  box.setCurrentIndex(2);
+  EXPECT_EQ(watcher.m_chosen, (std::vector<int>{1, 2})) << "the next change still arrives";
+  EXPECT_EQ(watcher.m_calls, 2);
+  EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>{"No current record."});
+}
 
 TEST_F(SlotGuardTest, ASlotWhoseEngineCallRaisesShowsTheMessageAndTheProgramGoesOn) {
   struct SCase {
@@ -42,11 +67,9 @@ TEST_F(SlotGuardTest, ASlotWhoseEngineCallRaisesShowsTheMessageAndTheProgramGoes
     QPushButton button;
     int calls = 0;
     bool raise = true;
-    QObject::connect(&button, &QPushButton::clicked, [&] {
-      RunGuarded([&] {
-        ++calls;
-        if (raise) c.raise();
-      });
+    ConnectGuarded(&button, &QPushButton::clicked, &button, [&] {
+      ++calls;
+      if (raise) c.raise();
     });
     button.click();
     EXPECT_EQ(m_prompt->Texts(), c.shown);

@@ -12,12 +12,6 @@
 
 namespace {
 
-// Drops the registration, which a factory keeps after its destruction.
-class FactoryClient : public GTavrixDBRecordFactoryClient {
- public:
-  using GTavrixDBRecordFactoryClient::SetFactory;
-};
-
 TEST(SocRecordFactory, EngineGetsTheSoccerCompetitionRecord) {
   {
     CVXSocRecordFactory factory;
@@ -33,7 +27,6 @@ TEST(SocRecordFactory, EngineGetsTheSoccerCompetitionRecord) {
   }
   EXPECT_EQ(std::unique_ptr<CTavrixPrint>(CVXSocReportFactory().CreateNewReport(CVXSocReportFactory::kPlayByPlay)),
             nullptr);
-  FactoryClient::SetFactory(nullptr);
 }
 
 }  // namespace

@@ -175,12 +175,11 @@ class SocMediatorTest : public activecomp_testing::ActiveCompTest {
     m_mediator.SetGIPBar(&m_gipBar);
     m_mediator.SetGameScore(&m_lineScore);
     m_mediator.SetLineupDialogs(&m_dialogs);
-    CVXSocPlaybyPlayMediator::SetSocView(&m_view);
+    m_viewInstalled = CVXSocPlaybyPlayMediator::InstallSocView(&m_view);
     m_mediator.Initialize();
     ClearLogs();
   }
   ~SocMediatorTest() override {
-    CVXSocPlaybyPlayMediator::SetSocView(nullptr);
     GTavrixWebCast::SetPbpClients(nullptr, nullptr);
     GTavrixRulesClient::SetRules(nullptr);
   }
@@ -346,6 +345,7 @@ class SocMediatorTest : public activecomp_testing::ActiveCompTest {
   RecordingStatList m_visitorStats;
   RecordingLineScore m_lineScore;
   RecordingView m_view;
+  CTavrixPlaybyPlayMediator::ViewRegistration m_viewInstalled;
   ScriptedLineupDialogs m_dialogs;
   CVXSocPlaybyPlayMediator m_mediator;
 

@@ -408,12 +408,12 @@ TEST_F(EndOfGameTest, NoKeepsIt) {
 }
 
 TEST_F(SocMediatorTest, NoPanesAndNoKeypadBreakNothing) {
-  GTavrixPlayDialogClient::SetDialog(nullptr);
+  const auto noBar = GTavrixPlayDialogClient::Install(nullptr);
   m_mediator.SetLists(nullptr, nullptr, nullptr, nullptr);
   m_mediator.SetGIPBar(nullptr);
   m_mediator.SetGameScore(nullptr);
   m_mediator.SetLineupDialogs(nullptr);
-  CVXSocPlaybyPlayMediator::SetSocView(nullptr);
+  const auto noView = CVXSocPlaybyPlayMediator::InstallSocView(nullptr);
   m_mediator.Initialize();
   ASSERT_TRUE(EnterBothStarters(2));
   CVXSocSegment* foul = EnterPlay(SOC_PLAY_FOUL, SOC_SUB_NONE, {m_homePlayers[1]}, 600);

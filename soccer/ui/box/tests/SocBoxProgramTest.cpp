@@ -46,7 +46,7 @@ TEST_F(SocBoxProgramTest, BoxScoreGamesOpenIntoTheirViewAndTakeASteppedShotOnGoa
 
     EXPECT_EQ(UTavrixEntryMode::GetViewMode(), test.mode) << "the entry-mode check asks the frame";
     frame->activateWindow();  // again after the last game's dialog: the clicked list takes the focus
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    ASSERT_TRUE(testing_support::AwaitActive(frame));
     CVXSocViewBoxListCtrl& home = view->GetHomeList();
     int row = 0;
     while (row < home.GetRowCount() && home.GetRowData(row) != m_striker) ++row;

@@ -73,7 +73,7 @@ class SocEntryBarTest : public soc_mediator_testing::SocMediatorTest {
 
   SocEntryBarTest() {
     platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
-    CVXSocPlaybyPlayMediator::SetSocView(&m_testView);
+    m_viewInstalled = CVXSocPlaybyPlayMediator::InstallSocView(&m_testView);
     m_window.resize(kBarWidth + 260, kBarHeight);
     auto* layout = new QHBoxLayout(&m_window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -84,7 +84,6 @@ class SocEntryBarTest : public soc_mediator_testing::SocMediatorTest {
   ~SocEntryBarTest() override {
     if (!m_bScreenshot) Screenshot(m_window);
     m_pBar.reset();
-    CVXSocPlaybyPlayMediator::SetSocView(nullptr);
     platform::AppProfile::SetIniPath({});
   }
 
@@ -98,7 +97,7 @@ class SocEntryBarTest : public soc_mediator_testing::SocMediatorTest {
     m_pBar->ArrangeControls(0);
     m_mediator.Initialize();
     m_window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    EXPECT_TRUE(testing_support::AwaitActive(&m_window));
   }
   CVXSocDlgBarPlayEntry& Bar() { return *m_pBar; }
 
@@ -164,6 +163,7 @@ class SocEntryBarTest : public soc_mediator_testing::SocMediatorTest {
     CApplication() { testing_support::TestApplication(); }
   } m_application;  // before any widget
   CTestPbpView m_testView{m_mediator, m_homeInGame, m_visitorInGame};
+  CTavrixPlaybyPlayMediator::ViewRegistration m_viewInstalled;
   CScriptedPopupMenu m_menu;
   QWidget m_window;
   CTavrixQtPbpTree m_tree{&m_window};  // the editor the mediator works through

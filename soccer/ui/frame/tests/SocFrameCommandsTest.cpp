@@ -121,7 +121,7 @@ class SocFrameCommandsTest : public frame_testing::FrameCoreFixture {
   void Show(CMainFrame& frame) {
     frame.show();
     frame.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    ASSERT_TRUE(testing_support::AwaitActive(&frame));
   }
 
   GTavrixNotAvailable::Shower m_previousShower = GTavrixNotAvailable::GetShower();

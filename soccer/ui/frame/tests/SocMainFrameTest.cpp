@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
-
 #include <algorithm>
 
 #include "engine/admin/games/ui/DlgSelectComp.h"
@@ -19,6 +18,7 @@
 #include "soccer/sport/VXSocApp.h"
 #include "soccer/sport/tables/SocCompRec.h"
 #include "soccer/ui/frame/MainFrame.h"
+#include "soccer/ui/games/GameDialogHook.h"
 #include "soccer/ui/view/SocView.h"
 
 namespace {
@@ -27,6 +27,7 @@ class SocMainFrameTest : public frame_testing::FrameCoreFixture {
  protected:
   SocMainFrameTest() {
     testing_support::TestApplication();
+    InstallSoccerGameDialog();
     m_profile.Store("Preferences", "Last Open Season", kSeason);
     m_compId = AddGame(CS_INCOMPLETE, EM_BOX_BY_PERIOD).GetAutoNumber();
   }

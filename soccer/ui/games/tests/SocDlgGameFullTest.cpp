@@ -1,5 +1,3 @@
-#include "soccer/ui/games/DlgGameFull.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -11,6 +9,8 @@
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/sport/VXSocApp.h"
 #include "soccer/sport/tables/SocCompRec.h"
+#include "soccer/ui/games/DlgGameFull.h"
+#include "soccer/ui/games/GameDialogHook.h"
 #include "soccer/ui/games/testing/DialogDriving.h"
 
 namespace {
@@ -36,16 +36,18 @@ const QString kReferees[] = {"Ann <i>Ref</i>", "Bo's; DROP TABLE TEAMS", "C & \"
 // in the soccer program's data folder.
 struct SSocApp {
   CVXSocApp m_socApp;
+  GTavrixAppClient::Registration m_socAppInstalled;
 };
 
 class SocDlgGameFullTest : protected SSocApp, public activecomp_testing::ActiveCompTest {
  protected:
   SocDlgGameFullTest() {
     testing_support::TestApplication();
-    GTavrixAppClient::SetApp(&m_socApp);
+    m_socAppInstalled = GTavrixAppClient::Install(&m_socApp);
+    InstallSoccerGameDialog();
     Execute("INSERT INTO TOURNAMENTS (TOURNID, TOURNNAME, LEAGUEID) VALUES (4, 'Cup', 0)");
   }
-  ~SocDlgGameFullTest() override { GTavrixAppClient::SetApp(&m_app); }
+  ~SocDlgGameFullTest() override = default;
 
   // A started soccer game with its soccer columns and goalkeepers set.
   uint32_t AddSoccerGame() const {

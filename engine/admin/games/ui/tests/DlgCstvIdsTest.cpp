@@ -50,7 +50,7 @@ class DlgCstvIdsTest : public activecomp_testing::ActiveCompTest {
     m_dialog = std::make_unique<CTavrixDlgCstvIds>();
     m_dialog->show();
     m_dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
+    ASSERT_TRUE(testing_support::AwaitActive(m_dialog.get()));
   }
 
   void ChooseSeason(const std::string& season) {

@@ -1,14 +1,13 @@
-#include "engine/admin/teams/ui/DlgTeamCfg.h"
-
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <fstream>
 
+#include "engine/admin/teams/ui/AdminDialogHooks.h"
 #include "engine/admin/teams/ui/DlgSetLeagueID.h"
+#include "engine/admin/teams/ui/DlgTeamCfg.h"
 #include "engine/admin/teams/ui/RosterCfgDlg.h"
 #include "engine/admin/teams/ui/tests/AdminDialogFixture.h"
 #include "engine/database/schools/SchoolsMdbRec.h"
@@ -140,6 +139,7 @@ TEST_F(DlgTeamCfgTest, ViaListSkipsASchoolOfAListedTeam) {
 }
 
 TEST_F(DlgTeamCfgTest, TheNonMemberChoiceCreatesANonReportingTeamAndNamesIt) {
+  InstallAdminDialogs();
   CTavrixDlgSetLeagueID lookUp;
   lookUp.m_bAllowNonMember = 1;
   lookUp.m_strSeason = kS1;

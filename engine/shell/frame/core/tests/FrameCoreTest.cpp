@@ -169,9 +169,10 @@ TEST_F(FrameCoreTest, TheClockOfTheInterfaceProgramReachesTheBarOnlyWithTheSport
   EXPECT_EQ(core->PreTranslateMessage({clock, 755, 3}), 0) << "another sport program's clock";
   EXPECT_EQ(core->PreTranslateMessage({startStop, 1, 5}), 1);
   EXPECT_EQ(m_bar.m_log, (std::vector<std::string>{"clock 754", "start stop 1"}));
-  GTavrixPlayDialogClient::SetDialog(nullptr);
-  EXPECT_EQ(core->PreTranslateMessage({clock, 756, 5}), 1) << "no bar: still consumed";
-  GTavrixPlayDialogClient::SetDialog(&m_bar);
+  {
+    const auto noBar = GTavrixPlayDialogClient::Install(nullptr);
+    EXPECT_EQ(core->PreTranslateMessage({clock, 756, 5}), 1) << "no bar: still consumed";
+  }
 
   m_profile.Store("Preferences", "VXTI Message Mode", "0");
   EXPECT_EQ(core->PreTranslateMessage({Registered("TAVRIX_MESSAGING"), 0, 5}), 0);

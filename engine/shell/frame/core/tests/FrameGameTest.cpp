@@ -56,7 +56,7 @@ class CSteppingClock : public ITavrixWaitClock {
 class FrameGameTest : public frame_testing::FrameCoreFixture {
  protected:
   FrameGameTest() {
-    GTavrixAppClient::SetApp(&m_exportingApp);
+    m_appInstalled = GTavrixAppClient::Install(&m_exportingApp);
     m_previousRunner = GTavrixQelSyncDialog::SetRunner([this](const SQelSyncRequest& request, platform::IMainWindow*) {
       m_downloads.push_back(platform::Format("%u %u %s", request.m_dwProfileId, request.m_team.GetValue(),
                                              request.m_bAutomatic ? "automatic" : "asked"));
@@ -66,10 +66,7 @@ class FrameGameTest : public frame_testing::FrameCoreFixture {
     });
     m_profile.Store("Preferences", "Auto Start Webcast", "0");
   }
-  ~FrameGameTest() override {
-    GTavrixQelSyncDialog::SetRunner(m_previousRunner);
-    GTavrixAppClient::SetApp(&m_app);
-  }
+  ~FrameGameTest() override { GTavrixQelSyncDialog::SetRunner(m_previousRunner); }
 
   // Opens a game of the entry mode as the welcome page or the dialog would.
   uint32_t OpenGame(uint8_t mode, uint8_t status = CS_INCOMPLETE, bool today = false, uint32_t leagueId = 0) {
@@ -100,6 +97,7 @@ class FrameGameTest : public frame_testing::FrameCoreFixture {
   }
 
   CExportingApp m_exportingApp;
+  GTavrixAppClient::Registration m_appInstalled;
   GTavrixQelSyncDialog::Runner m_previousRunner;
   std::vector<std::string> m_downloads;
 };

@@ -1,9 +1,8 @@
-#include "soccer/ui/pbp/PbpCommandRules.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/playbyplay/Period.h"
 #include "soccer/sport/game/SocEvent.h"
+#include "soccer/sport/pbpcommands/PbpCommandRules.h"
 #include "soccer/sport/play/SocPlayCodes.h"
 #include "soccer/sport/play/SocSegment.h"
 

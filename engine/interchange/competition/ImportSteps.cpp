@@ -1,4 +1,4 @@
-#include "engine/interchange/ui/DlgImportCompetitionSteps.h"
+#include "engine/interchange/competition/ImportSteps.h"
 
 #include <algorithm>
 

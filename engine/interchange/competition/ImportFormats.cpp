@@ -1,4 +1,4 @@
-#include "engine/interchange/ui/DlgImportCompetitionFormats.h"
+#include "engine/interchange/competition/ImportFormats.h"
 
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/TavrixApp.h"

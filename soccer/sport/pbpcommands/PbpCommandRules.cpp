@@ -1,9 +1,14 @@
-#include "soccer/ui/pbp/PbpCommandRules.h"
+#include "soccer/sport/pbpcommands/PbpCommandRules.h"
 
+#include <memory>
+
+#include "engine/foundation/types/ActiveTeam.h"
 #include "engine/playbyplay/Event.h"
 #include "engine/playbyplay/Period.h"
 #include "engine/playbyplay/Segment.h"
+#include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
 #include "soccer/sport/play/SocPlayCodes.h"
+#include "soccer/sport/play/SocSegment.h"
 
 SVXSocPbpSelection SVXSocPbpSelection::Of(ITavrixEditableObject* selected) {
   SVXSocPbpSelection selection;
@@ -60,4 +65,18 @@ bool UVXSocPbpCommandRules::CanDeletePeriod(const SVXSocPbpSelection& selected, 
 
 bool UVXSocPbpCommandRules::CanInsertSub(const SVXSocPbpSelection& selected, bool finished) {
   return !finished && (selected.IsEditablePlay() || selected.IsEditableEvent());
+}
+
+int UVXSocPbpCommandRules::InsertDummyPlay(CTavrixPlaybyPlayMediator& mediator, ITavrixEditableObject* selected,
+                                           bool after) {
+  auto* play = dynamic_cast<CTavrixSegment*>(selected);
+  auto* event = dynamic_cast<CTavrixEvent*>(selected);
+  if (play && !dynamic_cast<CTavrixEvent*>(play->GetParent())) return 0;
+  if (!play && !(after && event)) return 0;
+  auto dummy = std::make_unique<CVXSocSegment>(GActiveTeam::GetActiveTMID(), SOC_PLAY_DUMMY, SOC_SUB_NONE, 0);
+  const int added = after ? mediator.AddSegment(dummy.get(), play ? play : event->GetTailSegment())
+                          : mediator.InsertSegment(dummy.get(), play);
+  // The tree owns a play it took in.
+  if (added || dummy->GetParent()) dummy.release();
+  return added;
 }

@@ -1,4 +1,4 @@
-#include "engine/interchange/ui/DlgExportCompetitionModel.h"
+#include "engine/interchange/competition/ExportCompetition.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -92,7 +92,8 @@ void CTavrixExportCompetition::LoadFormats() {
   CTavrixFFFactory::DeleteFileFormats(m_aFormats);
   m_nFormats = 0;
   const CTavrixApp* app = GTavrixAppClient::GetApp();
-  if (CTavrixFFFactory* factory = app ? app->GetFactoryPtr() : nullptr) m_nFormats = factory->AllNewFileFormatsComp(m_aFormats);
+  if (CTavrixFFFactory* factory = app ? app->GetFactoryPtr() : nullptr)
+    m_nFormats = factory->AllNewFileFormatsComp(m_aFormats);
 }
 
 std::vector<CTavrixExportCompetition::SFormatEntry> CTavrixExportCompetition::FormatEntries() const {
@@ -175,7 +176,8 @@ int CTavrixExportCompetition::Export(const std::string& path, uint32_t compId, u
     if (platform::ShowMessage("Export File already exists!!!\nOverwrite current file?", {},
                               platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
       return 0;
-    CTavrixFileManager().QelDeleteFile(path, CTavrixFileManager::FOF_NOCONFIRMATION | CTavrixFileManager::FOF_ALLOWUNDO);
+    CTavrixFileManager().QelDeleteFile(path,
+                                       CTavrixFileManager::FOF_NOCONFIRMATION | CTavrixFileManager::FOF_ALLOWUNDO);
   }
   if (!format.ExportCompetitionFile(path, compId, m_sSeasonName, team)) {
     platform::ShowMessage("Export File FAILED!!!");

@@ -7,13 +7,14 @@
 
 #include <cstdint>
 
+class CTavrixPlaybyPlayMediator;
 class ITavrixEditableObject;
 
 struct SVXSocPbpSelection {
   enum eKind { kNothing, kPlay, kEvent, kPeriod, kOther };
 
   eKind m_eKind = kNothing;
-  int32_t m_nType = 0;     // the play's type or the event's kind
+  int32_t m_nType = 0;       // the play's type or the event's kind
   bool m_bHasPlays = false;  // an event with plays
 
   static SVXSocPbpSelection Of(ITavrixEditableObject* selected);
@@ -35,4 +36,11 @@ class UVXSocPbpCommandRules {
   static bool CanInsertPeriod(const SVXSocPbpSelection& selected, bool finished);
   static bool CanDeletePeriod(const SVXSocPbpSelection& selected, bool finished);
   static bool CanInsertSub(const SVXSocPbpSelection& selected, bool finished);
+
+  // Insert Play (before the selected play) and Add Play (after the selected
+  // play, or after the last play of the selected event): a dummy play of the
+  // active team, entered through the mediator. Only plays of an event take
+  // one. 1 when the mediator entered it; a play the tree did not take is
+  // deleted.
+  static int InsertDummyPlay(CTavrixPlaybyPlayMediator& mediator, ITavrixEditableObject* selected, bool after);
 };

@@ -1,0 +1,39 @@
+# The layers of the module graph, lowest first: a module may depend only on
+# modules of its own layer or lower ones. A module's layer is the last entry
+# that holds its folder; modules marked QT (the windows) are above them all.
+# The README's layer list says the same.
+set(VX_LAYERS
+  platform tests/support platform/sys/testing
+  engine/foundation
+  engine/database engine/foundation/lists
+  engine/playbyplay
+  engine/database/activecomp engine/database/compstats engine/database/stats engine/database/playingtime
+  engine/database/formulas engine/database/utilities
+  engine/playbyplay/mediator engine/playbyplay/editor engine/playbyplay/search engine/playbyplay/lists
+  engine/reports engine/centralsync engine/liveoutputs engine/interchange engine/shell engine/admin
+  soccer soccer/sport soccer/reports soccer/sport/factory soccer/interchange
+  tests/fixtures tests/report_runner)
+
+# What the check still lets through, each listed alone so that no new one
+# passes: record modules that build pages through the report generator of a
+# higher layer ("<folder> <dependency's folder>"), and members defined in a
+# higher module than their class's ("Class::Member").
+set(VX_KNOWN_EDGES
+  "engine/database/teams/names engine/reports"
+  "engine/database/compstats engine/reports")
+set(VX_KNOWN_MEMBERS
+  TTmID::GetAbbr TTmID::GetName TTmID::GetShortName TTmID::Delete TTmID::GetTeamPlayer
+  TPlrID::TPlrID TPlrID::GetTeam TPlrIDArray::GetTeam
+  TCompID::CanDelete TCompID::GetEntryMode TCompID::GetStatus TCompID::NumberOfPeriods TCompID::GetHomeTeam
+  TCompID::GetVisitorTeam TCompID::ChangeEntryMode TCompID::DeleteStats TCompID::Delete
+  GTavrixNameGenerator::GetAutoGenFileName GTavrixNameGenerator::BSWGameString
+  GTavrixNameGenerator::BSWAddTableHeading GTavrixNameGenerator::BSWAddCell GTavrixNameGenerator::BSWAddBoldCell
+  GTavrixNameGenerator::BuildStringWebCastLinks
+  GTavrixSeasonDBClient::UpdateSeasonPlayedTable GTavrixSeasonDBClient::DeleteStats
+  GTavrixSeasonDBClient::DeleteTeamStats GTavrixSeasonDBClient::DeletePlayerStats
+  GTavrixSeasonDBClient::UpdateTeamStats GTavrixSeasonDBClient::UpdatePlayerStats
+  GTavrixSeasonDBClient::GetArrayFields
+  CTavrixDBActiveComp::AddToStat CTavrixDBActiveComp::SetStat
+  CTavrixRecordSet::HasNonZeroStats CTavrixRecordSet::operator CTavrixStatRecord::CTavrixStatRecord CTavrixStatRecord::operator
+  CTavrixDBEngineRecordFactory::NewPOReportFactoryRecord
+  GTavrixWebCast::GetWebCast GTavrixWebCast::GetXmlDoc)

@@ -1,0 +1,63 @@
+# cmake -DCASE=<case> -DCHECK=<CheckModuleGraph.cmake> -DWORK=<folder> -P CheckModuleGraphTest.cmake
+#
+# Runs the module check on a small tree of three modules (core `a`, core `b`
+# over `a`, window module `ui` over both; layers a below b) with one fault
+# added, and fails unless the check refuses it naming the fault; the case
+# "clean" adds none and must pass.
+cmake_minimum_required(VERSION 3.25)
+set(root ${WORK}/${CASE})
+file(REMOVE_RECURSE ${root})
+
+file(WRITE ${root}/a/A.h "#pragma once\n#include <string>\nclass CA {\n public:\n  int Get() const;\n};\n")
+file(WRITE ${root}/a/A.cpp "#include \"a/A.h\"\n\nint CA::Get() const { return 1; }\n")
+file(WRITE ${root}/b/B.h "#pragma once\n#include \"a/A.h\"\nstruct SB : CA {\n  int Twice() const;\n};\n")
+file(WRITE ${root}/b/B.cpp "#include \"b/B.h\"\n\nint SB::Twice() const { return 2 * Get(); }\n")
+file(WRITE ${root}/ui/Window.cpp "#include <QWidget>\n\n#include \"b/B.h\"\n\nvoid InstallWindow() {}\n")
+
+set(expected)
+if(CASE STREQUAL "qt_header")
+  file(APPEND ${root}/b/B.cpp "#include <QtWidgets>\n")
+  set(expected "includes the Qt header <QtWidgets> in b")
+elseif(CASE STREQUAL "angle_include")
+  file(APPEND ${root}/a/A.cpp "#include <b/B.h>\n")
+  set(expected "includes \"b/B.h\", outside the modules a depends on")
+elseif(CASE STREQUAL "member_above")
+  file(APPEND ${root}/b/B.cpp "int CA::Other() const { return 3; }\n")
+  set(expected "defines CA::Other in b, its class is declared in a")
+elseif(CASE STREQUAL "static_install")
+  file(APPEND ${root}/ui/Window.cpp "namespace {\nconst bool kInstalled = [] {\n  InstallWindow();\n  return true;\n}();\n}  // namespace\n")
+  set(expected "runs code when the library of ui loads")
+elseif(CASE STREQUAL "layer_edge")
+  set(layer_fault TRUE)
+  set(expected "a depends on b (b), a higher layer")
+elseif(NOT CASE STREQUAL "clean")
+  message(FATAL_ERROR "unknown case ${CASE}")
+endif()
+
+if(layer_fault)
+  set(a_deps "b")
+  set(a_allowed "a;b")
+else()
+  set(a_deps "")
+  set(a_allowed "a")
+endif()
+file(WRITE ${root}/ModuleGraph.cmake "set(root \"${root}\")
+set(a_folder a)\nset(a_deps ${a_deps})\nset(a_files )\nset(a_allowed ${a_allowed})\nset(a_qt FALSE)
+set(b_folder b)\nset(b_deps a)\nset(b_files )\nset(b_allowed b;a)\nset(b_qt FALSE)
+set(ui_folder ui)\nset(ui_deps a;b)\nset(ui_files )\nset(ui_allowed ui;a;b)\nset(ui_qt TRUE)
+set(modules a;b;ui)\nset(programs )\nset(layers a;b)\nset(known_edges )\nset(known_members )\n")
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DGRAPH=${root}/ModuleGraph.cmake -P ${CHECK}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(CASE STREQUAL "clean")
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the clean tree was refused:\n${output}")
+  endif()
+elseif(result EQUAL 0)
+  message(FATAL_ERROR "the check let the fault through")
+else()
+  string(FIND "${output}" "${expected}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "the check failed without naming the fault \"${expected}\":\n${output}")
+  endif()
+endif()
