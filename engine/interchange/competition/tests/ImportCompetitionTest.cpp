@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/centralsync/service/testing/IsapiTestServer.h"
+#include "platform/net/testing/IsapiTestServer.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/factory/EngineRecordFactory.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
