@@ -3,7 +3,7 @@
 # that holds its folder; modules marked QT (the windows) are above them all.
 # The README's layer list says the same.
 set(VX_LAYERS
-  platform tests/support platform/sys/testing
+  platform tests/support platform/sys/testing comm
   engine/foundation
   engine/database engine/foundation/lists
   engine/playbyplay
@@ -23,7 +23,7 @@ set(VX_KNOWN_EDGES
   "engine/database/compstats engine/reports")
 set(VX_KNOWN_MEMBERS
   TTmID::GetAbbr TTmID::GetName TTmID::GetShortName TTmID::Delete TTmID::GetTeamPlayer
-  TPlrID::TPlrID TPlrID::GetTeam TPlrIDArray::GetTeam
+  TPlrID::TPlrID TPlrID::GetTeam TPlrID::GetJerseyNumber TPlrID::GetFirstName TPlrID::GetLastName TPlrIDArray::GetTeam
   TCompID::CanDelete TCompID::GetEntryMode TCompID::GetStatus TCompID::NumberOfPeriods TCompID::GetHomeTeam
   TCompID::GetVisitorTeam TCompID::ChangeEntryMode TCompID::DeleteStats TCompID::Delete
   GTavrixNameGenerator::GetAutoGenFileName GTavrixNameGenerator::BSWGameString
@@ -33,7 +33,7 @@ set(VX_KNOWN_MEMBERS
   GTavrixSeasonDBClient::DeleteTeamStats GTavrixSeasonDBClient::DeletePlayerStats
   GTavrixSeasonDBClient::UpdateTeamStats GTavrixSeasonDBClient::UpdatePlayerStats
   GTavrixSeasonDBClient::GetArrayFields
-  CTavrixDBActiveComp::AddToStat CTavrixDBActiveComp::SetStat
+  CTavrixDBActiveComp::AddToStat CTavrixDBActiveComp::SetStat CTavrixDBActiveComp::GetHeldStat
   CTavrixRecordSet::HasNonZeroStats CTavrixRecordSet::operator CTavrixStatRecord::CTavrixStatRecord CTavrixStatRecord::operator
   CTavrixDBEngineRecordFactory::NewPOReportFactoryRecord
   GTavrixWebCast::GetWebCast GTavrixWebCast::GetXmlDoc)

@@ -25,6 +25,7 @@
 #include "engine/interchange/ui/ImportChooserDialogs.h"
 #include "engine/interchange/ui/InterchangeDialogHooks.h"
 #include "engine/playbyplay/PbpDoc.h"
+#include "engine/reports/printouts/ui/DlgWebCastBuildLinks.h"
 #include "engine/playbyplay/PbpGameData.h"
 #include "engine/shell/dialogs/DlgGetString.h"
 #include "engine/shell/dialogs/DlgNotAvailable.h"
@@ -69,6 +70,7 @@ void ConnectSoccerApp(CVXSocApp& app) {
   // and Export Competition and the soccer game dialog through these.
   InstallAdminDialogs();
   InstallInterchangeDialogs();
+  CTavrixDlgWebCastBuildLinks::Install();
   InstallSoccerGameDialog();
   // Core code and windows show the application's wait cursor.
   platform::InstallQtWaitCursor();

@@ -19,16 +19,15 @@ namespace {
 
 constexpr int kBannerHeight = 75;
 
+}  // namespace
+
 // The frame's "&Build Index..." opens the dialog without a parent.
-const bool kInstalled = [] {
+void CTavrixDlgWebCastBuildLinks::Install() {
   GTavrixReportDialogs::SetWebCastLinksDialog([] {
     CTavrixDlgWebCastBuildLinks dialog;
     dialog.exec();
   });
-  return true;
-}();
-
-}  // namespace
+}
 
 CTavrixDlgWebCastBuildLinks::CTavrixDlgWebCastBuildLinks(QWidget* parent) : QDialog(parent), CTavrixPrint(0) {
   setWindowTitle("Build Webcast Links");

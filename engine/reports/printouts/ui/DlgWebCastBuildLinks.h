@@ -19,6 +19,9 @@ class CTavrixDlgWebCastBuildLinks : public QDialog, public CTavrixPrint {
   static constexpr int kBuild = 6479;
   static constexpr const char* kPageFile = "IndexWebCastLinks.html";
 
+  // Makes the frame's "&Build Index..." open this dialog.
+  static void Install();
+
   explicit CTavrixDlgWebCastBuildLinks(QWidget* parent = nullptr);
   ~CTavrixDlgWebCastBuildLinks() override;
 

@@ -1,5 +1,5 @@
 // The report dialogs the frame core opens from its menus without depending on
-// their module: the module installs them here when the library loads.
+// their module: the program installs them here at start.
 #pragma once
 
 class GTavrixReportDialogs {

@@ -29,7 +29,9 @@ class DlgWebCastBuildLinksTest : public reports_testing::ReportTest {
   DlgWebCastBuildLinksTest() {
     testing_support::TestApplication();
     EXPECT_EQ(CVxRegistry().SetLastOpenSeason(kSeason), 1);
+    Dlg::Install();
   }
+  ~DlgWebCastBuildLinksTest() override { GTavrixReportDialogs::SetWebCastLinksDialog(nullptr); }
   // A game with the Webcast property.
   void AddWebcastGame() const {
     CTavrixDBCompRec game = AddGame();
