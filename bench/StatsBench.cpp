@@ -35,16 +35,17 @@ constexpr const char* kBoxColumns[] = {"PLAYED", "STARTED", "MINUTES", "SNOG", "
 // A season of 30 played games with their statistics rows, the last one open
 // in period 1, on a data root removed at the end of the run.
 struct OpenGame {
+  GTavrixAppClient::Registration appRegistration;
   OpenGame() : app(GTavrixNameGenerator::GetAppName()) {
     GTavrixNameGenerator::SetSportAbbrev("VXSOC");
-    GTavrixAppClient::SetApp(&app);
+    appRegistration = GTavrixAppClient::Install(&app);
     GTavrixOpenGameRoles::Install(GTavrixActiveCompClient::GetActiveComp()->GetRoles());  // as the program does
     bench_support::MakeOpenSeason(kSeason, kGames, kPlayersPerTeam, kPeriods);
     if (!GTavrixActiveCompClient::GetActiveComp()->OpenComp(kSeason, kGames, 1)) std::abort();
   }
   ~OpenGame() {
     GTavrixActiveCompClient::GetActiveComp()->CloseCompetition();
-    GTavrixAppClient::SetApp(nullptr);
+    appRegistration.Reset();
   }
 
   bench_support::BenchRoot root;

@@ -57,7 +57,7 @@ void ExportGameXml(benchmark::State& state) {
   bench_support::BenchRoot root;
   platform::ScopedPromptRecorder prompt;
   CTavrixApp app(GTavrixNameGenerator::GetAppName());
-  GTavrixAppClient::SetApp(&app);
+  GTavrixAppClient::Registration appRegistration = GTavrixAppClient::Install(&app);
   GTavrixNameGenerator::SetSportCode("SO");
   GTavrixNameGenerator::SetSportAbbrev("VXSOC");
   GTavrixOpenGameRoles::Install(GTavrixActiveCompClient::GetActiveComp()->GetRoles());  // as the program does
@@ -78,7 +78,7 @@ void ExportGameXml(benchmark::State& state) {
   }
   state.counters["median_ms"] = bench_support::Median(millis);
   GTavrixActiveCompClient::GetActiveComp()->CloseCompetition();
-  GTavrixAppClient::SetApp(nullptr);
+  appRegistration.Reset();
 }
 BENCHMARK(ExportGameXml)->Unit(benchmark::kMillisecond);
 

@@ -203,15 +203,16 @@ struct LiveSeason::Live {
     CVXSocPlaybyPlayMediator mediator;
   };
 
+  GTavrixAppClient::Registration appRegistration;
   Live() : app(GTavrixNameGenerator::GetAppName()) {
-    GTavrixAppClient::SetApp(&app);
+    appRegistration = GTavrixAppClient::Install(&app);
     GTavrixRulesClient::SetRules(&rules);
   }
   ~Live() {
     view.reset();
     GTavrixActiveCompClient::GetActiveComp()->CloseCompetition();
     GTavrixRulesClient::SetRules(nullptr);
-    GTavrixAppClient::SetApp(nullptr);
+    appRegistration.Reset();
   }
 
   CScopedOpenGameRoles roles{CVXSocOpenGame::GetRoles()};  // before the document attaches itself

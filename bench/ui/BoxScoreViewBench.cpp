@@ -35,10 +35,11 @@ constexpr int kPlayers = 25;
 // The open season, its first game open in game-totals entry and shown in the
 // frame's view area by game.
 struct BoxSeason {
+  GTavrixAppClient::Registration appRegistration;
   BoxSeason() {
     bench_support::MakeOpenSeason("Fall", kGames, kPlayers, 2);
     GTavrixSeasonDBClient::GetSeasonDB()->Execute("UPDATE COMPETITIONS SET STATUS = 1 WHERE COMPID = 1");
-    GTavrixAppClient::SetApp(&app);
+    appRegistration = GTavrixAppClient::Install(&app);
     app.SetMainWindowFactory([] {
       auto window = std::make_unique<search_testing::CViewModeMainWindow>();
       window->m_nViewMode = EM_BOX_GAME_TOTALS;
@@ -54,7 +55,7 @@ struct BoxSeason {
   ~BoxSeason() {
     area.DestroyGameViews();
     GTavrixActiveCompClient::GetActiveComp()->CloseCompetition();
-    GTavrixAppClient::SetApp(nullptr);
+    appRegistration.Reset();
   }
   CVXSocViewBox& View() { return *static_cast<CVXSocViewBox*>(area.GetView()); }
 

@@ -87,6 +87,7 @@ struct EnteredSeason {
 
 // The last game in the live-entry window with both line-ups on the field.
 struct WindowGame {
+  CVXSocPlaybyPlayMediator::ViewRegistration viewRegistration;
   WindowGame() {
     for (const char* field : {"G", "A", "SOG", "SNOG", "CK", "F", "YC"})
       columns.AddColumn(field, field, CTavrixColumnArray::kStatColumn | CTavrixColumnArray::kRightJustify, {},
@@ -108,7 +109,7 @@ struct WindowGame {
     mediator.SetGIPBar(&gip);
     mediator.SetGameScore(&score);
     mediator.SetLineupDialogs(&dialogs);
-    CVXSocPlaybyPlayMediator::SetSocView(&view);
+    viewRegistration = CVXSocPlaybyPlayMediator::InstallSocView(&view);
     bar.setFixedSize(560, 280);
     bar.Initialize();
     bar.ArrangeControls(0);
@@ -128,7 +129,7 @@ struct WindowGame {
       }
     }
   }
-  ~WindowGame() { CVXSocPlaybyPlayMediator::SetSocView(nullptr); }
+  ~WindowGame() { viewRegistration.Reset(); }
 
   EnteredSeason entered;
   CTavrixColumnArray columns;

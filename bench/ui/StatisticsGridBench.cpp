@@ -46,9 +46,10 @@ CTavrixColumnArray TwentyColumns() {
 // The open season, its first game open in period 1 and shown in its own
 // entry mode, and the home team's grid.
 struct GridSeason {
+  GTavrixAppClient::Registration appRegistration;
   GridSeason() {
     bench_support::MakeOpenSeason("Fall", kGames, kPlayers, 2);
-    GTavrixAppClient::SetApp(&app);
+    appRegistration = GTavrixAppClient::Install(&app);
     app.SetMainWindowFactory([] {
       auto window = std::make_unique<search_testing::CViewModeMainWindow>();
       window->m_nViewMode = EM_BOX_GAME_TOTALS;
@@ -62,7 +63,7 @@ struct GridSeason {
   }
   ~GridSeason() {
     GTavrixActiveCompClient::GetActiveComp()->CloseCompetition();
-    GTavrixAppClient::SetApp(nullptr);
+    appRegistration.Reset();
   }
 
   bench_support::BenchRoot root;

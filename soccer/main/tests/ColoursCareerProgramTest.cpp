@@ -104,8 +104,7 @@ TEST_F(ColoursCareerProgramTest, WithoutAPlayByPlayGameNoBarIsSetUp) {
   CMainFrame* frame = StartProgram(1100, 700);
   ASSERT_NE(frame, nullptr);
   CRecordingEntryBar recording;
-  ITavrixPlayEntryBar* previous = GTavrixPlayDialogClient::GetDialog();
-  GTavrixPlayDialogClient::SetDialog(&recording);
+  GTavrixPlayDialogClient::Registration installed = GTavrixPlayDialogClient::Install(&recording);
   ChooseReleasedBackground(*frame);  // no game open
   CTavrixDBActiveComp* game = GTavrixActiveCompClient::GetActiveComp();
   ASSERT_EQ(game->OpenComp(kSeason, AddGame(CS_INCOMPLETE, EM_BOX_GAME_TOTALS).GetAutoNumber(), 1), 1);
@@ -116,7 +115,7 @@ TEST_F(ColoursCareerProgramTest, WithoutAPlayByPlayGameNoBarIsSetUp) {
   EXPECT_EQ(CVxRegistry::GetBtnColor(2, &stored), 0u);
   EXPECT_EQ(stored, kChosen);
   game->CloseCompetition();
-  GTavrixPlayDialogClient::SetDialog(previous);
+  installed.Reset();
   m_app->ExitInstance();
 }
 

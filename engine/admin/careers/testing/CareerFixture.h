@@ -64,8 +64,9 @@ class EngineRecordFactory : public CTavrixDBRecordFactory {};
 
 class CareerTest : public dbcore_testing::SeasonFixture {
  protected:
+  GTavrixAppClient::Registration m_appRegistration;
   CareerTest() {
-    GTavrixAppClient::SetApp(&m_app);
+    m_appRegistration = GTavrixAppClient::Install(&m_app);
     // The settings of this test's own data root.
     m_app.SetProfileIniPath(GTavrixNameGenerator::GetCommonTavrixAppPath() / "Tavrix Soccer.ini");
     CTavrixApp::SetCareerStatsUpdater(&CTavrixCareerStats::UpdateCareerStatsAuto);
@@ -90,7 +91,7 @@ class CareerTest : public dbcore_testing::SeasonFixture {
   ~CareerTest() override {
     GTavrixActiveCompClient::GetActiveComp()->CloseCompetition();
     CTavrixApp::SetCareerStatsUpdater(nullptr);
-    GTavrixAppClient::SetApp(nullptr);
+    m_appRegistration.Reset();
   }
 
   static void WriteCareer(const std::string& season, int order, const std::string& printName) {
