@@ -20,7 +20,8 @@ int CTavrixPlayWrites::Commit(std::string* failure) {
   if (m_committed) return *m_committed;
   if (m_failedWrites.Failed()) {
     Rollback();
-    if (!m_failedWrites.TakeMessage()) return 0;
+    // The outermost scope's unit says why, once.
+    if (!m_failedWrites.IsOutermost() || !m_failedWrites.TakeMessage()) return 0;
     if (failure)
       *failure = m_failedWrites.FirstReason();
     else

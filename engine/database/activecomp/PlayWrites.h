@@ -28,9 +28,9 @@ class CTavrixPlayWrites {
   // Ends the scope's transaction now: 1 when the writes are kept (committed,
   // or written outside a transaction because none could be begun), 0 when
   // a write or the commit failed (the writes are rolled back). The failure
-  // is shown, or with `failure` given put there for the caller to show;
-  // a failure that a nested scope already gave is not given again. A nested
-  // scope answers for its own part only: its outer scope commits later.
+  // is shown, or with `failure` given put there for the caller to show; a
+  // nested scope leaves a failed write to its outermost scope to give. A
+  // nested scope answers for its own part only: its outer scope commits later.
   // Later calls give the first answer again.
   int Commit(std::string* failure = nullptr);
   // Undoes the scope's writes now, silently (a nested scope its own part);

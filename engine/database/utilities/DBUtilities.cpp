@@ -111,14 +111,15 @@ int CTavrixDBUtilities::CopyLiveFiles(const std::string& season, const fs::path&
   return CTavrixSeasonFileCopy::CopyFolder(LiveFolder(season), target);
 }
 
-bool CTavrixDBUtilities::NamesNoSeason(const std::string& season) {
+bool CTavrixDBUtilities::NamesNoSeason(const std::string& season, bool quiet) {
   // The empty name would be the common data folder itself.
   if (season.empty() || (!IsSystemData(season) && LiveFolder(season).empty())) return true;
   if (IsSystemData(season)) return false;
   // A season whose folder is the backups' own, or whose backup would be the
   // system data's, would overwrite backups.
   if (season == kSystemFolder || LiveFolder(season) == DefaultRoot()) {
-    platform::ShowMessage("The season \"" + season + "\" can not be backed up or restored: the backups use its name.");
+    if (!quiet)
+      platform::ShowMessage("The season \"" + season + "\" can not be backed up or restored: the backups use its name.");
     return true;
   }
   return false;
@@ -205,7 +206,7 @@ std::string CTavrixDBUtilities::FormatBackupDate(const std::tm& time) {
 }
 
 std::string CTavrixDBUtilities::GetBackupDate(const std::string& season, const std::string& target) {
-  if (NamesNoSeason(season)) return {};
+  if (NamesNoSeason(season, true)) return {};
   RecoverFolders(season, target);
   struct stat status {};
   if (stat(BackupDatabase(season, target).c_str(), &status) != 0) return {};

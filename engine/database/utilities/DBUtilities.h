@@ -68,8 +68,8 @@ class CTavrixDBUtilities {
   // data unless `whole`, databases or settings are enough.
   static int CopyLiveFiles(const std::string& season, const std::filesystem::path& target, bool whole);
   // True for a name that stands for no season, or for one whose folders
-  // are the backups' own (said why).
-  static bool NamesNoSeason(const std::string& season);
+  // are the backups' own (said why unless `quiet`).
+  static bool NamesNoSeason(const std::string& season, bool quiet = false);
   // True, after saying so, when the database to copy is not there: the
   // season or its backup does not exist.
   static bool IsMissing(const std::filesystem::path& database);

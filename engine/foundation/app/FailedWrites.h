@@ -3,7 +3,8 @@
 // lives on the thread, the engine's handlers of a caught database error hand
 // the error's text to it (Take) and show nothing; the unit then fails as a
 // whole, undoes its writes and says once why. Scopes nest: the outermost one
-// gathers, and each tells whether a failure came while it lived.
+// gathers (and its unit says why), and each tells whether a failure came
+// while it lived.
 #pragma once
 
 #include <string>
@@ -22,6 +23,8 @@ class CTavrixFailedWrites {
   // Whether that message is still to be shown; true once for all the
   // nested scopes of the failure, so that it is shown once.
   bool TakeMessage();
+  // The scope gathers for itself and the scopes within it.
+  bool IsOutermost() const { return m_bOwner; }
 
   // Hands a caught failure's text to the thread's scope: true when one took
   // it (the caller shows nothing), false when none lives.

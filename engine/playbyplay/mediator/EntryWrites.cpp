@@ -39,7 +39,7 @@ int CTavrixEntryWrites::Commit() {
   m_committed = m_writes.Commit(&why);
   if (!*m_committed) {
     TakeOut();
-    // An inner entry that failed first has said why.
+    // A failed write inside an outer entry is given by the outer one.
     if (!why.empty()) platform::ShowMessage(std::string(m_sNotEntered) + ": its statistics could not be saved.\n" + why);
   }
   return *m_committed;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -93,6 +94,17 @@ class SocEntryFailureTest : public SocMediatorTest {
     return 0;
   }
 
+  // The answer of `entry` made while the game's folder is gone, so that its
+  // file cannot be written (the old one is kept).
+  int WithoutFolder(const std::function<int()>& entry) {
+    const fs::path folder = PbpFile(m_comp).parent_path();
+    const fs::path away = folder.string() + ".away";
+    fs::rename(folder, away);
+    const int answer = entry();
+    fs::rename(away, folder);
+    return answer;
+  }
+
   // One message, beginning with `notEntered` and the commit's reason.
   void ExpectNotEnteredMessage(const std::string& notEntered) {
     ASSERT_EQ(m_prompt->Texts().size(), 1u);
@@ -172,11 +184,7 @@ TEST_F(SocEntryFailureTest, ADeletionWhoseSaveFailsIsUndone) {
   ClearLogs();
   const std::string tree = LiveTree();
   const std::string statistics = Statistics();
-  const fs::path folder = PbpFile(m_comp).parent_path();
-  const fs::path away = folder.string() + ".away";
-  fs::rename(folder, away);
-  EXPECT_EQ(m_mediator.DeleteObject(goal), 0);
-  fs::rename(away, folder);
+  EXPECT_EQ(WithoutFolder([&] { return m_mediator.DeleteObject(goal); }), 0);
   EXPECT_FALSE(m_prompt->Texts().empty()) << "the failed save is shown";
   ExpectAsBefore(tree, statistics);
   EXPECT_EQ(GoalCounts(), "1/1/1");
@@ -221,12 +229,9 @@ TEST_F(SocEntryFailureTest, ARemovalOfAnEmptyPeriodThatCannotBeSavedIsUndone) {
   ClearLogs();
   const std::string tree = LiveTree();
   const std::string statistics = Statistics();
-  const fs::path folder = PbpFile(m_comp).parent_path();
-  const fs::path away = folder.string() + ".away";
-  fs::rename(folder, away);
   m_prompt->Answer(platform::IDYES);  // remove the empty period
-  EXPECT_EQ(Enter(TeamPlay(m_home, SOC_PLAY_END_OF_COMPETITION, SOC_SUB_NONE, 5400)), 0);
-  fs::rename(away, folder);
+  EXPECT_EQ(WithoutFolder([&] { return Enter(TeamPlay(m_home, SOC_PLAY_END_OF_COMPETITION, SOC_SUB_NONE, 5400)); }),
+            0);
   ExpectAsBefore(tree, statistics);
   EXPECT_EQ(m_mediator.GetCurrentPeriod()->GetPeriodNum(), 2);
   EXPECT_EQ(Game()->GetOpenPeriod(), 2);
