@@ -12,7 +12,7 @@ set(VX_LAYERS
   engine/playbyplay/mediator engine/playbyplay/editor engine/playbyplay/search engine/playbyplay/lists
   engine/reports engine/centralsync engine/liveoutputs engine/interchange engine/shell engine/admin
   soccer soccer/sport soccer/reports soccer/sport/factory soccer/interchange
-  tests/fixtures tests/report_runner)
+  tests/fixtures tests/report_runner tools)
 
 # What the check still lets through, each listed alone so that no new one
 # passes: record modules that build pages through the report generator of a
