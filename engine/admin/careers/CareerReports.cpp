@@ -46,12 +46,9 @@ CTavrixCareerReports::~CTavrixCareerReports() {
 platform::StringArray CTavrixCareerReports::PopulateSeasonList() {
   m_seasons.clear();
   platform::StringArray names;
-  platform::StringArray seasons;
-  ListSeasonDBs(seasons);
-  for (const std::string& season : seasons) {
-    tagCareerSeasonMap entry;
-    entry.m_sSeasonName = season;
-    ReadCareerSettings(entry);
+  CareerSeasonMap all;
+  CTavrixCareerSeasonStore().GetArrayCarSeaMap(all);
+  for (const tagCareerSeasonMap& entry : all) {
     if (entry.m_nPrintOrder <= 0) continue;
     names.push_back(entry.m_sSeasonName);
     m_seasons.push_back(entry);
