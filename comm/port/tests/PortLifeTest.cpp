@@ -10,6 +10,7 @@
 #include "comm/testing/UdpPeers.h"
 #include "platform/sys/Event.h"
 #include "platform/sys/Wait.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -127,10 +128,9 @@ TEST_F(PortLifeTest, ACallbackThatNeverReturnsCostsCloseTenSecondsAndNothingAfte
   port.reset();
   // The callback returns into a thread whose port is gone.
   callback.m_release.set_value();
-  const auto deadline = Clock::now() + 5s;
-  while (!callback.m_returned && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
-  EXPECT_TRUE(callback.m_returned);
-  // Time for the abandoned thread to leave; a fault would show here under the sanitizer.
+  EXPECT_TRUE(testing_support::WaitUntil([&callback] { return callback.m_returned.load(); }, 5s));
+  // A test of time itself: the abandoned thread is given time to leave, and a
+  // fault would show here under the sanitizer.
   std::this_thread::sleep_for(100ms);
 }
 

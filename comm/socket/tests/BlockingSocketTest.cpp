@@ -81,7 +81,7 @@ TEST_F(ConnectedPair, WriteDeliversEveryByteToASlowReader) {
     std::vector<char> buffer(65536);
     size_t total = 0;
     while (total < block.size()) {
-      std::this_thread::sleep_for(1ms);
+      std::this_thread::sleep_for(1ms);  // a test of time itself: the reader is slow on purpose
       const int count = m_server.Receive(buffer.data(), static_cast<int>(buffer.size()), 5000);
       if (count <= 0) break;
       total += static_cast<size_t>(count);
@@ -98,7 +98,7 @@ TEST_F(ConnectedPair, SendAfterAResetRaisesWithoutASignal) {
   const linger abort{1, 0};
   setsockopt(m_server, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
   m_server.Close();
-  std::this_thread::sleep_for(20ms);
+  std::this_thread::sleep_for(20ms);  // a test of time itself: the reset reaches the client's side
   std::string message;
   for (int i = 0; i < 10 && message.empty(); ++i) {
     try {

@@ -28,6 +28,7 @@ TEST_F(DescriptorWaitTest, ReadableOnlyOnceDataWaitsAndWakesAWaitTogetherWithAnE
   EXPECT_EQ(WaitForMultipleObjects({stop, readable}, 0), WAIT_TIMEOUT);
 
   std::thread writer([this] {
+    // A test of time itself: the byte comes after the wait has begun.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_EQ(write(m_pair[1], "x", 1), 1);
   });

@@ -112,6 +112,7 @@ TEST_F(TwitterAccountTest, SendTweetClassifiesEachReply) {
       const char partial[] =
           "HTTP/1.1 403 Forbidden\r\nContent-Length: 4000\r\n\r\n<hash><error>Status is a duplicate.</error>";
       (void)!send(connection, partial, sizeof partial - 1, MSG_NOSIGNAL);
+      // A test of time itself: the peer pauses between its partial reply and its reset.
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       const linger abort{1, 0};
       setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);

@@ -235,7 +235,7 @@ TEST_F(DlgBarTwitterTest, ABarDestroyedMidSendEndsItsThreadAtOnce) {
   m_pTwitter->SetTwitterText("Kick-off");
   QTest::mouseClick(Tweet(), Qt::LeftButton);
   ASSERT_TRUE(m_pBar->Controller().IsSending());
-  QTest::qWait(100);
+  QTest::qWait(100);  // a test of time itself: the bar goes while its send is under way
   m_pTwitter->SetTwitterBar(nullptr);
   QElapsedTimer clock;
   clock.start();
