@@ -18,6 +18,7 @@
 #include "engine/interchange/ImportExportFile.h"
 #include "engine/interchange/competition/ImportCompetition.h"
 #include "engine/interchange/competition/ImportSteps.h"
+#include "tests/fixtures/importfolder/ImportFolderFixture.h"
 #include "engine/interchange/testing/InterchangeSeason.h"
 #include "engine/interchange/testing/ScriptedImportChooser.h"
 #include "engine/shell/frame/testing/FrameDoubles.h"
@@ -61,42 +62,12 @@ class CMemoryImportView : public ITavrixImportCompetitionView {
   std::function<void()> m_merge;
 };
 
-// The soccer program's imports as the engine gives them, or a scripted result.
-class ImportingApp : public CTavrixApp {
- public:
-  ImportingApp() : CTavrixApp(GTavrixNameGenerator::GetAppName()) {}
-  int ImportCompetitionFile(const fs::path& path) override {
-    if (m_nScripted) return m_nScripted;
-    return CTavrixImportExportFile().ImportCompetitionFile(path.string());
-  }
-  int m_nScripted = 0;
-};
 
-constexpr char kOtherSeason[] = "Other";
+using import_testing::kOtherSeason;
 
-// The season "Interchange" (game 17 open) and "Other", and an import folder
-// holding game 17's native file and files of other types.
-class ImportCompetitionTest : public interchange_testing::InterchangeSeasonTest {
+// Import Competition's controller on the import folder, its window in memory.
+class ImportCompetitionTest : public import_testing::ImportFolderTest {
  protected:
-  ImportCompetitionTest() {
-    m_appInstalled = GTavrixAppClient::Install(&m_app);
-    MakeSeason(kOtherSeason);
-    OpenSeason(kSeason);
-    EXPECT_EQ(GTavrixActiveCompClient::GetActiveComp()->OpenComp(kSeason, interchange_testing::kGameId, 1), 1);
-    fs::create_directories(m_folder);
-    std::string folder = m_folder.string() + "/";
-    CVxRegistry().SetImportCompFolder(folder);
-    Write("game17.txt", std::string("<VXSOC\t") + kTavrixProgramVersion + "\tnotice\tCOMPETITIONS>\r\n" +
-                            interchange_testing::GameSections());
-    Write("notes.txt", "nothing native here");
-    Write("game.xml", "<sogame/>");
-    fs::create_directories(m_folder / "folder.txt");
-  }
-  ~ImportCompetitionTest() override { GTavrixActiveCompClient::GetActiveComp()->CloseCompetition(); }
-
-  void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(m_folder / name, std::ios::binary) << text;
-  }
   // The controller of a window opened on the season, filled.
   std::unique_ptr<CTavrixImportCompetition> Open(const std::string& season) {
     auto controller = std::make_unique<CTavrixImportCompetition>(m_view, season);
@@ -109,11 +80,6 @@ class ImportCompetitionTest : public interchange_testing::InterchangeSeasonTest 
     return at == view.m_types.end() ? -1 : static_cast<int>(at - view.m_types.begin());
   }
 
-  frame_testing::ScopedProfile m_profile{m_root.Path()};
-  const fs::path m_folder = m_root.Path() / "imports";
-  CTavrixDBEngineRecordFactory m_factory;
-  ImportingApp m_app;
-  GTavrixAppClient::Registration m_appInstalled;
   CTavrixScriptedImportChooser m_chooser;  // Import Into answers a new game
   CMemoryImportView m_view;
 };

@@ -17,6 +17,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/interchange/ImportExportFile.h"
+#include "tests/fixtures/importfolder/ImportFolderFixture.h"
 #include "engine/interchange/testing/InterchangeSeason.h"
 #include "engine/interchange/ui/DlgImportCompetition.h"
 #include "engine/interchange/ui/ImportChooserDialogs.h"
@@ -32,52 +33,20 @@ using testing_support::ChooseComboEntry;
 using interchange_ui_testing::Click;
 using testing_support::FindControl;
 
-// The soccer program's imports as the engine gives them, or a scripted result.
-class ImportingApp : public CTavrixApp {
- public:
-  ImportingApp() : CTavrixApp(GTavrixNameGenerator::GetAppName()) {}
-  int ImportCompetitionFile(const fs::path& path) override {
-    m_imported.push_back(path.filename().string());
-    if (m_nScripted) return m_nScripted;
-    CTavrixImportExportFile file;
-    return file.ImportCompetitionFile(path.string());
-  }
-  std::vector<std::string> m_imported;
-  int m_nScripted = 0;
-};
 
-constexpr char kOtherSeason[] = "Other";
+using import_testing::kOtherSeason;
 
 // The season "Interchange" (game 17 open) and "Other", an import folder
 // holding game 17's native file and files of other types, and the program's
 // import dialogs.
-class DlgImportCompetitionTest : public interchange_testing::InterchangeSeasonTest {
+class DlgImportCompetitionTest : public import_testing::ImportFolderTest {
  protected:
   DlgImportCompetitionTest() {
     testing_support::TestApplication();
-    m_appInstalled = GTavrixAppClient::Install(&m_app);
-    MakeSeason(kOtherSeason);
-    OpenSeason(kSeason);
-    EXPECT_EQ(GTavrixActiveCompClient::GetActiveComp()->OpenComp(kSeason, interchange_testing::kGameId, 1), 1);
-    fs::create_directories(m_folder);
-    std::string folder = m_folder.string() + "/";
-    CVxRegistry().SetImportCompFolder(folder);
-    Write("game17.txt", std::string("<VXSOC\t") + kTavrixProgramVersion + "\tnotice\tCOMPETITIONS>\r\n" +
-                            interchange_testing::GameSections());
-    Write("notes.txt", "nothing native here");
-    Write("game.xml", "<sogame/>");
-    fs::create_directories(m_folder / "folder.txt");
     m_previousChooser = ITavrixImportChooser::Install(nullptr);
     CTavrixImportChooserDialogs::Install();
   }
-  ~DlgImportCompetitionTest() override {
-    ITavrixImportChooser::Install(m_previousChooser);
-    GTavrixActiveCompClient::GetActiveComp()->CloseCompetition();
-  }
-
-  void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(m_folder / name, std::ios::binary) << text;
-  }
+  ~DlgImportCompetitionTest() override { ITavrixImportChooser::Install(m_previousChooser); }
   static std::vector<std::string> Entries(const QListWidget* list) {
     std::vector<std::string> entries;
     for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
@@ -96,11 +65,6 @@ class DlgImportCompetitionTest : public interchange_testing::InterchangeSeasonTe
   }
   static std::string PathIn(const fs::path& folder, const std::string& name) { return (folder / name).string(); }
 
-  frame_testing::ScopedProfile m_profile{m_root.Path()};
-  const fs::path m_folder = m_root.Path() / "imports";
-  CTavrixDBEngineRecordFactory m_factory;
-  ImportingApp m_app;
-  GTavrixAppClient::Registration m_appInstalled;
   ITavrixImportChooser* m_previousChooser = nullptr;
 };
 
