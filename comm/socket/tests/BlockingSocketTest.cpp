@@ -10,6 +10,7 @@
 
 #include "comm/socket/BlockingSocket.h"
 #include "comm/testing/UdpPeers.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -78,10 +79,10 @@ TEST_F(ConnectedPair, ReceiveAfterThePeerClosedIdleTimeoutAndTheQuietFlag) {
 TEST_F(ConnectedPair, WriteDeliversEveryByteToASlowReader) {
   const std::string block(8 * 1024 * 1024, 'w');
   std::future<size_t> read = std::async(std::launch::async, [&] {
-    std::vector<char> buffer(65536);
+    // A reader slower than the writer: it takes the bytes in small pieces.
+    std::vector<char> buffer(4096);
     size_t total = 0;
     while (total < block.size()) {
-      std::this_thread::sleep_for(1ms);  // a test of time itself: the reader is slow on purpose
       const int count = m_server.Receive(buffer.data(), static_cast<int>(buffer.size()), 5000);
       if (count <= 0) break;
       total += static_cast<size_t>(count);
@@ -98,15 +99,16 @@ TEST_F(ConnectedPair, SendAfterAResetRaisesWithoutASignal) {
   const linger abort{1, 0};
   setsockopt(m_server, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
   m_server.Close();
-  std::this_thread::sleep_for(20ms);  // a test of time itself: the reset reaches the client's side
+  // Sends until the reset has reached the client's side and a send raises.
   std::string message;
-  for (int i = 0; i < 10 && message.empty(); ++i) {
+  EXPECT_TRUE(testing_support::WaitUntil([&] {
     try {
       m_client.Send("data", 4, 1000);
     } catch (const CVxCommBlockSockException& error) {
       message = error.GetText();
     }
-  }
+    return !message.empty();
+  }));
   EXPECT_EQ(message, "Send");
 }
 
