@@ -7,7 +7,7 @@
 namespace teams_testing {
 namespace {
 
-const std::filesystem::path kGolden = std::filesystem::path(__FILE__).parent_path() / "WebCastLinks.golden.html";
+const std::filesystem::path kGolden = std::filesystem::path(VX_RECORD_NAMES_TEST_DATA) / "WebCastLinks.golden.html";
 
 // Two months of webcast games: the first of a month, two games on one day,
 // results with and without records, a draw, and the same day number in the
