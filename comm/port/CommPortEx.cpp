@@ -63,9 +63,12 @@ int CVxCommPortEx::Open() {
   return 1;
 }
 
+// The read thread ends first, so that no block reaches the execute thread's
+// queue after it has freed what was left there.
 int CVxCommPortEx::Close() {
+  const int result = CVxCommPort::Close();
   EndThread(m_execute);
-  return CVxCommPort::Close();
+  return result;
 }
 
 uint32_t CVxCommPortEx::ExecuteThreadEntry(void* port) {
