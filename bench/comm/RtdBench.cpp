@@ -132,6 +132,24 @@ void BM_LoopbackPeerToHandler(benchmark::State& state) {
 }
 BENCHMARK(BM_LoopbackPeerToHandler)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Times each iteration's action, from its call to the arrival of its
+// datagram number `nth` (1 the first) at the capture peer, on the clock of
+// the system's receive stamps; iterations are a pause apart.
+template <class Action>
+void TimeToCapture(benchmark::State& state, testing_comm::CapturePeer& capture, size_t nth,
+                   std::chrono::milliseconds pause, const std::string& prefix, const Action& action) {
+  std::vector<double> latencies;
+  for (auto _ : state) {
+    const size_t before = capture.Received().size();
+    const auto called = std::chrono::system_clock::now();
+    action();
+    const auto got = capture.WaitFor(before + nth, 1s);
+    if (got.size() >= before + nth) latencies.push_back(Ms(got[before + nth - 1].m_received - called));
+    std::this_thread::sleep_for(pause);
+  }
+  if (!latencies.empty()) bench_support::ReportMedianAndP90(state.counters, latencies, prefix);
+}
+
 void BM_SendDataToCapture(benchmark::State& state) {
   const uint16_t number = testing_comm::FreeUdpPort();
   testing_comm::CapturePeer capture(number);
@@ -139,16 +157,7 @@ void BM_SendDataToCapture(benchmark::State& state) {
   Setup(port, number);
   port.Open();
   const std::string data(100, 's');
-  std::vector<double> latencies;
-  for (auto _ : state) {
-    const size_t before = capture.Received().size();
-    const auto called = std::chrono::system_clock::now();  // the clock of the receive stamps
-    port.ERTDSendData(0, data.data(), 100, 0, 0, 0);
-    const auto got = capture.WaitFor(before + 1, 1s);
-    if (got.size() > before) latencies.push_back(Ms(got.back().m_received - called));
-    std::this_thread::sleep_for(20ms);  // each block alone, past its pause
-  }
-  if (!latencies.empty()) bench_support::ReportMedianAndP90(state.counters, latencies);
+  TimeToCapture(state, capture, 1, 20ms, "", [&] { port.ERTDSendData(0, data.data(), 100, 0, 0, 0); });
 }
 BENCHMARK(BM_SendDataToCapture)->Iterations(200)->Unit(benchmark::kMillisecond);
 
@@ -159,16 +168,7 @@ void BM_ThirdChunkOfAThousandBytes(benchmark::State& state) {
   Setup(port, number);
   port.Open();
   const std::string data(1000, 'c');
-  std::vector<double> thirds;
-  for (auto _ : state) {
-    const size_t before = capture.Received().size();
-    const auto called = std::chrono::system_clock::now();
-    port.ERTDSendData(0, data.data(), 1000, 0, 1, 0);
-    const auto got = capture.WaitFor(before + 3, 1s);
-    if (got.size() >= before + 3) thirds.push_back(Ms(got[before + 2].m_received - called));
-    std::this_thread::sleep_for(40ms);
-  }
-  if (!thirds.empty()) bench_support::ReportMedianAndP90(state.counters, thirds, "third_chunk_");
+  TimeToCapture(state, capture, 3, 40ms, "third_chunk_", [&] { port.ERTDSendData(0, data.data(), 1000, 0, 1, 0); });
 }
 BENCHMARK(BM_ThirdChunkOfAThousandBytes)->Iterations(50)->Unit(benchmark::kMillisecond);
 
@@ -181,16 +181,7 @@ void BM_AnswerToABadPacket(benchmark::State& state) {
   testing_comm::SendingPeer peer(number);
   std::string bad = ErtdPacket(0, "01", 3);
   bad[bad.size() - 2] = bad[bad.size() - 2] == '0' ? '1' : '0';
-  std::vector<double> latencies;
-  for (auto _ : state) {
-    const size_t before = capture.Received().size();
-    const auto sent = std::chrono::system_clock::now();
-    peer.Send(bad);
-    const auto got = capture.WaitFor(before + 1, 1s);
-    if (got.size() > before) latencies.push_back(Ms(got.back().m_received - sent));
-    std::this_thread::sleep_for(20ms);
-  }
-  if (!latencies.empty()) bench_support::ReportMedianAndP90(state.counters, latencies);
+  TimeToCapture(state, capture, 1, 20ms, "", [&] { peer.Send(bad); });
 }
 BENCHMARK(BM_AnswerToABadPacket)->Iterations(100)->Unit(benchmark::kMillisecond);
 

@@ -24,9 +24,7 @@ int CVxCommPortEx::AddTrans(int index, const CVxCommRxTrans* source) {
 }
 
 int CVxCommPortEx::RemoveTrans(int index) {
-  if (IsOpen() || !comm_trans::InList(m_transactions, index)) return 0;
-  m_transactions.erase(m_transactions.begin() + index);
-  return 1;
+  return !IsOpen() && comm_trans::RemoveAt(m_transactions, index) ? 1 : 0;
 }
 
 void CVxCommPortEx::RemoveAllTrans() {

@@ -19,22 +19,14 @@ int CVxCommCmd::AddParam(const std::string& text, int index) {
 }
 
 int CVxCommCmd::GetParam(std::string& text, int index) const {
-  if (!comm_trans::InList(m_params, index)) return 0;
-  text = m_params[static_cast<size_t>(index)];
-  return 1;
+  return comm_trans::GetAt(m_params, index, text) ? 1 : 0;
 }
 
 int CVxCommCmd::SetParam(const std::string& text, int index) {
-  if (!comm_trans::InList(m_params, index)) return 0;
-  m_params[static_cast<size_t>(index)] = text;
-  return 1;
+  return comm_trans::SetAt(m_params, index, text) ? 1 : 0;
 }
 
-int CVxCommCmd::RemoveParam(int index) {
-  if (!comm_trans::InList(m_params, index)) return 0;
-  m_params.erase(m_params.begin() + index);
-  return 1;
-}
+int CVxCommCmd::RemoveParam(int index) { return comm_trans::RemoveAt(m_params, index) ? 1 : 0; }
 
 std::string CVxCommCmd::GetCmdString() const {
   std::string text;

@@ -1,6 +1,6 @@
 // The index rules the transaction model's lists share: a negative index
 // appends, one inside the list inserts before that element, any other is
-// refused.
+// refused; reading, replacing and removing take indexes inside the list.
 #pragma once
 
 #include <vector>
@@ -22,6 +22,28 @@ int InsertAt(std::vector<T>& list, int index, T value) {
   if (!InList(list, index)) return -1;
   list.insert(list.begin() + index, std::move(value));
   return index;
+}
+
+// Reading, replacing and removing an element: false outside the list.
+template <class T, class U>
+bool GetAt(const std::vector<T>& list, int index, U& value) {
+  if (!InList(list, index)) return false;
+  value = list[static_cast<size_t>(index)];
+  return true;
+}
+
+template <class T, class U>
+bool SetAt(std::vector<T>& list, int index, const U& value) {
+  if (!InList(list, index)) return false;
+  list[static_cast<size_t>(index)] = value;
+  return true;
+}
+
+template <class T>
+bool RemoveAt(std::vector<T>& list, int index) {
+  if (!InList(list, index)) return false;
+  list.erase(list.begin() + index);
+  return true;
 }
 
 }  // namespace comm_trans

@@ -24,22 +24,14 @@ int CVxCommRxSync::AddIndivByte(unsigned short value, int index) {
 }
 
 int CVxCommRxSync::GetIndivByte(unsigned short& value, int index) const {
-  if (!comm_trans::InList(m_indivBytes, index)) return 0;
-  value = m_indivBytes[static_cast<size_t>(index)];
-  return 1;
+  return comm_trans::GetAt(m_indivBytes, index, value) ? 1 : 0;
 }
 
 int CVxCommRxSync::SetIndivByte(unsigned short value, int index) {
-  if (!comm_trans::InList(m_indivBytes, index)) return 0;
-  m_indivBytes[static_cast<size_t>(index)] = value;
-  return 1;
+  return comm_trans::SetAt(m_indivBytes, index, value) ? 1 : 0;
 }
 
-int CVxCommRxSync::RemoveIndivByte(int index) {
-  if (!comm_trans::InList(m_indivBytes, index)) return 0;
-  m_indivBytes.erase(m_indivBytes.begin() + index);
-  return 1;
-}
+int CVxCommRxSync::RemoveIndivByte(int index) { return comm_trans::RemoveAt(m_indivBytes, index) ? 1 : 0; }
 
 std::string CVxCommRxSync::GetDescription() const {
   char text[48];

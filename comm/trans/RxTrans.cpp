@@ -17,13 +17,6 @@ int AddCopy(std::vector<std::unique_ptr<T>>& list, int index, const T* source) {
 }
 
 template <class T>
-int Remove(std::vector<std::unique_ptr<T>>& list, int index) {
-  if (!comm_trans::InList(list, index)) return 0;
-  list.erase(list.begin() + index);
-  return 1;
-}
-
-template <class T>
 T* Element(const std::vector<std::unique_ptr<T>>& list, int index) {
   return comm_trans::InList(list, index) ? list[static_cast<size_t>(index)].get() : nullptr;
 }
@@ -52,8 +45,8 @@ CVxCommRxTrans& CVxCommRxTrans::operator=(const CVxCommRxTrans& other) {
 
 int CVxCommRxTrans::AddSync(int index, const CVxCommRxSync* source) { return AddCopy(m_syncs, index, source); }
 int CVxCommRxTrans::AddCmd(int index, const CVxCommCmd* source) { return AddCopy(m_cmds, index, source); }
-int CVxCommRxTrans::RemoveSync(int index) { return Remove(m_syncs, index); }
-int CVxCommRxTrans::RemoveCmd(int index) { return Remove(m_cmds, index); }
+int CVxCommRxTrans::RemoveSync(int index) { return comm_trans::RemoveAt(m_syncs, index) ? 1 : 0; }
+int CVxCommRxTrans::RemoveCmd(int index) { return comm_trans::RemoveAt(m_cmds, index) ? 1 : 0; }
 CVxCommRxSync* CVxCommRxTrans::GetSyncPtr(int index) const { return Element(m_syncs, index); }
 CVxCommCmd* CVxCommRxTrans::GetCmdPtr(int index) const { return Element(m_cmds, index); }
 void CVxCommRxTrans::CopySyncArray(const CVxCommRxTrans& other) {
