@@ -169,7 +169,8 @@ int CVxCommPortEx::ProcessData(char byte) {
   if (protocol == kRawTransfer) HandleRawData(byte);
   if (protocol == kChyron) HandleChyronData(byte);
   const bool start = IsStartByte(byte);
-  if (start || m_frame.size() >= static_cast<size_t>(std::max(m_nMaxTransLength.load(), 0))) {
+  const bool full = m_frame.size() >= static_cast<size_t>(std::max(m_nMaxTransLength.load(), 0));
+  if (start || full) {
     const bool crEndsPending = byte == CR && (protocol == kStandardRtd || protocol == kCorvalenRtd ||
                                               (protocol == kCustomRtd && m_bRxCustomStandard));
     if (crEndsPending) {
@@ -179,10 +180,15 @@ int CVxCommPortEx::ProcessData(char byte) {
       }
       m_dwWaitLimit = kPendingFrameMs;
       m_nLastCheckLength = 0;
+    } else if (full && !m_frame.empty()) {
+      ++m_nOverlongFrames;
     }
     m_frame.clear();
   }
-  if (m_frame.empty() && !start) return 1;  // outside a frame
+  if (m_frame.empty() && !start) {  // outside a frame
+    if (protocol != kRawTransfer && protocol != kChyron) ++m_nBytesOutsideFrames;
+    return 1;
+  }
   m_frame.push_back(byte);
   if (IsEndByte(byte)) {
     ExecuteBuffer();

@@ -81,10 +81,13 @@ class CVxCommPortEx : public CVxCommPort {
     uint64_t m_nBadChecksums = 0;
     uint64_t m_nShortFrames = 0;
     uint64_t m_nUnknownTypes = 0;
-    uint64_t m_nUntranslatable = 0;
+    uint64_t m_nUntranslatable = 0;  // tab-separated data without an EOT after its head
+    uint64_t m_nBytesOutsideFrames = 0;
+    uint64_t m_nOverlongFrames = 0;  // frames that reached the longest-frame setting
   };
   FrameDropCounts GetFrameDropCounts() const {
-    return FrameDropCounts{m_nBadChecksums, m_nShortFrames, m_nUnknownTypes, m_nUntranslatable};
+    return FrameDropCounts{m_nBadChecksums, m_nShortFrames,       m_nUnknownTypes,
+                           m_nUntranslatable, m_nBytesOutsideFrames, m_nOverlongFrames};
   }
 
  protected:
@@ -187,6 +190,8 @@ class CVxCommPortEx : public CVxCommPort {
   std::atomic<uint64_t> m_nShortFrames{0};
   std::atomic<uint64_t> m_nUnknownTypes{0};
   std::atomic<uint64_t> m_nUntranslatable{0};
+  std::atomic<uint64_t> m_nBytesOutsideFrames{0};
+  std::atomic<uint64_t> m_nOverlongFrames{0};
   PortThread m_execute;
   std::vector<std::unique_ptr<CVxCommRxTrans>> m_transactions;
 };
