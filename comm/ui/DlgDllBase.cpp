@@ -26,13 +26,15 @@ int CVxCommDlgDllBase::DoModal() {
   return platform::RunModalDialog(*this) == QDialog::Accepted ? platform::IDOK : platform::IDCANCEL;
 }
 
-QDialogButtonBox* CVxCommDlgDllBase::MakeButtons() {
+QDialogButtonBox* CVxCommDlgDllBase::MakeButtons(bool withHelp) {
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = Named(buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole), 1);
   Named(buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole), 2);
-  QPushButton* help = Named(buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole), kHelpButton);
   ok->setDefault(true);
-  help->setEnabled(static_cast<bool>(Hook()));
+  if (withHelp) {
+    QPushButton* help = Named(buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole), kHelpButton);
+    help->setEnabled(static_cast<bool>(Hook()));
+  }
   connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(buttons, &QDialogButtonBox::helpRequested, this, [this] {

@@ -1,5 +1,5 @@
 // The base of the communications library's dialogs: a dialog named by its
-// template number, with the OK (1), Cancel (2) and "&Help" (57670) buttons.
+// template number, with the OK (1), Cancel (2) and most with "&Help" (57670).
 // Help calls the hook the host program sets, and is disabled without one.
 #pragma once
 
@@ -22,8 +22,8 @@ class CVxCommDlgDllBase : public QDialog {
   int DoModal();
 
  protected:
-  // OK runs OnOK, which accepts; Cancel rejects.
-  QDialogButtonBox* MakeButtons();
+  // OK runs OnOK, which accepts; Cancel rejects; Help where the dialog has it.
+  QDialogButtonBox* MakeButtons(bool withHelp = true);
   virtual void OnOK() { accept(); }
 
  private:
