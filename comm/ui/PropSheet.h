@@ -1,0 +1,46 @@
+// A sheet of property pages in wizard mode: one page at a time, in page
+// order, with Back (12323), Next (12324), Finish (12325), Cancel (2) and
+// Help (9). The sheet owns its pages.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "comm/ui/PPDllBase.h"
+
+class QPushButton;
+class QStackedWidget;
+
+class CVxCommPropSheet : public QDialog {
+ public:
+  static constexpr int kBack = 12323, kNext = 12324, kFinish = 12325, kHelp = 9;
+
+  CVxCommPropSheet(const QString& caption, QWidget* parent, int selectPage);
+
+  void AddPage(CVxCommPPDllBase* page);
+  // Removes the page and deletes it.
+  void RemovePage(int index);
+  int GetPageCount() const;
+  CVxCommPPDllBase* GetPage(int index) const;
+  int GetActiveIndex() const;
+  void SetWizardButtons(bool back, bool next, bool finish);
+  QPushButton* GetHelpButton() const { return m_help; }
+  // Runs the sheet: 1 (Finish) or 2 (Cancel).
+  int DoModal();
+
+ protected:
+  // Called once the pages are in, before the sheet shows.
+  virtual void OnInitDialog() {}
+  void SetActivePage(int index);
+
+ private:
+  void Next();
+  void Back();
+
+  int m_nSelectPage;
+  QStackedWidget* m_pages = nullptr;
+  QPushButton* m_back = nullptr;
+  QPushButton* m_next = nullptr;
+  QPushButton* m_finish = nullptr;
+  QPushButton* m_help = nullptr;
+};
