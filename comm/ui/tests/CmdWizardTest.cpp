@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "comm/ui/tests/CommDialogTest.h"
 #include "platform/ui/Prompt.h"
-#include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/NamedControl.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 
@@ -66,10 +66,6 @@ SButtons Buttons(QWidget* sheet) {
   return {enabled(CVxCommPropSheet::kBack), enabled(CVxCommPropSheet::kNext), enabled(CVxCommPropSheet::kFinish)};
 }
 
-void Click(QWidget* sheet, int id) {
-  QTest::mouseClick(sheet->findChild<QPushButton*>(QString::number(id)), Qt::LeftButton);
-}
-
 // Types into the field of the active page.
 void Type(CVxCommPropSheet* sheet, const char* text) {
   auto* field = sheet->GetPage(sheet->GetActiveIndex())->findChild<QLineEdit*>("100");
@@ -77,11 +73,7 @@ void Type(CVxCommPropSheet* sheet, const char* text) {
   QTest::keyClicks(field, text);
 }
 
-class CmdWizardTest : public ::testing::Test {
- protected:
-  CmdWizardTest() { testing_support::TestApplication(); }
-  platform::ScopedPromptRecorder m_prompt;  // someone to answer: the sheet shows
-};
+using CmdWizardTest = CommDialogTest;
 
 TEST_F(CmdWizardTest, PagesButtonsVerifyTextAndFinish) {
   CVxCommCmd command;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "comm/ui/tests/CommDialogTest.h"
 #include "platform/ui/Prompt.h"
-#include "platform/ui/PromptRecorder.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "platform/ui/qt/testing/WidgetDriving.h"
 
@@ -25,11 +25,7 @@ std::vector<std::string> Params(const CVxCommCmd& command) {
   return params;
 }
 
-class DlgCommandTest : public ::testing::Test {
- protected:
-  DlgCommandTest() { testing_support::TestApplication(); }
-  platform::ScopedPromptRecorder m_prompt;  // someone to answer: the dialogs show
-};
+using DlgCommandTest = CommDialogTest;
 
 TEST_F(DlgCommandTest, TypedFieldsReplaceTheShownParametersOnOk) {
   CVxCommCmd command;
@@ -47,7 +43,7 @@ TEST_F(DlgCommandTest, TypedFieldsReplaceTheShownParametersOnOk) {
     Edit(shown, 3)->selectAll();
     QTest::keyClicks(Edit(shown, 3), " x");
     testing_support::SaveScreenshot(*shown, "DlgCommandTest.TypedFieldsReplaceTheShownParametersOnOk");
-    QTest::mouseClick(shown->findChild<QPushButton*>("1"), Qt::LeftButton);
+    Click(shown, platform::IDOK);
   });
   EXPECT_EQ(dialog.DoModal(), platform::IDOK);
   EXPECT_EQ(Params(command), (std::vector<std::string>{"SET", "a2", " x", "d", "e", "f"}));
@@ -62,7 +58,7 @@ TEST_F(DlgCommandTest, ShortCommandsGetEmptyFieldsAndCancelKeepsTheCommand) {
     for (int i = 2; i < 5; ++i) EXPECT_TRUE(Edit(shown, i)->text().isEmpty()) << i;
     Edit(shown, 0)->selectAll();
     QTest::keyClicks(Edit(shown, 0), "STOP");
-    QTest::mouseClick(shown->findChild<QPushButton*>("2"), Qt::LeftButton);
+    Click(shown, platform::IDCANCEL);
   });
   EXPECT_EQ(dialog.DoModal(), platform::IDCANCEL);
   EXPECT_EQ(Params(command), (std::vector<std::string>{"GO", "now"}));

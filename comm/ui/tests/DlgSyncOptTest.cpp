@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/PromptRecorder.h"
+#include "comm/ui/tests/CommDialogTest.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "platform/ui/qt/testing/WidgetDriving.h"
 
@@ -20,8 +20,6 @@ template <class Control>
 Control* Control_(QWidget* dialog, int id) {
   return testing_support::FindControl<Control>(*dialog, std::to_string(id).c_str());
 }
-
-void Click(QWidget* dialog, int id) { QTest::mouseClick(Control_<QAbstractButton>(dialog, id), Qt::LeftButton); }
 
 // Replaces the field's text as a user would, and leaves the field.
 void Type(QWidget* dialog, int id, const char* text) {
@@ -35,12 +33,7 @@ void Type(QWidget* dialog, int id, const char* text) {
 
 std::string Label(QWidget* dialog, int id) { return Control_<QLabel>(dialog, id)->text().toStdString(); }
 
-class DlgSyncOptTest : public ::testing::Test {
- protected:
-  DlgSyncOptTest() { testing_support::TestApplication(); }
-  ~DlgSyncOptTest() override { CVxCommDlgDllBase::SetHelpHook(nullptr); }
-  platform::ScopedPromptRecorder m_prompt;
-};
+using DlgSyncOptTest = CommDialogTest;
 
 TEST_F(DlgSyncOptTest, TypedNumbersShowTheirBytesAndOkWritesTenOfThem) {
   CVxCommRxSync sync;
