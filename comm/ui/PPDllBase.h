@@ -15,6 +15,9 @@ class CVxCommPPDllBase : public QWidget {
   CVxCommPropSheet* GetPropSheet() const { return m_pSheet; }
 
   virtual void OnSetActive() {}
+  // Tabs: OK asks each page that was shown to write back; false keeps the
+  // sheet open on that page.
+  virtual bool OnOK() { return true; }
   // Wizard steps: Next answers -1 to keep the page active.
   virtual int OnWizardNext() { return 0; }
   virtual void OnWizardBack() {}
