@@ -1,6 +1,11 @@
 #include "comm/ui/TransListPages.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
@@ -8,10 +13,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "comm/dialogs/TransPages.h"
+#include "comm/trans/ObjectArray.h"
 #include "comm/ui/DlgSyncOpt.h"
 #include "comm/ui/TransSetup.h"
+#include "platform/sys/WindowMessageRegistry.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/NamedControl.h"
 
@@ -33,7 +41,59 @@ bool Confirm(const char* format, int position, const std::string& text) {
 
 CVxCommPSTransSetup* Sheet(const CVxCommPPDllBase& page) { return dynamic_cast<CVxCommPSTransSetup*>(page.GetPropSheet()); }
 
+// The objects of the data in the class's clipboard form; false without them.
+template <class T>
+bool ReadClipboard(const QMimeData* data, std::vector<T>& objects) {
+  const QString type = ClipboardMimeType(T::RegisterClipboardFormatA());
+  if (data == nullptr || !data->hasFormat(type)) return false;
+  const QByteArray bytes = data->data(type);
+  return comm_trans::FromClipboardBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), objects);
+}
+
+template <class T>
+QMimeData* ClipboardData(const std::vector<const T*>& objects) {
+  if (objects.empty()) return nullptr;
+  const std::vector<uint8_t> bytes = comm_trans::ToClipboardBytes(objects);
+  auto* data = new QMimeData;
+  data->setData(ClipboardMimeType(T::RegisterClipboardFormatA()),
+                QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+  return data;
+}
+
+// A menu of Cut, Copy and Paste with their command numbers; a menu asked
+// for from the keyboard opens 5 pixels into the page.
+QMenu* EditMenu(QWidget* page, int menuId, const int (&ids)[3], bool selection, bool pastable,
+                const std::function<void()>& cut, const std::function<void()>& copy,
+                const std::function<void()>& paste) {
+  auto* menu = Named(new QMenu(page), menuId);
+  const char* texts[] = {"Cu&t", "&Copy", "&Paste"};
+  const std::function<void()>* actions[] = {&cut, &copy, &paste};
+  for (int i = 0; i < 3; ++i) {
+    QAction* action = menu->addAction(QObject::tr(texts[i]));
+    action->setObjectName(QString::number(ids[i]));
+    action->setEnabled(i < 2 ? selection : pastable);
+    QObject::connect(action, &QAction::triggered, page, *actions[i]);
+  }
+  return menu;
+}
+
+void OpenMenu(QWidget* page, QMenu* menu, QContextMenuEvent* event) {
+  const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? page->mapToGlobal(QPoint(5, 5)) : event->globalPos();
+  menu->exec(at);
+  delete menu;
+}
+
+bool ClipboardHolds(uint32_t format) {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  return data != nullptr && data->hasFormat(ClipboardMimeType(format));
+}
+
 }  // namespace
+
+QString ClipboardMimeType(uint32_t format) {
+  return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"")
+      .arg(QString::fromStdString(platform::GetClipboardFormatName(format)));
+}
 
 CVxCommPPTransCapture::CVxCommPPTransCapture(CVxCommRxTrans* trans) : CVxCommPPTransPage(4001, trans) {
   setWindowTitle(tr("Capture Configuration"));
@@ -105,6 +165,46 @@ void CVxCommPPTransCapture::Remove() {
   UpdateList();
 }
 
+std::vector<int> CVxCommPPTransCapture::SelectedSyncs() const {
+  std::vector<int> syncs;
+  for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
+    if (m_list->topLevelItem(row)->isSelected()) syncs.push_back(m_list->topLevelItem(row)->data(0, Qt::UserRole).toInt());
+  }
+  return syncs;
+}
+
+QMimeData* CVxCommPPTransCapture::DoCopySync() const {
+  std::vector<const CVxCommRxSync*> syncs;
+  for (const int index : SelectedSyncs()) syncs.push_back(m_pTrans->GetSyncPtr(index));
+  return ClipboardData(syncs);
+}
+
+int CVxCommPPTransCapture::DoPasteSync(const QMimeData* data) {
+  std::vector<CVxCommRxSync> syncs;
+  if (!ReadClipboard(data, syncs)) return 0;
+  const int refused = comm_dialogs::PasteSyncs(*m_pTrans, syncs);
+  for (int i = 0; i < refused; ++i) Say("Cannot duplicate start or end sync objects.\nNot pasted");
+  UpdateList();
+  return 1;
+}
+
+void CVxCommPPTransCapture::DeleteSelectedSyncs() {
+  comm_dialogs::RemoveSyncs(*m_pTrans, SelectedSyncs());
+  UpdateList();
+}
+
+QMenu* CVxCommPPTransCapture::MakeContextMenu() {
+  const auto copy = [this] {
+    if (QMimeData* data = DoCopySync()) QApplication::clipboard()->setMimeData(data);
+  };
+  return EditMenu(this, 14008, {45001, 45002, 45003}, !SelectedSyncs().empty(),
+                  ClipboardHolds(CVxCommRxSync::RegisterClipboardFormatA()),
+                  [this, copy] { copy(); DeleteSelectedSyncs(); }, copy,
+                  [this] { DoPasteSync(QApplication::clipboard()->mimeData()); });
+}
+
+void CVxCommPPTransCapture::contextMenuEvent(QContextMenuEvent* event) { OpenMenu(this, MakeContextMenu(), event); }
+
 CVxCommPPTransCmds::CVxCommPPTransCmds(CVxCommRxTrans* trans) : CVxCommPPTransPage(4002, trans) {
   setWindowTitle(tr("Output Commands"));
   m_list = Named(new QListWidget(this), kList);
@@ -161,3 +261,42 @@ void CVxCommPPTransCmds::Remove() {
   m_pTrans->RemoveCmd(row);
   UpdateList();
 }
+
+std::vector<int> CVxCommPPTransCmds::SelectedRows() const {
+  std::vector<int> rows;
+  for (int row = 0; row < m_list->count(); ++row) {
+    if (m_list->item(row)->isSelected()) rows.push_back(row);
+  }
+  return rows;
+}
+
+QMimeData* CVxCommPPTransCmds::DoCopyCmd() const {
+  std::vector<const CVxCommCmd*> cmds;
+  for (const int row : SelectedRows()) cmds.push_back(m_pTrans->GetCmdPtr(row));
+  return ClipboardData(cmds);
+}
+
+int CVxCommPPTransCmds::DoPasteCmd(const QMimeData* data, int index) {
+  std::vector<CVxCommCmd> cmds;
+  if (!ReadClipboard(data, cmds)) return 0;
+  comm_dialogs::PasteCmds(*m_pTrans, cmds, index);
+  UpdateList();
+  return 1;
+}
+
+void CVxCommPPTransCmds::DeleteSelectedCmds() {
+  comm_dialogs::RemoveCmds(*m_pTrans, SelectedRows());
+  UpdateList();
+}
+
+QMenu* CVxCommPPTransCmds::MakeContextMenu() {
+  const auto copy = [this] {
+    if (QMimeData* data = DoCopyCmd()) QApplication::clipboard()->setMimeData(data);
+  };
+  return EditMenu(this, 4009, {45004, 45006, 45007}, !SelectedRows().empty(),
+                  ClipboardHolds(CVxCommCmd::RegisterClipboardFormatA()),
+                  [this, copy] { copy(); DeleteSelectedCmds(); }, copy,
+                  [this] { DoPasteCmd(QApplication::clipboard()->mimeData(), SelectedRow()); });
+}
+
+void CVxCommPPTransCmds::contextMenuEvent(QContextMenuEvent* event) { OpenMenu(this, MakeContextMenu(), event); }

@@ -1,5 +1,10 @@
 #include "comm/ui/TransSetup.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -11,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "comm/trans/ObjectArray.h"
+#include "comm/ui/TransListPages.h"
 #include "comm/ui/tests/CommDialogTest.h"
 #include "platform/archive/Archive.h"
 #include "platform/ui/Prompt.h"
@@ -32,10 +39,21 @@ void ShowTab(QWidget* sheet, int index) {
 }
 
 template <class List, class Item>
-void ClickRow(List* list, Item* item) {
+void ClickRow(List* list, Item* item, Qt::KeyboardModifiers keys = {}) {
   testing_support::DrainEvents();  // the rows laid out
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->visualItemRect(item).center().y()));
-  ASSERT_EQ(list->selectedItems().size(), 1);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, QPoint(10, list->visualItemRect(item).center().y()));
+  if (!keys) {
+    ASSERT_EQ(list->selectedItems().size(), 1);
+  }
+}
+
+// Runs the page's context-menu entry of that number; false when it is disabled.
+bool Choose(QMenu* menu, int id) {
+  QAction* action = menu->findChild<QAction*>(QString::number(id));
+  const bool enabled = action != nullptr && action->isEnabled();
+  if (enabled) action->trigger();
+  delete menu;
+  return enabled;
 }
 
 class TransSetupTest : public CommDialogTest {};
@@ -177,6 +195,80 @@ TEST_F(TransSetupTest, SyncsAndCommandsChangeTheCopyAndCancelDropsIt) {
   });
   EXPECT_EQ(sheet.DoModal(), platform::IDCANCEL);
   EXPECT_EQ(Bytes(trans), before);
+}
+
+TEST_F(TransSetupTest, SyncsAndCommandsTravelOnTheClipboard) {
+  CVxCommRxTrans source;
+  for (const int type : {CVxCommRxSync::kStartChar, CVxCommRxSync::kEndChar, CVxCommRxSync::kSyncOffset}) {
+    CVxCommRxSync sync;
+    sync.SetType(type);
+    sync.SetOffset(3);
+    source.AddSync(-1, &sync);
+  }
+  for (const char* name : {"SET", "GO", "X"}) {
+    CVxCommCmd cmd;
+    cmd.AddParam(name, -1);
+    source.AddCmd(-1, &cmd);
+  }
+  CVxCommPSTransSetup copying(&source, 2, "Transaction");
+  testing_support::OnNextModal([&](QWidget* shown) {
+    ShowTab(shown, 1);
+    auto* page = static_cast<CVxCommPPTransCapture*>(copying.GetPage(1));
+    EXPECT_FALSE(Choose(page->MakeContextMenu(), 45002)) << "Copy needs a selection";
+    auto* syncs = testing_support::FindControl<QTreeWidget>(*shown, "5009");
+    for (int row = 0; row < 3; ++row) ClickRow(syncs, syncs->topLevelItem(row), row ? Qt::ControlModifier : Qt::NoModifier);
+    EXPECT_TRUE(Choose(page->MakeContextMenu(), 45002));
+    Click(shown, platform::IDCANCEL);
+  });
+  copying.DoModal();
+
+  CVxCommRxTrans target;
+  CVxCommPSTransSetup pasting(&target, 2, "Transaction");
+  testing_support::OnNextModal([&](QWidget* shown) {
+    ShowTab(shown, 1);
+    auto* page = static_cast<CVxCommPPTransCapture*>(pasting.GetPage(1));
+    EXPECT_TRUE(Choose(page->MakeContextMenu(), 45003));
+    EXPECT_EQ(m_prompt->Texts(), std::vector<std::string>(2, "Cannot duplicate start or end sync objects.\nNot pasted"));
+    // Data that is no block of syncs pastes nothing.
+    const QString type = ClipboardMimeType(CVxCommRxSync::RegisterClipboardFormatA());
+    const std::vector<QByteArray> bad = {QByteArray("\x01\x00\x00\x00\x01", 5),
+                                         QByteArray("\x40\x42\x0f\x00" + QByteArray(16, '\x01'))};
+    for (const QByteArray& bytes : bad) {
+      QMimeData data;
+      data.setData(type, bytes);
+      EXPECT_EQ(page->DoPasteSync(&data), 0);
+    }
+    QMimeData text;
+    text.setText("plain");
+    EXPECT_EQ(page->DoPasteSync(&text), 0);
+    EXPECT_EQ(testing_support::FindControl<QTreeWidget>(*shown, "5009")->topLevelItemCount(), 1);
+
+    // Commands: two pasted with row 2 selected land before it, in order.
+    ShowTab(shown, 2);
+    auto* cmds = static_cast<CVxCommPPTransCmds*>(pasting.GetPage(2));
+    auto* list = testing_support::FindControl<QListWidget>(*shown, "5011");
+    std::vector<CVxCommCmd> three(3);
+    for (int i = 0; i < 3; ++i) three[static_cast<size_t>(i)] = *source.GetCmdPtr(i);
+    const std::vector<uint8_t> bytes = comm_trans::ToClipboardBytes<CVxCommCmd>({&three[0], &three[1]});
+    QMimeData* data = new QMimeData;
+    data->setData(ClipboardMimeType(CVxCommCmd::RegisterClipboardFormatA()),
+                  QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    QApplication::clipboard()->setMimeData(data);
+    EXPECT_FALSE(Choose(cmds->MakeContextMenu(), 45004)) << "no selection: Paste alone";
+    EXPECT_TRUE(Choose(cmds->MakeContextMenu(), 45007));  // appended
+    EXPECT_TRUE(Choose(cmds->MakeContextMenu(), 45007));
+    ClickRow(list, list->item(1));
+    EXPECT_TRUE(Choose(cmds->MakeContextMenu(), 45007));
+    std::vector<std::string> rows;
+    for (int i = 0; i < list->count(); ++i) rows.push_back(list->item(i)->text().toStdString());
+    EXPECT_EQ(rows, (std::vector<std::string>{"SET", "SET", "GO", "GO", "SET", "GO"}));
+    testing_support::SaveScreenshot(*shown, "TransSetupTest.SyncsAndCommandsTravelOnTheClipboard");
+    Click(shown, platform::IDOK);
+  });
+  EXPECT_EQ(pasting.DoModal(), platform::IDOK);
+  ASSERT_EQ(target.GetSyncCount(), 1);
+  EXPECT_EQ(target.GetSyncPtr(0)->GetType(), CVxCommRxSync::kSyncOffset);
+  EXPECT_EQ(target.GetCmdCount(), 6);
 }
 
 }  // namespace
