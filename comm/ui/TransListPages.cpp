@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMimeData>
@@ -17,6 +20,7 @@
 
 #include "comm/dialogs/TransPages.h"
 #include "comm/trans/ObjectArray.h"
+#include "comm/ui/DragSourceList.h"
 #include "comm/ui/DlgSyncOpt.h"
 #include "comm/ui/TransSetup.h"
 #include "platform/sys/WindowMessageRegistry.h"
@@ -77,6 +81,12 @@ QMenu* EditMenu(QWidget* page, int menuId, const int (&ids)[3], bool selection, 
   return menu;
 }
 
+// Drags over a list page are answered with a copy, whatever they hold.
+void AcceptCopy(QDropEvent* event) {
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
 void OpenMenu(QWidget* page, QMenu* menu, QContextMenuEvent* event) {
   const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? page->mapToGlobal(QPoint(5, 5)) : event->globalPos();
   menu->exec(at);
@@ -97,7 +107,8 @@ QString ClipboardMimeType(uint32_t format) {
 
 CVxCommPPTransCapture::CVxCommPPTransCapture(CVxCommRxTrans* trans) : CVxCommPPTransPage(4001, trans) {
   setWindowTitle(tr("Capture Configuration"));
-  m_list = Named(new QTreeWidget(this), kList);
+  m_list = Named(new CVxCommDragSourceList<QTreeWidget>(this, [this] { return DoCopySync(); }), kList);
+  setAcceptDrops(true);
   m_list->setRootIsDecorated(false);
   m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -204,10 +215,16 @@ QMenu* CVxCommPPTransCapture::MakeContextMenu() {
 }
 
 void CVxCommPPTransCapture::contextMenuEvent(QContextMenuEvent* event) { OpenMenu(this, MakeContextMenu(), event); }
+void CVxCommPPTransCapture::dragEnterEvent(QDragEnterEvent* event) { AcceptCopy(event); }
+void CVxCommPPTransCapture::dragMoveEvent(QDragMoveEvent* event) { AcceptCopy(event); }
+void CVxCommPPTransCapture::dropEvent(QDropEvent* event) {
+  if (DoPasteSync(event->mimeData())) AcceptCopy(event);
+}
 
 CVxCommPPTransCmds::CVxCommPPTransCmds(CVxCommRxTrans* trans) : CVxCommPPTransPage(4002, trans) {
   setWindowTitle(tr("Output Commands"));
-  m_list = Named(new QListWidget(this), kList);
+  m_list = Named(new CVxCommDragSourceList<QListWidget>(this, [this] { return DoCopyCmd(); }), kList);
+  setAcceptDrops(true);
   m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_list->setMinimumSize(560, 200);
   auto* buttons = new QHBoxLayout;
@@ -300,3 +317,11 @@ QMenu* CVxCommPPTransCmds::MakeContextMenu() {
 }
 
 void CVxCommPPTransCmds::contextMenuEvent(QContextMenuEvent* event) { OpenMenu(this, MakeContextMenu(), event); }
+void CVxCommPPTransCmds::dragEnterEvent(QDragEnterEvent* event) { AcceptCopy(event); }
+void CVxCommPPTransCmds::dragMoveEvent(QDragMoveEvent* event) { AcceptCopy(event); }
+
+// Before the row under the drop point, or after the last row.
+void CVxCommPPTransCmds::dropEvent(QDropEvent* event) {
+  const QListWidgetItem* item = m_list->itemAt(m_list->viewport()->mapFrom(this, event->position().toPoint()));
+  if (DoPasteCmd(event->mimeData(), item ? m_list->row(item) : -1)) AcceptCopy(event);
+}

@@ -10,6 +10,9 @@
 #include "comm/ui/TransPages.h"
 
 class QContextMenuEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QListWidget;
 class QMenu;
 class QMimeData;
@@ -36,6 +39,10 @@ class CVxCommPPTransCapture : public CVxCommPPTransPage {
  protected:
   void ReadTrans() override { UpdateList(); }
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // Drops paste: syncs appended, commands before the row under the point.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   std::vector<int> SelectedSyncs() const;
@@ -63,6 +70,10 @@ class CVxCommPPTransCmds : public CVxCommPPTransPage {
  protected:
   void ReadTrans() override { UpdateList(); }
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // Drops paste: syncs appended, commands before the row under the point.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   std::vector<int> SelectedRows() const;

@@ -271,4 +271,40 @@ TEST_F(TransSetupTest, SyncsAndCommandsTravelOnTheClipboard) {
   EXPECT_EQ(target.GetCmdCount(), 6);
 }
 
+TEST_F(TransSetupTest, DroppedCommandsLandBeforeTheRowUnderThePoint) {
+  CVxCommRxTrans trans;
+  for (const char* name : {"A", "B"}) {
+    CVxCommCmd cmd;
+    cmd.AddParam(name, -1);
+    trans.AddCmd(-1, &cmd);
+  }
+  CVxCommCmd dropped;
+  dropped.AddParam("D", -1);
+  const std::vector<uint8_t> bytes = comm_trans::ToClipboardBytes<CVxCommCmd>({&dropped});
+  QMimeData data;
+  data.setData(ClipboardMimeType(CVxCommCmd::RegisterClipboardFormatA()),
+               QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+  CVxCommPSTransSetup sheet(&trans, 0, "Transaction");
+  testing_support::OnNextModal([&](QWidget* shown) {
+    ShowTab(shown, 2);
+    QWidget* page = sheet.GetPage(2);
+    auto* list = testing_support::FindControl<QListWidget>(*shown, "5011");
+    testing_support::DrainEvents();
+    const auto drop = [&](QPoint inList) {
+      QDropEvent event(list->viewport()->mapTo(page, inList), Qt::CopyAction, &data, Qt::LeftButton, {});
+      // Straight to the page: without a drag in progress the application drops drop events.
+      static_cast<QObject*>(page)->event(&event);
+      EXPECT_TRUE(event.isAccepted());
+    };
+    drop(QPoint(10, list->visualItemRect(list->item(1)).center().y()));  // on the second row
+    drop(QPoint(10, list->viewport()->height() - 5));                       // below the last row
+    std::vector<std::string> rows;
+    for (int i = 0; i < list->count(); ++i) rows.push_back(list->item(i)->text().toStdString());
+    EXPECT_EQ(rows, (std::vector<std::string>{"A", "D", "B", "D"}));
+    Click(shown, platform::IDOK);
+  });
+  EXPECT_EQ(sheet.DoModal(), platform::IDOK);
+  EXPECT_EQ(trans.GetCmdCount(), 4);
+}
+
 }  // namespace
