@@ -1,10 +1,15 @@
-// The communications library's transaction sheet: opened on a transaction of
-// 200 syncs and 200 commands with both lists shown (target under 200 ms),
-// and 200 commands pasted into the commands page (target under 50 ms).
+// The communications library's dialogs: a character typed into a 5,000-line
+// script, recoloured (target under 5 ms median); the transaction sheet
+// opened on a transaction of 200 syncs and 200 commands with both lists
+// shown (under 200 ms); 200 commands pasted into the commands page (under
+// 50 ms).
 #include <benchmark/benchmark.h>
 
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -13,6 +18,7 @@
 
 #include "bench/ui/QtBenchMain.h"
 #include "comm/trans/ObjectArray.h"
+#include "comm/ui/ScriptEdit.h"
 #include "comm/ui/TransListPages.h"
 #include "comm/ui/TransSetup.h"
 #include "platform/ui/PromptRecorder.h"
@@ -37,6 +43,25 @@ CVxCommRxTrans BigTransaction() {
   }
   return trans;
 }
+
+void BM_CharacterTypedIntoALongScript(benchmark::State& state) {
+  CTWScriptEdit edit;
+  comm_dialogs::SetUpVbScript(edit.Scanner());
+  std::string script;
+  for (int i = 0; i < 5000; ++i) script += "if x = " + std::to_string(i) + " then msgbox \"line\", vbokonly ' note\n";
+  edit.SetScriptText(script);
+  QTextCursor cursor = edit.textCursor();
+  cursor.setPosition(edit.document()->findBlockByNumber(2500).position());
+  edit.setTextCursor(cursor);
+  const int before = edit.GetColouredLineCount();
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(&edit, &press);
+  }
+  state.counters["lines_per_key"] =
+      static_cast<double>(edit.GetColouredLineCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_CharacterTypedIntoALongScript)->Unit(benchmark::kMillisecond);
 
 void BM_SheetOfTwoHundredSyncsAndCommands(benchmark::State& state) {
   platform::ScopedPromptRecorder attended;  // the sheet shows
