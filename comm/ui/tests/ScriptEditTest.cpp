@@ -89,6 +89,22 @@ TEST_F(ScriptEditTest, TabStaysInTheEditorAndOneTypedCharacterColoursItsLine) {
   EXPECT_EQ(m_edit.GetColouredLineCount() - before, 1);
 }
 
+TEST_F(ScriptEditTest, ACutBlockPastedElsewhereIsColouredWhereItLands) {
+  m_edit.SetScriptText("x = \"in\" 'c\ny = 1\n");
+  QTextCursor cursor = m_edit.textCursor();
+  cursor.setPosition(4);
+  cursor.setPosition(12, QTextCursor::KeepAnchor);  // "in" 'c and the line end
+  m_edit.setTextCursor(cursor);
+  QTest::keyClick(&m_edit, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(m_edit.GetScriptText(), "x = y = 1\n");
+  EXPECT_EQ(Look(m_edit, 8), "#000078") << "the line where the cut was made";
+  QTest::keyClick(&m_edit, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(&m_edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(m_edit.GetScriptText(), "x = y = 1\n\"in\" 'c\n");
+  EXPECT_EQ(Look(m_edit, 10), "#c80000");
+  EXPECT_EQ(Look(m_edit, 15), "#008000");
+}
+
 TEST_F(ScriptEditTest, ThePageExchangesItsText) {
   CVxCommPPTransScript page;
   page.m_sScript = "dim a";
