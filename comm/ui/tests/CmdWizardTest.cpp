@@ -1,5 +1,9 @@
 #include "comm/ui/CmdWizard.h"
 
+#include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -9,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "comm/ui/TransSetup.h"
 #include "comm/ui/tests/CommDialogTest.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/NamedControl.h"
@@ -119,6 +124,36 @@ TEST_F(CmdWizardTest, PagesButtonsVerifyTextAndFinish) {
   EXPECT_EQ(wizard.DoModal(), platform::IDOK);
   ASSERT_EQ(command.GetParamsCount(), 3);
   EXPECT_EQ(command.GetCmdString(), "SET c d");
+}
+
+// A transaction sheet whose command editor is the wizard.
+class WizardSheet : public CVxCommPSTransSetup {
+ public:
+  using CVxCommPSTransSetup::CVxCommPSTransSetup;
+  int EditTransCmd(CVxCommCmd* cmd) override { return SetWizard(cmd).DoModal() == platform::IDOK ? 1 : 0; }
+};
+
+TEST_F(CmdWizardTest, ASheetWhoseCommandEditorIsTheWizardAddsWhatFinishBuilt) {
+  CVxCommRxTrans trans;
+  WizardSheet sheet(&trans, 0, "Transaction");
+  testing_support::OnNextModal([&](QWidget* shown) {
+    QTabBar* bar = shown->findChild<QTabWidget*>()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    testing_support::OnNextModal([&](QWidget* wizardShown) {
+      auto* wizard = static_cast<CVxCommPropSheet*>(wizardShown);
+      for (const char* text : {"SET", "a", "b"}) {
+        Type(wizard, text);
+        Click(wizardShown, CVxCommPropSheet::kNext);
+      }
+      Click(wizardShown, CVxCommPropSheet::kFinish);
+    });
+    Click(shown, 5007);
+    EXPECT_EQ(shown->findChild<QListWidget*>("5011")->item(0)->text(), "SET a b");
+    Click(shown, platform::IDOK);
+  });
+  EXPECT_EQ(sheet.DoModal(), platform::IDOK);
+  ASSERT_EQ(trans.GetCmdCount(), 1);
+  EXPECT_EQ(trans.GetCmdPtr(0)->GetCmdString(), "SET a b");
 }
 
 }  // namespace
