@@ -268,7 +268,7 @@ std::vector<CSockAddr> CVxCommPort::GetDestinationList() const {
 }
 
 CVxCommPort::DropCounts CVxCommPort::GetDropCounts() const {
-  return DropCounts{m_nReceiveOverflow, m_nLockTimeouts, m_nFailedPosts, m_nFailedSends};
+  return DropCounts{m_nReceiveOverflow, m_nLockTimeouts, m_nFailedPosts, m_nFailedSends, m_nRefusedBlocks};
 }
 
 std::string CVxCommPort::GetDescription() const {

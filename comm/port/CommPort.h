@@ -44,6 +44,9 @@ class CVxCommPort : public platform::CObject {
   static constexpr uint32_t kUdpReceiveWaitMs = 5000;
   static constexpr int kUdpSendTimeoutMs = 1000;
   static constexpr uint32_t kOpenPauseMs = 100;
+  // Received bytes that may wait for the read messaging thread; a block
+  // beyond is dropped and counted.
+  static constexpr uint64_t kMaxWaitingBytes = 4u << 20;
 
   // What the port dropped, for tests and the monitor.
   struct DropCounts {
@@ -51,6 +54,7 @@ class CVxCommPort : public platform::CObject {
     uint64_t m_nLockTimeouts = 0;     // blocks or events dropped for want of a list lock
     uint64_t m_nFailedPosts = 0;      // thread messages that could not be posted
     uint64_t m_nFailedSends = 0;      // blocks a destination did not get
+    uint64_t m_nRefusedBlocks = 0;    // received blocks beyond the receiver's waiting cap
   };
 
   CVxCommPort();
@@ -312,6 +316,8 @@ class CVxCommPort : public platform::CObject {
   std::atomic<uint64_t> m_nLockTimeouts{0};
   std::atomic<uint64_t> m_nFailedPosts{0};
   std::atomic<uint64_t> m_nFailedSends{0};
+  std::atomic<uint64_t> m_nRefusedBlocks{0};
+  std::shared_ptr<std::atomic<uint64_t>> m_pWaitingBytes = std::make_shared<std::atomic<uint64_t>>(0);
   // The last sequence digit of a standard frame: 1 to 9.
   std::atomic<int> m_nStandardSequence{1};
 

@@ -2,20 +2,12 @@
 
 #include <algorithm>
 
+#include "comm/port/ControlBytes.h"
 #include "platform/sys/Event.h"
 #include "platform/sys/ThreadMessageQueue.h"
 #include "platform/sys/Wait.h"
 
-namespace {
-
-constexpr char CR = 0x0D;
-constexpr char LF = 0x0A;
-constexpr char TAB = 0x09;
-constexpr char SYN = 0x16;
-constexpr char EOT = 0x04;
-constexpr char ETB = 0x17;
-
-}  // namespace
+using namespace comm_control;
 
 const char* const CVxCommPortEx::m_aszProtocolText[6] = {
     "Standard RTD", "Enhanced RTD", "Custom RTD", "Raw Transfer", "Corvalen RTD", "Chyron"};
@@ -32,6 +24,7 @@ CVxCommPortEx& CVxCommPortEx::operator=(const CVxCommPortEx& other) {
   m_nTabSize = other.m_nTabSize.load();
   m_bRxCustomStandard = other.m_bRxCustomStandard.load();
   m_bHandleRtdDirect = other.m_bHandleRtdDirect.load();
+  CopyTransArray(other);
   return *this;
 }
 
@@ -70,9 +63,12 @@ int CVxCommPortEx::Open() {
   return 1;
 }
 
+// The read thread ends first, so that no block reaches the execute thread's
+// queue after it has freed what was left there.
 int CVxCommPortEx::Close() {
+  const int result = CVxCommPort::Close();
   EndThread(m_execute);
-  return CVxCommPort::Close();
+  return result;
 }
 
 uint32_t CVxCommPortEx::ExecuteThreadEntry(void* port) {
@@ -120,7 +116,7 @@ uint32_t CVxCommPortEx::RunExecuteThread(CVxCommThreadGate& gate) {
     const char* block = reinterpret_cast<const char*>(message.lParam);
     if (block == nullptr) {
       ProcessCommEvents(static_cast<uint32_t>(message.wParam));
-    } else if (GetType() == kFile && m_bTextMode) {
+    } else if (IsTextFilePort()) {
       ProcessTextMode(block, static_cast<int>(message.wParam));
     } else {
       for (size_t i = 0; i < message.wParam; ++i) ProcessData(block[i]);
@@ -140,7 +136,14 @@ void CVxCommPortEx::CheckPendingFrame() {
 }
 
 bool CVxCommPortEx::IsStartByte(char byte) const {
-  if (!DirectRules()) return false;  // the receive transactions' rules
+  return DirectRules() ? IsProtocolStart(byte) : IsStart(byte, static_cast<int>(m_frame.size()));
+}
+
+bool CVxCommPortEx::IsEndByte(char byte) const {
+  return DirectRules() ? IsProtocolEnd(byte) : IsEnd(byte, static_cast<int>(m_frame.size()));
+}
+
+bool CVxCommPortEx::IsProtocolStart(char byte) const {
   switch (m_nProtocol) {
     case kStandardRtd: return byte == CR;
     case kEnhancedRtd: return byte == SYN;
@@ -151,8 +154,8 @@ bool CVxCommPortEx::IsStartByte(char byte) const {
   }
 }
 
-bool CVxCommPortEx::IsEndByte(char byte) const {
-  if (!DirectRules() || m_frame.empty()) return false;
+bool CVxCommPortEx::IsProtocolEnd(char byte) const {
+  if (m_frame.empty()) return false;
   switch (m_nProtocol) {
     case kStandardRtd: return byte == EOT;
     case kEnhancedRtd: return byte == ETB;
@@ -166,7 +169,8 @@ int CVxCommPortEx::ProcessData(char byte) {
   if (protocol == kRawTransfer) HandleRawData(byte);
   if (protocol == kChyron) HandleChyronData(byte);
   const bool start = IsStartByte(byte);
-  if (start || m_frame.size() >= static_cast<size_t>(std::max(m_nMaxTransLength.load(), 0))) {
+  const bool full = m_frame.size() >= static_cast<size_t>(std::max(m_nMaxTransLength.load(), 0));
+  if (start || full) {
     const bool crEndsPending = byte == CR && (protocol == kStandardRtd || protocol == kCorvalenRtd ||
                                               (protocol == kCustomRtd && m_bRxCustomStandard));
     if (crEndsPending) {
@@ -176,10 +180,15 @@ int CVxCommPortEx::ProcessData(char byte) {
       }
       m_dwWaitLimit = kPendingFrameMs;
       m_nLastCheckLength = 0;
+    } else if (full && !m_frame.empty()) {
+      ++m_nOverlongFrames;
     }
     m_frame.clear();
   }
-  if (m_frame.empty() && !start) return 1;  // outside a frame
+  if (m_frame.empty() && !start) {  // outside a frame
+    if (protocol != kRawTransfer && protocol != kChyron) ++m_nBytesOutsideFrames;
+    return 1;
+  }
   m_frame.push_back(byte);
   if (IsEndByte(byte)) {
     ExecuteBuffer();
@@ -190,7 +199,11 @@ int CVxCommPortEx::ProcessData(char byte) {
 }
 
 int CVxCommPortEx::ExecuteBuffer() {
-  if (!DirectRules() || m_frame.empty()) return 0;  // the receive transactions' turn
+  if (m_frame.empty()) return 0;
+  if (!DirectRules()) {
+    RunAcceptedTrans(1);
+    return 1;
+  }
   if (m_frame[0] == CR) return HandleStandardRtd();
   if (m_frame[0] == SYN) return HandleEnhancedRtd();
   return 0;
@@ -199,6 +212,11 @@ int CVxCommPortEx::ExecuteBuffer() {
 int CVxCommPortEx::ProcessCommEvents(uint32_t mask) {
   if (mask == 0) return 1;
   if (DirectRules()) HandleCommEvents(mask);
+  constexpr uint32_t kCtsChange = 0x0008, kDsrChange = 0x0010, kRing = 0x0100, kCarrierChange = 0x0020;
+  if (mask & kCtsChange) ExecuteTrans(GetCTSTrans());
+  if (mask & kDsrChange) ExecuteTrans(GetDSRTrans());
+  if (mask & kRing) ExecuteTrans(GetRINGTrans());
+  if (mask & kCarrierChange) ExecuteTrans(GetRLSDTrans());
   return 1;
 }
 
@@ -221,6 +239,10 @@ int CVxCommPortEx::ProcessTextMode(const char* text, int length) {
       ++column;
     }
   }
-  if (DirectRules()) HandleTextRtd(m_frame.data(), static_cast<int>(m_frame.size()));
+  if (DirectRules()) {
+    HandleTextRtd(m_frame.data(), static_cast<int>(m_frame.size()));
+  } else {
+    RunAcceptedTrans(0);
+  }
   return 1;
 }

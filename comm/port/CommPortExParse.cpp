@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 
 #include "comm/port/CommPortEx.h"
+#include "comm/port/ControlBytes.h"
+
+using namespace comm_control;
 
 namespace {
 
-constexpr char EOT = 0x04;
 constexpr int kTsdHead = 21;
 constexpr size_t kTsdWidth = 40;
 constexpr int kResponseBadChecksum = 4;
@@ -65,13 +68,13 @@ bool CVxCommPortEx::TranslateTsd(const std::vector<char>& frame, std::vector<cha
   std::string field;
   for (auto it = frame.begin() + kTsdHead; it != end; ++it) {
     const char c = *it;
-    if (c != 0x09 && c != 0x0B && c != 0x0E) {
+    if (c != TAB && c != VT && c != SO) {
       field.push_back(c);
       continue;
     }
     field.resize(std::min(field.size(), kTsdWidth));
     const size_t missing = kTsdWidth - field.size();
-    const size_t before = c == 0x09 ? 0 : c == 0x0B ? missing : missing / 2;
+    const size_t before = c == TAB ? 0 : c == VT ? missing : missing / 2;
     translated.insert(translated.end(), before, ' ');
     translated.insert(translated.end(), field.begin(), field.end());
     translated.insert(translated.end(), missing - before, ' ');
@@ -79,6 +82,20 @@ bool CVxCommPortEx::TranslateTsd(const std::vector<char>& frame, std::vector<cha
   }
   translated.insert(translated.end(), end, frame.end());  // EOT, checksum, ETB as received
   return true;
+}
+
+int CVxCommPortEx::WithTsdLayout(const std::function<int()>& work) {
+  const int protocol = m_nProtocol;
+  if ((protocol != kEnhancedRtd && protocol != kCorvalenRtd) || m_frame.empty() || m_frame[0] != SYN) return work();
+  std::vector<char> translated;
+  if (!TranslateTsd(m_frame, translated)) {
+    ++m_nUntranslatable;
+    return 0;
+  }
+  std::swap(m_frame, translated);
+  const int result = work();
+  std::swap(m_frame, translated);
+  return result;
 }
 
 int CVxCommPortEx::HandleEnhancedRtd() {
@@ -90,19 +107,7 @@ int CVxCommPortEx::HandleEnhancedRtd() {
     return 0;
   }
   const int type = Rx2Int(10, 3);
-  if (type == 101) {
-    const int protocol = m_nProtocol;
-    if (protocol != kEnhancedRtd && protocol != kCorvalenRtd) return ParseEnhanced(seq, 4);
-    std::vector<char> translated;
-    if (!TranslateTsd(m_frame, translated)) {
-      ++m_nUntranslatable;
-      return 0;
-    }
-    std::swap(m_frame, translated);
-    const int result = ParseEnhanced(seq, 4);
-    std::swap(m_frame, translated);
-    return result;
-  }
+  if (type == 101) return WithTsdLayout([&] { return ParseEnhanced(seq, 4); });
   return ParseEnhanced(seq, type);
 }
 

@@ -1,6 +1,9 @@
 // The port's read and write threads, Write, the receive dispatch and the
 // lists a caller polls.
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <new>
 #include <thread>
 
 #include "comm/port/CommPort.h"
@@ -15,15 +18,33 @@ namespace {
 constexpr uint32_t kPollStepMs = 5;
 constexpr uint32_t kShortestTimedPollMs = 6;
 
-char* CopyBlock(const char* bytes, int length) {
-  char* block = new char[static_cast<size_t>(length) + 1]();
-  if (length > 0) std::memcpy(block, bytes, static_cast<size_t>(length));
+// Ahead of its bytes a block carries its length and, for a received block,
+// its port's count of bytes waiting for the receiver, which its freeing
+// gives back (the count outlives the port).
+struct alignas(std::max_align_t) SBlockHead {
+  std::shared_ptr<std::atomic<uint64_t>> m_pWaiting;
+  size_t m_nLength = 0;
+};
+
+char* CopyBlock(const char* bytes, int length, std::shared_ptr<std::atomic<uint64_t>> waiting = nullptr) {
+  const size_t size = static_cast<size_t>(std::max(length, 0));
+  char* raw = new char[sizeof(SBlockHead) + size + 1]();
+  new (raw) SBlockHead{std::move(waiting), size};
+  char* block = raw + sizeof(SBlockHead);
+  if (size > 0) std::memcpy(block, bytes, size);
   return block;
 }
 
 }  // namespace
 
-void CVxCommPort::FreeMessageBlock(intptr_t block) { delete[] reinterpret_cast<char*>(block); }
+void CVxCommPort::FreeMessageBlock(intptr_t block) {
+  if (block == 0) return;
+  char* raw = reinterpret_cast<char*>(block) - sizeof(SBlockHead);
+  SBlockHead* head = std::launder(reinterpret_cast<SBlockHead*>(raw));
+  if (head->m_pWaiting) *head->m_pWaiting -= head->m_nLength;
+  head->~SBlockHead();
+  delete[] raw;
+}
 
 platform::Handle CVxCommPort::CreateThread(void*, size_t stackSize, platform::ThreadRoutine start,
                                            void* argument, uint32_t flags, uint32_t* threadId) {
@@ -174,7 +195,15 @@ int CVxCommPort::Write(const char* bytes, int length) {
 
 bool CVxCommPort::PostReceived(uintptr_t wParam, const char* bytes, int length) {
   const uint32_t receiver = m_dwReadMessagingThread;
-  char* block = bytes ? CopyBlock(bytes, length) : nullptr;
+  if (bytes && *m_pWaitingBytes + static_cast<uint64_t>(length) > kMaxWaitingBytes) {
+    ++m_nRefusedBlocks;
+    return false;
+  }
+  char* block = nullptr;
+  if (bytes) {
+    *m_pWaitingBytes += static_cast<uint64_t>(length);
+    block = CopyBlock(bytes, length, m_pWaitingBytes);
+  }
   if (platform::PostThreadMessage(receiver, WM_COMM_RECEIVED, wParam, reinterpret_cast<intptr_t>(block))) {
     return true;
   }

@@ -5,16 +5,14 @@
 #include <iterator>
 
 #include "comm/port/CommPort.h"
+#include "comm/port/ControlBytes.h"
 #include "comm/port/ErtdPayload.h"
 #include "platform/sys/CriticalSectionLock.h"
 
+using namespace comm_control;
+
 namespace {
 
-constexpr char SYN = 0x16;
-constexpr char SOH = 0x01;
-constexpr char STX = 0x02;
-constexpr char EOT = 0x04;
-constexpr char ETB = 0x17;
 constexpr int kChunkSize = 485;
 constexpr int kShortName = 8;
 constexpr int kLongName = 32;

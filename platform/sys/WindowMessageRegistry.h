@@ -21,4 +21,13 @@ class CWindowMessageRegistry {
   static std::string GetWindowMessageName(uint32_t message);
 };
 
+// Clipboard formats are numbered from the same table, as the window system's
+// are: a name's format number, and the name of a number.
+inline uint32_t RegisterClipboardFormat(const std::string& name) {
+  return CWindowMessageRegistry::RegisterWindowMessage(name);
+}
+inline std::string GetClipboardFormatName(uint32_t format) {
+  return CWindowMessageRegistry::GetWindowMessageName(format);
+}
+
 }  // namespace platform

@@ -3,6 +3,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <functional>
+#include <fstream>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "comm/port/CommPortEx.h"
 #include "comm/testing/ErtdPackets.h"
 #include "comm/testing/UdpPeers.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -67,12 +71,54 @@ class RecordingPort : public CVxCommPortEx {
     return Record("seq " + std::to_string(sign) + " " + std::to_string(mode) + " " + std::to_string(count) +
                   " [" + drive + "][" + library + "][" + sequence + "]");
   }
+  int HandleERtdSignDimming(int seq, int sign, int level) override {
+    return Record("dim " + Join({seq, sign, level}));
+  }
+  int HandleERtdSelectFrame(int seq, int sign, int frame) override {
+    return Record("frame " + Join({seq, sign, frame}));
+  }
+  int HandleERtdCaptureData(int seq, int sign, const std::string& drive, const std::string& library,
+                            const std::string& sequence, int frame, const std::string& drive2,
+                            const std::string& library2, const std::string& sequence2, int frame2,
+                            int finalDigit) override {
+    return Record("capture " + Join({seq, sign, frame, frame2, finalDigit}) + " [" + drive + library + sequence +
+                  "][" + drive2 + library2 + sequence2 + "]");
+  }
+  int HandleERtdStartSchedule(int seq, int sign, const std::string& drive, const std::string& library,
+                              const std::string& schedule) override {
+    return Record("schedule " + Join({seq, sign}) + " [" + drive + library + schedule + "]");
+  }
+  int HandleERtdEndSchedule(int seq, int sign) override { return Record("end " + Join({seq, sign})); }
+  int HandleERtdBlankRtd(int seq, int first, int second, const int32_t* firstList,
+                         const int32_t* secondList) override {
+    return Record("blankrtd " + Join({seq, first, second, firstList[0], firstList[9], secondList[0], secondList[9]}));
+  }
+  int HandleERTDRequestData(int seq, const std::string& firstName, const std::string& secondName, int offset,
+                            const char* request, int flag, int sign, int mode, int count, const std::string& drive,
+                            const std::string& library, const std::string& sequence, int frame) override {
+    return Record("request " + Join({seq, offset, flag, sign, mode, count, frame}) + " [" + firstName + "][" +
+                  secondName + "][" + request + "][" + drive + library + sequence + "]");
+  }
+  int HandleERTDRequestInterfaceCfg(int seq, const std::string& name) override {
+    return Record("cfg? " + Join({seq}) + " [" + name + "]");
+  }
+  int HandleERTDInterfaceCfg(int seq, const std::string& name, const char* contents) override {
+    return Record("cfg " + Join({seq}) + " [" + name + "][" + contents + "]");
+  }
+  int HandleERTDInterfaceSel(int seq, const std::string& name, const std::string& path, const char* contents) override {
+    return Record("sel " + Join({seq}) + " [" + name + "][" + path + "][" + contents + "]");
+  }
   int HandleTextRtd(const char* text, int length) override {
     return Record("text [" + std::string(text, static_cast<size_t>(length)) + "]");
   }
   int HandleRawData(char byte) override { return Record(std::string("raw ") + byte); }
 
  private:
+  static std::string Join(std::initializer_list<int> numbers) {
+    std::string text;
+    for (const int n : numbers) text += (text.empty() ? "" : " ") + std::to_string(n);
+    return text;
+  }
   int Record(const std::string& call) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_calls.push_back(call);
@@ -136,6 +182,18 @@ TEST(CommPortExFramingTest, APendingStandardFrameIsHandledAtTheTimeOutOnlyWhenIt
   port.Feed("c");
   port.Timeout();
   EXPECT_EQ(port.Calls(), (std::vector<std::string>{"srtd 1 1 0 [ab]", "srtd 1 1 0 [abc]"}));
+}
+
+TEST(CommPortExFramingTest, BytesOutsideFramesAndOverlongFramesAreCounted) {
+  RecordingPort port;
+  port.SetProtocol(CVxCommPortEx::kEnhancedRtd);
+  port.SetHandleRtdDirect(1);
+  const std::string data = ErtdPacket(4, "000" "0000" "\x02" "AB");
+  port.Feed("junk" + kSyn + std::string(149, 'x') + data + "more");
+  EXPECT_EQ(port.Calls(), (std::vector<std::string>{"data 0 0 0 0 [AB]"}));
+  EXPECT_EQ(port.GetFrameDropCounts().m_nOverlongFrames, 1u);
+  // junk, the 50 bytes after the frame reached 100, more
+  EXPECT_EQ(port.GetFrameDropCounts().m_nBytesOutsideFrames, 58u);
 }
 
 TEST(CommPortExParseTest, PacketsChecksumsLengthsAndTypes) {
@@ -232,6 +290,93 @@ TEST_F(CommPortExLoopbackTest, APendingStandardFrameIsHandledAfterItsTimeOut) {
   const auto waited = m_port.LastCallTime() - sent;
   EXPECT_GE(waited, 200ms);
   EXPECT_LT(waited, 1s);
+}
+
+std::string Pad(const std::string& text, size_t width) {
+  std::string padded = text.substr(0, width);
+  padded.resize(width, ' ');
+  return padded;
+}
+
+// A plain port A and protocol port B on one number, reaching each other
+// through the loopback broadcast.
+class CommPortExRoundTripTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_number = testing_comm::FreeUdpPort();
+    for (CVxCommPort* port : {static_cast<CVxCommPort*>(&m_a), static_cast<CVxCommPort*>(&m_b)}) {
+      port->SetupPort(CVxCommPort::kUdp, m_number, 9600, "N", 8);
+      port->SetBroadcast(0);
+      port->SetOutputAddrList("127.255.255.255");
+    }
+    m_b.SetProtocol(CVxCommPortEx::kEnhancedRtd);
+    m_b.SetMaxTransLength(5000);
+    m_b.SetHandleRtdDirect(1);
+    ASSERT_EQ(m_a.Open(), 1);
+    ASSERT_EQ(m_b.Open(), 1);
+  }
+  uint16_t m_number = 0;
+  CVxCommPort m_a;
+  RecordingPort m_b;
+};
+
+TEST_F(CommPortExRoundTripTest, EverySendersPacketReachesItsHandler) {
+  testing_support::TempFolder folder;
+  const std::string path = (folder / "interface.cfg").string();
+  std::ofstream(path) << "abc";
+  const std::string lib = Pad("lib", 32);
+  const std::string seq = Pad("seq", 32);
+  struct Case {
+    std::function<int()> send;
+    std::string call;
+  };
+  const std::vector<Case> cases = {
+      {[&] { return m_a.ERTDBlankSign(1, 5); }, "blank 1 5"},
+      {[&] { return m_a.ERTDSignDimming(2, 6, 7); }, "dim 2 6 7"},
+      {[&] { return m_a.ERTDStartSeq(3, 12, 3, 45, "C", "lib", "seq", 0); }, "seq 12 3 45 [C][lib     ][seq     ]"},
+      {[&] { return m_a.ERTDSelectFrame(4, 9, 123); }, "frame 4 9 123"},
+      // Chunks out of order arrive each with its own offset, as they came.
+      {[&] { return m_a.ERTDSendData(5, "AB", 2, 1, 1, 970); }, "data 5 1 1 970 [AB]"},
+      {[&] { return m_a.ERTDSendData(5, "CD", 2, 1, 0, 0); }, "data 5 1 0 0 [CD]"},
+      {[&] { return m_a.ERTDCaptureRTD(6, 3, "D", "l1", "s1", 11, "E", "l2", "s2", 22, 1, 0); },
+       "capture 6 3 11 22 1 [Dl1      s1      ][El2      s2      ]"},
+      {[&] { return m_a.ERTDStartSchedule(7, 4, "F", "lib", "sch", 0); }, "schedule 7 4 [Flib     sch     ]"},
+      {[&] { return m_a.ERTDEndSchedule(8, 5); }, "end 8 5"},
+      {[&] {
+         return m_a.ERTDBlankData(9, 1, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+       },
+       "blankrtd 9 1 2 1 10 11 20"},
+      {[&] { return m_a.ERTDRequestData(1, "first", "second", 5, "text", 1, 2, 3, 4, "G", "lib", "seq", 6); },
+       "request 1 5 1 2 3 4 6 [" + Pad("first", 32) + "][" + Pad("second", 32) + "][text][G" + lib + seq + "]"},
+      {[&] { return m_a.ERTDRequestInterfaceCfg(2, "cfg"); }, "cfg? 2 [" + Pad("cfg", 32) + "]"},
+      {[&] { return m_a.ERTDSendInterfaceCfg(3, "cfg", path); }, "cfg 3 [" + Pad("cfg", 32) + "][abc]"},
+      {[&] { return m_a.ERTDSendInterfaceSel(4, "cfg", path); },
+       "sel 4 [" + Pad("cfg", 32) + "][" + Pad(path, 32) + "][abc]"},
+  };
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.send(), 1) << c.call;
+    expected.push_back(c.call);
+    // One at a time: each block takes its 10 ms pause before the next leaves.
+    ASSERT_EQ(m_b.WaitForCalls(expected.size()).size(), expected.size()) << c.call;
+  }
+  EXPECT_EQ(m_b.Calls(), expected);
+}
+
+TEST_F(CommPortExRoundTripTest, AnAnswerOnTheBroadcastIsHeardAndNotAnswered) {
+  m_a.Close();  // A only listens: its receive list is polled
+  ASSERT_EQ(m_a.Open(), 1);
+  std::string bad = ErtdPacket(0, "01", 3);
+  bad[bad.size() - 2] = bad[bad.size() - 2] == '0' ? '1' : '0';
+  ASSERT_EQ(m_a.Write(bad.data(), static_cast<int>(bad.size())), 1);
+  // A hears its own packet, then B's answer, and nothing more.
+  const std::string answer = "\x16" "30000000\x01" "90004\x04" "85\x17";
+  std::string heard;
+  char byte = 0;
+  while (m_a.ReadCharTimed(byte, 300)) heard.push_back(byte);
+  EXPECT_EQ(Hex(heard), Hex(bad + answer));
+  EXPECT_EQ(m_b.GetFrameDropCounts().m_nBadChecksums, 1u);
+  EXPECT_EQ(m_b.GetFrameDropCounts().m_nUnknownTypes, 0u);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ class CTavrixFramePorts : public ITavrixFramePorts {
   // The chart generator's own framing comes with its link; nothing is sent yet.
   void SendToChartPort(const std::string&) override {}
   int Do801Message(const std::string& text) override { return m_mainPort.Do801Message(text); }
+  // The port's channel settings are the live links' to give.
+  CTavrixMainPortEx& GetMainPort() { return m_mainPort; }
 
  private:
   CTavrixMainPortEx m_mainPort;
