@@ -30,7 +30,6 @@ using platform::COleVariant;
 
 constexpr int kPlayers = 20;
 
-int32_t Flag(bool set) { return set ? 1 : 0; }
 
 // A season of `teams` teams of 20 players and their pseudo-players, every
 // pair meeting once in a conference game of two halves with statistics in
@@ -72,13 +71,18 @@ void MakeConferenceSeason(const std::string& season, int teams) {
           db.Execute("INSERT INTO PERIODS (COMPID, TMID, PERIODNUM, SCORE) VALUES (?, ?, ?, ?)",
                      {COleVariant(game), COleVariant(team), COleVariant(period), COleVariant((team + period + game) % 3)});
           for (int player = 0; player <= kPlayers; ++player) {
+            // Every statistic of the highs spread over the players and games.
             const int goalkeeper = player == 0 ? 1 : 0;
+            const auto spread = [&](int salt, int range) {
+              return COleVariant(static_cast<int32_t>((player * 7 + game * 13 + period * 5 + salt * 11) % range));
+            };
             db.Execute("INSERT INTO SEASON (PLRID, COMPID, PERIODNUM, PLAYED, PLAYED_GL, MINUTES, G, A, SOG, SNOG, SV, "
-                       "GA, F, CK, YC) VALUES (?, ?, ?, 1, ?, ?, ?, ?, 2, 1, ?, ?, 1, 1, ?)",
+                       "GA, F, CK, YC, RC, B) VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                        {COleVariant(plrid(team, player)), COleVariant(game), COleVariant(period),
-                        COleVariant(goalkeeper), COleVariant(goalkeeper * 2700), COleVariant(Flag((player + game) % 4 == 0)),
-                        COleVariant(Flag((player + period) % 5 == 0)), COleVariant(goalkeeper * 3),
-                        COleVariant(goalkeeper * (game % 2)), COleVariant(Flag((player + game) % 9 == 0))});
+                        COleVariant(goalkeeper), COleVariant(goalkeeper * 2700), spread(1, 4), spread(2, 4),
+                        spread(3, 5), spread(4, 4), goalkeeper ? spread(5, 8) : COleVariant(0),
+                        goalkeeper ? spread(6, 4) : COleVariant(0), spread(7, 4), spread(8, 3), spread(9, 3),
+                        spread(10, 9), spread(11, 4)});
           }
         }
       }
@@ -121,10 +125,8 @@ bool WriteAll() {
 // The season of that many teams, made once per run and opened.
 void Season(int teams) {
   // For the whole run: the data root and the soccer report classes.
-  static const bench_support::BenchRoot* root = new bench_support::BenchRoot;
-  static const CVXSocRecordFactory* factory = new CVXSocRecordFactory;
-  (void)root;
-  (void)factory;
+  static const bench_support::BenchRoot root;
+  static const CVXSocRecordFactory factory;
   const std::string season = "Conf" + std::to_string(teams);
   static bool made[13] = {};
   platform::AppProfile::SetIniPath(GTavrixNameGenerator::GetCommonTavrixAppPath() / (season + ".ini"));

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -227,6 +228,13 @@ class CTavrixPrint {
   void AddConfGameCells(const TCompID& game, uint32_t team);
 
   CTavrixStringGeneratorHTML* m_pGenerator = nullptr;  // owned
+  // The teams of the games AddConfGameCells has named, read once a report.
+  struct SConfGameTeams {
+    uint32_t home = 0;
+    std::string homeName;
+    std::string visitorName;
+  };
+  std::map<uint32_t, SConfGameTeams> m_confGameTeams;
   platform::CStdioFile m_File;
   int m_bShowReport = 1;
   std::string m_strFilePath;

@@ -128,13 +128,20 @@ void CTavrixPrint::PrintConfHighLowHeader(int teamReport) {
 }
 
 void CTavrixPrint::AddConfGameCells(const TCompID& game, uint32_t team) {
-  const TTmID home = game.GetHomeTeam();
-  const TTmID visitor = game.GetVisitorTeam();
-  const bool atHome = team == home.GetValue();
-  const TTmID& own = atHome ? home : visitor;
-  const TTmID& opponent = atHome ? visitor : home;
-  AddCell(CTavrixStringGeneratorHTML::EscapeHtml(own.GetShortName()), "LEFT", 1, 1, kTop, kFontSize, 1, "");
-  AddCell(std::string("&nbsp;") + (atHome ? "vs " : "at ") + CTavrixStringGeneratorHTML::EscapeHtml(opponent.GetShortName()),
+  auto found = m_confGameTeams.find(game.GetValue());
+  if (found == m_confGameTeams.end()) {
+    const TTmID home = game.GetHomeTeam();
+    found = m_confGameTeams
+                .emplace(game.GetValue(), SConfGameTeams{home.GetValue(), home.GetShortName(),
+                                                         game.GetVisitorTeam().GetShortName()})
+                .first;
+  }
+  const SConfGameTeams& teams = found->second;
+  const bool atHome = team == teams.home;
+  AddCell(CTavrixStringGeneratorHTML::EscapeHtml(atHome ? teams.homeName : teams.visitorName), "LEFT", 1, 1, kTop,
+          kFontSize, 1, "");
+  AddCell(std::string("&nbsp;") + (atHome ? "vs " : "at ") +
+              CTavrixStringGeneratorHTML::EscapeHtml(atHome ? teams.visitorName : teams.homeName),
           "LEFT", 1, 1, kTop, kFontSize, 1, "");
 }
 
