@@ -8,6 +8,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/Text.h"
 #include "platform/ui/WaitCursor.h"
+#include "soccer/reports/printouts/SocConfDefinitions.h"
 
 using platform::Format;
 
@@ -100,7 +101,7 @@ void CVXSocPOConfStandings::BuildStandings() {
     transaction.Commit();
   }
   DrawStandingsTable();
-  if (m_nReportID == 1002) ConfPrintSchedule(scores);
+  if (m_nReportID == UVXSocConfDefinitions::kStandings) ConfPrintSchedule(scores);
   else ConfPrintScheduleOneLine(scores);
 }
 

@@ -2,6 +2,7 @@
 // conference.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -109,6 +110,18 @@ TEST_F(ConfHighLowTest, IndividualPointsAndGoalkeepersGames) {
   EXPECT_TRUE(Has(against, "Guard, North")) << against;
   EXPECT_FALSE(Has(against, "Striker, North"));
   EXPECT_TRUE(Has(against, "Player(s)"));
+}
+
+TEST_F(ConfHighLowTest, TeamHighIsTheGoldenPage) {
+  const uint32_t game = ConfGame(m_teams.m_home, m_north, 10);
+  Stats(game, Player(m_teams.m_home, "9"), {{"G", 2}});
+  Stats(game, Player(m_north, "9"), {{"G", 1}});
+  Include(1004, "Goals Made", 3);
+  const std::string page = Run(1004, "conf_teamhigh");
+  const std::string titlesEnd = "</center>\n<br/>\n";
+  const size_t start = page.find(titlesEnd) + titlesEnd.size();
+  EXPECT_EQ(page.substr(start, page.find("<br/>\n<br/>\n<center><FONT SIZE=1>") - start),
+            testing_support::ReadFile(std::filesystem::path(VX_CONF_TEST_DATA) / "conf_teamhigh.body.golden.html"));
 }
 
 TEST_F(ConfHighLowTest, NoRowsWriteNothing) {

@@ -2,6 +2,8 @@
 // of the fixture's conference.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -144,6 +146,26 @@ TEST_F(ConfStatsTest, TeamRankingOrdersAndMinimums) {
   EXPECT_FALSE(Has(Table(page, "Goals"), Cell("South")));
   EXPECT_TRUE(Has(Table(page, "Goals Per Game"), Cell("North")));
   EXPECT_FALSE(Has(Table(page, "Goals Per Game"), Cell("South")));
+}
+
+TEST_F(ConfStatsTest, EqualValuesShareARankByName) {
+  const uint32_t game = ConfGame(m_north, m_south, 2);
+  for (const uint32_t team : {m_north, m_south}) {
+    Stats(game, Player(team, "9"), {{"PLAYED", 1}, {"G", 1}});
+    Stats(game, Player(team, "1"), {{"PLAYED", 1}, {"G", 1}});
+  }
+  Include(1000, {{"Goals", 3}});
+  Include(1001, {{"Goals", 3}});
+  // Teams from Z to A, players by "Last, First" from A to Z.
+  const std::string teams = Table(Write(1000, "conf_team"), "Goals");
+  EXPECT_TRUE(Has(teams, Cell("1&nbsp;", "RIGHT") + Cell("South") + Cell("1", "RIGHT") + Cell("2", "RIGHT")))
+      << teams;
+  EXPECT_TRUE(Has(teams, Cell("&nbsp;", "RIGHT") + Cell("North")));
+  const std::string players = Table(Write(1001, "conf_indv"), "Goals");
+  const std::vector<size_t> order = {players.find("Guard, North"), players.find("Guard, South"),
+                                     players.find("Striker, North"), players.find("Striker, South")};
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << players;
+  EXPECT_EQ(order.back() == std::string::npos, false);
 }
 
 TEST_F(ConfStatsTest, IndividualValuesAndGoalkeeping) {
