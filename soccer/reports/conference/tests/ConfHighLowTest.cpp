@@ -112,16 +112,31 @@ TEST_F(ConfHighLowTest, IndividualPointsAndGoalkeepersGames) {
   EXPECT_TRUE(Has(against, "Player(s)"));
 }
 
-TEST_F(ConfHighLowTest, TeamHighIsTheGoldenPage) {
+TEST_F(ConfHighLowTest, HighsAndLowsAreTheGoldenPages) {
   const uint32_t game = ConfGame(m_teams.m_home, m_north, 10);
   Stats(game, Player(m_teams.m_home, "9"), {{"G", 2}});
   Stats(game, Player(m_north, "9"), {{"G", 1}});
-  Include(1004, "Goals Made", 3);
-  const std::string page = Run(1004, "conf_teamhigh");
-  const std::string titlesEnd = "</center>\n<br/>\n";
-  const size_t start = page.find(titlesEnd) + titlesEnd.size();
-  EXPECT_EQ(page.substr(start, page.find("<br/>\n<br/>\n<center><FONT SIZE=1>") - start),
-            testing_support::ReadFile(std::filesystem::path(VX_CONF_TEST_DATA) / "conf_teamhigh.body.golden.html"));
+  const struct {
+    int id;
+    const char* key;
+    float minimum;
+    const char* golden;
+  } cases[] = {
+      {1004, "conf_teamhigh", 0, "conf_teamhigh"},
+      {1005, "conf_teamlow", 0, "conf_teamlow"},
+      {1006, "conf_individualhigh", 0, "conf_individualhigh"},
+      {1006, "conf_individualhigh", 1.5f, "conf_individualhigh_min"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.golden);
+    Include(c.id, "Goals Made", 3, c.minimum);
+    const std::string page = Run(c.id, c.key);
+    const std::string titlesEnd = "</center>\n<br/>\n";
+    const size_t start = page.find(titlesEnd) + titlesEnd.size();
+    EXPECT_EQ(page.substr(start, page.find("<br/>\n<br/>\n<center><FONT SIZE=1>") - start),
+              testing_support::ReadFile(std::filesystem::path(VX_CONF_TEST_DATA) /
+                                        (std::string(c.golden) + ".body.golden.html")));
+  }
 }
 
 TEST_F(ConfHighLowTest, NoRowsWriteNothing) {
