@@ -131,9 +131,7 @@ TEST_F(ConfHighLowTest, HighsAndLowsAreTheGoldenPages) {
     SCOPED_TRACE(c.golden);
     Include(c.id, "Goals Made", 3, c.minimum);
     const std::string page = Run(c.id, c.key);
-    const std::string titlesEnd = "</center>\n<br/>\n";
-    const size_t start = page.find(titlesEnd) + titlesEnd.size();
-    EXPECT_EQ(page.substr(start, page.find("<br/>\n<br/>\n<center><FONT SIZE=1>") - start),
+      EXPECT_EQ(PageBody(page),
               testing_support::ReadFile(std::filesystem::path(VX_CONF_TEST_DATA) /
                                         (std::string(c.golden) + ".body.golden.html")));
   }

@@ -172,18 +172,11 @@ TEST_F(ConfStandingsTest, BothSchedulesNewestFirstPassingOverAGameOfOneTeam) {
   EXPECT_FALSE(Has(lines, "South"));
 }
 
-// The page between the header's titles and the footer.
-std::string Body(const std::string& page) {
-  const std::string titlesEnd = "</center>\n<br/>\n";
-  const size_t start = page.find(titlesEnd) + titlesEnd.size();
-  return page.substr(start, page.find("<br/>\n<br/>\n<center><FONT SIZE=1>") - start);
-}
-
 TEST_F(ConfStandingsTest, BothPagesAreTheGoldenPages) {
   Games({Conf(m_teams.m_home, m_north, 2, 1, 10), Conf(m_south, m_teams.m_visitor, 0, 0, 20)});
   for (const auto& [id, key] : {std::pair{1002, "conf_stand"}, {1003, "conf_standsingle"}}) {
     SCOPED_TRACE(key);
-    EXPECT_EQ(Body(Run(id, key)),
+    EXPECT_EQ(PageBody(Run(id, key)),
               testing_support::ReadFile(std::filesystem::path(VX_CONF_TEST_DATA) / (std::string(key) + ".body.golden.html")));
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
@@ -146,6 +147,16 @@ TEST_F(ConfStatsTest, TeamRankingOrdersAndMinimums) {
   EXPECT_FALSE(Has(Table(page, "Goals"), Cell("South")));
   EXPECT_TRUE(Has(Table(page, "Goals Per Game"), Cell("North")));
   EXPECT_FALSE(Has(Table(page, "Goals Per Game"), Cell("South")));
+}
+
+TEST_F(ConfStatsTest, TeamGoalsAloneIsTheGoldenPage) {
+  const uint32_t game = ConfGame(m_teams.m_home, m_north, 10);
+  Stats(game, Player(m_teams.m_home, "9"), {{"PLAYED", 1}, {"G", 2}});
+  Stats(game, Player(m_north, "9"), {{"PLAYED", 1}, {"G", 1}});
+  Include(1000, {{"Goals", 3}});
+  const std::string page = Write(1000, "conf_team");
+  EXPECT_EQ(PageBody(page),
+            testing_support::ReadFile(std::filesystem::path(VX_CONF_TEST_DATA) / "conf_team.body.golden.html"));
 }
 
 TEST_F(ConfStatsTest, EqualValuesShareARankByName) {
