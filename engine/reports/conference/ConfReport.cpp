@@ -79,8 +79,11 @@ int CTavrixPOConfReport::PrintSubReportMinimums(int subReport, std::string& text
   const std::string percent =
       m_ConfReport.GetMinPercent(subReport) > 0 ? word + m_ConfReport.GetMinPercentAsString(subReport) : "";
   const std::string close = perGame ? "/game)" : ")";
-  if (!percent.empty() && !average.empty()) text = kPrefix + ("(" + percent + " and " + average + close);
-  else if (!average.empty()) text = kPrefix + ("(" + average + close);
-  else if (!percent.empty()) text = kPrefix + ("(" + percent + ")");
+  if (!percent.empty() && !average.empty())
+    text = kPrefix + ("(" + percent + " and " + average + close);
+  else if (!average.empty())
+    text = kPrefix + ("(" + average + close);
+  else if (!percent.empty())
+    text = kPrefix + ("(" + percent + ")");
   return static_cast<int>(text.size());
 }

@@ -39,8 +39,10 @@ struct SScheduleGame {
 COleDateTime ReadDate(CTavrixRecordSet& scores, const char* field, uint32_t only) {
   const platform::COleVariant value = scores.GetFieldValue(field);
   COleDateTime date;
-  if (value.vt == platform::VT_DATE) date = COleDateTime(value.GetDate());
-  else date.ParseDateTime(value.vt == platform::VT_BSTR ? value.GetText() : std::string(), only);
+  if (value.vt == platform::VT_DATE)
+    date = COleDateTime(value.GetDate());
+  else
+    date.ParseDateTime(value.vt == platform::VT_BSTR ? value.GetText() : std::string(), only);
   if (only == COleDateTime::VAR_DATEVALUEONLY && date.GetStatus() == COleDateTime::valid)
     date.SetDateTime(date.GetYear(), date.GetMonth(), date.GetDay(), 0, 0, 0);
   return date;
@@ -63,8 +65,10 @@ bool ReadNextGame(CTavrixRecordSet& scores, const std::string& idField, SSchedul
     game.visitor = comp.GetVisitorTeam();
     const auto takeScore = [&] {
       const uint32_t score = static_cast<uint32_t>(scores.GetFieldValueAsInt("SCORE"));
-      if (static_cast<uint32_t>(scores.GetFieldValueAsInt("TMID")) == game.home.GetValue()) game.homeScore = score;
-      else game.visitorScore = score;
+      if (static_cast<uint32_t>(scores.GetFieldValueAsInt("TMID")) == game.home.GetValue())
+        game.homeScore = score;
+      else
+        game.visitorScore = score;
     };
     takeScore();
     game.type = scores.GetFieldValueAsInt("COMPTYPEID");
@@ -99,8 +103,10 @@ void CTavrixPrint::ConfPrintSchedule(CTavrixRecordSet& scores) {
     if (game.forfeit) ConfUpdateGameScore(game.forfeit, &game.homeScore, &game.visitorScore);
     const std::string date = game.date.Format("%m/%d/%Y");
     StartRow("LEFT", "", 0);
-    if (date != previousDate) AddBoldCell(date, "left", 1, 1, kTop, "");
-    else AddCell("<BR>", "left", 1, 1, kTop, kFontSize, 1, "");
+    if (date != previousDate)
+      AddBoldCell(date, "left", 1, 1, kTop, "");
+    else
+      AddCell("<BR>", "left", 1, 1, kTop, kFontSize, 1, "");
     EndRow();
     previousDate = date;
     StartRow("LEFT", "", 0);
@@ -135,12 +141,16 @@ void CTavrixPrint::ConfPrintScheduleOneLine(CTavrixRecordSet& scores) {
   EndRow();
   int rows = 1;
   const auto startRow = [&] {
-    if (++rows % 2) StartRow(kShade, "LEFT", "");
-    else StartRow("LEFT", "", 0);
+    if (++rows % 2)
+      StartRow(kShade, "LEFT", "");
+    else
+      StartRow("LEFT", "", 0);
   };
   const auto side = [this](const std::string& text, const char* align, bool bold) {
-    if (bold) AddBoldCell(text, align, 1, 1, kTop, "");
-    else AddCell(text, align, 1, 1, kTop, kFontSize, 1, "");
+    if (bold)
+      AddBoldCell(text, align, 1, 1, kTop, "");
+    else
+      AddCell(text, align, 1, 1, kTop, kFontSize, 1, "");
   };
 
   COleDateTime month(1980, 1, 1, 0, 0, 0);

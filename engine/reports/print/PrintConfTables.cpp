@@ -67,8 +67,8 @@ float WorkingSetMinimum(const std::string& field) {
 
 }  // namespace
 
-int CTavrixPrint::DrawTableConference(CTavrixPOColumnArray* columns, CTavrixRecordSet* recordset,
-                                      int recordsToShow, int showRank, const std::string& minimumField, int border,
+int CTavrixPrint::DrawTableConference(CTavrixPOColumnArray* columns, CTavrixRecordSet* recordset, int recordsToShow,
+                                      int showRank, const std::string& minimumField, int border,
                                       const std::string& width, int cellPadding, int cellSpacing) {
   recordset->OpenBuildString(-1, 0);
   if (recordset->IsBOF() || recordset->IsEOF()) return 1;
@@ -132,8 +132,8 @@ void CTavrixPrint::AddConfGameCells(const TCompID& game, uint32_t team) {
   if (found == m_confGameTeams.end()) {
     const TTmID home = game.GetHomeTeam();
     found = m_confGameTeams
-                .emplace(game.GetValue(), SConfGameTeams{home.GetValue(), home.GetShortName(),
-                                                         game.GetVisitorTeam().GetShortName()})
+                .emplace(game.GetValue(),
+                         SConfGameTeams{home.GetValue(), home.GetShortName(), game.GetVisitorTeam().GetShortName()})
                 .first;
   }
   const SConfGameTeams& teams = found->second;
@@ -146,8 +146,8 @@ void CTavrixPrint::AddConfGameCells(const TCompID& game, uint32_t team) {
 }
 
 int CTavrixPrint::DrawTableConfHighLow(CTavrixPOColumnArray* columns, CTavrixRecordSet* recordset,
-                                       const std::string& caption, int recordsToShow, int rankBySort,
-                                       int withPlayer, int periodTotals) {
+                                       const std::string& caption, int recordsToShow, int rankBySort, int withPlayer,
+                                       int periodTotals) {
   recordset->OpenBuildString(-1, 0);
   if (recordset->IsBOF() || recordset->IsEOF()) return 1;
   recordset->MoveFirst();

@@ -49,8 +49,10 @@ constexpr const char* kAllGamesPieces[] = {
 void TakeScore(CTavrixRecordSet& scores, uint32_t home, uint32_t visitor, int& homeScore, int& visitorScore) {
   const uint32_t team = static_cast<uint32_t>(scores.GetFieldValueAsInt("TMID"));
   const int score = scores.GetFieldValueAsInt("SCORE");
-  if (team == home) homeScore = score;
-  else if (team == visitor) visitorScore = score;
+  if (team == home)
+    homeScore = score;
+  else if (team == visitor)
+    visitorScore = score;
 }
 
 }  // namespace
@@ -76,8 +78,7 @@ void CTavrixPrint::ConfFormatSQLSchedule(CTavrixRecordSet& recordset, const std:
 void CTavrixPrint::ConfFormatSQLStanding(CTavrixRecordSet& recordset, const std::string& season,
                                          const std::string& compIds) {
   recordset.AddTable(GTavrixNameGenerator::GetSeasonDBPath(season).string(), "COMPETITIONS");
-  for (const char* field : {"H_TMID", "V_TMID", "COMPTYPEID", "COMPID", "FORFEIT", "STATUS"})
-    recordset.AddField(field);
+  for (const char* field : {"H_TMID", "V_TMID", "COMPTYPEID", "COMPID", "FORFEIT", "STATUS"}) recordset.AddField(field);
   AddGameCriteria(recordset, compIds);
 }
 
@@ -97,9 +98,9 @@ void CTavrixPrint::ConfAddToCounter(platform::CRecordset& workTable, const char*
   workTable.SetFieldValue(field, platform::COleVariant(value + amount));
 }
 
-void CTavrixPrint::ConfFillStandings(platform::CRecordset* workTable, CTavrixRecordSet& games,
-                                     CTavrixRecordSet& scores, const CTavrixConference& conference,
-                                     const std::vector<uint32_t>& teamIds, const ConfStandingsSide& addSide) {
+void CTavrixPrint::ConfFillStandings(platform::CRecordset* workTable, CTavrixRecordSet& games, CTavrixRecordSet& scores,
+                                     const CTavrixConference& conference, const std::vector<uint32_t>& teamIds,
+                                     const ConfStandingsSide& addSide) {
   for (const uint32_t team : teamIds) {
     workTable->AddNew();
     workTable->SetFieldValue("TMID", platform::COleVariant(static_cast<int32_t>(team)));
@@ -120,10 +121,14 @@ void CTavrixPrint::ConfFillStandings(platform::CRecordset* workTable, CTavrixRec
     int homeScore = 0;
     int visitorScore = 0;
     const bool first = scores.FindFirst(criterion);
-    if (first) TakeScore(scores, home, visitor, homeScore, visitorScore);
-    else if (!forfeit) continue;
-    if (first && scores.FindNext(criterion)) TakeScore(scores, home, visitor, homeScore, visitorScore);
-    else if (!forfeit) continue;
+    if (first)
+      TakeScore(scores, home, visitor, homeScore, visitorScore);
+    else if (!forfeit)
+      continue;
+    if (first && scores.FindNext(criterion))
+      TakeScore(scores, home, visitor, homeScore, visitorScore);
+    else if (!forfeit)
+      continue;
 
     int adjustedHome = homeScore;
     int adjustedVisitor = visitorScore;
@@ -141,8 +146,8 @@ void CTavrixPrint::ConfPopulateWinsTable(platform::CRecordset* workTable, CTavri
   ConfFillStandings(workTable, games, scores, conference, teamIds,
                     [&](uint32_t team, int pointsFor, int pointsAgainst, int conferenceGame, uint32_t status,
                         int adjustedFor, int adjustedAgainst, uint32_t forfeit) {
-                      ConfSetConfStandingsTableStats(workTable, team, pointsFor, pointsAgainst, conferenceGame,
-                                                     status, adjustedFor, adjustedAgainst, forfeit);
+                      ConfSetConfStandingsTableStats(workTable, team, pointsFor, pointsAgainst, conferenceGame, status,
+                                                     adjustedFor, adjustedAgainst, forfeit);
                     });
 }
 
@@ -151,16 +156,17 @@ void CTavrixPrint::ConfSetConfStandingsTableStats(platform::CRecordset* workTabl
                                                   int adjustedFor, int adjustedAgainst, uint32_t forfeit) {
   if (!workTable->FindFirst(Format("%s = %u", "TMID", team))) return;
   workTable->Edit();
-  const auto count = [&](const char* pf, const char* pa, const char* nonForfeit, const char* wins,
-                         const char* losses) {
+  const auto count = [&](const char* pf, const char* pa, const char* nonForfeit, const char* wins, const char* losses) {
     if (status == 0 || status == 1) {
       ConfAddToCounter(*workTable, pf, pointsFor);
       ConfAddToCounter(*workTable, pa, pointsAgainst);
     } else if (status == kNotStarted && forfeit != 0 && pointsFor == 0 && pointsAgainst == 0) {
       ConfAddToCounter(*workTable, nonForfeit, 1);
     }
-    if (adjustedFor > adjustedAgainst) ConfAddToCounter(*workTable, wins, 1);
-    else if (adjustedFor < adjustedAgainst) ConfAddToCounter(*workTable, losses, 1);
+    if (adjustedFor > adjustedAgainst)
+      ConfAddToCounter(*workTable, wins, 1);
+    else if (adjustedFor < adjustedAgainst)
+      ConfAddToCounter(*workTable, losses, 1);
   };
   count("OVERPF", "OVERPA", "OVERNONFORF", "OVERWINS", "OVERLOSSES");
   if (conferenceGame) count("CONFPF", "CONFPA", "CONFNONFORF", "CONFWINS", "CONFLOSSES");

@@ -24,9 +24,18 @@ struct SStatistic {
   const char* formula;
 };
 constexpr SStatistic kStatistics[] = {
-    {"POINTS", soc_stat::kPoints}, {"G", ""},  {"A", ""},  {"TOT_SHOTS", soc_stat::kTotalShots},
-    {"SOG", ""},                   {"CK", ""}, {"F", ""},  {"YC", ""},
-    {"RC", ""},                    {"B", ""},  {"SV", ""}, {"GA", ""},
+    {"POINTS", soc_stat::kPoints},
+    {"G", ""},
+    {"A", ""},
+    {"TOT_SHOTS", soc_stat::kTotalShots},
+    {"SOG", ""},
+    {"CK", ""},
+    {"F", ""},
+    {"YC", ""},
+    {"RC", ""},
+    {"B", ""},
+    {"SV", ""},
+    {"GA", ""},
 };
 
 }  // namespace
@@ -119,8 +128,10 @@ void CVXSocPOConfHighLow::FormatSQLSubReport(CTavrixRecordSet& recordset, int su
 
   const SStatistic& statistic = kStatistics[subReport];
   m_aFields.push_back(m_ConfReport.GetSubReportDescription(subReport));
-  if (*statistic.formula) recordset.AddField(statistic.field, SQL_NONE, statistic.formula);
-  else recordset.AddField(statistic.field, SQL_SUM);
+  if (*statistic.formula)
+    recordset.AddField(statistic.field, SQL_NONE, statistic.formula);
+  else
+    recordset.AddField(statistic.field, SQL_SUM);
   m_aFields.push_back(statistic.field);
   m_nValueIndex = 1;
   if (subReport == kGoalsAgainst) {

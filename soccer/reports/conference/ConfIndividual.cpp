@@ -46,9 +46,10 @@ int CVXSocPOConfIndividual::ExportFile(int format, TTmID) {
     const float share = m_ConfReport.GetMinPercentPlayed();
     if (share <= 0) return;
     Write(m_pGenerator->CenterStart());
-    Write(platform::Format("(Players listed below meet or exceed the minimum and have played in at least %.1f %c of "
-                           "their team's games.)",
-                           share * 100.0, '%'));
+    Write(
+        platform::Format("(Players listed below meet or exceed the minimum and have played in at least %.1f %c of "
+                         "their team's games.)",
+                         share * 100.0, '%'));
     Write(m_pGenerator->CenterEnd());
   });
 }
@@ -86,8 +87,11 @@ void CVXSocPOConfIndividual::SetSubReportColumns(int subReport) {
       columns.AddColumn("A", "Assists", SQL_SUM, "", POJ_RIGHT, 0);
     }
     const bool computed = *statistic->countFormula != '\0';
-    columns.AddColumn(statistic->countField, points ? "Points" : shutouts ? "NO" : "No.", computed ? SQL_NONE : SQL_SUM,
-                      statistic->countFormula, POJ_RIGHT, shutouts ? 1 : 0);
+    columns.AddColumn(statistic->countField,
+                      points     ? "Points"
+                      : shutouts ? "NO"
+                                 : "No.",
+                      computed ? SQL_NONE : SQL_SUM, statistic->countFormula, POJ_RIGHT, shutouts ? 1 : 0);
     // Shutouts per game count the games he played in goal or out.
     const std::string count = computed ? statistic->countFormula : "SUM(" + std::string(statistic->countField) + ")";
     columns.AddColumn(statistic->perGameField, "Avg/G", SQL_NONE,

@@ -101,8 +101,10 @@ void CVXSocPOConfStandings::BuildStandings() {
     transaction.Commit();
   }
   DrawStandingsTable();
-  if (m_nReportID == UVXSocConfDefinitions::kStandings) ConfPrintSchedule(scores);
-  else ConfPrintScheduleOneLine(scores);
+  if (m_nReportID == UVXSocConfDefinitions::kStandings)
+    ConfPrintSchedule(scores);
+  else
+    ConfPrintScheduleOneLine(scores);
 }
 
 void CVXSocPOConfStandings::FormatSQLSchedule(CTavrixRecordSet& recordset) {
@@ -147,8 +149,8 @@ void CVXSocPOConfStandings::SetStandingsTableStats(platform::CRecordset* workTab
 
 void CVXSocPOConfStandings::FormatSQLStanding(CTavrixRecordSet& recordset) {
   const std::string database = GTavrixNameGenerator::GetSeasonDBPath(m_strSeason).string();
-  for (const char* field : {"TEAMS.TMID", "CONFPF", "CONFPA", "CONFWINS", "CONFLOSSES", "CONFTIES", "OVERPF",
-                            "OVERPA", "OVERWINS", "OVERLOSSES", "OVERTIES", "TEAMSHORT"})
+  for (const char* field : {"TEAMS.TMID", "CONFPF", "CONFPA", "CONFWINS", "CONFLOSSES", "CONFTIES", "OVERPF", "OVERPA",
+                            "OVERWINS", "OVERLOSSES", "OVERTIES", "TEAMSHORT"})
     recordset.AddField(field);
   recordset.AddField("ConfAvgWins", SQL_NONE, kConfAvgWins);
   recordset.AddField("OverAvgWins", SQL_NONE, kOverAvgWins);

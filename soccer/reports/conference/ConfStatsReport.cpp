@@ -22,8 +22,7 @@ int CVXSocPOConfStatsReport::IsLowerBetter(int) { return 0; }
 
 std::string CVXSocPOConfStatsReport::GetConfCompIDString() { return GetCompIDString(); }
 
-int CVXSocPOConfStatsReport::ExportStatsPage(int format, const char* width,
-                                             const std::function<void()>& aboveTable) {
+int CVXSocPOConfStatsReport::ExportStatsPage(int format, const char* width, const std::function<void()>& aboveTable) {
   const platform::CWaitCursor wait;
   if (!CVXSocPrintOut::ExportFile(format, TTmID(0))) return 0;
   m_ConfReport.LoadSettings(kWorkingSet);

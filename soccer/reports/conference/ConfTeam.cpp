@@ -55,14 +55,20 @@ void CVXSocPOConfTeam::SetSubReportColumns(int subReport) {
   const std::string description = m_ConfReport.GetSubReportDescription(subReport);
   if (platform::CompareNoCase(description, "Team Miscellaneous") == 0) {
     columns.AddColumn("TOT_TM_SHOTS", "Shots", SQL_NONE, "SNOG + SOG + POST + CROSSBAR", POJ_RIGHT, 0);
-    for (const auto& [field, header] : {std::pair{"F", "Fouls"}, {"OFFSIDE", "Offside"}, {"CK", "CK"}, {"PKM", "PK"},
-                                        {"PKA", "PKA"}, {"YC", "YC"}, {"RC", "RC"}})
+    for (const auto& [field, header] : {std::pair{"F", "Fouls"},
+                                        {"OFFSIDE", "Offside"},
+                                        {"CK", "CK"},
+                                        {"PKM", "PK"},
+                                        {"PKA", "PKA"},
+                                        {"YC", "YC"},
+                                        {"RC", "RC"}})
       columns.AddColumn(field, header, SQL_NONE, "", POJ_RIGHT, 0);
   } else if (const conf_statistic::SCountColumns* statistic = conf_statistic::Find(kStatistics, description)) {
     columns.AddColumn(statistic->countField, "No.", SQL_NONE, statistic->countFormula, POJ_RIGHT, 0);
-    columns.AddColumn(statistic->perGameField, "Avg/G", SQL_NONE, conf_statistic::PerGame(
-                          *statistic->countFormula ? statistic->countFormula : statistic->countField, "(PLAYED)"),
-                      POJ_RIGHT, 2);
+    columns.AddColumn(
+        statistic->perGameField, "Avg/G", SQL_NONE,
+        conf_statistic::PerGame(*statistic->countFormula ? statistic->countFormula : statistic->countField, "(PLAYED)"),
+        POJ_RIGHT, 2);
   } else {
     platform::ShowMessage("VXSocPOConfTeam -- How did we get here???", {}, platform::MB_OK);
   }

@@ -36,10 +36,10 @@ class TestConfReport : public CTavrixPOConfReport {
   using CTavrixPOConfReport::GetTotalGamesRecordSet;
   using CTavrixPOConfReport::GetWhereTeamidString;
   using CTavrixPOConfReport::LoadConferenceInfo;
-  using CTavrixPOConfReport::PrintSubReportMinimums;
   using CTavrixPOConfReport::m_ConfReport;
   using CTavrixPOConfReport::m_strCompCriteria;
   using CTavrixPOConfReport::m_strTeamCriteria;
+  using CTavrixPOConfReport::PrintSubReportMinimums;
   int m_bLowerBetter = 0;
 };
 

@@ -87,8 +87,8 @@ class PrintConferenceTest : public teams_testing::TeamsTest {
   ~PrintConferenceTest() override { platform::AppProfile::SetIniPath({}); }
 
   // A game with its period scores; a score below 0 writes no row for that team.
-  uint32_t AddGame(uint32_t home, uint32_t visitor, const char* date, int homeScore, int visitorScore,
-                   int status = 0, int forfeit = 0, int type = 3) {
+  uint32_t AddGame(uint32_t home, uint32_t visitor, const char* date, int homeScore, int visitorScore, int status = 0,
+                   int forfeit = 0, int type = 3) {
     RunSql(SeasonFile(kSeason),
            Format("INSERT INTO COMPETITIONS (H_TMID, V_TMID, DATE, STARTTIME, COMPTYPEID, STATUS, FORFEIT) VALUES "
                   "(%u, %u, '%s 00:00:00', '%s 19:30:00', %d, %d, %d);",
@@ -96,8 +96,9 @@ class PrintConferenceTest : public teams_testing::TeamsTest {
     const uint32_t game = static_cast<uint32_t>(platform::AtoI(QueryOne("SELECT MAX(COMPID) FROM COMPETITIONS")));
     for (const auto& [team, score] : {std::pair{home, homeScore}, {visitor, visitorScore}}) {
       if (score >= 0)
-        RunSql(SeasonFile(kSeason), Format("INSERT INTO PERIODS (COMPID, TMID, PERIODNUM, SCORE) VALUES (%u, %u, 1, %d);",
-                                           game, team, score));
+        RunSql(
+            SeasonFile(kSeason),
+            Format("INSERT INTO PERIODS (COMPID, TMID, PERIODNUM, SCORE) VALUES (%u, %u, 1, %d);", game, team, score));
     }
     m_ids += (m_ids.empty() ? "" : ",") + std::to_string(game);
     return game;
@@ -122,10 +123,11 @@ class PrintConferenceTest : public teams_testing::TeamsTest {
     m_conference.GetTeamIdArray(ids);
     m_report.ConfPopulateWinsTable(&table, games, Scores(0), m_conference, ids);
     table.Close();
-    return QueryOne(Format("SELECT OVERWINS || '-' || OVERLOSSES || ' ' || OVERPF || ':' || OVERPA || ' ' || "
-                           "OVERNONFORF || ' ' || CONFWINS || '-' || CONFLOSSES || ' ' || CONFNONFORF FROM "
-                           "CONFSTANDINGS WHERE TMID = %u",
-                           team));
+    return QueryOne(
+        Format("SELECT OVERWINS || '-' || OVERLOSSES || ' ' || OVERPF || ':' || OVERPA || ' ' || "
+               "OVERNONFORF || ' ' || CONFWINS || '-' || CONFLOSSES || ' ' || CONFNONFORF FROM "
+               "CONFSTANDINGS WHERE TMID = %u",
+               team));
   }
   // A ranked query over fixed rows of (team, value), highest first.
   void RankedRows(CTavrixRecordSet& query, const std::string& rows) {
@@ -215,8 +217,8 @@ TEST_F(PrintConferenceTest, TheOneLineScheduleOverEveryGame) {
   EXPECT_TRUE(Has(page, Cell("&nbsp;") + Cell("Ash") + Cell("", "RIGHT") + Cell("&nbsp;&nbsp;", "CENTER") +
                             Cell("Birch") + Cell("07:30PM", "RIGHT") + Cell("&nbsp;*")));
   EXPECT_TRUE(Has(page, "<b>October</b>"));
-  EXPECT_TRUE(Has(page, Bold("05") + Bold("Birch") + Bold("2", "RIGHT") + Cell("&nbsp;&nbsp;", "CENTER") +
-                            Cell("Ash") + Cell("0", "RIGHT") + Cell("")));
+  EXPECT_TRUE(Has(page, Bold("05") + Bold("Birch") + Bold("2", "RIGHT") + Cell("&nbsp;&nbsp;", "CENTER") + Cell("Ash") +
+                            Cell("0", "RIGHT") + Cell("")));
 }
 
 TEST_F(PrintConferenceTest, RanksTiesAndTheTopN) {
@@ -228,10 +230,18 @@ TEST_F(PrintConferenceTest, RanksTiesAndTheTopN) {
     int topN;
     std::vector<std::string> ranks;
   } cases[] = {
-      {"9, 9, 7", "SELECT 1 AS t, 9 AS v, 0 AS d, 0 AS c UNION ALL SELECT 2, 9, 0, 0 UNION ALL SELECT 3, 7, 0, 0", 5, {"1&nbsp;", "&nbsp;", "3&nbsp;"}},
-      {"a tie at the limit prints both", "SELECT 1 AS t, 5 AS v, 0 AS d, 0 AS c UNION ALL SELECT 2, 4, 0, 0 UNION ALL SELECT 3, 4, 0, 0", 2,
+      {"9, 9, 7",
+       "SELECT 1 AS t, 9 AS v, 0 AS d, 0 AS c UNION ALL SELECT 2, 9, 0, 0 UNION ALL SELECT 3, 7, 0, 0",
+       5,
+       {"1&nbsp;", "&nbsp;", "3&nbsp;"}},
+      {"a tie at the limit prints both",
+       "SELECT 1 AS t, 5 AS v, 0 AS d, 0 AS c UNION ALL SELECT 2, 4, 0, 0 UNION ALL SELECT 3, 4, 0, 0",
+       2,
        {"1&nbsp;", "2&nbsp;", "&nbsp;"}},
-      {"below the limit", "SELECT 1 AS t, 5 AS v, 0 AS d, 0 AS c UNION ALL SELECT 2, 4, 0, 0 UNION ALL SELECT 3, 3, 0, 0", 2, {"1&nbsp;", "2&nbsp;"}},
+      {"below the limit",
+       "SELECT 1 AS t, 5 AS v, 0 AS d, 0 AS c UNION ALL SELECT 2, 4, 0, 0 UNION ALL SELECT 3, 3, 0, 0",
+       2,
+       {"1&nbsp;", "2&nbsp;"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -259,12 +269,15 @@ TEST_F(PrintConferenceTest, TheMinimumPerGameOfTheWorkingSet) {
   columns.AddColumn("V", "Value", SQL_NONE, "v");
   const auto printed = [&](const char* field, uint32_t stored, bool pitched, int teamGames) {
     CVxRegistry settings;
-    if (pitched) settings.PoSetConfMinPitched(&stored, "");
-    else settings.PoSetConfMinPlayed(&stored, "");
+    if (pitched)
+      settings.PoSetConfMinPitched(&stored, "");
+    else
+      settings.PoSetConfMinPlayed(&stored, "");
     m_report.m_nTeamGames = teamGames;
     CTavrixRecordSet query(kSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
-    RankedRows(query, "SELECT 1 AS t, 23 AS v, 0 AS d, 0 AS c UNION ALL SELECT 2, 22, 0, 0 UNION ALL SELECT 3, 5, 0, 0 "
-                      "UNION ALL SELECT 4, 4, 0, 0");
+    RankedRows(query,
+               "SELECT 1 AS t, 23 AS v, 0 AS d, 0 AS c UNION ALL SELECT 2, 22, 0, 0 UNION ALL SELECT 3, 5, 0, 0 "
+               "UNION ALL SELECT 4, 4, 0, 0");
     m_report.DrawTableConference(&columns, &query, 10, 0, field, 0, "95%", 0, 0);
     const std::string page = m_report.Take();
     std::string values;

@@ -131,9 +131,8 @@ TEST_F(ConfHighLowTest, HighsAndLowsAreTheGoldenPages) {
     SCOPED_TRACE(c.golden);
     Include(c.id, "Goals Made", 3, c.minimum);
     const std::string page = Run(c.id, c.key);
-      EXPECT_EQ(PageBody(page),
-              testing_support::ReadFile(std::filesystem::path(VX_CONF_TEST_DATA) /
-                                        (std::string(c.golden) + ".body.golden.html")));
+    EXPECT_EQ(PageBody(page), testing_support::ReadFile(std::filesystem::path(VX_CONF_TEST_DATA) /
+                                                        (std::string(c.golden) + ".body.golden.html")));
   }
 }
 

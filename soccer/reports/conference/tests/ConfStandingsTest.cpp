@@ -11,7 +11,6 @@
 #include "engine/reports/print/Print.h"
 #include "platform/error/Exception.h"
 #include "soccer/reports/SocReportFactory.h"
-
 #include "tests/fixtures/socconference/ConferenceFixture.h"
 
 namespace {
@@ -32,7 +31,11 @@ class ConfStandingsTest : public socconference_testing::ConferenceReportTest {
     Select(ids);
   }
   SeasonGame Conf(uint32_t home, uint32_t visitor, int homeGoals, int visitorGoals, int day = 1) const {
-    return {.home = home, .visitor = visitor, .day = day, .homeGoals = homeGoals, .visitorGoals = visitorGoals,
+    return {.home = home,
+            .visitor = visitor,
+            .day = day,
+            .homeGoals = homeGoals,
+            .visitorGoals = visitorGoals,
             .compType = 3};
   }
 };
@@ -62,24 +65,60 @@ TEST_F(ConfStandingsTest, OneGameCountedByTheSoccerRules) {
     SStandingsRow harbor;
     SStandingsRow north;
   } cases[] = {
-      {"home forfeit entered 2-1: a loss with its goals", homeForfeit21, false, false,
-       {0, 1, 0, 2, 1, 0, 0, 1, 0, 2, 1, 0}, {1, 0, 0, 1, 2, 0, 1, 0, 0, 1, 2, 0}},
-      {"home forfeit entered 0-3: a loss with its score", homeForfeit03, false, false,
-       {0, 1, 0, 0, 3, 0, 0, 1, 0, 0, 3, 0}, {1, 0, 0, 3, 0, 0, 1, 0, 0, 3, 0, 0}},
-      {"visitor forfeit of a tie: the home team wins", visitorForfeit, false, false,
-       {1, 0, 0, 2, 2, 0, 1, 0, 0, 2, 2, 0}, {0, 1, 0, 2, 2, 0, 0, 1, 0, 2, 2, 0}},
-      {"forfeit without goals at Complete", forfeitWithoutGoals, false, false,
-       {0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1}, {1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1}},
-      {"never-started forfeit: no goals, no forfeit without goals", neverStarted, true, false,
-       {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}},
-      {"a 1-1 tie", Conf(harbor, m_north, 1, 1), false, false,
-       {0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 0}, {0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 0}},
-      {"a non-conference game counts overall only", nonConference, false, false,
-       {0, 0, 0, 0, 0, 0, 1, 0, 0, 3, 1, 0}, {0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 3, 0}},
-      {"period rows of one team: left out", Conf(harbor, m_north, 2, 0), false, true,
-       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"a game not started: left out", notStarted, true, false,
-       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"home forfeit entered 2-1: a loss with its goals",
+       homeForfeit21,
+       false,
+       false,
+       {0, 1, 0, 2, 1, 0, 0, 1, 0, 2, 1, 0},
+       {1, 0, 0, 1, 2, 0, 1, 0, 0, 1, 2, 0}},
+      {"home forfeit entered 0-3: a loss with its score",
+       homeForfeit03,
+       false,
+       false,
+       {0, 1, 0, 0, 3, 0, 0, 1, 0, 0, 3, 0},
+       {1, 0, 0, 3, 0, 0, 1, 0, 0, 3, 0, 0}},
+      {"visitor forfeit of a tie: the home team wins",
+       visitorForfeit,
+       false,
+       false,
+       {1, 0, 0, 2, 2, 0, 1, 0, 0, 2, 2, 0},
+       {0, 1, 0, 2, 2, 0, 0, 1, 0, 2, 2, 0}},
+      {"forfeit without goals at Complete",
+       forfeitWithoutGoals,
+       false,
+       false,
+       {0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1},
+       {1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1}},
+      {"never-started forfeit: no goals, no forfeit without goals",
+       neverStarted,
+       true,
+       false,
+       {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0},
+       {0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}},
+      {"a 1-1 tie",
+       Conf(harbor, m_north, 1, 1),
+       false,
+       false,
+       {0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 0},
+       {0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 0}},
+      {"a non-conference game counts overall only",
+       nonConference,
+       false,
+       false,
+       {0, 0, 0, 0, 0, 0, 1, 0, 0, 3, 1, 0},
+       {0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 3, 0}},
+      {"period rows of one team: left out",
+       Conf(harbor, m_north, 2, 0),
+       false,
+       true,
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"a game not started: left out",
+       notStarted,
+       true,
+       false,
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,11 +152,11 @@ TEST_F(ConfStandingsTest, PercentagesAndTheirOrder) {
   const std::string page = Run(1002, "conf_stand");
   const auto row = [&](const std::string& name) { return page.find(Cell(name)); };
   // North: (2 + 0.5) / 4; South: 1 / (1 + 1 - 1).
-  EXPECT_TRUE(Has(page, Cell("North") + Cell("2", "RIGHT") + Cell("1", "RIGHT") + Cell("1", "RIGHT") +
-                            Cell("0.625", "RIGHT")))
+  EXPECT_TRUE(
+      Has(page, Cell("North") + Cell("2", "RIGHT") + Cell("1", "RIGHT") + Cell("1", "RIGHT") + Cell("0.625", "RIGHT")))
       << page;
-  EXPECT_TRUE(Has(page, Cell("South") + Cell("1", "RIGHT") + Cell("1", "RIGHT") + Cell("0", "RIGHT") +
-                            Cell("1.000", "RIGHT")));
+  EXPECT_TRUE(
+      Has(page, Cell("South") + Cell("1", "RIGHT") + Cell("1", "RIGHT") + Cell("0", "RIGHT") + Cell("1.000", "RIGHT")));
   EXPECT_LT(row("South"), row("North"));
   // Equal at 0.500: fewer conference losses first.
   EXPECT_LT(row("North"), row("&lt;b&gt;&amp;&quot;x&quot;"));
@@ -143,8 +182,8 @@ TEST_F(ConfStandingsTest, ATeamWithoutGamesIsListedWithZeros) {
   Games({Conf(m_north, m_south, 2, 0)});
   const std::string page = Run(1002, "conf_stand");
   EXPECT_EQ(Standing(m_teams.m_home), (SStandingsRow{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_TRUE(Has(page, Cell("Harbor") + Cell("0", "RIGHT") + Cell("0", "RIGHT") + Cell("0", "RIGHT") +
-                            Cell("0.000", "RIGHT")))
+  EXPECT_TRUE(
+      Has(page, Cell("Harbor") + Cell("0", "RIGHT") + Cell("0", "RIGHT") + Cell("0", "RIGHT") + Cell("0.000", "RIGHT")))
       << page;
 }
 
@@ -176,8 +215,8 @@ TEST_F(ConfStandingsTest, BothPagesAreTheGoldenPages) {
   Games({Conf(m_teams.m_home, m_north, 2, 1, 10), Conf(m_south, m_teams.m_visitor, 0, 0, 20)});
   for (const auto& [id, key] : {std::pair{1002, "conf_stand"}, {1003, "conf_standsingle"}}) {
     SCOPED_TRACE(key);
-    EXPECT_EQ(PageBody(Run(id, key)),
-              testing_support::ReadFile(std::filesystem::path(VX_CONF_TEST_DATA) / (std::string(key) + ".body.golden.html")));
+    EXPECT_EQ(PageBody(Run(id, key)), testing_support::ReadFile(std::filesystem::path(VX_CONF_TEST_DATA) /
+                                                                (std::string(key) + ".body.golden.html")));
   }
 }
 

@@ -56,15 +56,19 @@ class ConfStatsTest : public socconference_testing::ConferenceReportTest {
   // for one two columns wide.
   static std::string Layout(const std::string& page) {
     const size_t start = page.find("CELLPADDING = 10");
-    std::string outer = std::regex_replace(page.substr(start), std::regex("<table border=0 width=[79]5%[^]*?</table>\n"), "");
+    std::string outer =
+        std::regex_replace(page.substr(start), std::regex("<table border=0 width=[79]5%[^]*?</table>\n"), "");
     outer = outer.substr(0, outer.find("</table>"));
     std::string layout;
     const std::regex part("(<tr>)|(</tr>)|<td nowrap  align=LEFT valign=TOP( colspan=2)?><FONT SIZE=2><b>([^<]*)</b>");
     bool first = true;
     for (auto it = std::sregex_iterator(outer.begin(), outer.end(), part); it != std::sregex_iterator(); ++it) {
-      if ((*it)[1].matched) layout += "[", first = true;
-      else if ((*it)[2].matched) layout += "]";
-      else layout += (first ? "" : "|") + (*it)[4].str() + ((*it)[3].matched ? "*" : ""), first = false;
+      if ((*it)[1].matched)
+        layout += "[", first = true;
+      else if ((*it)[2].matched)
+        layout += "]";
+      else
+        layout += (first ? "" : "|") + (*it)[4].str() + ((*it)[3].matched ? "*" : ""), first = false;
     }
     return layout;
   }
@@ -87,7 +91,8 @@ TEST_F(ConfStatsTest, TeamSubReportsTwoToARowAndTheMiscellaneousAlone) {
   } cases[] = {
       {"only Goals, closed before the table ends", {{"Goals", 3}}, "[Goals]"},
       {"Goals and the miscellaneous", {{"Goals", 3}, {"Team Miscellaneous", 3}}, "[Goals][Team Miscellaneous*]"},
-      {"a per-game partner beside its statistic", {{"Shots", 3}, {"Shots Per Game", 3}, {"Fouls", 2}},
+      {"a per-game partner beside its statistic",
+       {{"Shots", 3}, {"Shots Per Game", 3}, {"Fouls", 2}},
        "[Shots|Shots Per Game][Fouls]"},
   };
   for (const auto& c : cases) {
@@ -113,8 +118,9 @@ TEST_F(ConfStatsTest, TeamRankingOrdersAndMinimums) {
   Stats(first, Player(m_north, "1"), {{"GA", 1}});
   Stats(second, Player(m_north, "9"), {{"G", 3}});
   Stats(second, Player(m_teams.m_home, "1"), {{"GA", 3}});
-  Include(1000, {{"Goals", 5}, {"Goals Allowed", 5}, {"Goals Allowed Per Game", 5}, {"Yellow Cards", 5},
-                 {"Goals Per Game", 5}});
+  Include(
+      1000,
+      {{"Goals", 5}, {"Goals Allowed", 5}, {"Goals Allowed Per Game", 5}, {"Yellow Cards", 5}, {"Goals Per Game", 5}});
   std::string page = Write(1000, "conf_team");
   const auto order = [](const std::string& table, std::initializer_list<const char*> teams) {
     size_t at = 0;
@@ -127,7 +133,8 @@ TEST_F(ConfStatsTest, TeamRankingOrdersAndMinimums) {
   };
   EXPECT_TRUE(order(Table(page, "Goals"), {"North", "South", "Harbor"})) << Table(page, "Goals");
   EXPECT_FALSE(Has(page, "&lt;b&gt;"));
-  EXPECT_TRUE(Has(Table(page, "Goals"), Cell("North") + Cell("2", "RIGHT") + Cell("4", "RIGHT") + Cell("2.00", "RIGHT")));
+  EXPECT_TRUE(
+      Has(Table(page, "Goals"), Cell("North") + Cell("2", "RIGHT") + Cell("4", "RIGHT") + Cell("2.00", "RIGHT")));
   // Fewest goals allowed first; per game lowest first.
   EXPECT_TRUE(order(Table(page, "Goals Allowed"), {"South", "North", "Harbor"})) << Table(page, "Goals Allowed");
   EXPECT_TRUE(order(Table(page, "Goals Allowed Per Game"), {"North", "South", "Harbor"}));
@@ -169,8 +176,7 @@ TEST_F(ConfStatsTest, EqualValuesShareARankByName) {
   Include(1001, {{"Goals", 3}});
   // Teams from Z to A, players by "Last, First" from A to Z.
   const std::string teams = Table(Write(1000, "conf_team"), "Goals");
-  EXPECT_TRUE(Has(teams, Cell("1&nbsp;", "RIGHT") + Cell("South") + Cell("1", "RIGHT") + Cell("2", "RIGHT")))
-      << teams;
+  EXPECT_TRUE(Has(teams, Cell("1&nbsp;", "RIGHT") + Cell("South") + Cell("1", "RIGHT") + Cell("2", "RIGHT"))) << teams;
   EXPECT_TRUE(Has(teams, Cell("&nbsp;", "RIGHT") + Cell("North")));
   const std::string players = Table(Write(1001, "conf_indv"), "Goals");
   const std::vector<size_t> order = {players.find("Guard, North"), players.find("Guard, South"),
@@ -198,8 +204,8 @@ TEST_F(ConfStatsTest, IndividualValuesAndGoalkeeping) {
   EXPECT_TRUE(Has(Table(page, "Points"), Cell("Rivera, Ana") + Cell("HAR") + Cell("3", "RIGHT") + Cell("2", "RIGHT") +
                                              Cell("1", "RIGHT") + Cell("5", "RIGHT") + Cell("1.67", "RIGHT")))
       << Table(page, "Points");
-  EXPECT_TRUE(Has(Table(page, "Assists"), Cell("Young, Lee") + Cell("HAR") + Cell("0", "RIGHT") + Cell("2", "RIGHT") +
-                                              Cell("0.00", "RIGHT")));
+  EXPECT_TRUE(Has(Table(page, "Assists"),
+                  Cell("Young, Lee") + Cell("HAR") + Cell("0", "RIGHT") + Cell("2", "RIGHT") + Cell("0.00", "RIGHT")));
   EXPECT_FALSE(Has(page, "TEAM"));
   const std::string average = Table(page, "Goals Against Average");
   // His row with saves only counts here: two games.
