@@ -64,6 +64,8 @@ void WriteReports(const SReportRunnerOptions& options, std::ostream& out, std::s
     CVxRegistry().PoSetSelComp(&options.game, {});
   }
 
+  if (options.conference) CVxRegistry().PoSetSelConf(&options.conference, {});
+
   if (options.seasonPlayed && !GTavrixSeasonDBClient::UpdateSeasonPlayedTable()) {
     failure = "the season-played table was not rebuilt";
     return;

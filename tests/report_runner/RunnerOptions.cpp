@@ -5,7 +5,7 @@
 
 #include "platform/text/Text.h"
 
-const char* const kReportRunnerUsage = "usage: report_runner ID[,ID...] [--team T] [--game C] [--player P] [--season-played] [--index] [--combined]";
+const char* const kReportRunnerUsage = "usage: report_runner ID[,ID...] [--team T] [--game C] [--player P] [--conference N] [--season-played] [--index] [--combined]";
 
 namespace {
 
@@ -30,14 +30,16 @@ bool ParseReportRunnerOptions(const std::vector<std::string>& arguments, SReport
       options.combined = true;
     } else if (argument == "--season-played") {
       options.seasonPlayed = true;
-    } else if (argument == "--team" || argument == "--game" || argument == "--player") {
+    } else if (argument == "--team" || argument == "--game" || argument == "--player" || argument == "--conference") {
       uint64_t value = 0;
       if (i + 1 == arguments.size() || !ParsePositive(arguments[i + 1], std::numeric_limits<uint32_t>::max(), value)) {
         error = argument + " needs a positive number";
         return false;
       }
-      (argument == "--team" ? options.team : argument == "--game" ? options.game : options.player) =
-          static_cast<uint32_t>(value);
+      (argument == "--team"         ? options.team
+       : argument == "--game"       ? options.game
+       : argument == "--conference" ? options.conference
+                                    : options.player) = static_cast<uint32_t>(value);
       ++i;
     } else if (!haveIds && !platform::StartsWith(argument, "-")) {
       for (const std::string& id : platform::Split(argument, ',')) {

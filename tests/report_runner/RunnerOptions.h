@@ -1,8 +1,10 @@
 // The command line of the report runner:
-//   report_runner ID[,ID...] [--team T] [--game C] [--player P] [--season-played] [--index] [--combined]
+//   report_runner ID[,ID...] [--team T] [--game C] [--player P] [--conference N] [--season-played] [--index]
+//                 [--combined]
 // --player gives every report the player P before it is written (reports of
 // no player ignore it); --season-played rebuilds the games-played table over
-// the selected games before the first report.
+// the selected games before the first report; --conference makes N the
+// working set's conference, which the conference reports (1000-1007) cover.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,7 @@ struct SReportRunnerOptions {
   uint32_t team = 0;
   uint32_t game = 0;
   uint32_t player = 0;
+  uint32_t conference = 0;
   bool seasonPlayed = false;
   bool index = false;
   bool combined = false;

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +25,12 @@
 #include "platform/file/StdioFile.h"
 
 class CTavrixColumnArray;
+class CTavrixConference;
 class CTavrixPOColumnArray;
 class CTavrixRecordSet;
+namespace platform {
+class CRecordset;
+}
 
 class CTavrixPrint {
  public:
@@ -58,9 +64,13 @@ class CTavrixPrint {
   int ShowReport(const std::string& path);
 
  protected:
+  // A conference team's games played in the report's competitions; 0 when
+  // not counted.
   virtual int ConfRepGetGamesPlayed(uint32_t team);
-  virtual int ConfUpdateGameScore(uint32_t team, uint32_t* teamScore, uint32_t* opponentScore);
-  virtual int ConfUpdateGameScore(int team, int* teamScore, int* opponentScore);
+  // The score a forfeit code decides in place of the two scores; non-zero
+  // when it changed them. The base changes nothing.
+  virtual int ConfUpdateGameScore(uint32_t forfeit, uint32_t* homeScore, uint32_t* visitorScore);
+  virtual int ConfUpdateGameScore(int forfeit, int* homeScore, int* visitorScore);
   // The user's three titles, with the logo beside them when it is enabled.
   virtual void PrintUserTitles();
   // The logo as an inline image of the encoded logo file; "" without a file.
@@ -164,7 +174,67 @@ class CTavrixPrint {
   // The team's games played in the competitions as text, "NA" without a row.
   void GetTeamPlrPeriodsPlayed(std::string& result, const std::string& compIds, const TTmID& team);
 
+  // Conference schedules and standings.
+  // One row per game and team with period rows, with the team's summed
+  // score: the selected games that were forfeited or have started, newest
+  // first, or with `allGames` every selected game oldest first. Not opened.
+  void ConfFormatSQLSchedule(CTavrixRecordSet& recordset, const std::string& season, const std::string& compIds,
+                             int allGames);
+  // One row per selected game that was forfeited or has started. Not opened.
+  void ConfFormatSQLStanding(CTavrixRecordSet& recordset, const std::string& season, const std::string& compIds);
+  // Every selected game, oldest first: one row per team with its summed
+  // score, or for a game not started, without forfeit and period rows, two
+  // rows of 0. Opened read-only.
+  void ConfFormatSQLStandingAllGames(CTavrixRecordSet& recordset, const std::string& compIds);
+  // Fills the empty work table: a row per team id, then each game of the
+  // games query (ConfFormatSQLStanding) scored from the scores query
+  // (ConfFormatSQLSchedule) for its conference teams.
+  void ConfPopulateWinsTable(platform::CRecordset* workTable, CTavrixRecordSet& games, CTavrixRecordSet& scores,
+                             const CTavrixConference& conference, const std::vector<uint32_t>& teamIds);
+  // One side of a game for a conference team: team, points for and against,
+  // the conference-game flag, status, adjusted for and against, forfeit code.
+  using ConfStandingsSide = std::function<void(uint32_t, int, int, int, uint32_t, int, int, uint32_t)>;
+  // What every standings filler does: a row per team id, then each game's
+  // two score rows found by its id, the forfeit rule applied, and each
+  // conference side handed on. A game without a score row for a side is
+  // left out unless forfeited.
+  void ConfFillStandings(platform::CRecordset* workTable, CTavrixRecordSet& games, CTavrixRecordSet& scores,
+                         const CTavrixConference& conference, const std::vector<uint32_t>& teamIds,
+                         const ConfStandingsSide& addSide);
+  // Adds the amount to the work table's counter of the row being edited.
+  static void ConfAddToCounter(platform::CRecordset& workTable, const char* field, int32_t amount);
+  // Adds one game to the team's row: points at status 0 and 1, a forfeit
+  // without points at status 2, the win or loss by the adjusted scores.
+  void ConfSetConfStandingsTableStats(platform::CRecordset* workTable, uint32_t team, int pointsFor,
+                                      int pointsAgainst, int conferenceGame, uint32_t status, int adjustedFor,
+                                      int adjustedAgainst, uint32_t forfeit);
+  // The season schedule over the scores query, three rows a game.
+  void ConfPrintSchedule(CTavrixRecordSet& scores);
+  // The season schedule one row a game under month rows, shaded in turn.
+  void ConfPrintScheduleOneLine(CTavrixRecordSet& scores);
+  // Opens the record set and writes the ranked table, its Top N extended by
+  // ties; with a minimum field the rows below the working set's minimum per
+  // game are left out. Nothing for no rows. Returns 1.
+  int DrawTableConference(CTavrixPOColumnArray* columns, CTavrixRecordSet* recordset, int recordsToShow,
+                          int showRank, const std::string& minimumField, int border, const std::string& width,
+                          int cellPadding, int cellSpacing);
+  // Opens the record set and writes the rows of one high or low under its
+  // caption. Nothing for no rows. Returns 1.
+  int DrawTableConfHighLow(CTavrixPOColumnArray* columns, CTavrixRecordSet* recordset, const std::string& caption,
+                           int recordsToShow, int rankBySort, int withPlayer, int periodTotals);
+  void PrintConfHighLowHeader(int teamReport);
+  // The team's and its opponent's cells of a conference high: the team's
+  // short name, then "vs" the visitor at home or "at" the home team.
+  void AddConfGameCells(const TCompID& game, uint32_t team);
+
   CTavrixStringGeneratorHTML* m_pGenerator = nullptr;  // owned
+  // The teams of the games AddConfGameCells has named, read once a report.
+  struct SConfGameTeams {
+    uint32_t home = 0;
+    std::string homeName;
+    std::string visitorName;
+  };
+  std::map<uint32_t, SConfGameTeams> m_confGameTeams;
   platform::CStdioFile m_File;
   int m_bShowReport = 1;
   std::string m_strFilePath;

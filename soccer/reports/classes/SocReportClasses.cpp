@@ -5,9 +5,14 @@
 #include "soccer/reports/SocReportFactory.h"
 #include "soccer/reports/box/PoBox.h"
 #include "soccer/reports/box/PoShortBox.h"
+#include "soccer/reports/conference/ConfHighLow.h"
+#include "soccer/reports/conference/ConfIndividual.h"
+#include "soccer/reports/conference/ConfStandings.h"
+#include "soccer/reports/conference/ConfTeam.h"
 #include "soccer/reports/gamebygame/GameByGame.h"
 #include "soccer/reports/highs/High.h"
 #include "soccer/reports/pbp/SocPoPbp.h"
+#include "soccer/reports/printouts/SocConfDefinitions.h"
 #include "soccer/reports/season/CumIndividual.h"
 #include "soccer/reports/season/CumTeam.h"
 #include "soccer/reports/season/SeasonResults.h"
@@ -43,6 +48,18 @@ CTavrixPrint* CVXSocReportClasses::NewReport(int reportID) {
       return new CVXSocPOHighIndividual(reportID);
     case 502:
       return new CVXSocPOHighPlayer(reportID);
+    case UVXSocConfDefinitions::kTeamStats:
+      return new CVXSocPOConfTeam(reportID);
+    case UVXSocConfDefinitions::kIndividualStats:
+      return new CVXSocPOConfIndividual(reportID);
+    case UVXSocConfDefinitions::kStandings:
+    case UVXSocConfDefinitions::kStandingsOneLine:
+      return new CVXSocPOConfStandings(reportID);
+    case UVXSocConfDefinitions::kTeamHigh:
+    case UVXSocConfDefinitions::kTeamLow:
+    case UVXSocConfDefinitions::kIndividualHigh:
+    case UVXSocConfDefinitions::kIndividualLow:
+      return new CVXSocPOConfHighLow(reportID);
     default:
       return nullptr;
   }

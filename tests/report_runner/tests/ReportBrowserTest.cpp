@@ -12,6 +12,7 @@
 
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/competitions/CompetitionStatus.h"
+#include "engine/database/conferences/Conference.h"
 #include "engine/database/teams/testing/TeamsFixture.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/types/EntryMode.h"
@@ -20,11 +21,13 @@
 #include "engine/reports/index/ReportIndex.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/text/Text.h"
+#include "soccer/reports/printouts/SocConfDefinitions.h"
 #include "soccer/sport/VXSocApp.h"
 #include "soccer/sport/game/SocEvent.h"
 #include "soccer/sport/game/SocPeriod.h"
 #include "soccer/sport/play/SocPlayCodes.h"
 #include "soccer/sport/play/testing/NewSocPlay.h"
+#include "tests/fixtures/socconference/ConferenceFixture.h"
 #include "tests/fixtures/socreports/SocReportSeason.h"
 #include "tests/support/HeadlessBrowser.h"
 #include "tests/support/TempFolder.h"
@@ -419,6 +422,63 @@ TEST_F(SoccerSeasonBrowserTest, SeasonPlayedCoversTheSelectedGamesOnly) {
   const SProgramRun noPlayer = RunRunner({"401", "--player"});
   EXPECT_EQ(noPlayer.exitCode, 2);
   EXPECT_NE(noPlayer.output.find("--player needs a positive number"), std::string::npos) << noPlayer.output;
+}
+
+// The season's two teams form the conference "East"; every conference
+// report lists three places of each statistic.
+class SoccerConferenceBrowserTest : public SoccerSeasonBrowserTest {
+ protected:
+  SoccerConferenceBrowserTest() {
+    CTavrixConference conference;
+    conference.Set(0, kSeason);
+    conference.SetConfName("East");
+    conference.AddTeam(m_teams.m_home);
+    conference.AddTeam(m_teams.m_visitor);
+    conference.ConferenceSet();
+    m_conference = conference.GetConfID();
+    for (CTavrixPOConfMainReport& definition : UVXSocConfDefinitions::Build()) {
+      for (int i = 0; i < definition.GetNumSubReports(); ++i) definition.SetNumRecordsToShow(i, 3);
+      definition.SaveSettings("");
+    }
+    // The team totals of the selected games, as the print-outs dialog combines them.
+    RunSql(SeasonFile(kSeason), socconference_testing::CombineTeamTotalsSql({m_neutral, m_overtime, m_fixtureGame}));
+  }
+
+  uint32_t m_conference = 0;
+};
+
+TEST_F(SoccerConferenceBrowserTest, ConferenceReportsAndTheirIndexShowTheNamesAsText) {
+  const SProgramRun run = RunRunner({"1000,1001,1002,1003,1004,1005,1006,1007", "--conference",
+                                     std::to_string(m_conference), "--season-played", "--index"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const struct {
+    const char* key;
+    std::vector<std::string> texts;
+    std::vector<std::string> inDom;
+  } pages[] = {
+      {"conf_team", {kTeamName, "Team Miscellaneous"}, {kTeamInDom}},
+      {"conf_indv", {kPlayerText, "Goals Against Average"}, {kPlayerText}},
+      {"conf_stand", {kTeamName, "CONFERENCE", "Season Schedule"}, {kTeamInDom}},
+      {"conf_standsingle", {kTeamName, "September"}, {kTeamInDom}},
+      {"conf_teamhigh", {kTeamName, "Goals Made"}, {kTeamInDom}},
+      {"conf_teamlow", {kTeamName, "Goals Made"}, {kTeamInDom}},
+      {"conf_individualhigh", {kPlayerText, kTeamName}, {kPlayerText, kTeamInDom}},
+      {"conf_individuallow", {kTeamName}, {kTeamInDom}},
+  };
+  for (const auto& page : pages) {
+    const fs::path path = m_reports / (std::string(page.key) + ".html");
+    SCOPED_TRACE(path.string());
+    ASSERT_TRUE(fs::exists(path)) << run.output;
+    CheckParsed(path, page.texts);
+    CheckInBrowser(path, page.inDom);
+  }
+  const std::string index = testing_support::ReadFile(m_reports / "index.html");
+  for (const char* link : {"conf_team.html\">Team Stats</a>", "conf_indv.html\">Individual Stats</a>",
+                           "conf_stand.html\">Standings</a>", "conf_standsingle.html\">Standings One Line</a>",
+                           "conf_teamhigh.html\">Team High</a>", "conf_teamlow.html\">Team Low</a>",
+                           "conf_individualhigh.html\">Individual High</a>",
+                           "conf_individuallow.html\">Individual Low</a>"})
+    EXPECT_NE(index.find(link), std::string::npos) << link << "\n" << index;
 }
 
 }  // namespace

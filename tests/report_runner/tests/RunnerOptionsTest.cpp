@@ -22,8 +22,11 @@ TEST(RunnerOptionsTest, ReadsReportsTeamGameAndPages) {
   EXPECT_EQ(options.player, 0u);
   EXPECT_FALSE(options.seasonPlayed);
 
-  ASSERT_TRUE(ParseReportRunnerOptions({"401", "--season-played", "--player", "33"}, options, error)) << error;
+  ASSERT_TRUE(ParseReportRunnerOptions({"401", "--season-played", "--player", "33", "--conference", "2"}, options,
+                                       error))
+      << error;
   EXPECT_EQ(options.player, 33u);
+  EXPECT_EQ(options.conference, 2u);
   EXPECT_TRUE(options.seasonPlayed);
 
   ASSERT_TRUE(ParseReportRunnerOptions({"1"}, options, error));
@@ -51,6 +54,7 @@ TEST(RunnerOptionsTest, RefusesWhatIsNotACommand) {
       {{"1", "--print"}, "unknown argument \"--print\""},
       {{"401", "--player"}, "--player needs a positive number"},
       {{"401", "--player", "0"}, "--player needs a positive number"},
+      {{"1002", "--conference"}, "--conference needs a positive number"},
   };
   for (const auto& test : cases) {
     SReportRunnerOptions options;

@@ -15,6 +15,10 @@
 #include "soccer/reports/SocReportFactory.h"
 #include "soccer/reports/box/PoBox.h"
 #include "soccer/reports/box/PoShortBox.h"
+#include "soccer/reports/conference/ConfHighLow.h"
+#include "soccer/reports/conference/ConfIndividual.h"
+#include "soccer/reports/conference/ConfStandings.h"
+#include "soccer/reports/conference/ConfTeam.h"
 #include "soccer/reports/gamebygame/GameByGame.h"
 #include "soccer/reports/highs/High.h"
 #include "soccer/reports/pbp/SocPoPbp.h"
@@ -78,7 +82,7 @@ TEST_F(SocReportClassesTest, BoxScoresOfTheirIds) {
   EXPECT_NE(dynamic_cast<CVXSocPOShortBox*>(NewReport(CVXSocReportFactory::kShortBox).get()), nullptr);
 }
 
-TEST_F(SocReportClassesTest, SeasonGameByGameAndHighsOfTheirIds) {
+TEST_F(SocReportClassesTest, SeasonGameByGameHighsAndConferenceOfTheirIds) {
   const struct {
     int id;
     bool (*matches)(CTavrixPrint*);
@@ -95,6 +99,12 @@ TEST_F(SocReportClassesTest, SeasonGameByGameAndHighsOfTheirIds) {
       {500, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOHighTeam*>(r) != nullptr; }},
       {501, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOHighIndividual*>(r) != nullptr; }},
       {502, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOHighPlayer*>(r) != nullptr; }},
+      {1000, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOConfTeam*>(r) != nullptr; }},
+      {1001, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOConfIndividual*>(r) != nullptr; }},
+      {1002, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOConfStandings*>(r) != nullptr; }},
+      {1003, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOConfStandings*>(r) != nullptr; }},
+      {1004, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOConfHighLow*>(r) != nullptr; }},
+      {1007, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOConfHighLow*>(r) != nullptr; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -106,7 +116,7 @@ TEST_F(SocReportClassesTest, SeasonGameByGameAndHighsOfTheirIds) {
 }
 
 TEST_F(SocReportClassesTest, IdsWithoutAClassGiveNoReport) {
-  for (int id : {305, 404, 503, 600, 1002}) {
+  for (int id : {305, 404, 503, 600, 999, 1008}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(NewReport(id), nullptr);
   }
