@@ -41,5 +41,5 @@ uint32_t CVXSocDlgBarPlayEntry::GetResolvedPlayer(eCell cell) const {
 
 void CVXSocDlgBarPlayEntry::FinishMenus(bool enter) {
   CheckPlayFinished();
-  if (enter && !m_bEditMode && m_btnEnter.isEnabled()) OnEnter();
+  if (enter && !InEditMode() && m_btnEnter.isEnabled()) OnEnter();
 }
