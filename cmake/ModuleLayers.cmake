@@ -35,6 +35,4 @@ set(VX_KNOWN_MEMBERS
   GTavrixSeasonDBClient::UpdateTeamStats GTavrixSeasonDBClient::UpdatePlayerStats
   GTavrixSeasonDBClient::GetArrayFields
   CTavrixDBActiveComp::AddToStat CTavrixDBActiveComp::SetStat CTavrixDBActiveComp::GetHeldStat
-  CTavrixRecordSet::HasNonZeroStats CTavrixRecordSet::operator CTavrixStatRecord::CTavrixStatRecord CTavrixStatRecord::operator
-  CTavrixDBEngineRecordFactory::NewPOReportFactoryRecord
   GTavrixWebCast::GetWebCast GTavrixWebCast::GetXmlDoc)
