@@ -30,9 +30,5 @@ set(VX_KNOWN_MEMBERS
   GTavrixNameGenerator::GetAutoGenFileName GTavrixNameGenerator::BSWGameString
   GTavrixNameGenerator::BSWAddTableHeading GTavrixNameGenerator::BSWAddCell GTavrixNameGenerator::BSWAddBoldCell
   GTavrixNameGenerator::BuildStringWebCastLinks
-  GTavrixSeasonDBClient::UpdateSeasonPlayedTable GTavrixSeasonDBClient::DeleteStats
-  GTavrixSeasonDBClient::DeleteTeamStats GTavrixSeasonDBClient::DeletePlayerStats
-  GTavrixSeasonDBClient::UpdateTeamStats GTavrixSeasonDBClient::UpdatePlayerStats
-  GTavrixSeasonDBClient::GetArrayFields
   CTavrixDBActiveComp::AddToStat CTavrixDBActiveComp::SetStat CTavrixDBActiveComp::GetHeldStat
   GTavrixWebCast::GetWebCast GTavrixWebCast::GetXmlDoc)
