@@ -16,6 +16,7 @@
 #include "bench/support/BenchSeason.h"
 #include "bench/support/Timing.h"
 #include "engine/database/competitions/CompRec.h"
+#include "engine/database/compstats/SeasonStatements.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/foundation/naming/NameGenerator.h"
@@ -61,7 +62,7 @@ bool Write(int reportID) {
 }
 
 bool WriteAll() {
-  if (!GTavrixSeasonDBClient::UpdateSeasonPlayedTable()) return false;
+  if (!GTavrixSeasonStatements::UpdateSeasonPlayedTable()) return false;
   for (const int id : kReports)
     if (!Write(id)) return false;
   return true;
@@ -87,7 +88,7 @@ BENCHMARK(TwelveReportsOfALiveSeason)->Iterations(5)->Unit(benchmark::kMilliseco
 
 void PlayerGameByGameOfALiveSeason(benchmark::State& state) {
   Live();
-  GTavrixSeasonDBClient::UpdateSeasonPlayedTable();
+  GTavrixSeasonStatements::UpdateSeasonPlayedTable();
   bench_support::MeasureMedian(state, [] { return Write(400); }, "the report gave 0");
 }
 BENCHMARK(PlayerGameByGameOfALiveSeason)->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@ set(VX_LAYERS
   engine/database/activecomp engine/database/compstats engine/database/stats engine/database/playingtime
   engine/database/formulas engine/database/utilities
   engine/playbyplay/mediator engine/playbyplay/editor engine/playbyplay/search engine/playbyplay/lists
+  engine/playbyplay/entry
   engine/reports engine/centralsync engine/liveoutputs engine/interchange engine/shell engine/admin
   soccer soccer/sport soccer/reports soccer/sport/factory soccer/interchange
   tests/fixtures tests/report_runner tools)
@@ -29,11 +30,5 @@ set(VX_KNOWN_MEMBERS
   GTavrixNameGenerator::GetAutoGenFileName GTavrixNameGenerator::BSWGameString
   GTavrixNameGenerator::BSWAddTableHeading GTavrixNameGenerator::BSWAddCell GTavrixNameGenerator::BSWAddBoldCell
   GTavrixNameGenerator::BuildStringWebCastLinks
-  GTavrixSeasonDBClient::UpdateSeasonPlayedTable GTavrixSeasonDBClient::DeleteStats
-  GTavrixSeasonDBClient::DeleteTeamStats GTavrixSeasonDBClient::DeletePlayerStats
-  GTavrixSeasonDBClient::UpdateTeamStats GTavrixSeasonDBClient::UpdatePlayerStats
-  GTavrixSeasonDBClient::GetArrayFields
   CTavrixDBActiveComp::AddToStat CTavrixDBActiveComp::SetStat CTavrixDBActiveComp::GetHeldStat
-  CTavrixRecordSet::HasNonZeroStats CTavrixRecordSet::operator CTavrixStatRecord::CTavrixStatRecord CTavrixStatRecord::operator
-  CTavrixDBEngineRecordFactory::NewPOReportFactoryRecord
   GTavrixWebCast::GetWebCast GTavrixWebCast::GetXmlDoc)

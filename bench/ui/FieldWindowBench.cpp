@@ -55,6 +55,7 @@ struct FieldGame {
 
     parent.resize(1000, 600);
     window.Create(&parent, QRect(2, 43, 598, 262));
+    window.SetEntryBar(bar.get());
     window.SetLeftTeam(static_cast<int>(GActiveTeam::GetHomeTMID().GetValue()));
     parent.show();
     window.show();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/compstats/SeasonStatements.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/app/ExceptionMessage.h"
@@ -66,7 +67,7 @@ void WriteReports(const SReportRunnerOptions& options, std::ostream& out, std::s
 
   if (options.conference) CVxRegistry().PoSetSelConf(&options.conference, {});
 
-  if (options.seasonPlayed && !GTavrixSeasonDBClient::UpdateSeasonPlayedTable()) {
+  if (options.seasonPlayed && !GTavrixSeasonStatements::UpdateSeasonPlayedTable()) {
     failure = "the season-played table was not rebuilt";
     return;
   }

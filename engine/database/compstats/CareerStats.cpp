@@ -1,5 +1,6 @@
 #include "engine/database/compstats/CareerStats.h"
 
+#include "engine/database/compstats/SeasonStatements.h"
 #include "engine/database/compstats/SeasonTransaction.h"
 #include "engine/database/query/RecordSet.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
@@ -36,7 +37,7 @@ void BuildColumns(const platform::StringArray& fields, CTavrixPOColumnArray& col
 int32_t CTavrixCareerStats::UpdateCareerStatsAuto(const std::string& /*season*/, uint32_t team) {
   platform::StringArray fields;
   const platform::StringArray leaveOut{"PLRID", "RECTYPE"};
-  GTavrixSeasonDBClient::GetArrayFields("SEASON_TOTALS", fields, &leaveOut);
+  GTavrixSeasonStatements::GetArrayFields("SEASON_TOTALS", fields, &leaveOut);
   CTavrixPOColumnArray columns;
   BuildColumns(fields, columns);
 

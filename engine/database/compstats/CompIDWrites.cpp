@@ -4,6 +4,7 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/activecomp/PbpDigests.h"
 #include "engine/database/compstats/CompStatsRec.h"
+#include "engine/database/compstats/SeasonStatements.h"
 #include "engine/database/compstats/SeasonTransaction.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/app/ExceptionMessage.h"
@@ -29,7 +30,7 @@ void DeletePlaybyPlayRows(const TCompID& competition) {
     database->GetTableDefInfo(i, table);
     if (platform::CompareNoCase(table.m_strName, "PLAYBYPLAY") == 0 ||
         platform::CompareNoCase(table.m_strName, "COMMENTARY") == 0)
-      GTavrixSeasonDBClient::DeleteStats(competition, table.m_strName, 0);
+      GTavrixSeasonStatements::DeleteStats(competition, table.m_strName, 0);
   }
 }
 

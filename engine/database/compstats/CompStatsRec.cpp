@@ -3,6 +3,7 @@
 
 #include "engine/database/activecomp/PbpDigests.h"
 #include "engine/database/competitions/PeriodRec.h"
+#include "engine/database/compstats/SeasonStatements.h"
 #include "engine/database/compstats/SeasonTransaction.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/database/records/DBRecordset.h"
@@ -56,8 +57,8 @@ int CTavrixDBCompStatsRec::AddPeriodRecs() {
 int CTavrixDBCompStatsRec::DeleteStats() {
   try {
     CTavrixSeasonTransaction transaction;
-    const int periods = GTavrixSeasonDBClient::DeleteStats(m_dwCompID, kPeriods, 0);
-    const int stats = GTavrixSeasonDBClient::DeleteStats(m_dwCompID, kSeason, 0);
+    const int periods = GTavrixSeasonStatements::DeleteStats(m_dwCompID, kPeriods, 0);
+    const int stats = GTavrixSeasonStatements::DeleteStats(m_dwCompID, kSeason, 0);
     if (!periods || !stats) return 0;
     // No statistics are left for a play-by-play file to agree with.
     CTavrixPbpDigests::Remove(*GTavrixSeasonDBClient::GetSeasonDB(), m_dwCompID);
@@ -80,11 +81,11 @@ int32_t CTavrixDBCompStatsRec::GetNumStatRecords(uint32_t team, uint32_t competi
 }
 
 int CTavrixDBCompStatsRec::OneTeamsStatsDelete(uint32_t team) {
-  return GTavrixSeasonDBClient::DeletePlayerStats(m_dwCompID, team, kSeason);
+  return GTavrixSeasonStatements::DeletePlayerStats(m_dwCompID, team, kSeason);
 }
 
 int CTavrixDBCompStatsRec::OneTeamsStatsMove(uint32_t team, uint32_t target) {
-  return GTavrixSeasonDBClient::UpdatePlayerStats(m_dwCompID, target, team, kSeason);
+  return GTavrixSeasonStatements::UpdatePlayerStats(m_dwCompID, target, team, kSeason);
 }
 
 void CTavrixDBCompStatsRec::MergeStats(CTavrixDBCompStatsRec* kept, CTavrixDBCompStatsRec* merged) {
@@ -97,8 +98,8 @@ void CTavrixDBCompStatsRec::MergeStats(CTavrixDBCompStatsRec* kept, CTavrixDBCom
 
 int CTavrixDBCompStatsRec::DeleteStatsBeyond(uint32_t period) {
   CTavrixSeasonTransaction transaction;
-  const int periods = GTavrixSeasonDBClient::DeleteStats(m_dwCompID, kPeriods, period);
-  const int stats = GTavrixSeasonDBClient::DeleteStats(m_dwCompID, kSeason, period);
+  const int periods = GTavrixSeasonStatements::DeleteStats(m_dwCompID, kPeriods, period);
+  const int stats = GTavrixSeasonStatements::DeleteStats(m_dwCompID, kSeason, period);
   if (!periods || !stats) return 0;
   transaction.Commit();
   return 1;

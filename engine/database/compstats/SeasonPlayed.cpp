@@ -1,5 +1,6 @@
 // The rebuild of SEASONPLAYED, the per-game flags that reports count games
 // played and started from.
+#include "engine/database/compstats/SeasonStatements.h"
 #include "engine/database/compstats/SeasonTransaction.h"
 #include "engine/database/records/DBRecordset.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
@@ -70,13 +71,13 @@ void CopyFlags(CTavrixDBRecordset& games, CTavrixDBRecordset& played, bool goali
 
 }  // namespace
 
-int GTavrixSeasonDBClient::UpdateSeasonPlayedTable() {
+int GTavrixSeasonStatements::UpdateSeasonPlayedTable() {
   const std::string sport = GTavrixNameGenerator::GetSportAbbrev();
   if (platform::CompareNoCase(sport, "VXBA") == 0) return 1;
   const bool goalie = platform::CompareNoCase(sport, "VXSOC") == 0 || platform::CompareNoCase(sport, "VXLAX") == 0;
   try {
     CTavrixSeasonTransaction transaction;
-    GetSeasonDB()->Execute(platform::Format("DELETE * FROM %s;", "SEASONPLAYED"), platform::dbFailOnError);
+    GTavrixSeasonDBClient::GetSeasonDB()->Execute(platform::Format("DELETE * FROM %s;", "SEASONPLAYED"), platform::dbFailOnError);
     // The selection is read as numbers and written anew, so that no text of
     // the settings file reaches the SQL.
     CVxRegistry::IdArray selected;
@@ -92,14 +93,14 @@ int GTavrixSeasonDBClient::UpdateSeasonPlayedTable() {
       return 1;
     }
     const std::string where = platform::Format("WHERE %s in (%s)", "COMPID", platform::Join(ids, ",").c_str());
-    GetSeasonDB()->Execute(platform::Format("INSERT INTO %s SELECT %s AS %s, %s AS %s, %s AS %s FROM %s;",
+    GTavrixSeasonDBClient::GetSeasonDB()->Execute(platform::Format("INSERT INTO %s SELECT %s AS %s, %s AS %s, %s AS %s FROM %s;",
                                             "SEASONPLAYED", "COMPID", "COMPID", "PLRID", "PLRID", "PERIODNUM",
                                             "PERIODNUM", "SEASON"),
                            platform::dbFailOnError);
     {
-      CTavrixDBRecordset games(GetSeasonDB());
+      CTavrixDBRecordset games(GTavrixSeasonDBClient::GetSeasonDB());
       games.Open(platform::dbOpenSnapshot, PerGameQuery(where));
-      CTavrixDBRecordset played(GetSeasonDB());
+      CTavrixDBRecordset played(GTavrixSeasonDBClient::GetSeasonDB());
       played.Open(platform::dbOpenDynaset, platform::Format("SELECT * FROM %s;", "SEASONPLAYED"));
       for (; !games.IsEOF(); games.MoveNext()) CopyFlags(games, played, goalie);
     }

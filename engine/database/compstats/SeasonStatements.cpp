@@ -1,4 +1,5 @@
-// The season database's statements on a game's statistics rows.
+#include "engine/database/compstats/SeasonStatements.h"
+
 #include <algorithm>
 
 #include "engine/database/seasondb/SeasonDBClient.h"
@@ -32,43 +33,43 @@ std::string TeamPlayerList(uint32_t team) {
 
 }  // namespace
 
-int GTavrixSeasonDBClient::DeleteStats(uint32_t compId, const std::string& table, uint32_t periods) {
+int GTavrixSeasonStatements::DeleteStats(uint32_t compId, const std::string& table, uint32_t periods) {
   if (periods == 0) return ExecuteStatement(platform::Format("DELETE * FROM %s WHERE [%s] = %u;", table.c_str(), "COMPID", compId));
   return ExecuteStatement(platform::Format("DELETE * FROM %s WHERE [%s] = %u AND [%s] > %u;", table.c_str(), "COMPID",
                                            compId, "PERIODNUM", periods));
 }
 
-int GTavrixSeasonDBClient::DeleteStats(const TCompID& compId, const std::string& table, uint32_t periods) {
+int GTavrixSeasonStatements::DeleteStats(const TCompID& compId, const std::string& table, uint32_t periods) {
   return DeleteStats(compId.GetValue(), table, periods);
 }
 
-int GTavrixSeasonDBClient::DeleteTeamStats(uint32_t compId, uint32_t team, const std::string& table) {
+int GTavrixSeasonStatements::DeleteTeamStats(uint32_t compId, uint32_t team, const std::string& table) {
   return ExecuteStatement(
       platform::Format("DELETE * FROM %s WHERE [%s] = %u AND [%s] = %u;", table.c_str(), "COMPID", compId, "TMID", team));
 }
 
-int GTavrixSeasonDBClient::DeletePlayerStats(uint32_t compId, uint32_t team, const std::string& table) {
+int GTavrixSeasonStatements::DeletePlayerStats(uint32_t compId, uint32_t team, const std::string& table) {
   return ExecuteStatement(platform::Format("DELETE * FROM %s WHERE [%s] = %u AND %s IN (%s);", table.c_str(), "COMPID",
                                            compId, "PLRID", TeamPlayerList(team).c_str()));
 }
 
-int GTavrixSeasonDBClient::UpdateTeamStats(uint32_t oldCompId, uint32_t newCompId, uint32_t team,
+int GTavrixSeasonStatements::UpdateTeamStats(uint32_t oldCompId, uint32_t newCompId, uint32_t team,
                                            const std::string& table) {
   return ExecuteStatement(platform::Format("UPDATE %s SET [%s] = %u WHERE [%s] = %u AND [%s] = %u;", table.c_str(),
                                            "COMPID", newCompId, "COMPID", oldCompId, "TMID", team));
 }
 
-int GTavrixSeasonDBClient::UpdatePlayerStats(uint32_t oldCompId, uint32_t newCompId, uint32_t team,
+int GTavrixSeasonStatements::UpdatePlayerStats(uint32_t oldCompId, uint32_t newCompId, uint32_t team,
                                              const std::string& table) {
   return ExecuteStatement(platform::Format("UPDATE %s SET [%s] = %u WHERE [%s] = %u AND %s IN (%s);", table.c_str(),
                                            "COMPID", newCompId, "COMPID", oldCompId, "PLRID",
                                            TeamPlayerList(team).c_str()));
 }
 
-int GTavrixSeasonDBClient::GetArrayFields(const std::string& table, platform::StringArray& names,
+int GTavrixSeasonStatements::GetArrayFields(const std::string& table, platform::StringArray& names,
                                           const platform::StringArray* leaveOut) {
   names.clear();
-  for (const platform::CDaoFieldInfo& field : GetSeasonDB()->GetTableFields(table)) {
+  for (const platform::CDaoFieldInfo& field : GTavrixSeasonDBClient::GetSeasonDB()->GetTableFields(table)) {
     if (leaveOut && std::find(leaveOut->begin(), leaveOut->end(), field.m_strName) != leaveOut->end()) continue;
     names.push_back(field.m_strName);
   }

@@ -1,7 +1,9 @@
 // The engine's record factory: hands out the engine's own competition,
 // competition-type, period, period-score, player, team and tournament
-// records and its report catalogue. A sport program constructs one at
-// start-up (or its own factory derived from this one), which registers it.
+// records (the engine's report catalogue comes with
+// CTavrixDBReportRecordFactory, engine/reports/print). A sport program
+// constructs one at start-up (or its own factory derived from this one),
+// which registers it.
 #pragma once
 
 #include "engine/database/records/DBRecordFactory.h"
@@ -15,6 +17,4 @@ class CTavrixDBEngineRecordFactory : public CTavrixDBRecordFactory {
   CTavrixDBPlayerRec* NewPlayerRecord() override;
   CTavrixDBTeamRec* NewTeamRecord() override;
   CTavrixDBTournRec* NewTournamentRecord() override;
-  // The engine's report catalogue; defined with it (engine/reports/print).
-  CTavrixPOReportFactory* NewPOReportFactoryRecord() override;
 };

@@ -19,7 +19,6 @@
 #include "platform/variant/Variant.h"
 
 class CTavrixApp;
-class CTavrixColumnArray;
 
 class CTavrixRecordSet : public platform::CObject {
  public:
@@ -34,10 +33,6 @@ class CTavrixRecordSet : public platform::CObject {
   // Copies the definition with the database path and the predicate; the
   // connection, the cursor and the INTO target stay this builder's.
   CTavrixRecordSet& operator=(const CTavrixRecordSet& other);
-  // A fresh definition selecting the columns' fields by their types. Defined
-  // with the column definitions (engine/database/formulas), which build on
-  // this builder.
-  CTavrixRecordSet& operator=(const CTavrixColumnArray& columns);
 
   // Connection. Failures are shown to the user and give 0.
   int OpenSeason(const std::string& season, const std::filesystem::path& folder);
@@ -171,9 +166,6 @@ class CTavrixRecordSet : public platform::CObject {
   // value, text and date columns print "." and the others "".
   std::string Format(int index, int32_t width, const char* format = nullptr);
   std::string Format(const std::string& name, int32_t width, const char* format = nullptr);
-  // Whether a stored or calculated column of the array reads non-zero on the
-  // current row. Defined with the column definitions.
-  int HasNonZeroStats(const CTavrixColumnArray& columns);
 
   // Inserts the query's rows into the INTO target, which is then forgotten;
   // with `cleanup` the target keeps only its rows marked noUpdate=1, and the

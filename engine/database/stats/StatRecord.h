@@ -15,7 +15,6 @@
 #include "platform/text/Text.h"
 #include "platform/variant/Variant.h"
 
-class CTavrixColumnArray;
 
 class CTavrixStatRecord : public ITavrixDBRecord {
  public:
@@ -43,16 +42,9 @@ class CTavrixStatRecord : public ITavrixDBRecord {
   };
 
   CTavrixStatRecord();
-  // The stored-statistic columns of the array. Defined with the column
-  // definitions (engine/database/formulas), which build on this record.
-  explicit CTavrixStatRecord(const CTavrixColumnArray& columns);
   CTavrixStatRecord(const CTavrixStatRecord& other);
   ~CTavrixStatRecord() override;
   CTavrixStatRecord& operator=(const CTavrixStatRecord& other);
-  // Drops every statistic field and filter, then adds a field (value 0, the
-  // column's aggregate) for every column of type 8192. Defined with the
-  // column definitions.
-  CTavrixStatRecord& operator=(const CTavrixColumnArray& columns);
 
   // The record interface.
   uint32_t GetChangeMessage() const override;
@@ -108,6 +100,7 @@ class CTavrixStatRecord : public ITavrixDBRecord {
   int AddToValue(int index, const COleVariant& value);
   int AddToValueByString(const std::string& name, const COleVariant& value);
   void ClearStats();
+  void RemoveAllStats() { m_aStats.clear(); }
   // True when a numeric value (16/32-bit integer, real, byte) is not 0.
   int HasNonZeroNums() const;
 

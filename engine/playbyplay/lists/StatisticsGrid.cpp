@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/formulas/ColumnQueries.h"
 #include "engine/database/query/RecordSet.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/stats/SeasonSingleStat.h"
@@ -63,7 +64,7 @@ std::string CTavrixStatisticsGrid::FillSeason() const {
 
 void CTavrixStatisticsGrid::OpenFillQuery(CTavrixRecordSet& query, bool byPlayer) const {
   const std::string database = GTavrixNameGenerator::GetSeasonDBPath(FillSeason()).string();
-  query = m_columns;
+  SelectColumns(query, m_columns);
   if (byPlayer) query.AddField("PLRID", SQL_NONE, {}, {}, 0, "ROSTERS");  // the last field
   query.AddTable(database, "ROSTERS");
   query.AddTable(database, m_strStatsTable, "PLRID", "ROSTERS", "PLRID");
@@ -115,7 +116,7 @@ CTavrixStatisticsGrid::SFill CTavrixStatisticsGrid::UpdateStatsList() {
   for (; players.IsOpen() && !players.IsEOF(); players.MoveNext()) {
     const auto id = static_cast<uint32_t>(players.GetFieldValueAsInt(players.GetSelectedFieldsCount() - 1));
     rows[id] = ReadColumnTexts(players);
-    if (players.HasNonZeroStats(m_columns)) nonZero.insert(id);
+    if (HasNonZeroStats(players, m_columns)) nonZero.insert(id);
   }
 
   const TCompID game(GTavrixActiveCompClient::GetOpenCompIDValue());

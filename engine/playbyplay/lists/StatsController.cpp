@@ -6,6 +6,7 @@
 #include "engine/foundation/types/PlrIDArray.h"
 #include "engine/foundation/values/OleVariant.h"
 #include "engine/playbyplay/Segment.h"
+#include "engine/database/formulas/ColumnQueries.h"
 #include "platform/text/Text.h"
 
 namespace {
@@ -20,8 +21,8 @@ void CTavrixStatsController::InitializeStatsHeaders(const TTmID& team, const CTa
   m_tmid = team;
   if (!m_bFixedColumns && columns) {
     m_columns = *columns;
-    m_playerRecord = m_columns;
-    m_teamRecord = m_columns;
+    SetStatColumns(m_playerRecord, m_columns);
+    SetStatColumns(m_teamRecord, m_columns);
   }
   for (int column = 0; m_pList && column < m_columns.GetSize(); ++column)
     m_pList->AddListColumn(m_nStartColumn + column, m_columns.GetHeader(column), m_columns.GetJust(column),

@@ -23,7 +23,7 @@ bool CTavrixPlayEntryDialog::PreTranslateKey(const QKeyEvent& key) {
         if (mediator) mediator->EditLastPlay();
         return true;
       case Qt::Key_X:
-        if (m_bEditMode) return false;
+        if (InEditMode()) return false;
         if (mediator) mediator->DeleteLastPlay(1);
         return true;
       case Qt::Key_E:
@@ -59,7 +59,7 @@ bool CTavrixPlayEntryDialog::PreTranslateKey(const QKeyEvent& key) {
       return true;
   }
   if (const uint32_t arrow = ArrowVirtualKey(key.key())) {
-    if (!m_bEditMode) return false;
+    if (!InEditMode()) return false;
     if (mediator) mediator->OnKeyDown(arrow, 1, 0);
     return true;
   }

@@ -63,6 +63,8 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
                 IVXSocPbpStatList* homeStats, IVXSocPbpStatList* visitorStats);
   void SetGIPBar(IVXSocGameInProgressBar* bar);
   [[nodiscard]] static ViewRegistration InstallSocView(IVXSocPbpView* view);
+  // The installed view when it is the soccer view; null otherwise.
+  static IVXSocPbpView* GetSocView();
   void SetLineupDialogs(IVXSocLineupDialogs* dialogs) { m_pDialogs = dialogs; }
   IVXSocLineupDialogs* GetLineupDialogs() const { return m_pDialogs; }
 
@@ -152,7 +154,6 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
 
   // The soccer forms of the panes the engine mediator holds.
   IVXSocGameInProgressBar* GetSocGIPBar() const;
-  static IVXSocPbpView* GetSocView();
   IVXSocInGameList* GetSocInGameList(const TTmID& team) const;
   void ClearInGameLists();
   void RefreshStatsLists();

@@ -109,7 +109,7 @@ int CVXSocDlgBarPlayEntry::SwitchState(int32_t play, int32_t subPlay) {
     m_edtAssist.EmptyItem();
     m_edtAssist2.EmptyItem();
   }
-  if (m_bEditMode) Button(1545).EnableItem(0);
+  if (InEditMode()) Button(1545).EnableItem(0);
   return 1;
 }
 
@@ -141,7 +141,7 @@ int CVXSocDlgBarPlayEntry::GetData(CTavrixSegment** play) {
   if (m_edtDescription.IsItemEnabled()) soccerPlay->SetText(m_edtDescription.Text());
   if (m_nPlay == SOC_PLAY_TIMEOUT)
     soccerPlay->SetPlayer(0, ITavrixPbpGameData::Get().GetTeamPlayer(GActiveTeam::m_tmidH));
-  if (!m_bEditMode) {
+  if (!InEditMode()) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     const bool converted = localtime_r(&now, &local) != nullptr;
@@ -166,7 +166,7 @@ int CVXSocDlgBarPlayEntry::ShowSegment(CTavrixSegment* play) {
       mediator->DrawShot(shot);
     }
   }
-  if (m_bEditMode) Button(1545).EnableItem(0);
+  if (InEditMode()) Button(1545).EnableItem(0);
   return 1;
 }
 

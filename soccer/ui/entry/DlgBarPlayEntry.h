@@ -2,8 +2,9 @@
 // the six entry cells (the player in possession with the possession button,
 // the player going out, assist or blocker, second assist, clock,
 // description), the eight- or nine-row layout, the soccer rules of what a
-// play takes, the count-down clock, and the quick-entry menus that a click
-// on the field opens. An Enter makes a CVXSocSegment for the mediator.
+// play takes, the count-down clock, and the bar's side of the quick-entry
+// menus that a click on the field opens (CVXSocFieldMenus). An Enter makes a
+// CVXSocSegment for the mediator.
 #pragma once
 
 #include <QPoint>
@@ -19,16 +20,18 @@
 #include "engine/playbyplay/ui/PlayEntryPlrPossession.h"
 #include "engine/playbyplay/ui/PlayEntryStatic.h"
 #include "engine/playbyplay/ui/PlayEntryTime.h"
+#include "soccer/sport/field/FieldEntryBar.h"
+#include "soccer/sport/field/FieldMenus.h"
 #include "soccer/ui/lists/SocPossessionButton.h"
 
-class CTavrixDBPlayerRec;
-struct SVXSocMenuItem;
-
-class CVXSocDlgBarPlayEntry : public CTavrixPlayEntryDialog {
+class CVXSocDlgBarPlayEntry : public CTavrixPlayEntryDialog,
+                              public IVXSocFieldEntryBar,
+                              private IVXSocFieldMenuBar {
  public:
   // Field regions a click reports.
-  enum eFieldRegion { kRegionShot = 2, kRegionBlockedShot = 3, kRegionCornerKick = 4, kRegionGoal = 7,
-                      kRegionPenaltyKick = 8 };
+  static constexpr int kRegionShot = ::kRegionShot, kRegionBlockedShot = ::kRegionBlockedShot,
+                       kRegionCornerKick = ::kRegionCornerKick, kRegionGoal = ::kRegionGoal,
+                       kRegionPenaltyKick = ::kRegionPenaltyKick;
   // Event kinds of the keypad.
   enum { kKindPlays = 1, kKindSubstitutions = 2, kKindLineups = 3 };
   static constexpr int kKeypadSize = 38;
@@ -55,13 +58,13 @@ class CVXSocDlgBarPlayEntry : public CTavrixPlayEntryDialog {
   // Lays the bar out in 9 rows (the last one empty) or 8.
   void ArrangeControls(int nineRows);
   // A click on the field: the play's point and the play of the region.
-  void SetFieldPoint(int region, int32_t x, int32_t y);
+  void SetFieldPoint(int region, int32_t x, int32_t y) override;
   // The quick-entry menus after a field click (screen coordinates).
-  void ShowFieldMenu(int region, int mouseFlags, int screenX, int screenY);
+  void ShowFieldMenu(int region, int mouseFlags, int screenX, int screenY) override;
   // Between the stored elapsed time and the count-down display
   // (UVXSocClock::eDirection); a period below 1 means the open period.
   static void ConvertClockTime(TTime& time, int direction, int period);
-  void ShowActiveTeam();
+  void ShowActiveTeam() override;
   // No play is half entered: the cursor is on the player in possession.
   int IsAtStartState() const { return m_pFocusEdit == &m_edtPossession; }
 
@@ -84,22 +87,17 @@ class CVXSocDlgBarPlayEntry : public CTavrixPlayEntryDialog {
   static void PutTeamPlayer(CTavrixPlayEntryPlayer& cell);
   void RunSubstitutionDialog();
 
-  // Field menus (FieldPopups.cpp).
-  int Track(const std::vector<SVXSocMenuItem>& items);
-  // The menu's title and separator, the leading items, then the team's
-  // players (in-game ones first, the goalkeeper between separators, the
-  // rest of the active roster by jersey, the team player) but the left-out
-  // ones; the chosen player, 0 when none was.
-  uint32_t ChoosePlayer(const std::string& title, std::vector<SVXSocMenuItem> leading, const TTmID& team,
-                        const std::vector<uint32_t>& leftOut, int* command = nullptr);
-  std::vector<CTavrixDBPlayerRec> MenuPlayers(const TTmID& team) const;
-  static void PutPlayer(CTavrixPlayEntryPlayer& cell, uint32_t player);
-  // Shot By: with Kick, Header and Penalty Kick: false when dismissed.
-  bool ChooseShooter(bool penaltyKickRegion);
-  void ChooseShotResult();
-  void ChoosePenaltyKickResult();
-  void ChooseAssists();
-  void FinishPopups(bool automaticEntry);
+  // The field menus' side of the bar (FieldPopups.cpp).
+  int64_t TrackMenu(const VXSocMenuItems& items) override;
+  void ClickButton(int control) override;
+  int32_t GetPlay() const override { return m_nPlay; }
+  void SetPlayPoint(int32_t x, int32_t y) override { SetCoordinates(x, y); }
+  void FocusCell(eCell cell) override;
+  void PutPlayer(eCell cell, uint32_t player) override;
+  uint32_t GetResolvedPlayer(eCell cell) const override;
+  void FinishMenus(bool enter) override;
+  const CTavrixPlayEntryPlayer& MenuCell(eCell cell) const;
+  CTavrixPlayEntryPlayer& MenuCell(eCell cell);
 
   std::array<CTavrixPlayEntryButton, kKeypadSize> m_keypad;
   CTavrixPlayEntryButtonSet m_setPlayTypes, m_setShotResults, m_setGoalKinds, m_setPenaltyKickResults, m_setCards,
@@ -115,7 +113,6 @@ class CVXSocDlgBarPlayEntry : public CTavrixPlayEntryDialog {
   int m_bNineRows = 0;
   QPoint m_ptPopup;
   int m_bUsePopups = 1;
-  int m_bSecondAssist = 0;
-  int m_bHeader = 0;
+  CVXSocFieldMenus m_fieldMenus{*this};
   int m_bDescriptionTyping = 0;
 };

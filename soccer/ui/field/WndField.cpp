@@ -5,11 +5,9 @@
 #include <QResizeEvent>
 #include <cstdlib>
 
-#include "engine/foundation/tree/PlayDialogClient.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/qt/QtBitmap.h"
 #include "platform/ui/qt/SlotGuard.h"
-#include "soccer/ui/entry/DlgBarPlayEntry.h"
 
 namespace {
 
@@ -31,32 +29,11 @@ platform::CBitmap NewBuffer(int width, int height) {
 
 }  // namespace
 
-// The soccer play entry bar that is registered, when there is one.
-class CVXSocWndField::CRegisteredBar : public IVXSocFieldEntryBar {
- public:
-  void SetFieldPoint(int code, int32_t x, int32_t y) override {
-    if (CVXSocDlgBarPlayEntry* bar = Get()) bar->SetFieldPoint(code, x, y);
-  }
-  void ShowActiveTeam() override {
-    if (CVXSocDlgBarPlayEntry* bar = Get()) bar->ShowActiveTeam();
-  }
-  void ShowFieldMenu(int code, int mouseFlags, int screenX, int screenY) override {
-    if (CVXSocDlgBarPlayEntry* bar = Get()) bar->ShowFieldMenu(code, mouseFlags, screenX, screenY);
-  }
-
- private:
-  static CVXSocDlgBarPlayEntry* Get() {
-    return dynamic_cast<CVXSocDlgBarPlayEntry*>(GTavrixPlayDialogClient::GetDialog());
-  }
-};
-
-CVXSocWndField::CVXSocWndField(QWidget* parent)
-    : QWidget(parent), m_registeredBar(std::make_unique<CRegisteredBar>()) {
+CVXSocWndField::CVXSocWndField(QWidget* parent) : QWidget(parent) {
   setObjectName(QString::number(kControlId));
   // The paint covers every pixel: nothing is erased first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
-  m_field.SetEntryBar(m_registeredBar.get());
   hide();
 }
 
@@ -72,10 +49,8 @@ bool CVXSocWndField::Create(QWidget* parent, const QRect& rect) {
 
 void CVXSocWndField::SetEntryBar(IVXSocFieldEntryBar* bar) {
   m_pBar = bar;
-  m_field.SetEntryBar(&Bar());
+  m_field.SetEntryBar(bar);
 }
-
-IVXSocFieldEntryBar& CVXSocWndField::Bar() { return m_pBar ? *m_pBar : *m_registeredBar; }
 
 void CVXSocWndField::RefreshShots() {
   m_field.LoadOpenPeriodShots();
@@ -138,7 +113,7 @@ void CVXSocWndField::Click(const QPoint& point, int mouseFlags) {
   }
   ShowBuffer();
   const QPoint screen = mapToGlobal(point);
-  Bar().ShowFieldMenu(code, mouseFlags, screen.x(), screen.y());
+  if (m_pBar) m_pBar->ShowFieldMenu(code, mouseFlags, screen.x(), screen.y());
   m_field.LoadOpenPeriodShots();
   update();
 }

@@ -38,7 +38,8 @@ class CVXSocWndField : public QWidget {
   // reload.
   void DrawShot(const CVXSocShot& shot);
 
-  // Where clicks go; null: the registered soccer play entry bar.
+  // Where clicks go (the view's play entry bar); without one a click only
+  // places its shot.
   void SetEntryBar(IVXSocFieldEntryBar* bar);
 
   CVXSocGdiField& GetField() { return m_field; }
@@ -50,17 +51,13 @@ class CVXSocWndField : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  class CRegisteredBar;
-
   void Click(const QPoint& point, int mouseFlags);
   // Puts the back buffer on the screen as it stands, then asks for a full
   // repaint.
   void ShowBuffer();
-  IVXSocFieldEntryBar& Bar();
 
   platform::CBitmap m_buffer;
   CVXSocGdiField m_field;
-  std::unique_ptr<IVXSocFieldEntryBar> m_registeredBar;
   IVXSocFieldEntryBar* m_pBar = nullptr;
   // The next paint copies the buffer without drawing the field again.
   bool m_bCopyOnly = false;

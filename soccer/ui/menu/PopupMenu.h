@@ -5,22 +5,10 @@
 
 #include <QPoint>
 #include <cstdint>
-#include <string>
-#include <vector>
+
+#include "soccer/sport/menus/MenuItems.h"
 
 class QWidget;
-
-struct SVXSocMenuItem {
-  std::string m_sText;     // empty: a separator
-  int64_t m_nCommand = 0;  // 0: choosing the item counts as choosing nothing
-  bool m_bEnabled = true;
-  bool m_bChecked = false;
-
-  static SVXSocMenuItem Separator() { return {}; }
-  bool IsSeparator() const { return m_sText.empty(); }
-};
-
-using VXSocMenuItems = std::vector<SVXSocMenuItem>;
 
 class IVXSocPopupMenu {
  public:

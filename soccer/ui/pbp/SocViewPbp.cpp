@@ -89,6 +89,7 @@ void CVXSocViewPbp::OnInitialUpdate() {
     m_pEntryBar->show();
     m_pField = std::make_unique<CVXSocWndField>();
     m_pField->Create(this, QRect(0, 0, 100, 200));
+    m_pField->SetEntryBar(m_pEntryBar.get());
   }
 
   const TTmID home = GTavrixActiveCompClient::GetActiveComp()->GetHomeTMID();

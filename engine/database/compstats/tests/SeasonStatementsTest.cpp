@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/database/compstats/SeasonStatements.h"
 #include "engine/database/compstats/tests/CompStatsFixture.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/settings/VxRegistry.h"
@@ -44,7 +45,7 @@ TEST_F(SeasonStatementsTest, SeasonPlayedFlagsTheSelectedGames) {
   AddStats(unselected, keeper, 1, "PLAYED, STARTED", "1, 1");
   SelectGames({selected});
 
-  ASSERT_EQ(GTavrixSeasonDBClient::UpdateSeasonPlayedTable(), 1);
+  ASSERT_EQ(GTavrixSeasonStatements::UpdateSeasonPlayedTable(), 1);
   const std::string k = std::to_string(keeper);
   const std::string g = std::to_string(goalie);
   EXPECT_EQ(Flags(selected), (Strings{k + ":1:1:1:1:0:0", k + ":2:-:-:1:-:-", g + ":1:1:0:0:1:0", g + ":2:-:-:0:-:-"}));
@@ -62,7 +63,7 @@ TEST_F(SeasonStatementsTest, SeasonPlayedTakesOnlyTheNumbersOfTheStoredSelection
                                            std::to_string(selected) + ") OR 1=1 OR COMPID IN (0"),
             0);
 
-  ASSERT_EQ(GTavrixSeasonDBClient::UpdateSeasonPlayedTable(), 1);
+  ASSERT_EQ(GTavrixSeasonStatements::UpdateSeasonPlayedTable(), 1);
   const std::string k = std::to_string(m_homeKeeper.GetAutoNumber());
   EXPECT_EQ(Flags(selected), (Strings{k + ":1:1:0:0:0:0"}));
   EXPECT_EQ(Flags(unselected), (Strings{k + ":1:-:-:-:-:-"})) << "the text around the number is no SQL";
@@ -72,7 +73,7 @@ TEST_F(SeasonStatementsTest, SeasonPlayedWithoutASelectionKeepsNoFlags) {
   const uint32_t game = AddGame().GetAutoNumber();
   AddStats(game, m_homeKeeper.GetAutoNumber(), 1, "PLAYED", "1");
   Sql(platform::Format("INSERT INTO SEASONPLAYED (COMPID, PLRID, PERIODNUM, COMPPLAYED) VALUES (%u, 1, 1, 1);", game));
-  EXPECT_EQ(GTavrixSeasonDBClient::UpdateSeasonPlayedTable(), 1);
+  EXPECT_EQ(GTavrixSeasonStatements::UpdateSeasonPlayedTable(), 1);
   EXPECT_EQ(QueryOne("SELECT COUNT(*) FROM SEASONPLAYED"), "0");
   EXPECT_TRUE(m_prompt->Texts().empty());
 }
@@ -83,7 +84,7 @@ TEST_F(SeasonStatementsTest, SeasonPlayedOfAnOlderSeasonAsksForTheUpdateAndChang
   Sql(platform::Format("INSERT INTO SEASONPLAYED (COMPID, PLRID, PERIODNUM) VALUES (%u, 7, 1);", game));
   Sql("ALTER TABLE SEASONPLAYED DROP COLUMN COMPGOALIESTARTED;");
   SelectGames({game});
-  EXPECT_EQ(GTavrixSeasonDBClient::UpdateSeasonPlayedTable(), 0);
+  EXPECT_EQ(GTavrixSeasonStatements::UpdateSeasonPlayedTable(), 0);
   EXPECT_EQ(m_prompt->Texts(),
             (Strings{"New database installation detected.\nPlease go to Configure | Season and System Preferences. "
                      "\nChoose a season then click the Update button."}));
@@ -93,7 +94,7 @@ TEST_F(SeasonStatementsTest, SeasonPlayedOfAnOlderSeasonAsksForTheUpdateAndChang
 TEST_F(SeasonStatementsTest, BaseballKeepsSeasonPlayed) {
   GTavrixNameGenerator::SetSportAbbrev("vxba");
   Sql("INSERT INTO SEASONPLAYED (COMPID, PLRID, PERIODNUM) VALUES (1, 7, 1);");
-  EXPECT_EQ(GTavrixSeasonDBClient::UpdateSeasonPlayedTable(), 1);
+  EXPECT_EQ(GTavrixSeasonStatements::UpdateSeasonPlayedTable(), 1);
   EXPECT_EQ(QueryOne("SELECT COUNT(*) FROM SEASONPLAYED"), "1");
 }
 
@@ -106,16 +107,16 @@ TEST_F(SeasonStatementsTest, PlayerStatementsReachOnlyTheTeamsActivePlayers) {
   ASSERT_EQ(inactive.SetRecord(), 1);
   for (const uint32_t player : {keeper, teamPlayer, inactive.GetAutoNumber(), m_visitorKeeper.GetAutoNumber()})
     AddStats(game, player, 1);
-  ASSERT_EQ(GTavrixSeasonDBClient::UpdatePlayerStats(game, 40, m_home, "SEASON"), 1);
+  ASSERT_EQ(GTavrixSeasonStatements::UpdatePlayerStats(game, 40, m_home, "SEASON"), 1);
   EXPECT_EQ(Query("SELECT PLRID FROM SEASON WHERE COMPID=40 ORDER BY PLRID"),
             (Strings{std::to_string(std::min(keeper, teamPlayer)), std::to_string(std::max(keeper, teamPlayer))}));
-  ASSERT_EQ(GTavrixSeasonDBClient::DeletePlayerStats(40, m_home, "SEASON"), 1);
+  ASSERT_EQ(GTavrixSeasonStatements::DeletePlayerStats(40, m_home, "SEASON"), 1);
   EXPECT_EQ(QueryOne("SELECT COUNT(*) FROM SEASON WHERE COMPID=40"), "0");
   EXPECT_EQ(QueryOne(platform::Format("SELECT COUNT(*) FROM SEASON WHERE COMPID=%u", game)), "2");
 
   platform::StringArray names;
   const platform::StringArray leaveOut{"COMPID", "PLRID"};
-  ASSERT_EQ(GTavrixSeasonDBClient::GetArrayFields("SEASONPLAYED", names, &leaveOut), 1);
+  ASSERT_EQ(GTavrixSeasonStatements::GetArrayFields("SEASONPLAYED", names, &leaveOut), 1);
   EXPECT_EQ(names, (Strings{"PERIODNUM", "COMPPLAYED", "COMPSTARTED", "COMPCONFSTARTED", "COMPGOALIEPLAYED",
                             "COMPGOALIESTARTED"}));
 }

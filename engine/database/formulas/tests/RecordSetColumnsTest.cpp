@@ -8,6 +8,7 @@
 #include "engine/database/formulas/Matrix.h"
 #include "engine/database/query/RecordSet.h"
 #include "engine/database/stats/StatRecord.h"
+#include "engine/database/formulas/ColumnQueries.h"
 #include "platform/ui/PromptRecorder.h"
 #include "tests/support/TempFolder.h"
 
@@ -30,7 +31,7 @@ CTavrixColumnArray SoccerColumns() {
 TEST(RecordSetColumns, SelectsTheColumnsByTheirTypes) {
   CTavrixRecordSet query;
   query.AddField("OLD", SQL_SUM);
-  query = SoccerColumns();
+  SelectColumns(query, SoccerColumns());
   EXPECT_EQ(query.GetSelectString(),
             "SELECT  FIRST(NUMBER) AS fstNUMBER, FIRST(LASTNAME) AS fstLASTNAME, SUM(PLAYED) AS sumPLAYED, "
             "SUM(SOG) + SUM(MISSED) AS noTOT_SHOTS, SUM(MINUTES) AS sumMINUTES, FIRST(STARTER) AS fstSTARTER, "
@@ -42,7 +43,7 @@ TEST(StatRecordColumns, TakesTheStoredStatisticsOnly) {
   record.AddNewFilter("PLRID", platform::COleVariant(int32_t{7}));
   record.AddNewGroup("PLRID");
   record.AddStat("OLD", SQL_SUM, platform::COleVariant(int32_t{3}));
-  record = SoccerColumns();
+  SetStatColumns(record, SoccerColumns());
   ASSERT_EQ(record.GetNumOfStats(), 1);
   EXPECT_EQ(record.GetStatName(0), "PLAYED");
   EXPECT_EQ(record.GetFieldRec(0).m_eKind, SQL_SUM);
@@ -50,7 +51,8 @@ TEST(StatRecordColumns, TakesTheStoredStatisticsOnly) {
   EXPECT_EQ(record.GetFilterName(0), "");  // filters dropped
   EXPECT_EQ(record.GetGroupByName(0), "PLRID");  // groups kept
 
-  const CTavrixStatRecord made(SoccerColumns());
+  CTavrixStatRecord made;
+  SetStatColumns(made, SoccerColumns());
   EXPECT_EQ(made.GetNumOfStats(), 1);
   EXPECT_EQ(made.GetStatName(0), "PLAYED");
 }
@@ -90,13 +92,13 @@ TEST_F(HasNonZeroStatsTest, OnlyStoredAndCalculatedColumnsCount) {
     int nonZero;
   };
   for (const Case& c : {Case{1, 0}, Case{2, 1}, Case{3, 1}}) {
-    m_query = columns;
+    SelectColumns(m_query, columns);
     m_query.AddTable(SeasonPath(), "SEASON");
     m_query.AddWhereCriteria("PLRID", "=", c.player);
     m_query.AddGroupByField("PLRID");
     m_query.OpenBuildString(platform::dbOpenSnapshot);
     ASSERT_EQ(m_query.CanMove(), 1);
-    EXPECT_EQ(m_query.HasNonZeroStats(columns), c.nonZero) << c.player;
+    EXPECT_EQ(HasNonZeroStats(m_query, columns), c.nonZero) << c.player;
     m_query.Close();
   }
   EXPECT_TRUE(m_prompts->m_boxes.empty());

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/database/competitions/testing/CompetitionsFixture.h"
-#include "engine/database/factory/EngineRecordFactory.h"
 #include "engine/database/records/DBRecordFactory.h"
 #include "engine/foundation/settings/VxRegistry.h"
+#include "engine/reports/print/ReportRecordFactory.h"
 #include "platform/settings/AppProfile.h"
 #include "tests/support/TempFolder.h"
 
@@ -38,7 +38,7 @@ class ReportTest : public competitions_testing::CompetitionsTest {
   // The working set's settings.
   CVxRegistry m_settings;
   // The engine's catalogue comes from the record factory.
-  ScopedRecordFactory<CTavrixDBEngineRecordFactory> m_engineFactory;
+  ScopedRecordFactory<CTavrixDBReportRecordFactory> m_engineFactory;
 };
 
 }  // namespace reports_testing

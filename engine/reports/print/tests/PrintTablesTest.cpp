@@ -11,6 +11,7 @@
 #include "engine/foundation/opengame/testing/OpenGameSeasonDouble.h"
 #include "engine/reports/POColumnArray.h"
 #include "engine/reports/print/Print.h"
+#include "engine/database/formulas/ColumnQueries.h"
 #include "platform/error/Exception.h"
 
 namespace {
@@ -287,7 +288,7 @@ TEST_F(PrintTablesSeasonTest, DrawsAStatisticsTableAlignedByJustification) {
   columns.AddColumn("SOG", "SOG", CTavrixColumnArray::kStatColumn | CTavrixColumnArray::kCenter, "", SQL_SUM);
   columns.AddColumn("Rate", "RATE", CTavrixColumnArray::kCalculatedColumn, "", SQL_NONE, 0, "SUM(G) / SUM(SOG)", 2);
   const auto open = [&](uint32_t player) {
-    m_query = columns;
+    SelectColumns(m_query, columns);
     const std::string database = SeasonFile(kSeason).string();
     m_query.AddTable(database, "SEASON");
     m_query.AddTable(database, "ROSTERS", "PLRID", "SEASON", "PLRID");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/database/compstats/SeasonStatements.h"
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/reports/print/ReportPlayerChooser.h"
 #include "soccer/reports/gamebygame/GameByGame.h"
@@ -52,7 +53,7 @@ class GameByGameTest : public socreports_testing::SeasonReportTest {
     return player.GetAutoNumber();
   }
   std::string Individual(uint32_t player, int reportID = 401) {
-    EXPECT_EQ(GTavrixSeasonDBClient::UpdateSeasonPlayedTable(), 1);
+    EXPECT_EQ(GTavrixSeasonStatements::UpdateSeasonPlayedTable(), 1);
     {
       std::unique_ptr<CVXSocPOGameByGame> report;
       if (reportID == 401) report = std::make_unique<CVXSocPOGbgIndividual>(reportID);

@@ -6,6 +6,7 @@
 #pragma once
 
 // Before any Qt header, whose "slots" keyword would break it.
+#include "soccer/sport/mediator/testing/InGamePbpView.h"
 #include "soccer/sport/mediator/testing/SocMediatorFixture.h"
 
 #include <gtest/gtest.h>
@@ -31,40 +32,6 @@
 #include "soccer/ui/menu/testing/ScriptedPopupMenu.h"
 
 namespace soc_entry_testing {
-
-// The view's part: the players of the recording in-game lists, the
-// goalkeeper last.
-class CTestPbpView : public IVXSocPbpView {
- public:
-  CTestPbpView(const CVXSocPlaybyPlayMediator& mediator, const soc_mediator_testing::RecordingInGameList& home,
-               const soc_mediator_testing::RecordingInGameList& visitor)
-      : m_mediator(mediator), m_home(home), m_visitor(visitor) {}
-  void SetActiveTeam(const TTmID&) override {}
-  void DrawShot(const CVXSocShot&) override { ++m_nShotsDrawn; }
-  TTmID GetTopTeam() const override { return TTmID(); }
-  void RefreshField() override {}
-  int GetInGamePlayers(const TTmID& team, std::vector<CTavrixDBPlayerRec>& players) override {
-    players.clear();
-    std::istringstream ids(team == GActiveTeam::m_tmidH ? m_home.m_sShown : m_visitor.m_sShown);
-    std::vector<CTavrixDBPlayerRec> keeper;
-    for (uint32_t id = 0; ids >> id;) {
-      CTavrixDBPlayerRec player(id);
-      if (!player.GetRecord()) continue;
-      const bool goalkeeper = platform::CompareNoCase(m_mediator.GetPlayerPosition(TPlrID(id)), "G") == 0;
-      (goalkeeper ? keeper : players).push_back(player);
-    }
-    players.insert(players.end(), keeper.begin(), keeper.end());
-    return static_cast<int>(players.size());
-  }
-  void SelectTeam(const TTmID&) override {}
-
-  int m_nShotsDrawn = 0;
-
- private:
-  const CVXSocPlaybyPlayMediator& m_mediator;
-  const soc_mediator_testing::RecordingInGameList& m_home;
-  const soc_mediator_testing::RecordingInGameList& m_visitor;
-};
 
 class SocEntryBarTest : public soc_mediator_testing::SocMediatorTest {
  protected:
@@ -162,7 +129,7 @@ class SocEntryBarTest : public soc_mediator_testing::SocMediatorTest {
   struct CApplication {
     CApplication() { testing_support::TestApplication(); }
   } m_application;  // before any widget
-  CTestPbpView m_testView{m_mediator, m_homeInGame, m_visitorInGame};
+  soc_mediator_testing::InGamePbpView m_testView{m_mediator, m_homeInGame, m_visitorInGame};
   CTavrixPlaybyPlayMediator::ViewRegistration m_viewInstalled;
   CScriptedPopupMenu m_menu;
   QWidget m_window;

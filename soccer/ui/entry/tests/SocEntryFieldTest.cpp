@@ -1,4 +1,5 @@
-// The quick-entry menus that a click on the field opens.
+// The quick-entry menus that a click on the field opens, through the bar:
+// what each answer enters (the menus' own rules are FieldMenusTest's).
 #include <algorithm>
 
 #include "SocEntryBarFixture.h"
@@ -43,25 +44,6 @@ TEST_F(SocFieldMenuTest, WithPopupsOffAClickOnlySetsThePlayAndItsPoint) {
   EXPECT_EQ(PlayCount(), 2 * kLineupSize);
 }
 
-TEST_F(SocFieldMenuTest, PlayerMenusListTheFieldFirstAndTheGoalkeeperLast) {
-  ClickField(CVXSocDlgBarPlayEntry::kRegionShot, {""});
-  const std::vector<std::string>& menu = Menu("Shot By:");
-  ASSERT_EQ(menu.size(), 2u + 4 + 10 + 3 + 3);
-  EXPECT_EQ(std::vector<std::string>(menu.begin(), menu.begin() + 6),
-            (std::vector<std::string>{"Shot By:", "-", "Kick (x)", "Header", "Penalty Kick (off)", "-"}));
-  const std::vector<std::string> field(menu.begin() + 6, menu.begin() + 16);
-  for (int jersey = 2; jersey <= 11; ++jersey) EXPECT_TRUE(Lists(field, platform::Format("%d ", jersey))) << jersey;
-  const std::vector<std::string> rest(menu.begin() + 16, menu.end());
-  ASSERT_EQ(rest.size(), 6u);
-  EXPECT_EQ(rest[0], "-");
-  EXPECT_EQ(platform::ToUpper(rest[1]), "1 ANN KEEPER");  // the goalkeeper between separators
-  EXPECT_EQ(rest[2], "-");
-  EXPECT_EQ(rest[3].substr(0, 3), "12 ");  // the substitutes by jersey
-  EXPECT_EQ(rest[4].substr(0, 3), "13 ");
-  EXPECT_EQ(rest[5].substr(0, 3), "TM ");
-  EXPECT_EQ(PlayCount(), 2 * kLineupSize);  // dismissed: nothing entered
-}
-
 TEST_F(SocFieldMenuTest, APenaltyKickClickIsAShotUntilPenaltyKickIsChosen) {
   ClickField(CVXSocDlgBarPlayEntry::kRegionPenaltyKick, {"10 ", ""});
   EXPECT_EQ(m_menu.Titles(), (std::vector<std::string>{"Shot By:", "Shot Result:"}));
@@ -93,31 +75,6 @@ TEST_F(SocFieldMenuTest, ShotResults) {
     ClickField(CVXSocDlgBarPlayEntry::kRegionShot, test.answers);
     EXPECT_EQ(LastPlayText(), test.play);
   }
-}
-
-TEST_F(SocFieldMenuTest, TheBlockerIsOfTheOtherTeamAndNoAssistantTwice) {
-  ClickField(CVXSocDlgBarPlayEntry::kRegionShot, {"10 ", "Block", ""});
-  EXPECT_TRUE(Lists(Menu("Blocked By:"), "1 Bea"));
-  EXPECT_FALSE(Lists(Menu("Blocked By:"), "1 Ann"));
-  Bar().OnCancel();
-
-  ClickField(CVXSocDlgBarPlayEntry::kRegionShot, {"10 ", "Goal", "8 ", "9 "});
-  EXPECT_EQ(m_menu.Titles(), (std::vector<std::string>{"Shot By:", "Shot Result:", "Assist 1 By:", "Assist 2 By:"}));
-  EXPECT_EQ(std::vector<std::string>(Menu("Assist 1 By:").begin(), Menu("Assist 1 By:").begin() + 4),
-            (std::vector<std::string>{"Assist 1 By:", "-", "None", "-"}));
-  EXPECT_FALSE(Lists(Menu("Assist 1 By:"), "10 "));
-  EXPECT_TRUE(Lists(Menu("Assist 1 By:"), "8 "));
-  EXPECT_FALSE(Lists(Menu("Assist 2 By:"), "10 "));
-  EXPECT_FALSE(Lists(Menu("Assist 2 By:"), "8 "));
-  EXPECT_TRUE(Lists(Menu("Assist 2 By:"), "9 "));
-
-  // A goal of the goalkeeper: no separators are left around him.
-  ClickField(CVXSocDlgBarPlayEntry::kRegionShot, {"1 ", "Goal", ""});
-  const std::vector<std::string>& assists = Menu("Assist 1 By:");
-  EXPECT_FALSE(Lists(assists, "1 "));
-  EXPECT_EQ(std::adjacent_find(assists.begin(), assists.end(),
-                               [](const std::string& a, const std::string& b) { return a == "-" && b == "-"; }),
-            assists.end());
 }
 
 TEST_F(SocFieldMenuTest, ACornerKickMenuEntersTheCornerKick) {

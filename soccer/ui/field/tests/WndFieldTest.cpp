@@ -108,17 +108,18 @@ TEST_F(WndFieldTest, EitherButtonPlacesAShotAndOpensTheBarsMenu) {
   }
 }
 
-TEST_F(WndFieldTest, TheRegisteredSoccerBarTakesTheClicksPlayAndPoint) {
+TEST_F(WndFieldTest, TheSoccerBarTakesTheClicksPlayAndPoint) {
   platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer.ini");
   CVxRegistry().SetUsePopUpMenus(0);
   {
     CVXSocDlgBarPlayEntry bar;
     bar.Initialize();
-    m_window.SetEntryBar(nullptr);
+    m_window.SetEntryBar(&bar);
     QTest::mouseClick(&m_window, Qt::LeftButton, {}, QPoint(250, 130));
     const SPoint stored = m_window.GetField().NormalizePointToCourt(250, 130);
     EXPECT_EQ(bar.GetCoordinates(), TPlayTuple(stored.x, stored.y));
     EXPECT_EQ(bar.GetPlayPair().GetPlay(), SOC_PLAY_SHOT);
+    m_window.SetEntryBar(nullptr);
   }
   platform::AppProfile::SetIniPath({});
 }
