@@ -14,6 +14,7 @@
 #include "bench/support/Timing.h"
 #include "engine/database/conferences/Conference.h"
 #include "engine/database/seasondb/DatabaseTemplates.h"
+#include "engine/database/compstats/SeasonStatements.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
@@ -111,7 +112,7 @@ void MakeConferenceSeason(const std::string& season, int teams) {
     for (int i = 0; i < definition.GetNumSubReports(); ++i) definition.SetNumRecordsToShow(i, 10);
     definition.SaveSettings("");
   }
-  GTavrixSeasonDBClient::UpdateSeasonPlayedTable();
+  GTavrixSeasonStatements::UpdateSeasonPlayedTable();
 }
 
 bool Write(int reportID) {

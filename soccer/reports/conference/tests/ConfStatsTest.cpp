@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/database/compstats/SeasonStatements.h"
 #include "engine/reports/conference/ConfMainReport.h"
 #include "soccer/reports/printouts/SocConfDefinitions.h"
 #include "tests/fixtures/socconference/ConferenceFixture.h"
@@ -36,7 +36,7 @@ class ConfStatsTest : public socconference_testing::ConferenceReportTest {
   // and writes the report.
   std::string Write(int reportID, const std::string& key) {
     Select(m_games);
-    EXPECT_EQ(GTavrixSeasonDBClient::UpdateSeasonPlayedTable(), 1);
+    EXPECT_EQ(GTavrixSeasonStatements::UpdateSeasonPlayedTable(), 1);
     CombineTeamTotals();
     return Run(reportID, key);
   }
