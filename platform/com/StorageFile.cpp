@@ -72,35 +72,43 @@ size_t CStorageStream::Read(void* bytes, size_t count) {
   return copied;
 }
 
-HRESULT CStorage::CreateStorage(const std::string& name, CStorage** out) {
+namespace {
+
+// Makes the element, replacing one of either kind with that name.
+template <typename T, typename Other>
+HRESULT CreateElement(std::map<std::string, std::unique_ptr<T>>& kept, Other& other, const std::string& name,
+                      T** out) {
   if (!out) return E_POINTER;
   if (name.empty()) return E_INVALIDARG;
-  m_streams.erase(name);
-  *out = (m_storages[name] = std::make_unique<CStorage>()).get();
+  other.erase(name);
+  *out = (kept[name] = std::make_unique<T>()).get();
   return S_OK;
 }
 
-HRESULT CStorage::OpenStorage(const std::string& name, CStorage** out) {
+template <typename T>
+HRESULT OpenElement(const std::map<std::string, std::unique_ptr<T>>& kept, const std::string& name, T** out) {
   if (!out) return E_POINTER;
-  const auto found = m_storages.find(name);
-  *out = found == m_storages.end() ? nullptr : found->second.get();
+  const auto found = kept.find(name);
+  *out = found == kept.end() ? nullptr : found->second.get();
   return *out ? S_OK : STG_E_FILENOTFOUND;
 }
 
+}  // namespace
+
+HRESULT CStorage::CreateStorage(const std::string& name, CStorage** out) {
+  return CreateElement(m_storages, m_streams, name, out);
+}
+
+HRESULT CStorage::OpenStorage(const std::string& name, CStorage** out) { return OpenElement(m_storages, name, out); }
+
 HRESULT CStorage::CreateStream(const std::string& name, CStorageStream** out) {
-  if (!out) return E_POINTER;
-  if (name.empty()) return E_INVALIDARG;
-  m_storages.erase(name);
-  *out = (m_streams[name] = std::make_unique<CStorageStream>()).get();
-  return S_OK;
+  return CreateElement(m_streams, m_storages, name, out);
 }
 
 HRESULT CStorage::OpenStream(const std::string& name, CStorageStream** out) {
-  if (!out) return E_POINTER;
-  const auto found = m_streams.find(name);
-  *out = found == m_streams.end() ? nullptr : found->second.get();
-  if (*out) (*out)->Rewind();
-  return *out ? S_OK : STG_E_FILENOTFOUND;
+  const HRESULT result = OpenElement(m_streams, name, out);
+  if (SUCCEEDED(result)) (*out)->Rewind();
+  return result;
 }
 
 std::vector<std::string> CStorage::ElementNames() const {
