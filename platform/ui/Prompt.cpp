@@ -70,4 +70,11 @@ bool PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   return Prompt()->PostToMainWindow(message, wParam, lParam);
 }
 
+bool PostToUiThread(std::function<void()> task) { return Prompt()->PostToUiThread(std::move(task)); }
+
+void ShowMessageOnUiThread(const std::string& text, const std::string& caption, uint32_t buttons) {
+  if (!PostToUiThread([text, caption, buttons] { ShowMessage(text, caption, buttons); }))
+    ShowMessage(text, caption, buttons);
+}
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ class IPrompt {
                                     uint32_t buttons) = 0;
   // Delivered later on the user-interface thread; false when nobody receives it.
   virtual bool PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
+  // Runs the task later on the user-interface thread; false (the task
+  // dropped) when there is none.
+  virtual bool PostToUiThread(std::function<void()>) { return false; }
   // True when nobody is there to answer: every box takes its default answer.
   virtual bool IsUnattended() const { return false; }
   // A one-line text question (TextQuestion.h): unattended when nobody is
@@ -78,5 +82,10 @@ bool IsPromptUnattended();
 MessageAnswer ShowMessage(const std::string& text, const std::string& caption = {},
                           uint32_t buttons = MB_OK);
 bool PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam);
+bool PostToUiThread(std::function<void()> task);
+// A box a worker thread raises without waiting for its answer: shown on the
+// user-interface thread, or at once when there is none.
+void ShowMessageOnUiThread(const std::string& text, const std::string& caption = {},
+                           uint32_t buttons = MB_OK);
 
 }  // namespace platform

@@ -4,6 +4,7 @@ namespace platform {
 
 MessageAnswer PromptRecorder::ShowMessage(const std::string& text, const std::string& caption,
                                           uint32_t buttons) {
+  std::lock_guard lock(m_mutex);
   m_boxes.push_back({text, caption, buttons});
   if (m_script.empty()) return DefaultAnswer(buttons);
   MessageAnswer answer = m_script.front();
@@ -22,8 +23,35 @@ ETextAnswer PromptRecorder::AskText(const STextQuestion& question, std::string& 
 }
 
 bool PromptRecorder::PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  std::lock_guard lock(m_mutex);
   m_posted.push_back({message, wParam, lParam});
   return true;
+}
+
+bool PromptRecorder::PostToUiThread(std::function<void()> task) {
+  std::lock_guard lock(m_mutex);
+  m_tasks.push_back(std::move(task));
+  return true;
+}
+
+size_t PromptRecorder::RunPostedTasks() {
+  std::deque<std::function<void()>> tasks;
+  {
+    std::lock_guard lock(m_mutex);
+    tasks.swap(m_tasks);
+  }
+  for (const std::function<void()>& task : tasks) task();
+  return tasks.size();
+}
+
+std::vector<PromptRecorder::Posted> PromptRecorder::PostedSoFar() const {
+  std::lock_guard lock(m_mutex);
+  return m_posted;
+}
+
+std::vector<PromptRecorder::Box> PromptRecorder::BoxesSoFar() const {
+  std::lock_guard lock(m_mutex);
+  return m_boxes;
 }
 
 std::vector<std::string> PromptRecorder::Texts() const {
@@ -33,6 +61,8 @@ std::vector<std::string> PromptRecorder::Texts() const {
 }
 
 void PromptRecorder::Clear() {
+  std::lock_guard lock(m_mutex);
+  m_tasks.clear();
   m_boxes.clear();
   m_questions.clear();
   m_posted.clear();

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,6 +37,8 @@ class PromptRecorder : public IPrompt {
   MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                             uint32_t buttons) override;
   bool PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+  // Kept until RunPostedTasks: the thread that calls it is the user-interface thread.
+  bool PostToUiThread(std::function<void()> task) override;
   ETextAnswer AskText(const STextQuestion& question, std::string& text) override;
 
   void Answer(MessageAnswer answer) { m_script.push_back(answer); }
@@ -43,6 +47,11 @@ class PromptRecorder : public IPrompt {
   void CancelText() { m_textScript.emplace_back(std::nullopt); }
   std::vector<std::string> Texts() const;
   void Clear();
+  // Runs the tasks posted so far, in order; their number.
+  size_t RunPostedTasks();
+  // Copies safe while other threads post or raise boxes.
+  std::vector<Posted> PostedSoFar() const;
+  std::vector<Box> BoxesSoFar() const;
 
   std::vector<Box> m_boxes;
   std::vector<Question> m_questions;
@@ -51,6 +60,8 @@ class PromptRecorder : public IPrompt {
  private:
   std::deque<MessageAnswer> m_script;
   std::deque<std::optional<std::string>> m_textScript;  // nullopt: Cancel
+  mutable std::mutex m_mutex;  // boxes, posted messages and tasks of other threads
+  std::deque<std::function<void()>> m_tasks;
 };
 
 // Installs a fresh recorder for the life of a test and restores the previous prompt.

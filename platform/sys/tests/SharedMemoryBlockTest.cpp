@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 
 #include "platform/sys/SharedMemoryBlock.h"
@@ -11,7 +12,10 @@
 namespace platform {
 namespace {
 
-// What another program reads from the block: its whole content and mode.
+std::string BlockName(const char* what) { return std::string("/vx-test-") + what + "-" + std::to_string(getpid()); }
+
+// What another program sees of the block: its content and mode; mode 0 when
+// there is no block.
 struct SSeen {
   std::string content;
   mode_t mode = 0;
@@ -30,31 +34,61 @@ SSeen ReadBlock(const std::string& name, size_t size) {
   return seen;
 }
 
-TEST(SharedMemoryBlockTest, EachTextClearsTheBlockAndALongerOneIsRefused) {
-  const std::string name = "/vx-test-block-" + std::to_string(getpid());
-  {
-    CSharedMemoryBlock block(name, 16);
-    ASSERT_TRUE(block.WriteText("a longer request"));
-    ASSERT_TRUE(block.WriteText("short"));
-    SSeen seen = ReadBlock(name, 16);
-    EXPECT_EQ(seen.content, std::string("short") + std::string(11, '\0'));
-    EXPECT_EQ(seen.mode, 0600u);
-    EXPECT_FALSE(block.WriteText(std::string(17, 'x')));
-    EXPECT_EQ(ReadBlock(name, 16).content, seen.content);
-    EXPECT_TRUE(block.WriteText(std::string(16, 'y')));  // fills it, no terminator
-    EXPECT_EQ(ReadBlock(name, 16).content, std::string(16, 'y'));
-  }
-  EXPECT_EQ(shm_open(name.c_str(), O_RDONLY, 0), -1);  // removed with the object
-}
-
-TEST(SharedMemoryBlockTest, ABlockOthersMayReadIsRefused) {
-  const std::string name = "/vx-test-open-" + std::to_string(getpid());
+// A block another program made, with its text and mode.
+void MakeBlock(const std::string& name, size_t size, const std::string& text, mode_t mode = 0600) {
   const int fd = shm_open(name.c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_GE(fd, 0);
-  ASSERT_EQ(fchmod(fd, 0644), 0);
+  ASSERT_EQ(ftruncate(fd, static_cast<off_t>(size)), 0);
+  ASSERT_EQ(pwrite(fd, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
+  ASSERT_EQ(fchmod(fd, mode), 0);
   close(fd);
-  CSharedMemoryBlock block(name, 16);
-  EXPECT_FALSE(block.WriteText("secret"));
+}
+
+TEST(SharedMemoryBlockTest, AMadeBlockIsPrivateZeroedAndGoesWithItsMaker) {
+  const std::string name = BlockName("made");
+  {
+    CSharedMemoryBlock block(name, 16);
+    ASSERT_TRUE(block.Create());
+    EXPECT_EQ(ReadBlock(name, 16).content, std::string(16, '\0'));
+    std::memcpy(block.View(), "request", 7);
+    const SSeen seen = ReadBlock(name, 16);
+    EXPECT_EQ(seen.content, "request" + std::string(9, '\0'));
+    EXPECT_EQ(seen.mode, 0600u);
+
+    CSharedMemoryBlock reader(name, 16);
+    ASSERT_TRUE(reader.OpenExisting(true));
+    EXPECT_TRUE(reader.IsReadOnly());
+    EXPECT_EQ(std::string(reader.View(), 7), "request");
+  }
+  EXPECT_EQ(ReadBlock(name, 16).mode, 0u) << "removed with the object that made it";
+}
+
+TEST(SharedMemoryBlockTest, AFoundBlockKeepsItsContentAndOutlivesTheObject) {
+  const std::string name = BlockName("found");
+  MakeBlock(name, 16, "the other's text");
+  {
+    CSharedMemoryBlock block(name, 16);
+    ASSERT_TRUE(block.Create());
+    EXPECT_EQ(std::string(block.View(), 16), "the other's text");
+  }
+  EXPECT_EQ(ReadBlock(name, 16).content, "the other's text");
+  shm_unlink(name.c_str());
+  CSharedMemoryBlock missing(name, 16);
+  EXPECT_FALSE(missing.OpenExisting(true));
+}
+
+TEST(SharedMemoryBlockTest, ABlockOthersMayReadOrTooSmallIsRefused) {
+  const std::string name = BlockName("refused");
+  MakeBlock(name, 16, "secret", 0644);
+  CSharedMemoryBlock open(name, 16);
+  EXPECT_FALSE(open.Create());
+  EXPECT_FALSE(open.OpenExisting(true));
+  shm_unlink(name.c_str());
+
+  MakeBlock(name, 8, "short");
+  CSharedMemoryBlock small(name, 16);
+  EXPECT_FALSE(small.Create());
+  EXPECT_FALSE(small.IsMapped());
   shm_unlink(name.c_str());
 }
 

@@ -127,6 +127,12 @@ bool QtPrompt::PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lPa
   return true;
 }
 
+bool QtPrompt::PostToUiThread(std::function<void()> task) {
+  QMetaObject::invokeMethod(
+      m_delivery->m_pContext, [task = std::move(task)] { RunGuarded(task); }, Qt::QueuedConnection);
+  return true;
+}
+
 void QtPrompt::SDelivery::Schedule(const std::shared_ptr<SDelivery>& self) {
   if (m_bScheduled) return;
   m_bScheduled = true;

@@ -35,6 +35,8 @@ class QtPrompt : public IPrompt {
                             uint32_t buttons) override;
   // Callable from any thread; messages arrive in the order posted.
   bool PostToMainWindow(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+  // Callable from any thread; an error in the task is shown.
+  bool PostToUiThread(std::function<void()> task) override;
 
   bool IsUnattended() const override { return m_bUnattended; }
 

@@ -1,9 +1,15 @@
 #include "engine/shell/frame/core/FramePorts.h"
 
+#include "engine/shell/frame/core/FrameHooks.h"
+
+CTavrixFramePorts::CTavrixFramePorts()
+    : m_chartPort([](std::string& text) {
+        if (ITavrixFrameHooks* frame = GTavrixMainFrameClient::GetFrame()) frame->OnReceiveChartGenData(text);
+      }) {}
+
 void CTavrixFramePorts::OpenAtCreation(bool networkMode) {
   if (networkMode) m_mainPort.Open();
   m_clockPort.Open();
-  m_clockPort.SetHandleRtdDirect(1);
 }
 
 void CTavrixFramePorts::SetNetworkPortsOpen(bool open) {

@@ -17,14 +17,16 @@ class ITavrixFramePorts : public ITavrixInterfacePorts {
 
 class CTavrixFramePorts : public ITavrixFramePorts {
  public:
+  // The chart port opens at once; what it receives goes to the main frame.
+  CTavrixFramePorts();
+
   void OpenAtCreation(bool networkMode) override;
   void SetNetworkPortsOpen(bool open) override;
   // The text as enhanced-RTD data packets, sequence 0 (no answer wanted).
   void SendToMainPort(const std::string& text) override {
     m_mainPort.ERTDSendData(0, text.data(), static_cast<int>(text.size()), 0, 0, 0);
   }
-  // The chart generator's own framing comes with its link; nothing is sent yet.
-  void SendToChartPort(const std::string&) override {}
+  void SendToChartPort(const std::string& text) override { m_chartPort.SendChartData(text); }
   int Do801Message(const std::string& text) override { return m_mainPort.Do801Message(text); }
   // The port's channel settings are the live links' to give.
   CTavrixMainPortEx& GetMainPort() { return m_mainPort; }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/database/activecomp/WindowMsg.h"
-#include "engine/liveoutputs/InterfaceMemory.h"
+#include "engine/liveoutputs/LiveOutputPorts.h"
 #include "engine/shell/frame/core/FrameCore.h"
 #include "engine/shell/frame/core/FrameGame.h"
 #include "engine/shell/frame/core/FramePorts.h"
@@ -50,14 +50,16 @@ class CRecordingPorts : public ITavrixFramePorts {
   void SetNetworkPortsOpen(bool open) override { m_calls.push_back(open); }
   void SendToMainPort(const std::string& text) override { m_mainPort.push_back(text); }
   void SendToChartPort(const std::string& text) override { m_chartPort.push_back(text); }
-  int Do801Message(const std::string& text) override { return m_memory.Do801Message(text); }
+  int Do801Message(const std::string& text) override {
+    return CTavrixMainPortEx::WriteBlockText(m_mem801, CTavrixMainPortEx::Block801Name(), text);
+  }
   std::vector<bool> m_atCreation;
   std::vector<bool> m_calls;
   std::vector<std::string> m_mainPort;
   std::vector<std::string> m_chartPort;
 
  private:
-  CTavrixInterfaceMemory m_memory;
+  CTavrixInterfaceBlock m_mem801;
 };
 
 // Records what the frame core asks of its window: each call in order in
