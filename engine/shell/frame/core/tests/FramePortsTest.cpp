@@ -85,4 +85,17 @@ TEST_F(FramePortsTest, TheInterfaceProgramsClockReachesTheBarThroughTheHub) {
   EXPECT_EQ(m_bar.m_log, std::vector<std::string>{"clock 754"});
 }
 
+TEST_F(FramePortsTest, TheMainPortSendsItsTextsAsOneDataPacket) {
+  testing_comm::CapturePeer capture(m_main);
+  CTavrixFramePorts ports;
+  CTavrixMainPortEx& main = ports.GetMainPort();
+  main.SetBroadcast(0);
+  main.SetOutputAddrList("127.0.0.2");
+  ports.OpenAtCreation(true);
+  ports.SendToMainPort("<Updates>");
+  const auto received = capture.WaitFor(1);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].m_bytes, testing_comm::ErtdPacket(4, "000" "0000" "\x02" "<Updates>"));
+}
+
 }  // namespace
