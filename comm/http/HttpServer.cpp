@@ -85,9 +85,11 @@ void CVxCommHttpServer::StartServerThread() {
 }
 
 uint32_t CVxCommHttpServer::Serve(Connection& connection) {
-  auto socket = std::make_unique<CVxCommHttpBlockingSocket>();
+  std::unique_ptr<CVxCommHttpBlockingSocket> socket;
   bool accepted = false;
   for (;;) {
+    // A fresh object each try: one made while no descriptor was left lacks its wake event.
+    socket = std::make_unique<CVxCommHttpBlockingSocket>();
     CSockAddr address;
     try {
       accepted = m_listener.Accept(*socket, &address) != 0;
@@ -112,6 +114,9 @@ uint32_t CVxCommHttpServer::Serve(Connection& connection) {
     SetListeningFlag(0);
     return 0;
   }
+  // Each reply goes out as written: a head and its file's pieces are not
+  // held back waiting for the client's acknowledgement.
+  socket->TCPSetNoDelay();
   IncrementConnection();
   if (GetListeningFlag()) StartServerThread();
   try {

@@ -87,7 +87,7 @@ std::string CVxCommTcpServer::GetSessionID(const CSockAddr* address) {
 int CVxCommTcpServer::Write(const char* bytes, unsigned length) {
   std::lock_guard<std::recursive_mutex> hold(m_clientsLock);
   for (CTcpClient* client : m_clients) {
-    if (client->m_hWriteThread && !client->Write(bytes, length)) ++m_nDropped;
+    if (!client->Write(bytes, length)) ++m_nDropped;
   }
   return 1;
 }
