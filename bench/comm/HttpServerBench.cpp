@@ -174,6 +174,7 @@ void BM_HttpPortPostsToItself(benchmark::State& state) {
   }
   state.counters["blocks_per_s"] = static_cast<double>(blocks) / std::chrono::duration<double>(Clock::now() - start).count();
   state.counters["median_ms"] = Median(latencies);
+  state.counters["connections"] = io.GetServer().GetConnection();
 }
 BENCHMARK(BM_HttpPortPostsToItself)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
