@@ -9,6 +9,7 @@ class CVxCommHttpPortIO;
 class CVxCommHttpPortServer : public CVxCommHttpServer {
  public:
   explicit CVxCommHttpPortServer(CVxCommHttpPortIO* owner) : m_pOwner(owner) {}
+  ~CVxCommHttpPortServer() override { EndConnections(); }
 
  protected:
   void HandlePost(CVxCommHttpBlockingSocket& socket, const RequestLines& lines) override;

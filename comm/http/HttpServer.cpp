@@ -26,12 +26,15 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
 
 CVxCommHttpServer::CVxCommHttpServer() : m_hEnd(platform::CreateEvent(true, false)) {}
 
-CVxCommHttpServer::~CVxCommHttpServer() {
+CVxCommHttpServer::~CVxCommHttpServer() { EndConnections(); }
+
+void CVxCommHttpServer::EndConnections() {
   Stop();
   platform::SetEvent(m_hEnd);
   std::vector<platform::Handle> threads;
   {
     std::lock_guard<std::mutex> hold(m_threadsLock);
+    m_bEnding = true;  // no thread starts from now on
     for (Connection& connection : m_threads) {
       // Ends a receive or reply under way; the wait for the next request
       // ends on the event.
@@ -46,6 +49,10 @@ CVxCommHttpServer::~CVxCommHttpServer() {
 }
 
 int CVxCommHttpServer::Start(int port) {
+  {
+    std::lock_guard<std::mutex> hold(m_threadsLock);
+    if (m_bEnding) return 0;
+  }
   {
     std::lock_guard<std::mutex> hold(m_listeningLock);
     m_nPort = port;
@@ -69,6 +76,7 @@ int CVxCommHttpServer::Stop() {
 
 void CVxCommHttpServer::StartServerThread() {
   std::lock_guard<std::mutex> hold(m_threadsLock);
+  if (m_bEnding) return;
   // Threads that have ended are forgotten.
   for (auto it = m_threads.begin(); it != m_threads.end();) {
     it = platform::WaitForSingleObject(it->m_hThread, 0) == platform::WAIT_OBJECT_0 ? m_threads.erase(it)

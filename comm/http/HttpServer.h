@@ -79,6 +79,9 @@ class CVxCommHttpServer {
   // Reads and answers one request; 0 ends the connection.
   int ProcessRequest(CVxCommHttpBlockingSocket& socket);
   std::string GetContentType(const std::string& fileName);
+  // Stops, ends every open connection and waits for every thread; a derived
+  // server calls it from its destructor, so no handler of its runs after.
+  void EndConnections();
   // Writes the reply with the server's time-out.
   void Reply(CVxCommHttpBlockingSocket& socket, const std::string& text);
   // The announced body into `body`; false after answering "500 Server
@@ -115,6 +118,7 @@ class CVxCommHttpServer {
   std::condition_variable m_acceptLeft;
   std::list<Connection> m_threads;
   int m_nAccepting = 0;
+  bool m_bEnding = false;
   std::atomic<uint64_t> m_nRefused{0};
   std::atomic<uint64_t> m_nBounded{0};
 };
