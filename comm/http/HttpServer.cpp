@@ -92,51 +92,60 @@ void CVxCommHttpServer::StartServerThread() {
   }
 }
 
-uint32_t CVxCommHttpServer::Serve(Connection& connection) {
-  std::unique_ptr<CVxCommHttpBlockingSocket> socket;
-  bool accepted = false;
+std::unique_ptr<CVxCommHttpBlockingSocket> CVxCommHttpServer::AcceptOne() {
   for (;;) {
     // A fresh object each try: one made while no descriptor was left lacks its wake event.
-    socket = std::make_unique<CVxCommHttpBlockingSocket>();
+    auto socket = std::make_unique<CVxCommHttpBlockingSocket>();
     CSockAddr address;
     try {
-      accepted = m_listener.Accept(*socket, &address) != 0;
-      break;
+      return m_listener.Accept(*socket, &address) ? std::move(socket) : nullptr;
     } catch (const CVxCommBlockSockException&) {
       // Refused (no descriptor left, say): accepting goes on, unless the
       // server has stopped meanwhile.
       ++m_nRefused;
       if (!GetListeningFlag() ||
           platform::WaitForSingleObject(m_hEnd, kRefusedAcceptPauseMs) != platform::WAIT_TIMEOUT) {
-        break;
+        return nullptr;
       }
     }
   }
-  {
-    std::lock_guard<std::mutex> hold(m_threadsLock);
-    if (accepted) connection.m_pSocket = socket.get();
-    --m_nAccepting;
-    m_acceptLeft.notify_all();
-  }
-  if (!accepted) {
-    SetListeningFlag(0);
-    return 0;
-  }
-  // Each reply goes out as written: a head and its file's pieces are not
-  // held back waiting for the client's acknowledgement.
-  socket->TCPSetNoDelay();
-  IncrementConnection();
-  if (GetListeningFlag()) StartServerThread();
-  try {
-    while (ProcessRequest(*socket)) {
+}
+
+uint32_t CVxCommHttpServer::Serve(Connection& connection) {
+  for (;;) {
+    const std::unique_ptr<CVxCommHttpBlockingSocket> socket = AcceptOne();
+    bool startAcceptor = false;
+    {
+      std::lock_guard<std::mutex> hold(m_threadsLock);
+      connection.m_pSocket = socket.get();
+      --m_nAccepting;
+      startAcceptor = m_nAccepting == 0;
+      m_acceptLeft.notify_all();
     }
-  } catch (...) {
-    // A failure of one request ends its connection only.
+    if (!socket) {
+      SetListeningFlag(0);
+      return 0;
+    }
+    // Each reply goes out as written: a head and its file's pieces are not
+    // held back waiting for the client's acknowledgement.
+    socket->TCPSetNoDelay();
+    IncrementConnection();
+    // Someone always waits for the next connection.
+    if (startAcceptor && GetListeningFlag()) StartServerThread();
+    try {
+      while (ProcessRequest(*socket)) {
+      }
+    } catch (...) {
+      // A failure of one request ends its connection only.
+    }
+    std::lock_guard<std::mutex> hold(m_threadsLock);
+    connection.m_pSocket = nullptr;
+    socket->Cleanup();
+    // The thread waits for a next connection itself while few do, so that
+    // connections one after another do not each cost a thread.
+    if (m_bEnding || m_nAccepting >= kWaitingThreads || !GetListeningFlag()) return 0;
+    ++m_nAccepting;
   }
-  std::lock_guard<std::mutex> hold(m_threadsLock);
-  connection.m_pSocket = nullptr;
-  socket->Cleanup();
-  return 0;
 }
 
 void CVxCommHttpServer::EndConnection(CVxCommHttpBlockingSocket& socket) {

@@ -1,6 +1,7 @@
 // A minimal HTTP/1.0 server: it listens on one port and serves every
 // connection on a thread of its own (the thread that accepted it starts the
-// next acceptor), keeping the connection for the next request. GET and HEAD
+// next acceptor when none is left; one whose connection ended waits for
+// the next while few wait), keeping the connection for the next request. GET and HEAD
 // are answered from the website folder (with a default page and a debug
 // page), a query and PUT with "501 Not Implemented"; POST bodies go to a
 // handler a derived server overrides. Every handler is virtual.
@@ -32,6 +33,9 @@ class CVxCommHttpServer {
   static constexpr const char* kDebugPage = "Debug";
   static constexpr size_t kMaxHeadLines = 100;
   static constexpr size_t kMaxLineBytes = 8192;
+  // Threads that have served a connection wait for the next one while
+  // fewer than this many wait.
+  static constexpr int kWaitingThreads = 4;
 
   CVxCommHttpServer();
   virtual ~CVxCommHttpServer();
@@ -94,6 +98,8 @@ class CVxCommHttpServer {
     platform::Handle m_hThread;
     CVxCommHttpBlockingSocket* m_pSocket = nullptr;
   };
+  // The next connection; null once the listening socket is closed.
+  std::unique_ptr<CVxCommHttpBlockingSocket> AcceptOne();
   uint32_t Serve(Connection& connection);
   void EndConnection(CVxCommHttpBlockingSocket& socket);
 
