@@ -13,6 +13,8 @@
 namespace {
 
 constexpr size_t kTransferBytes = 5000;
+// What SendFile gathers before it sends.
+constexpr size_t kSendBytes = 64 * 1024;
 constexpr int kOpenAttempts = 8;
 constexpr uint32_t kOpenPauseMs = 250;
 
@@ -76,14 +78,19 @@ int CVxCommHttpServer::SendFile(CVxCommHttpBlockingSocket& socket, const std::st
         struct stat info{};
         if (file.Get() >= 0 && fstat(file.Get(), &info) == 0) {
           if (!S_ISREG(info.st_mode)) break;
-          Reply(socket, BuildResponse("200 OK", found.c_str()));
-          if (headOnly) return 1;
+          // The head and the file's pieces go out together, a few pieces
+          // at a time, so that a small file is one send.
+          std::string out = BuildResponse("200 OK", found.c_str());
           char buffer[kTransferBytes];
-          for (;;) {
-            const ssize_t count = read(file.Get(), buffer, sizeof buffer);
-            if (count <= 0) break;
-            socket.Write(buffer, static_cast<int>(count), GetTimeout());
+          for (ssize_t count = 1; !headOnly && count > 0;) {
+            count = read(file.Get(), buffer, sizeof buffer);
+            if (count > 0) out.append(buffer, static_cast<size_t>(count));
+            if (count <= 0 || out.size() >= kSendBytes) {
+              Reply(socket, out);
+              out.clear();
+            }
           }
+          if (!out.empty()) Reply(socket, out);
           return 1;
         }
       }
