@@ -268,7 +268,15 @@ std::vector<CSockAddr> CVxCommPort::GetDestinationList() const {
 }
 
 CVxCommPort::DropCounts CVxCommPort::GetDropCounts() const {
-  return DropCounts{m_nReceiveOverflow, m_nLockTimeouts, m_nFailedPosts, m_nFailedSends, m_nRefusedBlocks};
+  DropCounts counts{m_nReceiveOverflow, m_nLockTimeouts, m_nFailedPosts, m_nFailedSends, m_nRefusedBlocks};
+  platform::CQLCriticalSectionLock hold(m_settingsLock);
+  if (m_pStreamIO) {
+    const SVxCommStreamDrops drops = m_pStreamIO->GetDrops();
+    counts.m_nRefusedConnections = drops.m_nRefusedConnections;
+    counts.m_nDroppedBlocks = drops.m_nDroppedBlocks;
+    counts.m_nBoundedRequests = drops.m_nBoundedRequests;
+  }
+  return counts;
 }
 
 std::string CVxCommPort::GetDescription() const {

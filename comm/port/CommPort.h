@@ -17,6 +17,7 @@
 #include "comm/port/CommPortCallback.h"
 #include "comm/port/ThreadGate.h"
 #include "comm/socket/SockAddr.h"
+#include "comm/socket/StreamPort.h"
 #include "platform/archive/Object.h"
 #include "platform/sys/CriticalSection.h"
 #include "platform/sys/Handle.h"
@@ -24,7 +25,7 @@
 
 class CVxCommBlockingSocket;
 
-class CVxCommPort : public platform::CObject {
+class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
   VX_DECLARE_SERIAL(CVxCommPort)
 
  public:
@@ -55,6 +56,11 @@ class CVxCommPort : public platform::CObject {
     uint64_t m_nFailedPosts = 0;      // thread messages that could not be posted
     uint64_t m_nFailedSends = 0;      // blocks a destination did not get
     uint64_t m_nRefusedBlocks = 0;    // received blocks beyond the receiver's waiting cap
+    // Of a TCP or HTTP port: accepts refused, blocks a peer or writer gave
+    // up on, requests ended by a bound on what a client sends.
+    uint64_t m_nRefusedConnections = 0;
+    uint64_t m_nDroppedBlocks = 0;
+    uint64_t m_nBoundedRequests = 0;
   };
 
   CVxCommPort();
@@ -218,6 +224,9 @@ class CVxCommPort : public platform::CObject {
 
   void SetPortStatus(const std::string& status);
   int HandleReadData(const char* bytes, int length, const char* source);
+  int DeliverStreamData(const char* bytes, int length, const char* source) override {
+    return HandleReadData(bytes, length, source);
+  }
   int HandleCommEvent(uint32_t mask);
   void CloseReadThread();
   void CloseWriteThread();
@@ -228,6 +237,11 @@ class CVxCommPort : public platform::CObject {
   int OpenIpSocket(int socketType, int broadcast);
   int ParseIPAddressArray();
   int WriteUdp(const char* bytes, int length);
+  // The TCP and HTTP channels (a stream I/O object each).
+  int OpenTcp();
+  int OpenHttp();
+  int OpenStream(std::unique_ptr<IVxCommStreamIO> channel);
+  void CloseStream();
   uint32_t ReadThreadProcUdp(CVxCommThreadGate& gate);
 
   // One of the port's threads: its handle, id, stop event, the event it sets
@@ -303,6 +317,8 @@ class CVxCommPort : public platform::CObject {
   std::unique_ptr<CVxCommBlockingSocket> m_pSocket;
   CSockAddr m_bindAddress;
   std::vector<CSockAddr> m_destinations;
+  // The open TCP or HTTP channel.
+  std::unique_ptr<IVxCommStreamIO> m_pStreamIO;
 
   PortThread m_read;
   PortThread m_write;

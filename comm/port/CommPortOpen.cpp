@@ -27,27 +27,27 @@ int CVxCommPort::Open() {
 int CVxCommPort::OpenChannel() {
   const int type = GetType();
   const int port = GetPort();
+  // "<kind> Port <n>" or its failure text; the open result.
+  const auto report = [&](int opened, const char* kind) {
+    SetPortStatus(opened ? platform::Format("%s Port %d", kind, port)
+                         : platform::Format("Error: %s Port %d failed to open", kind, port));
+    return opened ? 1 : 0;
+  };
   switch (type) {
-    case kUdp:
-      if (OpenUdp()) {
-        SetPortStatus(platform::Format("UDP Port %d", port));
-        return 1;
-      }
-      SetPortStatus(platform::Format("Error: UDP Port %d failed to open", port));
-      return 0;
+    case kUdp: return report(OpenUdp(), "UDP");
+    case kTcp: return report(OpenTcp(), "TCP");
+    case kHttp: return report(OpenHttp(), "HTTP");
     // The channels below are not built into this library; their opens fail
     // with the texts they give for a channel that cannot be opened.
     case kSerial: SetPortStatus(platform::Format("Error: COM%d Failed to open", port)); return 0;
     case kIpx: SetPortStatus(platform::Format("Error: IPX Socket %d failed to open", port)); return 0;
     case kFile: SetPortStatus("Error: Failed to open file mode"); return 0;
-    case kTcp: SetPortStatus(platform::Format("Error: TCP Port %d failed to open", port)); return 0;
     case kDde: {
       platform::CQLCriticalSectionLock hold(m_settingsLock);
       SetPortStatus(platform::Format("Error: Failed to connect to Server:%s Topic:%s",
                                      m_dde.GetServer().c_str(), m_dde.GetTopic().c_str()));
       return 0;
     }
-    case kHttp: SetPortStatus(platform::Format("Error: HTTP Port %d failed to open", port)); return 0;
     default: return 0;  // no channel, no status
   }
 }
@@ -67,6 +67,7 @@ int CVxCommPort::Close() {
 }
 
 void CVxCommPort::CloseChannel() {
+  CloseStream();
   if (!m_pSocket) return;
   try {
     m_pSocket->Close();

@@ -111,7 +111,10 @@ uint32_t CVxCommPort::ReadThreadEntry(void* port) {
   if (gate->IsAbandoned()) return result;  // the port may be gone
   self->m_read.m_hThread.reset();
   self->m_read.m_dwThreadId = 0;
-  self->SetPortStatus("Error: Read thread ended");
+  // A stream channel receives on threads of its own: its read thread ends
+  // at once and leaves the status as it is.
+  const int type = self->GetType();
+  if (type != kTcp && type != kHttp) self->SetPortStatus("Error: Read thread ended");
   self->ExitThread(result);
   return result;
 }
@@ -173,6 +176,10 @@ uint32_t CVxCommPort::RunWriteThread(CVxCommThreadGate& gate) {
 void CVxCommPort::SendBlock(const char* bytes, int length) {
   switch (GetType()) {
     case kUdp: WriteUdp(bytes, length); break;
+    case kTcp:
+    case kHttp:
+      if (m_pStreamIO) m_pStreamIO->Write(bytes, length);
+      break;
     default: break;  // a DDE port sends nothing
   }
 }

@@ -4,11 +4,11 @@
 #include <thread>
 
 #include "comm/port/CommPort.h"
+#include "comm/socket/AddressList.h"
 #include "comm/socket/BlockingSocket.h"
 #include "platform/sys/CriticalSectionLock.h"
 #include "platform/sys/DescriptorWait.h"
 #include "platform/sys/Wait.h"
-#include "platform/text/Text.h"
 
 namespace {
 
@@ -37,27 +37,17 @@ int CVxCommPort::ParseIPAddressArray() {
   platform::CQLCriticalSectionLock hold(m_settingsLock);
   m_destinations.clear();
   if (m_bBroadcast) return 0;
-  const std::string list = platform::Trim(m_sOutputAddrList);
-  if (list.empty()) return 0;
   const uint16_t port = static_cast<uint16_t>(m_nPort);
-  size_t start = 0;
-  while (start <= list.size()) {
-    const size_t end = list.find_first_of(";,", start);
-    const std::string token =
-        platform::Trim(list.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (!token.empty()) {
-      if (std::isalpha(static_cast<unsigned char>(token[0]))) {
-        try {
-          m_destinations.push_back(CVxCommBlockingSocket::GetHostByName(token.c_str(), port));
-        } catch (const CVxCommBlockSockException&) {
-          // a name that does not resolve is left out
-        }
-      } else {
-        m_destinations.emplace_back(token, port);
+  for (const std::string& token : comm::SplitAddressList(m_sOutputAddrList)) {
+    if (std::isalpha(static_cast<unsigned char>(token[0]))) {
+      try {
+        m_destinations.push_back(CVxCommBlockingSocket::GetHostByName(token.c_str(), port));
+      } catch (const CVxCommBlockSockException&) {
+        // a name that does not resolve is left out
       }
+    } else {
+      m_destinations.emplace_back(token, port);
     }
-    if (end == std::string::npos) break;
-    start = end + 1;
   }
   return m_destinations.empty() ? 0 : 1;
 }

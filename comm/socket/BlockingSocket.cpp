@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "comm/socket/SocketErrors.h"
 #include "platform/sys/DescriptorWait.h"
@@ -100,12 +101,15 @@ void CVxCommBlockingSocket::Adopt(int fd, int maxMessage) {
   platform::ResetEvent(m_interrupt);
 }
 
-CVxCommBlockingSocket::Readiness CVxCommBlockingSocket::WaitFor(bool writable, int timeoutMs) {
+CVxCommBlockingSocket::Readiness CVxCommBlockingSocket::WaitFor(bool writable, int timeoutMs,
+                                                                  const platform::Handle& stop) {
   const uint32_t timeout = timeoutMs < 0 ? platform::INFINITE : static_cast<uint32_t>(timeoutMs);
-  switch (platform::WaitForMultipleObjects({m_interrupt, writable ? m_writable : m_readable},
-                                           timeout)) {
+  std::vector<platform::Handle> handles{m_interrupt, writable ? m_writable : m_readable};
+  if (stop) handles.push_back(stop);
+  switch (platform::WaitForMultipleObjects(handles, timeout)) {
     case platform::WAIT_OBJECT_0: return Readiness::Interrupted;
     case platform::WAIT_OBJECT_0 + 1: return Readiness::Ready;
+    case platform::WAIT_OBJECT_0 + 2: return Readiness::Interrupted;
     case platform::WAIT_TIMEOUT: return Readiness::Timeout;
     default: return Readiness::Failed;
   }
@@ -159,13 +163,31 @@ int CVxCommBlockingSocket::Accept(CVxCommBlockingSocket& connection, CSockAddr* 
   }
 }
 
-void CVxCommBlockingSocket::Connect(const CSockAddr* psa) {
+void CVxCommBlockingSocket::Connect(const CSockAddr* psa, const platform::Handle& stop) {
   RequireSocket();
   if (psa == nullptr) RaiseTimeout("psa");
   const Use use(*this);
-  if (connect(m_hSocket, reinterpret_cast<const sockaddr*>(psa), sizeof(sockaddr_in)) != 0) {
-    Raise("Connect");
+  // Connected without blocking, so that a closing thread or the stop event
+  // ends the wait.
+  const int flags = fcntl(m_hSocket, F_GETFL);
+  fcntl(m_hSocket, F_SETFL, flags | O_NONBLOCK);
+  int result = connect(m_hSocket, reinterpret_cast<const sockaddr*>(psa), sizeof(sockaddr_in));
+  if (result != 0 && errno == EINPROGRESS) {
+    if (WaitFor(true, -1, stop) != Readiness::Ready) {
+      fcntl(m_hSocket, F_SETFL, flags);
+      errno = EINTR;
+      Raise("Connect");
+    }
+    int error = 0;
+    socklen_t length = sizeof error;
+    getsockopt(m_hSocket, SOL_SOCKET, SO_ERROR, &error, &length);
+    errno = error;
+    result = error == 0 ? 0 : -1;
   }
+  const int error = errno;
+  fcntl(m_hSocket, F_SETFL, flags);
+  errno = error;
+  if (result != 0) Raise("Connect");
 }
 
 void CVxCommBlockingSocket::Release(bool raise) {
@@ -340,8 +362,8 @@ int CVxCommBlockingSocket::TCPSetNoDelay() {
              : 0;
 }
 
-int CVxCommBlockingSocket::WaitForData() {
+int CVxCommBlockingSocket::WaitForData(const platform::Handle& stop) {
   RequireSocket();
   const Use use(*this);
-  return WaitFor(false, -1) == Readiness::Ready ? 1 : 0;
+  return WaitFor(false, -1, stop) == Readiness::Ready ? 1 : 0;
 }

@@ -52,7 +52,9 @@ class CVxCommBlockingSocket : public platform::CObject {
   // 1 with the new connection in `connection`; 0 when another thread closed
   // this socket while it waited.
   int Accept(CVxCommBlockingSocket& connection, CSockAddr* psa);
-  void Connect(const CSockAddr* psa);
+  // Waits for the connection to be made; when `stop` is given and set
+  // meanwhile, the attempt ends with "Connect" (error 10004).
+  void Connect(const CSockAddr* psa, const platform::Handle& stop = nullptr);
   // The descriptor is released even when close fails ("Close" is raised then).
   void Close();
   void Cleanup();
@@ -76,7 +78,8 @@ class CVxCommBlockingSocket : public platform::CObject {
   int SendDatagram(const char* bytes, int length, int timeoutMs, const CSockAddr* psa,
                    const platform::Handle& stop = nullptr);
   int TCPSetNoDelay();
-  int WaitForData();
+  // 0 as well once `stop`, when given, is set.
+  int WaitForData(const platform::Handle& stop = nullptr);
   int IsValid() const { return m_hSocket != kInvalidSocket ? 1 : 0; }
   operator int() const { return m_hSocket; }
   unsigned GetMaxRecvBufferSize() const { return static_cast<unsigned>(m_nMaxMessage); }
@@ -92,7 +95,7 @@ class CVxCommBlockingSocket : public platform::CObject {
   [[noreturn]] static void RaiseTimeout(const char* text);
   void RequireSocket() const;
   void Adopt(int fd, int maxMessage);
-  Readiness WaitFor(bool writable, int timeoutMs);
+  Readiness WaitFor(bool writable, int timeoutMs, const platform::Handle& stop = nullptr);
   void Release(bool raise);
 
   int m_hSocket = kInvalidSocket;

@@ -1,7 +1,10 @@
-// commprobe: a UDP port for trying out peers by hand. It prints every block
-// it receives and sends each line typed on its input.
-//   commprobe [--ertd] <port number> [destination list]
-// Without a destination list the port broadcasts. With --ertd the port
+// commprobe: a port for trying out peers by hand. It prints every block it
+// receives and sends each line typed on its input.
+//   commprobe [--tcp | --http] [--ertd] <port number> [destination list]
+// A UDP port unless --tcp or --http asks for a TCP port (listening on the
+// number and connecting to each destination) or an HTTP port (a server on
+// the number, posting to each destination). Without a destination list a
+// UDP port broadcasts. With --ertd the port
 // frames what it receives as RTD frames and packets, prints each handler
 // call, and sends each typed line as enhanced-RTD data.
 #include <cstring>
@@ -17,9 +20,9 @@ void PrintStatus(const CVxCommPort& port) { std::cout << "status: " + port.GetPo
 
 // Opens the port on the arguments from `first` on and sends each typed line.
 template <class Send>
-int Run(CVxCommPort& port, int argc, char** argv, int first, Send send) {
+int Run(CVxCommPort& port, int type, int argc, char** argv, int first, Send send) {
   port.SetName("Probe");
-  port.SetupPort(CVxCommPort::kUdp, std::atoi(argv[first]), 9600, "N", 8);
+  port.SetupPort(type, std::atoi(argv[first]), 9600, "N", 8);
   if (argc > first + 1) {
     port.SetBroadcast(0);
     port.SetOutputAddrList(argv[first + 1]);
@@ -39,21 +42,34 @@ int Run(CVxCommPort& port, int argc, char** argv, int first, Send send) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool ertd = argc > 1 && std::strcmp(argv[1], "--ertd") == 0;
-  if (argc < (ertd ? 3 : 2)) {
-    std::cerr << "usage: commprobe [--ertd] <port number> [destination list]" << std::endl;
+  int type = CVxCommPort::kUdp;
+  bool ertd = false;
+  int first = 1;
+  for (; first < argc && std::strncmp(argv[first], "--", 2) == 0; ++first) {
+    if (std::strcmp(argv[first], "--ertd") == 0) {
+      ertd = true;
+    } else if (std::strcmp(argv[first], "--tcp") == 0) {
+      type = CVxCommPort::kTcp;
+    } else if (std::strcmp(argv[first], "--http") == 0) {
+      type = CVxCommPort::kHttp;
+    } else {
+      first = argc;  // an unknown option
+    }
+  }
+  if (first >= argc) {
+    std::cerr << "usage: commprobe [--tcp | --http] [--ertd] <port number> [destination list]" << std::endl;
     return 2;
   }
   if (ertd) {
     CCommProbeErtdPort port(std::cout);
     port.SetHandleRtdDirect(1);
     port.SetMaxTransLength(5000);
-    return Run(port, argc, argv, 2, [&](const std::string& line) {
+    return Run(port, type, argc, argv, first, [&](const std::string& line) {
       return port.ERTDSendData(0, line.data(), static_cast<int>(line.size()), 0, 0, 0);
     });
   }
   CCommProbePort port(std::cout);
-  return Run(port, argc, argv, 1, [&](const std::string& line) {
+  return Run(port, type, argc, argv, first, [&](const std::string& line) {
     return port.Write(line.data(), static_cast<int>(line.size()));
   });
 }

@@ -140,9 +140,7 @@ TEST(PortSettingsTest, ChannelsNotBuiltHereFailWithTheirTexts) {
       {CVxCommPort::kSerial, "Error: COM7 Failed to open"},
       {CVxCommPort::kIpx, "Error: IPX Socket 7 failed to open"},
       {CVxCommPort::kFile, "Error: Failed to open file mode"},
-      {CVxCommPort::kTcp, "Error: TCP Port 7 failed to open"},
       {CVxCommPort::kDde, "Error: Failed to connect to Server: Topic:"},
-      {CVxCommPort::kHttp, "Error: HTTP Port 7 failed to open"},
   };
   for (const Case& c : cases) {
     CVxCommPort port;

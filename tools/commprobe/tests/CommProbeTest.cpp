@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "comm/testing/ErtdPackets.h"
+#include "comm/testing/TcpPeers.h"
 #include "comm/testing/UdpPeers.h"
 #include "tools/commprobe/CommProbePort.h"
 
@@ -109,6 +110,27 @@ TEST(CommProbeTest, AsAProtocolPortItPrintsHandlerCallsAndSendsRtdData) {
   const auto got = capture.WaitFor(1);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].m_bytes, testing_comm::ErtdPacket(4, "0" "0" "00000" "\x02" "hi"));
+  EXPECT_EQ(probe.Finish(), 0);
+}
+
+TEST(CommProbeTest, AsATcpPortItTalksWithItsPeers) {
+  const uint16_t number = testing_comm::FreeTcpPort();
+  ProbeProcess probe({"--tcp", std::to_string(number)});
+  ASSERT_TRUE(probe.WaitForOutput("status: TCP Port " + std::to_string(number))) << probe.Text();
+  testing_comm::RawClient peer(number);
+  ASSERT_TRUE(peer.Send("hello"));
+  EXPECT_TRUE(probe.WaitForOutput("127.0.0.1 5 bytes: 68656C6C6F")) << probe.Text();
+  probe.Type("typed line\n");
+  EXPECT_EQ(peer.ReceiveAtLeast(10), "typed line");
+  EXPECT_EQ(probe.Finish(), 0);
+}
+
+TEST(CommProbeTest, AsAnHttpPortItReportsItsStatus) {
+  const uint16_t number = testing_comm::FreeTcpPort();
+  ProbeProcess probe({"--http", std::to_string(number), "127.0.0.1"});
+  ASSERT_TRUE(probe.WaitForOutput("status: HTTP Port " + std::to_string(number))) << probe.Text();
+  probe.Type("to myself\n");
+  EXPECT_TRUE(probe.WaitForOutput(" 9 bytes: 746F206D7973656C66")) << probe.Text();
   EXPECT_EQ(probe.Finish(), 0);
 }
 
