@@ -314,6 +314,55 @@ TEST_F(SoccerGameBrowserTest, PlayByPlayPageShowsTheNamesAndTheNoteAsText) {
   CheckInBrowser(page, {std::string(kTeamInDom) + " vs Harbor", goal + kNoteInDom});
 }
 
+TEST_F(SoccerGameBrowserTest, ShotChartPagesNameTheirImagesBesideThemAndShowTheNamesAsText) {
+  ASSERT_NO_FATAL_FAILURE(WritePlayByPlayFile());
+  const std::string visitor = std::to_string(m_teams.m_visitor);
+  const std::string game = std::to_string(m_fixtureGame);
+  const std::string player = std::to_string(m_teams.Visitor("4"));
+  const SProgramRun run =
+      RunRunner({"600,602,604,606", "--game", game, "--team", visitor, "--player", player, "--periods", "0"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const fs::path folder = GTavrixNameGenerator::GetShotChartPath();
+  const struct {
+    int id;
+    std::string page;
+    std::string image;
+  } pages[] = {
+      {600, "sc_tmb0_" + game + ".html", "sc_tmb0.jpeg"},
+      {602, "sc_tm0_" + visitor + ".html", "sc_tm0_" + visitor + ".jpeg"},
+      {604, "sc_ind0_" + player + ".html", "sc_ind0_" + player + ".jpeg"},
+      {606, "sc_indall0_" + visitor + ".html", "sc_indall0_" + player + ".jpeg"},
+  };
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.page);
+    EXPECT_NE(run.output.find(platform::Format("report %d: ", page.id) + (folder / page.page).string()),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(fs::exists(folder / page.image));
+  }
+  EXPECT_TRUE(fs::exists(folder / "scLegend.jpeg"));
+
+  const fs::path all = folder / pages[3].page;
+  CheckParsed(folder / pages[0].page, {"SCORE BY PERIODS"});
+  // The panels' image tags carry a bare "&nbsp;", one complaint each.
+  CheckParsed(all, {"O'Neil", "J\xc3\xb6rg"}, {"error parsing attribute name", "error parsing attribute name"});
+  CheckInBrowser(folder / pages[0].page, {"SCORE BY PERIODS"});
+  CheckInBrowser(all, {"O'Neil", "J\xc3\xb6rg"});
+  // Three panels a grid row, each image a file beside the page.
+  const CHeadlessBrowser browser(m_root.Path());
+  if (!browser.IsPresent()) return;
+  const std::string dom = browser.DumpDom(all).output;
+  const std::regex image("<img src=\"([^\"]+)\"", std::regex::icase);
+  int images = 0;
+  for (std::sregex_iterator it(dom.begin(), dom.end(), image), end; it != end; ++it, ++images)
+    EXPECT_TRUE(fs::exists(folder / (*it)[1].str())) << (*it)[1];
+  EXPECT_GE(images, 3) << dom;
+
+  const SProgramRun usage = RunRunner({"605", "--periods", "2,x"});
+  EXPECT_EQ(usage.exitCode, 2);
+  EXPECT_NE(usage.output.find("usage: report_runner"), std::string::npos) << usage.output;
+}
+
 // The season, game-by-game and highs reports of the fixture's home team over
 // three games selected latest first: the fixture game, a conference game won
 // in overtime at the visitor's arena "<i>x</i> & y" and a scoreless game at a

@@ -21,6 +21,8 @@
 #include "soccer/reports/season/CumIndividual.h"
 #include "soccer/reports/season/CumTeam.h"
 #include "soccer/reports/season/SeasonResults.h"
+#include "soccer/reports/shotchart/PoScIndividual.h"
+#include "soccer/reports/shotchart/PoScTeam.h"
 #include "soccer/sport/mediator/testing/SocMediatorFixture.h"
 
 namespace {
@@ -78,7 +80,7 @@ TEST_F(SocReportClassesTest, BoxScoresOfTheirIds) {
   EXPECT_NE(dynamic_cast<CVXSocPOShortBox*>(NewReport(CVXSocReportFactory::kShortBox).get()), nullptr);
 }
 
-TEST_F(SocReportClassesTest, SeasonGameByGameAndHighsOfTheirIds) {
+TEST_F(SocReportClassesTest, SeasonGameByGameHighsAndShotChartsOfTheirIds) {
   const struct {
     int id;
     bool (*matches)(CTavrixPrint*);
@@ -95,6 +97,13 @@ TEST_F(SocReportClassesTest, SeasonGameByGameAndHighsOfTheirIds) {
       {500, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOHighTeam*>(r) != nullptr; }},
       {501, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOHighIndividual*>(r) != nullptr; }},
       {502, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOHighPlayer*>(r) != nullptr; }},
+      {600, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPoScTeamBoth*>(r) != nullptr; }},
+      {601, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPoScTeamSingle*>(r) != nullptr; }},
+      {602, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPoScTeamSingle*>(r) != nullptr; }},
+      {603, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPoScIndividual*>(r) != nullptr; }},
+      {604, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPoScIndividual*>(r) != nullptr; }},
+      {605, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPoScIndividualAll*>(r) != nullptr; }},
+      {606, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPoScIndividualAll*>(r) != nullptr; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -106,7 +115,7 @@ TEST_F(SocReportClassesTest, SeasonGameByGameAndHighsOfTheirIds) {
 }
 
 TEST_F(SocReportClassesTest, IdsWithoutAClassGiveNoReport) {
-  for (int id : {305, 404, 503, 600, 1002}) {
+  for (int id : {305, 404, 503, 607, 1002}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(NewReport(id), nullptr);
   }
