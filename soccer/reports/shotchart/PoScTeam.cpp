@@ -1,10 +1,5 @@
 #include "soccer/reports/shotchart/PoScTeam.h"
 
-namespace {
-
-
-}  // namespace
-
 CVXSocPoScTeamBoth::CVXSocPoScTeamBoth(int reportID) : CVXSocPoSc(reportID) {}
 
 CVXSocPoScTeamBoth::~CVXSocPoScTeamBoth() = default;
