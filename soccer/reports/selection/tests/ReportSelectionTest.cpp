@@ -32,7 +32,7 @@ class CRecordingReport : public CTavrixPrint {
   CRecordingReport(int reportID, Calls& calls) : CTavrixPrint(reportID), m_calls(calls) {}
   int ExportFile(int format, TTmID team) override {
     m_calls.emplace_back(GetReportID(), team.GetValue(), m_plridPlayer.GetValue());
-    if (!CTavrixPrint::ExportFile(format, team)) return 0;
+    if (GetReportID() == 101 || !CTavrixPrint::ExportFile(format, team)) return 0;
     m_strFilePath = GetShotChartDirectoryPath(Format("chart_%d.html", GetReportID()));
     return m_File.Create(m_strFilePath) ? (m_File.Close(), 1) : 0;
   }
@@ -41,15 +41,18 @@ class CRecordingReport : public CTavrixPrint {
   Calls& m_calls;
 };
 
-// The shot charts record; every other id is the program's.
+// The shot charts record, and with m_bFailShortBox the short box records
+// and fails; every other id is the program's.
 class CRecordingClasses : public IVXSocReportClasses {
  public:
   CTavrixPrint* NewReport(int reportID) override {
-    if (reportID >= 600 && reportID <= 606) return new CRecordingReport(reportID, m_calls);
+    if ((reportID >= 600 && reportID <= 606) || (reportID == 101 && m_bFailShortBox))
+      return new CRecordingReport(reportID, m_calls);
     return m_program ? m_program->NewReport(reportID) : nullptr;
   }
   CRecordingReport::Calls m_calls;
   IVXSocReportClasses* m_program = nullptr;
+  bool m_bFailShortBox = false;
 };
 
 class ReportSelectionTest : public soc_mediator_testing::SocMediatorTest {
@@ -122,6 +125,37 @@ TEST_F(ReportSelectionTest, ViewWritesTheReportsInListOrderWithTheirIndex) {
   uint32_t game = 0;
   CVxRegistry().PoGetSelComp(&game, "");
   EXPECT_EQ(game, m_comp);
+}
+
+TEST_F(ReportSelectionTest, AFailingReportIsLeftOutOfTheIndexAndAllFailingSaySo) {
+  m_classes.m_bFailShortBox = true;
+  ASSERT_EQ(CVXSocInGameReportSelection::View({100, 102, 101}, 0, 0), 1);
+  const std::string index = testing_support::ReadFile(Common() / "index.html");
+  EXPECT_NE(index.find(Format("box_%u.html", m_comp)), std::string::npos) << index;
+  EXPECT_NE(index.find(Format("boxoff_%u.html", m_comp)), std::string::npos);
+  EXPECT_EQ(index.find(Format("shbox_%u.html", m_comp)), std::string::npos);
+  EXPECT_TRUE(Messages().empty());
+
+  fs::remove(Common() / "index.html");
+  ASSERT_EQ(CVXSocInGameReportSelection::View({101}, 0, 0), 1);
+  ASSERT_EQ(CVXSocInGameReportSelection::View({101}, 1, 0), 1);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "There Are No Reports To Add To The Index Page!",
+                            "Error Creating Combined Reports!\n Check to make sure you have selected a report."}));
+  EXPECT_FALSE(fs::exists(Common() / "index.html"));
+}
+
+TEST_F(ReportSelectionTest, OneCombinedPageOfAllFourReports) {
+  ASSERT_EQ(CVXSocInGameReportSelection::View({100, 102, 200, 101}, 1, 1), 1);
+  const std::string page = testing_support::ReadFile(Common() / Format("combined_%u.html", m_comp));
+  ASSERT_FALSE(page.empty());
+  size_t backToTop = 0;
+  for (size_t at = page.find("Back To Top"); at != std::string::npos; at = page.find("Back To Top", at + 1))
+    ++backToTop;
+  EXPECT_GE(backToTop, 4u);
+  EXPECT_FALSE(fs::exists(Common() / "index.html"));
+  EXPECT_EQ(CVXSocInGameReportSelection::StoredCombined(), 1);
+  EXPECT_EQ(CVXSocInGameReportSelection::StoredPageBreaks(), 1);
 }
 
 TEST_F(ReportSelectionTest, ShotChartPeriodsPlayersAndCaptions) {
