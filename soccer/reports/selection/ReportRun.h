@@ -22,7 +22,8 @@ class CVXSocReportRun {
 
   // Makes the report (false when the catalogue has none), lets `prepare` set
   // it up after the first report's InitializeFromInGame(1), writes it for the
-  // team and indexes its page (with its title when `titled`) when it gives 1.
+  // team and indexes its page (with its title when `titled`) when it gives 1;
+  // true when the report was made, written or not.
   bool Write(uint32_t reportID, uint32_t team, int titled, const std::function<void(CTavrixPrint&)>& prepare);
   CTavrixPOReportIndex& Index() { return m_index; }
 

@@ -97,7 +97,7 @@ int CVXSocShotChartSelection::View(const SVXSocShotChartChoice& choice) const {
   registry.PoSetRepIdArray({reportID}, {});
 
   CVXSocReportRun run;
-  run.Write(reportID, TeamOf(choice.chart), 0, [&choice, single](CTavrixPrint& report) {
+  const bool made = run.Write(reportID, TeamOf(choice.chart), 0, [&choice, single](CTavrixPrint& report) {
     std::error_code error;
     std::filesystem::create_directories(GTavrixNameGenerator::GetShotChartPath(), error);
     platform::StringArray titles;
@@ -105,6 +105,7 @@ int CVXSocShotChartSelection::View(const SVXSocShotChartChoice& choice) const {
     CVxRegistry().PoSetTitles(titles, {});
     if (single) report.SetPlayerForReport(TPlrID(choice.player));
   });
-  run.Index().ExportOtherIndex();
+  // A report the catalogue cannot make stops the run before the index.
+  if (made) run.Index().ExportOtherIndex();
   return 1;
 }
