@@ -1,6 +1,7 @@
 // The soccer program, started in this process, as a scorer uses its game
 // report commands: Print In Game in a box-score game writes the chosen box
-// score and opens it; Print Shot Chart is off there.
+// score and opens it; Print Shot Chart is off there, and in a play-by-play
+// game writes the chosen chart and opens it.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,7 +16,10 @@
 #include "soccer/main/testing/OpenedFiles.h"
 #include "soccer/main/testing/StartedProgramFixture.h"
 #include "soccer/ui/frame/MainFrame.h"
+#include "soccer/ui/pbp/SocViewPbp.h"
 #include "soccer/ui/reportselect/SocDlgPrintSelect.h"
+#include "soccer/ui/reportselect/SocDlgPrintShotChart.h"
+#include "tests/support/TempFolder.h"
 #include "soccer/ui/view/SocView.h"
 
 namespace {
@@ -51,6 +55,39 @@ TEST_F(ReportDialogsProgramTest, PrintInGameWritesAndOpensTheChosenBoxScore) {
   EXPECT_TRUE(fs::exists(box));
   ASSERT_TRUE(testing_support::ProcessEventsUntil([&] { return !opened.m_files.empty(); }));
   EXPECT_EQ(opened.m_files, std::vector<std::string>{box.string()}) << "the one report, no index page";
+}
+
+TEST_F(ReportDialogsProgramTest, PrintShotChartOfAPlayByPlayGameWritesAndOpensTheChart) {
+  program_testing::COpenedFiles opened;
+  CMainFrame* frame = StartProgram(1300, 900);
+  ASSERT_NE(frame, nullptr);
+  const uint32_t comp = AddGame(CS_INCOMPLETE, EM_PLAY_BY_PLAY).GetAutoNumber();
+  const fs::path pbp = GTavrixNameGenerator::GetPbpFilePath(comp, GTavrixNameGenerator::GetSeasonPath(kSeason));
+  fs::create_directories(pbp.parent_path());
+  testing_support::WriteFile(pbp, "");
+  ASSERT_EQ(GTavrixActiveCompClient::GetActiveComp()->OpenComp(kSeason, comp, 1), 1);
+  ASSERT_EQ(frame->OpenCompetition(0), 1);
+  QApplication::processEvents();
+  ASSERT_NE(dynamic_cast<CVXSocViewPbp*>(frame->GetView()), nullptr);
+  ASSERT_TRUE(frame->GetCommandState(32808).m_bEnabled);
+
+  bool done = false;
+  testing_support::OnNextModal([&](QWidget* dialog) {
+    QTest::mouseClick(dialog->findChild<QWidget*>(QString::number(CVXSocDlgPrintShotChart::IDC_HOME_ONLY)),
+                      Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(CVXSocDlgPrintShotChart::IDC_VIEW)),
+                      Qt::LeftButton);
+    done = dialog->isVisible();
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(CVXSocDlgPrintShotChart::IDC_DONE)),
+                      Qt::LeftButton);
+  });
+  frame->FindCommand(32808)->trigger();
+  EXPECT_TRUE(done) << "the dialog stays open after View";
+  const fs::path page = GTavrixNameGenerator::GetShotChartPath() / Format("sc_tm1_%u.html", m_home);
+  EXPECT_TRUE(fs::exists(page));
+  EXPECT_TRUE(fs::exists(GTavrixNameGenerator::GetShotChartPath() / Format("sc_tm1_%u.jpeg", m_home)));
+  ASSERT_TRUE(testing_support::ProcessEventsUntil([&] { return !opened.m_files.empty(); }));
+  EXPECT_EQ(opened.m_files, std::vector<std::string>{page.string()});
 }
 
 }  // namespace
