@@ -122,10 +122,30 @@ endfunction()
 # singletons), the rest as object files.
 function(vx_link_modules target)
   vx_closure(closure ${ARGN})
-  vx_split_by_library(libraries rest ${closure})
+  # A module of headers alone brings the module that implements it to the
+  # link, not to what the target may include.
+  get_property(implementations GLOBAL PROPERTY VX_IMPLEMENTATIONS)
+  set(linked ${closure})
+  foreach(implementation IN LISTS implementations)
+    get_property(implemented TARGET ${implementation} PROPERTY VX_IMPLEMENTS)
+    if(implemented IN_LIST closure AND NOT implementation IN_LIST closure)
+      vx_closure(implementation_closure ${implementation})
+      list(APPEND linked ${implementation_closure})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES linked)
+  vx_split_by_library(libraries rest ${linked})
   target_link_libraries(${target} PRIVATE ${libraries} ${rest})
   set_property(TARGET ${target} PROPERTY VX_CLOSURE ${closure})
   set_property(GLOBAL APPEND PROPERTY VX_PROGRAMS ${target})
+endfunction()
+
+# vx_implements(<module> <module of headers alone>): every program or test
+# whose modules include the headers' module links <module>, which defines
+# what they declare.
+function(vx_implements module headers)
+  set_property(TARGET ${module} PROPERTY VX_IMPLEMENTS ${headers})
+  set_property(GLOBAL APPEND PROPERTY VX_IMPLEMENTATIONS ${module})
 endfunction()
 
 # Adds the listed sub-folders that already hold a CMakeLists.txt; testing/

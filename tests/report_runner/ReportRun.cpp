@@ -16,6 +16,7 @@
 #include "engine/reports/index/ReportIndex.h"
 #include "platform/app/MainWindow.h"
 #include "platform/error/Exception.h"
+#include "soccer/reports/SocReportFactory.h"
 #include "soccer/sport/VXSocApp.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
 #include "soccer/sport/opengame/SocOpenGame.h"
@@ -46,6 +47,14 @@ class CPrintingDesktop : public platform::IMainWindow {
  private:
   std::ostream& m_out;
 };
+
+// Points the working set at the open game and its periods, and makes the
+// shot-chart folder, as the shot-chart dialog does before its first chart.
+void PrepareShotCharts(CTavrixPrint& report, const std::string& periods) {
+  report.InitializeFromInGame(1);
+  CVxRegistry().PoSetSelPeriodsArray(periods, {});
+  fs::create_directories(GTavrixNameGenerator::GetShotChartPath());
+}
 
 // Writes the reports and pages the options ask for; stops at the first that
 // gives 0, with the reason in `failure`.
@@ -79,11 +88,16 @@ void WriteReports(const SReportRunnerOptions& options, std::ostream& out, std::s
     failure = "the record factory gives no report catalogue";
     return;
   }
+  bool shotChartsPrepared = false;
   for (const int id : options.reportIds) {
     const std::unique_ptr<CTavrixPrint> report(catalogue->CreateNewReport(id));
     if (!report) {
       failure = "the catalogue has no report " + std::to_string(id);
       return;
+    }
+    if (!shotChartsPrepared && CVXSocReportFactory::IsShotChartReport(static_cast<uint32_t>(id))) {
+      PrepareShotCharts(*report, options.periods);
+      shotChartsPrepared = true;
     }
     if (options.player) report->SetPlayerForReport(TPlrID(options.player));
     if (!report->ExportFile(0, TTmID(options.team))) {

@@ -5,7 +5,9 @@
 
 #include "platform/text/Text.h"
 
-const char* const kReportRunnerUsage = "usage: report_runner ID[,ID...] [--team T] [--game C] [--player P] [--conference N] [--season-played] [--index] [--combined]";
+const char* const kReportRunnerUsage =
+    "usage: report_runner ID[,ID...] [--team T] [--game C] [--player P] [--conference N] [--periods LIST] "
+    "[--season-played] [--index] [--combined]";
 
 namespace {
 
@@ -14,6 +16,14 @@ bool ParsePositive(const std::string& text, uint64_t max, uint64_t& value) {
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   return error == std::errc() && stop == end && value >= 1 && value <= max;
+}
+
+// Period numbers joined by single commas, nothing else.
+bool IsPeriodList(const std::string& text) {
+  for (const std::string& period : platform::Split(text, ',')) {
+    if (period.empty() || period.find_first_not_of("0123456789") != std::string::npos) return false;
+  }
+  return !text.empty();
 }
 
 }  // namespace
@@ -41,6 +51,12 @@ bool ParseReportRunnerOptions(const std::vector<std::string>& arguments, SReport
        : argument == "--conference" ? options.conference
                                     : options.player) = static_cast<uint32_t>(value);
       ++i;
+    } else if (argument == "--periods") {
+      if (i + 1 == arguments.size() || !IsPeriodList(arguments[i + 1])) {
+        error = "--periods needs period numbers joined by commas";
+        return false;
+      }
+      options.periods = arguments[++i];
     } else if (!haveIds && !platform::StartsWith(argument, "-")) {
       for (const std::string& id : platform::Split(argument, ',')) {
         uint64_t value = 0;

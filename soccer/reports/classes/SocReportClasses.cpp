@@ -16,6 +16,8 @@
 #include "soccer/reports/season/CumIndividual.h"
 #include "soccer/reports/season/CumTeam.h"
 #include "soccer/reports/season/SeasonResults.h"
+#include "soccer/reports/shotchart/PoScIndividual.h"
+#include "soccer/reports/shotchart/PoScTeam.h"
 
 CTavrixPrint* CVXSocReportClasses::NewReport(int reportID) {
   switch (reportID) {
@@ -48,6 +50,17 @@ CTavrixPrint* CVXSocReportClasses::NewReport(int reportID) {
       return new CVXSocPOHighIndividual(reportID);
     case 502:
       return new CVXSocPOHighPlayer(reportID);
+    case 600:
+      return new CVXSocPoScTeamBoth(reportID);
+    case 601:
+    case 602:
+      return new CVXSocPoScTeamSingle(reportID);
+    case 603:
+    case 604:
+      return new CVXSocPoScIndividual(reportID);
+    case 605:
+    case 606:
+      return new CVXSocPoScIndividualAll(reportID);
     case UVXSocConfDefinitions::kTeamStats:
       return new CVXSocPOConfTeam(reportID);
     case UVXSocConfDefinitions::kIndividualStats:

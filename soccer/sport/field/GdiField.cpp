@@ -4,12 +4,15 @@
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/activecomp/PlaybyPlayMediatorClient.h"
+#include "engine/foundation/tree/ActiveCompDocument.h"
 #include "engine/foundation/types/ActiveTeam.h"
+#include "engine/playbyplay/PbpDoc.h"
 #include "engine/playbyplay/PbpGameData.h"
 #include "platform/ui/Prompt.h"
 #include "soccer/sport/field/FieldEntryBar.h"
 #include "soccer/sport/field/FieldImages.h"
 #include "soccer/sport/field/FieldUnits.h"
+#include "soccer/sport/game/SocDocumentParser.h"
 #include "soccer/sport/mediator/SocPlaybyPlayMediator.h"
 
 using platform::SPoint;
@@ -23,6 +26,12 @@ constexpr platform::ARGB kWhite = 0xFFFFFFFF;
 
 CVXSocPlaybyPlayMediator* SoccerMediator() {
   return dynamic_cast<CVXSocPlaybyPlayMediator*>(GTavrixPlaybyPlayMediatorClient::GetMediator());
+}
+
+// The program's play-by-play document, read when no soccer mediator runs
+// (the reports of a program without the play-by-play view); may be null.
+CTavrixPbpDoc* ActiveDocument() {
+  return dynamic_cast<CTavrixPbpDoc*>(ITavrixActiveCompDocument::GetActiveDocument());
 }
 
 }  // namespace
@@ -53,12 +62,20 @@ void CVXSocGdiField::LoadOpenPeriodShots() {
 
 void CVXSocGdiField::LoadPlayerShots(const TPlrID& player, const std::vector<uint32_t>& periods) {
   m_shots.RemoveAll();
-  if (CVXSocPlaybyPlayMediator* mediator = SoccerMediator()) mediator->GetPlayerShots(m_shots, player, periods);
+  if (CVXSocPlaybyPlayMediator* mediator = SoccerMediator()) {
+    mediator->GetPlayerShots(m_shots, player, periods);
+  } else if (CTavrixPbpDoc* document = ActiveDocument()) {
+    CVXSocDocumentParser(document).CollectPlayerShots(m_shots, player, periods);
+  }
 }
 
 void CVXSocGdiField::LoadTeamShots(const TTmID& team, const std::vector<uint32_t>& periods) {
   m_shots.RemoveAll();
-  if (CVXSocPlaybyPlayMediator* mediator = SoccerMediator()) mediator->GetTeamShots(m_shots, team, periods);
+  if (CVXSocPlaybyPlayMediator* mediator = SoccerMediator()) {
+    mediator->GetTeamShots(m_shots, team, periods);
+  } else if (CTavrixPbpDoc* document = ActiveDocument()) {
+    CVXSocDocumentParser(document).CollectTeamShots(m_shots, team, periods);
+  }
 }
 
 void CVXSocGdiField::SetClientRect(const SRect& rect) {

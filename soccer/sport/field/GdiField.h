@@ -49,7 +49,9 @@ class CVXSocGdiField {
   // null).
   void SetEntryBar(IVXSocFieldEntryBar* bar) { m_pBar = bar; }
 
-  // The open period's shots of both teams.
+  // The open period's shots of both teams. Shots come from the soccer
+  // mediator, or without one from the program's play-by-play document; with
+  // neither there are none.
   void LoadOpenPeriodShots();
   void LoadPlayerShots(const TPlrID& player, const std::vector<uint32_t>& periods);
   // All teams' shots for an invalid team.

@@ -2,15 +2,16 @@
 #include <QToolBar>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
-#include "engine/foundation/app/NotAvailable.h"
 #include "engine/foundation/types/ActiveTeam.h"
 #include "engine/shell/dialogs/DlgGetString.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/qt/ModalDialog.h"
 #include "soccer/sport/pbpcommands/PbpCommandRules.h"
 #include "soccer/ui/entry/DlgBarPlayEntry.h"
 #include "soccer/ui/field/WndField.h"
 #include "soccer/ui/goalie/SocDlgGameFinish.h"
 #include "soccer/ui/pbp/SocViewPbp.h"
+#include "soccer/ui/reportselect/SocDlgPrintShotChart.h"
 
 namespace {
 
@@ -76,9 +77,11 @@ bool CVXSocViewPbp::OnCommand(uint32_t id) {
       m_mediator.ToggleActiveTeam();
       if (m_pEntryBar) m_pEntryBar->ShowActiveTeam();
       return true;
-    case ID_PRINT_SHOT_CHART:
-      GTavrixNotAvailable::Show("Print Shot Chart");
+    case ID_PRINT_SHOT_CHART: {
+      CVXSocDlgPrintShotChart dialog;
+      platform::RunModalDialog(dialog);
       return true;
+    }
     case ID_HOME_TEAM_ONLY:
       ShowLists(1, 0);
       return true;

@@ -1,7 +1,8 @@
 #include "soccer/ui/view/SocView.h"
 
-#include "engine/foundation/app/NotAvailable.h"
+#include "platform/ui/qt/ModalDialog.h"
 #include "soccer/ui/balance/SocPPBalance.h"
+#include "soccer/ui/reportselect/SocDlgPrintSelect.h"
 
 CVXSocView::CVXSocView(int dialogId) : CTavrixView(dialogId) { setObjectName(QString::number(dialogId)); }
 
@@ -23,6 +24,9 @@ std::optional<STavrixCommandState> CVXSocView::GetCommandState(uint32_t id) cons
   return std::nullopt;
 }
 
-void CVXSocView::OnFilePrintInGame() { GTavrixNotAvailable::Show("Print In Game"); }
+void CVXSocView::OnFilePrintInGame() {
+  CVXSocDlgPrintSelect dialog;
+  platform::RunModalDialog(dialog);
+}
 
 void CVXSocView::OnGameBalance() { RunBalanceDialog(nullptr); }

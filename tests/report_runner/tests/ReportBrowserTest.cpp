@@ -317,6 +317,79 @@ TEST_F(SoccerGameBrowserTest, PlayByPlayPageShowsTheNamesAndTheNoteAsText) {
   CheckInBrowser(page, {std::string(kTeamInDom) + " vs Harbor", goal + kNoteInDom});
 }
 
+// The shot-chart folder's page and image names of a run, with the paths it printed.
+TEST_F(SoccerGameBrowserTest, ShotChartsOfTheHomeSideAreWrittenIntoTheShotChartFolder) {
+  ASSERT_NO_FATAL_FAILURE(WritePlayByPlayFile());
+  const std::string home = std::to_string(m_teams.m_home);
+  const std::string game = std::to_string(m_fixtureGame);
+  const std::string player = std::to_string(m_teams.Home("9"));
+  const SProgramRun run =
+      RunRunner({"600,601,603,605", "--game", game, "--team", home, "--player", player, "--periods", "0"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const fs::path folder = GTavrixNameGenerator::GetShotChartPath();
+  const struct {
+    int id;
+    std::string page;
+    std::string image;
+  } pages[] = {
+      {600, "sc_tmb0_" + game + ".html", "sc_tmb0.jpeg"},
+      {601, "sc_tm0_" + home + ".html", "sc_tm0_" + home + ".jpeg"},
+      {603, "sc_ind0_" + player + ".html", "sc_ind0_" + player + ".jpeg"},
+      {605, "sc_indall0_" + home + ".html", "sc_indall0_" + player + ".jpeg"},
+  };
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.page);
+    EXPECT_NE(run.output.find(platform::Format("report %d: ", page.id) + (folder / page.page).string()),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(fs::exists(folder / page.image));
+  }
+  EXPECT_TRUE(fs::exists(folder / "scLegend.jpeg"));
+
+  // Three panels to the grid's first row, each image a file beside the page.
+  const fs::path all = folder / pages[3].page;
+  const std::string html = testing_support::ReadFile(all);
+  const std::string firstRow = html.substr(0, html.find("</table>\n</tr><tr>"));
+  int panels = 0;
+  for (size_t at = firstRow.find("CELLPADDING = 1 CELLSPACING = 1"); at != std::string::npos;
+       at = firstRow.find("CELLPADDING = 1 CELLSPACING = 1", at + 1))
+    ++panels;
+  EXPECT_EQ(panels, 3) << html;
+  const CHeadlessBrowser browser(m_root.Path());
+  if (!browser.IsPresent()) {
+    if (CHeadlessBrowser::IsRequired()) FAIL() << "no chromium, but VX_REQUIRE_CHROMIUM is set";
+    GTEST_SKIP() << "no chromium on this machine: the pages are not checked in a browser";
+  }
+  const std::string dom = browser.DumpDom(all).output;
+  const std::regex image("<img src=\"(sc_indall[^\"]+)\"", std::regex::icase);
+  int images = 0;
+  for (std::sregex_iterator it(dom.begin(), dom.end(), image), end; it != end; ++it, ++images)
+    EXPECT_TRUE(fs::exists(folder / (*it)[1].str())) << (*it)[1];
+  EXPECT_GE(images, 4) << dom;
+  const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  EXPECT_TRUE(browser.SaveScreenshot(all, "ReportBrowserTest." + name + "." + all.stem().string()));
+
+  const SProgramRun usage = RunRunner({"605", "--periods", "2,x"});
+  EXPECT_EQ(usage.exitCode, 2);
+  EXPECT_NE(usage.output.find("usage: report_runner"), std::string::npos) << usage.output;
+}
+
+// The visitor's side, whose team and player carry the names with markup.
+TEST_F(SoccerGameBrowserTest, ShotChartPagesShowTheNamesAsText) {
+  ASSERT_NO_FATAL_FAILURE(WritePlayByPlayFile());
+  const std::string visitor = std::to_string(m_teams.m_visitor);
+  const SProgramRun run = RunRunner({"600,606", "--game", std::to_string(m_fixtureGame), "--team", visitor});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const fs::path folder = GTavrixNameGenerator::GetShotChartPath();
+  const fs::path both = folder / ("sc_tmb0_" + std::to_string(m_fixtureGame) + ".html");
+  const fs::path all = folder / ("sc_indall0_" + visitor + ".html");
+  CheckParsed(both, {"SCORE BY PERIODS", kTeamName});
+  // The panels' image tags carry a bare "&nbsp;", one complaint each.
+  CheckParsed(all, {"O'Neil", "J\xc3\xb6rg"}, {"error parsing attribute name", "error parsing attribute name"});
+  CheckInBrowser(both, {"SCORE BY PERIODS", kTeamInDom});
+  CheckInBrowser(all, {"O'Neil", "J\xc3\xb6rg"});
+}
+
 // The season, game-by-game and highs reports of the fixture's home team over
 // three games selected latest first: the fixture game, a conference game won
 // in overtime at the visitor's arena "<i>x</i> & y" and a scoreless game at a
@@ -360,7 +433,7 @@ class SoccerSeasonBrowserTest : public SoccerGameBrowserTest {
 
 TEST_F(SoccerSeasonBrowserTest, SeasonReportsAreTheGoldenPagesAndShowTheNamesAsText) {
   const std::string home = std::to_string(m_teams.m_home);
-  const std::string player = std::to_string(Player("9"));
+  const std::string player = std::to_string(m_teams.Home("9"));
   const SProgramRun run = RunRunner({"300,301,302,303,304,400,401,402,403,500,501,502", "--team", home, "--player",
                                      player, "--season-played", "--index"});
   ASSERT_EQ(run.exitCode, 0) << run.output;

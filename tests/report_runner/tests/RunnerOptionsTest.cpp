@@ -20,6 +20,7 @@ TEST(RunnerOptionsTest, ReadsReportsTeamGameAndPages) {
   EXPECT_TRUE(options.combined);
 
   EXPECT_EQ(options.player, 0u);
+  EXPECT_EQ(options.periods, "0");
   EXPECT_FALSE(options.seasonPlayed);
 
   ASSERT_TRUE(ParseReportRunnerOptions({"401", "--season-played", "--player", "33", "--conference", "2"}, options,
@@ -28,6 +29,9 @@ TEST(RunnerOptionsTest, ReadsReportsTeamGameAndPages) {
   EXPECT_EQ(options.player, 33u);
   EXPECT_EQ(options.conference, 2u);
   EXPECT_TRUE(options.seasonPlayed);
+
+  ASSERT_TRUE(ParseReportRunnerOptions({"605", "--periods", "2,3"}, options, error)) << error;
+  EXPECT_EQ(options.periods, "2,3");
 
   ASSERT_TRUE(ParseReportRunnerOptions({"1"}, options, error));
   EXPECT_EQ(options.reportIds, (std::vector<int>{1}));
@@ -55,6 +59,10 @@ TEST(RunnerOptionsTest, RefusesWhatIsNotACommand) {
       {{"401", "--player"}, "--player needs a positive number"},
       {{"401", "--player", "0"}, "--player needs a positive number"},
       {{"1002", "--conference"}, "--conference needs a positive number"},
+      {{"605", "--periods"}, "--periods needs period numbers joined by commas"},
+      {{"605", "--periods", "2,x"}, "--periods needs period numbers joined by commas"},
+      {{"605", "--periods", "2,,3"}, "--periods needs period numbers joined by commas"},
+      {{"605", "--periods", "2) OR (1=1"}, "--periods needs period numbers joined by commas"},
   };
   for (const auto& test : cases) {
     SReportRunnerOptions options;

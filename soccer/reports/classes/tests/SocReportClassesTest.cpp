@@ -25,6 +25,8 @@
 #include "soccer/reports/season/CumIndividual.h"
 #include "soccer/reports/season/CumTeam.h"
 #include "soccer/reports/season/SeasonResults.h"
+#include "soccer/reports/shotchart/PoScIndividual.h"
+#include "soccer/reports/shotchart/PoScTeam.h"
 #include "soccer/sport/mediator/testing/SocMediatorFixture.h"
 
 namespace {
@@ -82,7 +84,7 @@ TEST_F(SocReportClassesTest, BoxScoresOfTheirIds) {
   EXPECT_NE(dynamic_cast<CVXSocPOShortBox*>(NewReport(CVXSocReportFactory::kShortBox).get()), nullptr);
 }
 
-TEST_F(SocReportClassesTest, SeasonGameByGameHighsAndConferenceOfTheirIds) {
+TEST_F(SocReportClassesTest, SeasonGameByGameHighsShotChartsAndConferenceOfTheirIds) {
   const struct {
     int id;
     bool (*matches)(CTavrixPrint*);
@@ -99,6 +101,13 @@ TEST_F(SocReportClassesTest, SeasonGameByGameHighsAndConferenceOfTheirIds) {
       {500, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOHighTeam*>(r) != nullptr; }},
       {501, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOHighIndividual*>(r) != nullptr; }},
       {502, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOHighPlayer*>(r) != nullptr; }},
+      {600, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPoScTeamBoth*>(r) != nullptr; }},
+      {601, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPoScTeamSingle*>(r) != nullptr; }},
+      {602, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPoScTeamSingle*>(r) != nullptr; }},
+      {603, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPoScIndividual*>(r) != nullptr; }},
+      {604, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPoScIndividual*>(r) != nullptr; }},
+      {605, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPoScIndividualAll*>(r) != nullptr; }},
+      {606, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPoScIndividualAll*>(r) != nullptr; }},
       {1000, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOConfTeam*>(r) != nullptr; }},
       {1001, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOConfIndividual*>(r) != nullptr; }},
       {1002, [](CTavrixPrint* r) { return dynamic_cast<CVXSocPOConfStandings*>(r) != nullptr; }},
@@ -116,7 +125,7 @@ TEST_F(SocReportClassesTest, SeasonGameByGameHighsAndConferenceOfTheirIds) {
 }
 
 TEST_F(SocReportClassesTest, IdsWithoutAClassGiveNoReport) {
-  for (int id : {305, 404, 503, 600, 999, 1008}) {
+  for (int id : {305, 404, 503, 607, 999, 1008}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(NewReport(id), nullptr);
   }

@@ -491,12 +491,15 @@ TEST_F(SocFrameCommandsTest, GameFinishedRunsOnlyInASoccerViewOfAnUnfinishedGame
   frame.SetViewFactory(nullptr);
 }
 
-TEST_F(SocFrameCommandsTest, CommandsOfWindowsStillToComeShowTheirStandInsAndTheToolbarToggles) {
+TEST_F(SocFrameCommandsTest, PrintInGameOpensItsDialogAndTheToolbarToggles) {
   CMainFrame frame;
   ASSERT_EQ(frame.OnCreate(), 0);
   OpenGame(frame, EM_BOX_GAME_TOTALS);
+  std::string title;
+  testing_support::OnNextModal([&title](QWidget* dialog) { title = dialog->windowTitle().toStdString(); });
   frame.RunCommand(CVXSocView::ID_FILE_PRINT_IN_GAME);
-  EXPECT_EQ(g_notAvailable, (std::vector<std::string>{"Print In Game"}));
+  EXPECT_EQ(title, "Select Report(s)");
+  EXPECT_TRUE(g_notAvailable.empty());
 
   frame.RunCommand(CMainFrame::ID_VIEW_TOOLBAR);
   EXPECT_TRUE(frame.GetToolbar()->isHidden());

@@ -1,5 +1,5 @@
 // The commands every soccer entry view offers: Balance opens the balance
-// sheet (also with no game open), Print In Game its stand-in; other ids are
+// sheet (also with no game open), Print In Game "Select Report(s)"; other ids are
 // left to the frame.
 #include <gtest/gtest.h>
 
@@ -50,17 +50,23 @@ TEST_F(SocViewTest, BalanceOpensTheSheetOfBothTeamsWithNoGameOpen) {
   EXPECT_EQ(pages, 2);
 }
 
-TEST_F(SocViewTest, PrintInGameShowsItsStandInAndOtherIdsAreTheFramesOwn) {
+TEST_F(SocViewTest, PrintInGameOpensSelectReportsAndOtherIdsAreTheFramesOwn) {
   CVXSocView view;
   EXPECT_TRUE(view.GetCommandState(CVXSocView::ID_FILE_PRINT_IN_GAME).has_value());
+  std::string title;
+  testing_support::OnNextModal([&title](QWidget* dialog) {
+    title = dialog->windowTitle().toStdString();
+    testing_support::SaveScreenshot(*dialog, "SocViewTest.PrintInGameOpensSelectReportsAndOtherIdsAreTheFramesOwn");
+  });
   EXPECT_TRUE(view.OnCommand(CVXSocView::ID_FILE_PRINT_IN_GAME));
-  EXPECT_EQ(g_notAvailable, std::vector<std::string>{"Print In Game"});
+  EXPECT_EQ(title, "Select Report(s)");
+  EXPECT_TRUE(g_notAvailable.empty());
 
   for (const uint32_t id : {32808u, 32776u, 32787u, 57600u}) {
     EXPECT_FALSE(view.GetCommandState(id).has_value()) << id;
     EXPECT_FALSE(view.OnCommand(id)) << id;
   }
-  EXPECT_EQ(g_notAvailable.size(), 1u);
+  EXPECT_TRUE(g_notAvailable.empty());
 }
 
 }  // namespace
