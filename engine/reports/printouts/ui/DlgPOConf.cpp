@@ -28,7 +28,7 @@ CTavrixDlgPOConf::CTavrixDlgPOConf(QWidget* parent) : CTavrixPOPage(parent) {
   m_pReports->setGeometry(8, 22, 200, 150);
 
   auto* played = new QLabel("Minimum % Games Played to be included (i.e. Plr GP / Team GP)  (ex. 0.667)", this);
-  played->setGeometry(216, 4, 234, 44);
+  played->setGeometry(216, 4, 264, 44);
   played->setWordWrap(true);
   m_pMinPlayed = NamedControl(new QLineEdit(this), kMinPlayed);
   m_pMinPlayed->setGeometry(216, 50, 70, 22);
@@ -53,14 +53,15 @@ CTavrixDlgPOConf::CTavrixDlgPOConf(QWidget* parent) : CTavrixPOPage(parent) {
       "To change the details (like minimums) of a conference report...\n 1. only one report can be highlighted\n 2. "
       "the highlighted report must be checked\n 3. click the DETAILS button",
       this);
-  instruction->setGeometry(8, 176, 360, 64);
+  instruction->setGeometry(8, 172, 390, 70);
+  instruction->setWordWrap(true);
   m_pDetails = NamedControl(new QPushButton("DETAILS", this), kDetails);
-  m_pDetails->setGeometry(374, 196, 76, 26);
+  m_pDetails->setGeometry(404, 196, 76, 26);
   m_pDetails->setCheckable(true);
   m_pDetails->setAutoDefault(false);
 
   m_pGrid = NamedControl(new CTavrixListCtrlEditable(1, this), kGrid);
-  m_pGrid->setGeometry(8, 244, 442, 110);
+  m_pGrid->setGeometry(8, 244, 472, 110);
   const int width = m_pGrid->width();
   m_pGrid->AddListColumn(0, "Sub-Report", kLeft, width / 3);
   m_pGrid->AddListColumn(1, "Top N", kRight, width / 7);

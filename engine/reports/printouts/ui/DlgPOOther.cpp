@@ -24,23 +24,23 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 CTavrixDlgPOOther::CTavrixDlgPOOther(QWidget* parent) : CTavrixPOPage(parent) {
   auto* folderBox = new QGroupBox("Target Directory", this);
-  folderBox->setGeometry(8, 4, 440, 62);
+  folderBox->setGeometry(8, 4, 476, 62);
   m_pTarget = NamedControl(new QLabel("C:\\Corvalen\\", folderBox), kTargetFolder);
-  m_pTarget->setGeometry(10, 18, 420, 16);
+  m_pTarget->setGeometry(10, 18, 456, 16);
   auto* changeTarget = NamedControl(new QPushButton("Change Target Directory", folderBox), kChangeTarget);
   changeTarget->setGeometry(10, 36, 170, 22);
 
   auto* titlesBox = new QGroupBox("Report Titles", this);
-  titlesBox->setGeometry(8, 70, 440, 122);
+  titlesBox->setGeometry(8, 70, 476, 122);
   for (int i = 0; i < 3; ++i) {
     m_pTitles[i] = NamedControl(new QLineEdit(titlesBox), kTitle1 + i);
-    m_pTitles[i]->setGeometry(10, 20 + 28 * i + (i == 2 ? 14 : 0), 420, 22);
+    m_pTitles[i]->setGeometry(10, 20 + 28 * i + (i == 2 ? 14 : 0), 456, 22);
   }
   auto* lastLine = new QLabel("Last Line Commonly used for 'As Of Date'", titlesBox);
-  lastLine->setGeometry(10, 74, 420, 14);
+  lastLine->setGeometry(10, 74, 456, 14);
 
   auto* webBox = new QGroupBox("Web Linking", this);
-  webBox->setGeometry(300, 196, 148, 80);
+  webBox->setGeometry(336, 196, 148, 80);
   const char* levels[] = {"&None", "&Minimal", "Ma&ximum"};
   for (int i = 0; i < 3; ++i) {
     m_pWebLink[i] = NamedControl(new QRadioButton(levels[i], webBox), kNone + i);
@@ -57,11 +57,11 @@ CTavrixDlgPOOther::CTavrixDlgPOOther(QWidget* parent) : CTavrixPOPage(parent) {
   m_pPageBreaks->setEnabled(false);
 
   auto* logoBox = new QGroupBox("Logo", this);
-  logoBox->setGeometry(8, 270, 440, 84);
+  logoBox->setGeometry(8, 270, 476, 84);
   m_pUseLogo = NamedControl(new QCheckBox("Use Logo Image File (PNG, JPG)", logoBox), kUseLogo);
   m_pUseLogo->setGeometry(10, 18, 300, 20);
   m_pLogoPath = NamedControl(new QLabel(logoBox), kLogoPath);
-  m_pLogoPath->setGeometry(10, 40, 420, 16);
+  m_pLogoPath->setGeometry(10, 40, 456, 16);
   auto* changeLogo = NamedControl(new QPushButton("Change Logo File", logoBox), kChangeLogo);
   changeLogo->setGeometry(10, 58, 170, 22);
 

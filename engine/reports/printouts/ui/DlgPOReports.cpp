@@ -18,10 +18,10 @@ QListWidget* LabelledList(QWidget* page, int id, const char* caption, const QRec
 }  // namespace
 
 CTavrixDlgPOReports::CTavrixDlgPOReports(QWidget* parent) : CTavrixPOPage(parent) {
-  m_pCumulative = LabelledList(this, kCumulative, "Cumulative Reports", {8, 6, 218, 160});
-  m_pHighs = LabelledList(this, kHighs, "Game Highs Reports", {232, 6, 218, 160});
-  m_pInGame = LabelledList(this, kInGame, "In Game Reports", {8, 176, 218, 150});
-  m_pGameByGame = LabelledList(this, kGameByGame, "Game By Game Reports", {232, 176, 218, 150});
+  m_pCumulative = LabelledList(this, kCumulative, "Cumulative Reports", {8, 6, 236, 160});
+  m_pHighs = LabelledList(this, kHighs, "Game Highs Reports", {250, 6, 236, 160});
+  m_pInGame = LabelledList(this, kInGame, "In Game Reports", {8, 176, 236, 150});
+  m_pGameByGame = LabelledList(this, kGameByGame, "Game By Game Reports", {250, 176, 236, 150});
 }
 
 void CTavrixDlgPOReports::ShowCollection(const std::string& name) {

@@ -34,13 +34,13 @@ QString CTavrixDlgPOSelect::GroupButtonName(int group) { return kGroupCaptions[g
 
 CTavrixDlgPOSelect::CTavrixDlgPOSelect(QWidget* parent) : CTavrixPOPage(parent) {
   auto* seasonLabel = new QLabel("Select Season", this);
-  seasonLabel->setGeometry(8, 4, 210, 16);
+  seasonLabel->setGeometry(8, 4, 236, 16);
   m_pSeason = NamedControl(new QComboBox(this), kSeason);
-  m_pSeason->setGeometry(8, 20, 210, 24);
+  m_pSeason->setGeometry(8, 20, 236, 24);
   m_pChooserLabel = NamedControl(new QLabel("Select Team", this), kChooserLabel);
-  m_pChooserLabel->setGeometry(232, 4, 218, 16);
+  m_pChooserLabel->setGeometry(250, 4, 236, 16);
   m_pTeam = NamedControl(new QComboBox(this), kTeam);
-  m_pTeam->setGeometry(232, 20, 218, 24);
+  m_pTeam->setGeometry(250, 20, 236, 24);
   m_pConference = NamedControl(new QComboBox(this), kConference);
   m_pConference->setGeometry(m_pTeam->geometry());
   m_pConference->hide();
@@ -57,7 +57,7 @@ CTavrixDlgPOSelect::CTavrixDlgPOSelect(QWidget* parent) : CTavrixPOPage(parent) 
   auto* gamesLabel = new QLabel("Select Games", this);
   gamesLabel->setGeometry(8, 82, 200, 16);
   m_pGames = NamedControl(new CTavrixLBCompetition(this), kGames);
-  m_pGames->setGeometry(8, 98, 350, 256);
+  m_pGames->setGeometry(8, 98, 380, 256);
   m_pGames->setSelectionMode(QAbstractItemView::MultiSelection);
 
   m_pRules = new QButtonGroup(this);
@@ -65,13 +65,13 @@ CTavrixDlgPOSelect::CTavrixDlgPOSelect(QWidget* parent) : CTavrixPOPage(parent) 
     auto* button = new QPushButton(kRuleCaptions[rule], this);
     button->setObjectName(RuleButtonName(rule));
     button->setCheckable(true);
-    button->setGeometry(366, 98 + 28 * rule, 84, 24);
+    button->setGeometry(396, 98 + 28 * rule, 90, 24);
     m_pRules->addButton(button, rule);
   }
   m_pClearList = NamedControl(new QPushButton("Clear &List", this), kClearList);
-  m_pClearList->setGeometry(366, 300, 84, 24);
+  m_pClearList->setGeometry(396, 300, 90, 24);
   auto* periods = NamedControl(new QListWidget(this), kPeriods);
-  periods->setGeometry(366, 330, 84, 24);
+  periods->setGeometry(396, 330, 90, 24);
   periods->setEnabled(false);
   periods->hide();
 
