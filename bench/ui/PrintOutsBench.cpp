@@ -3,8 +3,8 @@
 // shown (under 50 ms), GO of "Box Score" over the 30 games, whose own work
 // (saves, season-played rebuild, style sheet, index) is the run less the box
 // scores it writes (under 150 ms, and the run within 1.3 times the box
-// scores), and the conference statistics combined over the games (under
-// 100 ms). Reports the medians as median_ms (own_ms, ratio for GO).
+// scores), and the conference statistics combined over a league of 12
+// teams and 66 games (under 100 ms). Reports the medians as median_ms (own_ms, ratio for GO).
 #include <benchmark/benchmark.h>
 
 #include <QListWidget>
@@ -18,6 +18,7 @@
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/settings/AppProfile.h"
 #include "soccer/reports/printouts/SocConfStats.h"
 #include "soccer/ui/printouts/SocDlgPrintOuts.h"
@@ -130,17 +131,52 @@ void GoOfTheBoxScores(benchmark::State& state) {
 }
 BENCHMARK(GoOfTheBoxScores)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// A league of 12 teams of 10 players and their pseudo-players, each team
+// playing each other once (66 games), every player with one row of
+// statistics in each of his team's games; the working set selects the games.
+void AddLeague() {
+  constexpr int kTeams = 12, kPlayers = 10;
+  constexpr uint32_t kFirstTeam = 5000;
+  platform::CDaoDatabase& database = *GTavrixSeasonDBClient::GetDatabase();
+  platform::CTransaction transaction(database);
+  std::vector<std::vector<int32_t>> players(kTeams);
+  for (int team = 0; team < kTeams; ++team) {
+    for (int player = 0; player <= kPlayers; ++player) {
+      const bool pseudo = player == 0;
+      database.Execute("INSERT INTO ROSTERS (TMID, NUMBER, LASTNAME) VALUES (?, ?, ?);",
+                       {kFirstTeam + team, pseudo ? std::string("TM") : std::to_string(player),
+                        pseudo ? std::string("TEAM") : "Player" + std::to_string(player)});
+      platform::CDaoRecordset last(&database);
+      last.Open(platform::dbOpenSnapshot, "SELECT Max(PLRID) AS ID FROM ROSTERS;");
+      players[team].push_back(last.GetFieldValue("ID").GetI4());
+    }
+  }
+  CVxRegistry::IdArray games;
+  for (int home = 0; home < kTeams; ++home) {
+    for (int visitor = home + 1; visitor < kTeams; ++visitor) {
+      database.Execute("INSERT INTO COMPETITIONS (H_TMID, V_TMID) VALUES (?, ?);",
+                       {kFirstTeam + home, kFirstTeam + visitor});
+      platform::CDaoRecordset last(&database);
+      last.Open(platform::dbOpenSnapshot, "SELECT Max(COMPID) AS ID FROM COMPETITIONS;");
+      const int32_t game = last.GetFieldValue("ID").GetI4();
+      games.push_back(static_cast<uint32_t>(game));
+      for (int team : {home, visitor}) {
+        for (int32_t player : players[team]) {
+          database.Execute("INSERT INTO SEASON (PLRID, COMPID, PERIODNUM, G, SOG, F) VALUES (?, ?, 1, 1, 2, 1);",
+                           {player, game});
+          database.Execute("INSERT INTO SEASONPLAYED (COMPID, PLRID, PERIODNUM, COMPPLAYED) VALUES (?, ?, 0, 1);",
+                           {game, player});
+        }
+      }
+    }
+  }
+  transaction.Commit();
+  CVxRegistry().PoSetSelCompIdArray(games, "");
+}
+
 void ConferenceStatsCombined(benchmark::State& state) {
   Season();
-  CVxRegistry settings;
-  CVxRegistry::IdArray games;
-  settings.PoGetSelCompIdArray(games, kCollection);
-  if (games.empty()) {
-    platform::CDaoRecordset rows(GTavrixSeasonDBClient::GetDatabase());
-    rows.Open(platform::dbOpenSnapshot, "SELECT COMPID FROM COMPETITIONS;");
-    for (; !rows.IsEOF(); rows.MoveNext()) games.push_back(rows.GetFieldValue("COMPID").GetUI4());
-  }
-  settings.PoSetSelCompIdArray(games, "");
+  AddLeague();
   std::vector<double> millis;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
