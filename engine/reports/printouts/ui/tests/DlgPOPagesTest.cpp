@@ -263,6 +263,14 @@ TEST_F(DlgPOPagesTest, OtherShowsItsDefaultsAndTakesOnlyASmallLogo) {
         ClickTab(dialog, 3);
         EXPECT_EQ(testing_support::FindControl<QLabel>(dialog, "6213")->text().toStdString(),
                   GTavrixNameGenerator::GetCommonTavrixAppPath().string());
+        // Enter and Escape in a page neither run the reports nor close the dialog.
+        auto* title = testing_support::FindControl<QLineEdit>(dialog, "6100");
+        title->setFocus();
+        QTest::keyClick(title, Qt::Key_Return);
+        QTest::keyClick(title, Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.m_reports.empty());
+        EXPECT_TRUE(m_prompt->Texts().empty()) << "GO would ask for a game";
         EXPECT_EQ(testing_support::FindControl<QLineEdit>(dialog, "6100")->text().toStdString(), " ");
         auto* combined = testing_support::FindControl<QCheckBox>(dialog, "6741");
         auto* breaks = testing_support::FindControl<QCheckBox>(dialog, "6742");

@@ -181,7 +181,17 @@ TEST_F(DlgPrintOutsTest, GoRunsEachSelectedCollectionIntoItsOwnFolderAndSkipsThe
   RunDialog(
       [&](CTestPrintOuts& dialog) {
         SelectRows(dialog, {0, 1, 2});
+        // During the run only Abort acts: Escape does not close the dialog.
+        bool onlyAbort = true;
+        dialog.m_onReport = [&] {
+          QTest::keyClick(&dialog, Qt::Key_Escape);
+          onlyAbort &= dialog.isVisible() && !testing_support::FindControl<QPushButton>(dialog, "2")->isEnabled() &&
+                       testing_support::FindControl<QPushButton>(dialog, "6091")->isEnabled();
+        };
         Click(dialog, "1");
+        dialog.m_onReport = nullptr;
+        EXPECT_TRUE(onlyAbort);
+        EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.m_reports.size(), 2u);
         EXPECT_TRUE(fs::exists(m_root.Path() / "first" / platform::Format("300_%u_0.html", m_home)));
         EXPECT_TRUE(fs::exists(m_root.Path() / "second" / platform::Format("300_%u_0.html", m_home)));

@@ -45,6 +45,7 @@ class CTestPrintOuts : public CTavrixDlgPrintOuts {
     GetConferenceDefinitions().push_back(definition);
   }
   void DoReport(int reportId, TTmID team) override {
+    if (m_onReport) m_onReport();
     m_reports.push_back(printouts_testing::WriteRecordedReport(GetReportIndex(), reportId, team, IsInGameReport(reportId)));
   }
   int IsInGameReport(int reportId) override { return reportId == kInGame; }
@@ -54,6 +55,8 @@ class CTestPrintOuts : public CTavrixDlgPrintOuts {
   void CombineConferenceStats() override {}
 
   std::vector<std::string> m_reports;
+  // Runs before each report is written.
+  std::function<void()> m_onReport;
 };
 
 class PrintOutsDialogTest : public reports_testing::ReportTest {
