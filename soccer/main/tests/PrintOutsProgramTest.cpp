@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/foundation/opengame/OpenGameSeason.h"
 #include "engine/foundation/ui/FolderDialog.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
@@ -40,13 +41,14 @@ class PrintOutsProgramTest : public program_testing::StartedProgramTest {
 
 TEST_F(PrintOutsProgramTest, CtrlPOpensTheDialogWhoseGoWritesTheBoxScoreIntoTheChosenFolder) {
   const uint32_t game = AddGame().GetAutoNumber(), second = AddGame().GetAutoNumber();
-  // The reports of a game not open read the program's own rules.
-  testing_support::WriteFile(GTavrixNameGenerator::GetCommonTavrixAppPath() / "Rules.ini",
-                             "; Rules file\r\n; College Soccer\r\n[RULES]\r\nNumberOfPeriods=2\r\n");
   const fs::path folder = m_root.Path() / "web";
   fs::create_directories(folder);
   CMainFrame* frame = StartProgram(1000, 700);
   ASSERT_NE(frame, nullptr);
+  // The reports read the rules of the open game's season, which stays when
+  // its game is closed (the program's own without one).
+  testing_support::WriteFile(GTavrixNameGenerator::GetRulesIniSeasonPath(ITavrixOpenGameSeason::Get().GetOpenSeason()),
+                             "; Rules file\r\n; College Soccer\r\n[RULES]\r\nNumberOfPeriods=2\r\n");
 
   bool done = false;
   testing_support::OnNextModal([&](QWidget* dialog) {
