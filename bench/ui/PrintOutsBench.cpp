@@ -51,7 +51,7 @@ class CPrintOutsSeason {
     platform::AppProfile::SetIniPath(m_season.Folder() / "Tavrix Soccer.ini");
     platform::CDaoRecordset games(GTavrixSeasonDBClient::GetDatabase());
     games.Open(platform::dbOpenSnapshot, "SELECT H_TMID FROM COMPETITIONS;");
-    const uint32_t team = games.GetFieldValue("H_TMID").GetUI4(), group = 1, rule = 0;
+    const uint32_t team = static_cast<uint32_t>(games.GetFieldValue("H_TMID").GetI4()), group = 1, rule = 0;
     CVxRegistry settings;
     std::string target = folder.string();
     settings.PoSetTargetFolder(target, kCollection);
