@@ -12,13 +12,11 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/foundation/app/testing/TestApp.h"
-#include "engine/foundation/naming/NameGenerator.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "platform/ui/qt/testing/WidgetDriving.h"
 #include "soccer/reports/printouts/SocConfDefinitions.h"
 #include "soccer/sport/VXSocApp.h"
-#include "tests/fixtures/socreports/SeasonReportFixture.h"
+#include "soccer/ui/printouts/tests/SocPrintOutsFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -34,26 +32,10 @@ class CProgressRecordingDialog : public CVXSocDlgPrintOuts {
   std::vector<std::string> m_texts;
 };
 
-class SocDlgPrintOutsTest : public socreports_testing::SeasonReportTest {
+class SocDlgPrintOutsTest : public socprintouts_testing::SocPrintOutsTest {
  protected:
   SocDlgPrintOutsTest() {
-    testing_support::TestApplication();
-    fs::create_directories(m_target);
     m_second = Game({.home = m_teams.m_home, .visitor = m_teams.m_visitor, .day = 21, .homeGoals = 1});
-  }
-  // A stored collection of the visitor's games by rule All with these reports.
-  void StoreCollection(const CVxRegistry::IdArray& reports, int combined) {
-    const std::string name = "Visitor";
-    std::string folder = m_target.string();
-    const uint32_t group = 1, rule = 0;
-    m_settings.PoSetTargetFolder(folder, name);
-    m_settings.PoSetSelReportGroup(&group, name);
-    m_settings.PoSetSelSeason(kSeason, name);
-    m_settings.PoSetSelTeam(&m_teams.m_visitor, name);
-    m_settings.PoSetSelCompType(&rule, name);
-    m_settings.PoSetRepIdArray(reports, name);
-    m_settings.PoSetCombinedOutputOption(combined, name);
-    CVxRegistry::PoSetCollectionNamesIni({name});
   }
   void RunDialog(CProgressRecordingDialog& dialog, const std::function<void(QWidget&)>& use) {
     testing_support::OnNextModal([&](QWidget*) {
@@ -79,9 +61,6 @@ class SocDlgPrintOutsTest : public socreports_testing::SeasonReportTest {
     return entries;
   }
 
-  app_testing::CTestApp m_app{GTavrixNameGenerator::GetAppName()};
-  app_testing::CRecordingMainWindow& m_window = m_app.MakeMainWindow();
-  fs::path m_target = m_root.Path() / "out";
   uint32_t m_second = 0;
 };
 
@@ -144,10 +123,10 @@ TEST_F(SocDlgPrintOutsTest, GoWritesOneCombinedPageHeadedByTheTeamsEscapedName) 
 
 TEST_F(SocDlgPrintOutsTest, GoWithoutGamesSaysSoAndWritesNothing) {
   StoreCollection({300}, 0);
-  m_settings.PoSetSelTeam(&m_teams.m_home, "Visitor");
+  m_settings.PoSetSelTeam(&m_teams.m_home, kCollection);
   const uint32_t other = 6;
-  m_settings.PoSetSelCompType(&other, "Visitor");
-  m_settings.PoSetSelCompIdArray({}, "Visitor");
+  m_settings.PoSetSelCompType(&other, kCollection);
+  m_settings.PoSetSelCompIdArray({}, kCollection);
   CProgressRecordingDialog dialog;
   RunDialog(dialog, [&](QWidget& window) { Go(window, 1); });
   EXPECT_TRUE(Files().empty());

@@ -15,7 +15,7 @@
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "platform/ui/qt/testing/WidgetDriving.h"
 #include "soccer/ui/printouts/SocDlgPrintOuts.h"
-#include "tests/fixtures/socreports/SeasonReportFixture.h"
+#include "soccer/ui/printouts/tests/SocPrintOutsFixture.h"
 #include "tests/support/HeadlessBrowser.h"
 
 namespace fs = std::filesystem;
@@ -27,25 +27,12 @@ using testing_support::CHeadlessBrowser;
 constexpr const char kTeamInDom[] = "&lt;b&gt;&amp;\"x\"";
 constexpr const char kUtf8[] = "<meta charset=\"utf-8\">";
 
-class SocPrintOutsBrowserTest : public socreports_testing::SeasonReportTest {
+class SocPrintOutsBrowserTest : public socprintouts_testing::SocPrintOutsTest {
  protected:
-  SocPrintOutsBrowserTest() : m_browser(m_root.Path()) {
-    testing_support::TestApplication();
-    fs::create_directories(m_target);
-  }
-  // GO of the visitor's games with the box score, as one page or as pages and index.
+  SocPrintOutsBrowserTest() : m_browser(m_root.Path()) {}
+  // GO of the visitor's box and short box scores, as pages and index or as one page.
   void Run(int combined) {
-    const std::string name = "Visitor";
-    std::string folder = m_target.string();
-    const uint32_t group = 1, rule = 0;
-    m_settings.PoSetTargetFolder(folder, name);
-    m_settings.PoSetSelReportGroup(&group, name);
-    m_settings.PoSetSelSeason(kSeason, name);
-    m_settings.PoSetSelTeam(&m_teams.m_visitor, name);
-    m_settings.PoSetSelCompType(&rule, name);
-    m_settings.PoSetRepIdArray({100, 101}, name);
-    m_settings.PoSetCombinedOutputOption(combined, name);
-    CVxRegistry::PoSetCollectionNamesIni({name});
+    StoreCollection({100, 101}, combined);
     CVXSocDlgPrintOuts dialog;
     testing_support::OnNextModal([&](QWidget*) {
       auto* list = testing_support::FindControl<QListWidget>(dialog, "6207");
@@ -65,9 +52,6 @@ class SocPrintOutsBrowserTest : public socreports_testing::SeasonReportTest {
   }
   bool BrowserMissing() const { return !m_browser.IsPresent(); }
 
-  app_testing::CTestApp m_app{GTavrixNameGenerator::GetAppName()};
-  app_testing::CRecordingMainWindow& m_window = m_app.MakeMainWindow();
-  fs::path m_target = m_root.Path() / "out";
   CHeadlessBrowser m_browser;
 };
 
