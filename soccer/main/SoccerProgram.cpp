@@ -36,6 +36,7 @@
 #include "soccer/sport/opengame/SocOpenGame.h"
 #include "soccer/ui/frame/MainFrame.h"
 #include "soccer/ui/games/GameDialogHook.h"
+#include "soccer/ui/printouts/SocDlgPrintOuts.h"
 
 void ConnectSoccerApp(CVXSocApp& app) {
   app.SetMainWindowFactory([]() -> std::unique_ptr<platform::IMainWindow> {
@@ -72,6 +73,8 @@ void ConnectSoccerApp(CVXSocApp& app) {
   InstallInterchangeDialogs();
   CTavrixDlgWebCastBuildLinks::Install();
   InstallSoccerGameDialog();
+  // File > "Print Season..." and the start page's "Print Season Reports".
+  CVXSocDlgPrintOuts::Install();
   // Core code and windows show the application's wait cursor.
   platform::InstallQtWaitCursor();
   CTavrixApp::SetSystemDatabaseRefresh([] { CTavrixApp::CTavrixMDBUpdate().StartTransfer(); });

@@ -127,7 +127,13 @@ int CVXSocApp::DoDlgGameFull(int mode, const std::string& season, uint32_t compI
   return GTavrixNotAvailable::Show(kGameFullDialog, parent);
 }
 
-void CVXSocApp::PrintSportSpecificSeasonReports() { GTavrixNotAvailable::Show(kPrintOutsDialog); }
+void CVXSocApp::PrintSportSpecificSeasonReports() {
+  if (s_pfnPrintOutsDialog) {
+    s_pfnPrintOutsDialog();
+  } else {
+    GTavrixNotAvailable::Show(kPrintOutsDialog);
+  }
+}
 
 void CVXSocApp::ConfigureSportSpecificGame(const std::string& season, uint32_t compId) {
   DoDlgGameFull(kGameFullEdit, season, compId, nullptr);

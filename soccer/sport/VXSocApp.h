@@ -46,6 +46,11 @@ class CVXSocApp : public CTavrixApp {
   using GameDialog = int (*)(int mode, const std::string& season, uint32_t compId, platform::IMainWindow* parent);
   static void SetGameDialog(GameDialog dialog) { s_pfnGameDialog = dialog; }
   static GameDialog GetGameDialog() { return s_pfnGameDialog; }
+  // The season print-outs dialog, installed by its window module; without
+  // one, the stand-in.
+  using PrintOutsDialog = void (*)();
+  static void SetPrintOutsDialog(PrintOutsDialog dialog) { s_pfnPrintOutsDialog = dialog; }
+  static PrintOutsDialog GetPrintOutsDialog() { return s_pfnPrintOutsDialog; }
   // The 32 columns of a soccer player's career statistics.
   void GetCareerColumnArray(CTavrixColumnArray& columns) override;
   // A forfeited game is won 1-0 in the first period by the side that did not
@@ -81,4 +86,5 @@ class CVXSocApp : public CTavrixApp {
 
  private:
   static inline GameDialog s_pfnGameDialog = nullptr;
+  static inline PrintOutsDialog s_pfnPrintOutsDialog = nullptr;
 };

@@ -151,12 +151,13 @@ fs::path GTavrixNameGenerator::GetShotChartPath() {
   return GetCommonTavrixAppPath() / "ShotChart" / "";
 }
 
-// The setting may still hold a path written with backslashes.
+// The setting may still hold a path written with backslashes. The copy has a
+// folder of its own, so it never lands on a logo kept in the data folder.
 fs::path GTavrixNameGenerator::GetEncodedImagePath() {
   std::string image;
   CVxRegistry().PoGetImageFilePath(image, "");
   size_t folderEnd = image.find_last_of("/\\");
-  return GetCommonTavrixAppPath() /
+  return GetCommonTavrixAppPath() / "EncodedLogo" /
          TextFrom(image, folderEnd == std::string::npos ? 0 : folderEnd + 1);
 }
 

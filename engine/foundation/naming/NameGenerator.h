@@ -87,7 +87,8 @@ class GTavrixNameGenerator {
   static std::filesystem::path GetConfigIniSeasonPath(const std::string& season);
   static std::filesystem::path GetRulesIniSeasonPath(const std::string& season);
   static std::filesystem::path GetShotChartPath();
-  // The common data folder and the file name of the print-outs' logo image.
+  // The print-outs' encoded logo: the folder "EncodedLogo" of the common
+  // data folder and the logo image's file name.
   static std::filesystem::path GetEncodedImagePath();
 
   static std::string GetPbpFileName(uint32_t compId);

@@ -337,6 +337,9 @@ class CVxRegistry : public platform::CObject {
   static int PoGetCollectionNamesIni(platform::StringArray& names);
   static int PoSetCollectionNamesIni(const platform::StringArray& names);
   int PoDoesCollectionExist(const std::string& name);
+  // 0 after its message for a name that is blank, holds a comma, or cannot
+  // be part of a section name ("[", "]", "\\", line breaks).
+  static int PoCheckCollectionName(const std::string& name);
   int POAddNewCollection(const std::string& name);
   int PODeleteCollection(const std::string& name);
   std::string POBuildSubKey(const std::string& name);

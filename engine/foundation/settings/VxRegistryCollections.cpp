@@ -40,7 +40,7 @@ int CVxRegistry::PoDoesCollectionExist(const std::string& name) {
   return 0;
 }
 
-int CVxRegistry::POAddNewCollection(const std::string& name) {
+int CVxRegistry::PoCheckCollectionName(const std::string& name) {
   std::string trimmed = platform::Trim(name);
   if (trimmed.empty() || trimmed.find(',') != std::string::npos) {
     platform::ShowMessage(
@@ -55,6 +55,11 @@ int CVxRegistry::POAddNewCollection(const std::string& name) {
         platform::MB_OK);
     return 0;
   }
+  return 1;
+}
+
+int CVxRegistry::POAddNewCollection(const std::string& name) {
+  if (!PoCheckCollectionName(name)) return 0;
   if (PoDoesCollectionExist(name)) {
     platform::ShowMessage(
         "A report collection with this name already exists.\nPlease choose a unique "

@@ -93,13 +93,13 @@ TEST_F(NameGeneratorTest, BuildsEveryPathOfASeason) {
   EXPECT_EQ(Names::GetPbpFilePath(27).lexically_normal().string(), Common() + "VXSOC27.pbp");
 }
 
-TEST_F(NameGeneratorTest, EncodedImageIsTheLogoFileInTheCommonFolder) {
+TEST_F(NameGeneratorTest, EncodedImageIsTheLogoFileInAFolderOfItsOwn) {
   platform::AppProfile::SetIniPath(m_root.Path() / "Tavrix Soccer/Tavrix Soccer.ini");
-  EXPECT_EQ(Names::GetEncodedImagePath().string(), Common());
+  EXPECT_EQ(Names::GetEncodedImagePath().string(), Common() + "EncodedLogo/");
   for (const char* logo : {"/home/coach/pictures/logo.png", "C:\\Logos\\logo.png", "logo.png"}) {
     CVxRegistry().PoSetImageFilePath(logo, "");
     CVxRegistry().PoSetImageFilePath("/other/collection.png", "Game Day");
-    EXPECT_EQ(Names::GetEncodedImagePath().string(), Common() + "logo.png") << logo;
+    EXPECT_EQ(Names::GetEncodedImagePath().string(), Common() + "EncodedLogo/logo.png") << logo;
   }
   platform::AppProfile::SetIniPath({});
 }

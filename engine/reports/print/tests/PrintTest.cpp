@@ -219,6 +219,7 @@ TEST_F(PrintTest, TitleBlockHoldsTheEscapedTitlesWithTheLogoWhenEnabled) {
   // The logo file holds the image as Base64 lines; its line feeds go.
   const fs::path image = m_root.Path() / "crest.bin";
   testing_support::WriteFile(image, std::string(60, '\xff'));
+  fs::create_directories(GTavrixNameGenerator::GetEncodedImagePath().parent_path());
   ASSERT_EQ(CTavrixBase64::EncodeFile(image.c_str(), GTavrixNameGenerator::GetEncodedImagePath().c_str()), 0u);
   std::string encoded = ReadFile(GTavrixNameGenerator::GetEncodedImagePath());
   ASSERT_NE(encoded.find('\n'), std::string::npos);
