@@ -5,7 +5,7 @@
 
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/conferences/Conference.h"
-#include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/database/compstats/SeasonStatements.h"
 #include "engine/foundation/codec/Base64.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
@@ -62,7 +62,7 @@ int CTavrixPrintOutsRun::DoSelectedReports() {
   }
   m_host.SetProgressText("Crunching numbers...");
   m_host.SetProgressPos(5);
-  GTavrixSeasonDBClient::UpdateSeasonPlayedTable();
+  GTavrixSeasonStatements::UpdateSeasonPlayedTable();
   m_host.PopulateSeasonPlayedStat();
   m_nPosition = kCrunchedPosition;
   m_host.SetProgressPos(m_nPosition);
