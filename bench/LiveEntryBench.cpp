@@ -198,7 +198,9 @@ void EnterLongGame(benchmark::State& state) {
         std::filesystem::create_directories(folder);
         floors.push_back(std::make_unique<bench_support::DiskFloor>(folder, costs.fileBytes[entry - 1]));
       }
-    for (auto& floor : floors) floor->Sample(kLongFloorSamples / kLongGames);
+    // In turn, so that each sees the disk as the others do.
+    for (int sample = 0; sample < kLongFloorSamples / kLongGames; ++sample)
+      for (auto& floor : floors) floor->Sample(1);
     millis.push_back(std::move(costs.millis));
     cpuMillis.push_back(std::move(costs.cpuMillis));
     state.ResumeTiming();
