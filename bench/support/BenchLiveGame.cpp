@@ -44,7 +44,6 @@ namespace bench_support {
 namespace {
 
 constexpr int kLineupSize = 11;
-constexpr int kPlaysPerHalf = 100;
 constexpr int32_t kHalf = 45 * 60;
 // The roster in order: the line-up (a keeper, four defenders, four
 // midfielders, two forwards), then the bench, its keeper last.
@@ -97,9 +96,9 @@ class GameScript {
  public:
   using Entry = std::function<int()>;
 
-  GameScript(CVXSocPlaybyPlayMediator& mediator, Team& home, Team& visitor, uint32_t seed,
+  GameScript(CVXSocPlaybyPlayMediator& mediator, Team& home, Team& visitor, uint32_t seed, int playsPerHalf,
              std::function<void(const Entry&)> enter)
-      : m_mediator(mediator), m_random(seed), m_enter(std::move(enter)) {
+      : m_mediator(mediator), m_random(seed), m_nPlaysPerHalf(playsPerHalf), m_enter(std::move(enter)) {
     m_teams[0] = &home;
     m_teams[1] = &visitor;
     for (Team* team : m_teams) {
@@ -140,8 +139,8 @@ class GameScript {
       if (minute * 60 > start && minute * 60 < end)
         for (int team = 0; team < 2; ++team) substitutions.push_back({minute * 60 + team * 90, team});
     auto nextSubstitution = substitutions.begin();
-    for (int play = 0; play < kPlaysPerHalf; ++play) {
-      const int32_t clock = start + (play + 1) * (end - start) / (kPlaysPerHalf + 1);
+    for (int play = 0; play < m_nPlaysPerHalf; ++play) {
+      const int32_t clock = start + (play + 1) * (end - start) / (m_nPlaysPerHalf + 1);
       for (; nextSubstitution != substitutions.end() && nextSubstitution->first <= clock; ++nextSubstitution)
         Substitution(*m_teams[nextSubstitution->second], nextSubstitution->first);
       OrdinaryPlay(clock);
@@ -186,6 +185,7 @@ class GameScript {
 
   CVXSocPlaybyPlayMediator& m_mediator;
   std::mt19937 m_random;
+  int m_nPlaysPerHalf;
   std::discrete_distribution<size_t> m_kinds = PlayKindDistribution();
   std::function<void(const Entry&)> m_enter;
   Team* m_teams[2] = {};
@@ -250,7 +250,8 @@ Team MakeTeam(const std::string& abbrev) {
 
 }  // namespace
 
-LiveSeason::LiveSeason(const std::string& season, int games) : m_sSeason(season) {
+LiveSeason::LiveSeason(const std::string& season, int games, int playsPerHalf)
+    : m_sSeason(season), m_nPlaysPerHalf(playsPerHalf) {
   GTavrixNameGenerator::SetSportAbbrev("VXSOC");
   GTavrixNameGenerator::SetRuleStrings({"NumberOfPeriods", "PeriodLength", "OvertimeLength", "CountUpOrDown"});
   fs::create_directories(GTavrixNameGenerator::GetSeasonPath(season));
@@ -296,15 +297,26 @@ void LiveSeason::RebuildOpenGame() {
 }
 
 void LiveSeason::EnterNextGame(std::vector<double>& millis) {
+  SEntryCosts costs;
+  EnterNextGame(costs);
+  millis.insert(millis.end(), costs.millis.begin(), costs.millis.end());
+}
+
+void LiveSeason::EnterNextGame(SEntryCosts& costs) {
   if (m_nEntered >= Games()) Fail("every game is entered");
   OpenGame(m_nEntered);
+  const fs::path file = GTavrixNameGenerator::GetPbpFilePath(m_games[m_nEntered]);
   GameScript script(m_live->view->mediator, m_live->home, m_live->visitor, static_cast<uint32_t>(m_nEntered + 1),
-                    [&](const GameScript::Entry& entry) {
+                    m_nPlaysPerHalf, [&](const GameScript::Entry& entry) {
                       Run([&] {
                         const auto start = std::chrono::steady_clock::now();
+                        const double cpuStart = ThreadCpuMillis();
                         const int entered = entry();
-                        millis.push_back(MillisSince(start));
+                        costs.cpuMillis.push_back(ThreadCpuMillis() - cpuStart);
+                        costs.millis.push_back(MillisSince(start));
                         if (!entered) Fail("a play was refused");
+                        std::error_code error;
+                        costs.fileBytes.push_back(fs::file_size(file, error));
                       });
                     });
   script.Run();

@@ -2,7 +2,7 @@
 // players and `games` play-by-play games between them, each entered through
 // the soccer mediator over the real play-by-play editor (a memory tree, no
 // panes, no keypad), its file saved after every play. A game's script is two
-// line-ups of 11, about a hundred plays a half (shots, saves, blocked shots,
+// line-ups of 11, `playsPerHalf` plays a half (shots, saves, blocked shots,
 // corner kicks, fouls, offsides, goals with assists, cards, substitutions),
 // the start of period 2 (which closes period 1) with the players then on the
 // field as its starters, and the end of the game, the clock increasing.
@@ -21,7 +21,14 @@ namespace bench_support {
 
 class LiveSeason {
  public:
-  LiveSeason(const std::string& season, int games);
+  // What each entry of a game costs, in the order entered.
+  struct SEntryCosts {
+    std::vector<double> millis;     // wall-clock milliseconds
+    std::vector<double> cpuMillis;  // milliseconds of the thread's CPU
+    std::vector<uintmax_t> fileBytes;  // the play-by-play file's size after it
+  };
+
+  LiveSeason(const std::string& season, int games, int playsPerHalf = 100);
   ~LiveSeason();
   LiveSeason(const LiveSeason&) = delete;
   LiveSeason& operator=(const LiveSeason&) = delete;
@@ -42,6 +49,8 @@ class LiveSeason {
   // milliseconds of each entry (AddSegment or AddPeriod) to `millis`. Stops
   // the process when the mediator refuses a play.
   void EnterNextGame(std::vector<double>& millis);
+  // The same, adding the costs of each entry to `costs`.
+  void EnterNextGame(SEntryCosts& costs);
   // Enters every game not yet entered.
   void EnterAllGames();
   // Nodes of the open game's document below its root.
@@ -61,6 +70,7 @@ class LiveSeason {
   std::unique_ptr<Live> m_live;
   std::string m_sSeason;
   std::vector<uint32_t> m_games;
+  int m_nPlaysPerHalf;
   int m_nEntered = 0;
 };
 

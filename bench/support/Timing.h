@@ -1,6 +1,9 @@
-// The timings the benchmarks report: milliseconds since a start, and the
-// value at a fraction of the timings (the median, the 90th percentile).
+// The timings the benchmarks report: milliseconds since a start, the
+// thread's CPU time, and the value at a fraction of the timings (the
+// median, the 90th percentile).
 #pragma once
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +15,13 @@ namespace bench_support {
 
 inline double MillisSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The CPU time the calling thread has used, in milliseconds.
+inline double ThreadCpuMillis() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // The value at `fraction` of the sorted values (0.5: the median, 0.9: the

@@ -135,9 +135,7 @@ void CArchive::WriteClass(const CRuntimeClass* runtimeClass) {
   if (runtimeClass->m_wSchema == kNoSchema)
     throw CNotSupportedException(std::string("Class ") + runtimeClass->m_lpszClassName +
                                  " cannot be written to an archive.");
-  auto found = m_storeMap.find(runtimeClass);
-  if (found != m_storeMap.end()) {
-    uint32_t index = found->second;
+  if (const uint32_t index = m_storeMap.Find(runtimeClass)) {
     if (index < wBigObjectTag)
       *this << static_cast<uint16_t>(wClassTag | index);
     else
@@ -148,7 +146,7 @@ void CArchive::WriteClass(const CRuntimeClass* runtimeClass) {
   *this << wNewClassTag << static_cast<uint16_t>(runtimeClass->m_wSchema)
         << static_cast<uint16_t>(length);
   Write(runtimeClass->m_lpszClassName, length);
-  m_storeMap[runtimeClass] = NextIndex();
+  m_storeMap.Add(runtimeClass, NextIndex());
 }
 
 bool CArchive::WriteObjectTag(const CObject* object) {
@@ -157,9 +155,7 @@ bool CArchive::WriteObjectTag(const CObject* object) {
     *this << wNullTag;
     return false;
   }
-  auto found = m_storeMap.find(object);
-  if (found != m_storeMap.end()) {
-    uint32_t index = found->second;
+  if (const uint32_t index = m_storeMap.Find(object)) {
     if (index < wBigObjectTag)
       *this << static_cast<uint16_t>(index);
     else
@@ -167,7 +163,7 @@ bool CArchive::WriteObjectTag(const CObject* object) {
     return false;
   }
   WriteClass(object->GetRuntimeClass());
-  m_storeMap[object] = NextIndex();
+  m_storeMap.Add(object, NextIndex());
   return true;
 }
 

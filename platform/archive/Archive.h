@@ -20,10 +20,10 @@
 #include <filesystem>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/archive/Object.h"
+#include "platform/archive/PointerIndex.h"
 
 namespace platform {
 
@@ -153,7 +153,7 @@ class CArchive {
   std::vector<uint8_t> m_bytes;
   size_t m_position = 0;                                 // loading: the next byte to read
   uint32_t m_nMapCount = 1;                              // index 0 is the null object
-  std::unordered_map<const void*, uint32_t> m_storeMap;  // class or object -> index
+  PointerIndex m_storeMap;                               // class or object -> index
   std::vector<SLoaded> m_loadArray{SLoaded{}};
   uint32_t m_nObjectSchema = 0xFFFFFFFFu;
   int m_depth = 0;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "platform/db/DaoError.h"
 #include "platform/db/FieldCodec.h"
 #include "platform/text/Text.h"
@@ -81,6 +83,14 @@ void RecordsetRows::Read(const std::vector<COleVariant>& parameters) {
 }
 
 void RecordsetRows::Clear() {
+  if (!m_heldRows.empty()) {
+    try {
+      WriteHeldRows();
+    } catch (...) {
+      m_connection->KeepHeldWriteError(std::current_exception());
+    }
+  }
+  m_heldRows.clear();
   if (m_subscribed) m_connection->Unsubscribe(this);
   m_subscribed = false;
   m_rows.clear();
@@ -151,6 +161,63 @@ bool RecordsetRows::IsBase(const std::string& schema, const std::string& table) 
 }
 
 void RecordsetRows::WriteRow(size_t index, const std::vector<DbValue>& values, const std::vector<bool>& dirty) {
+  Row& row = m_rows[index];
+  if (!m_connection->RowWritesHeld()) {
+    Update(row, values, dirty);
+    SetCells(index, values, dirty);
+    return;
+  }
+  if (std::find(dirty.begin(), dirty.end(), true) == dirty.end()) return;
+  m_connection->RowHeld(this, m_translation->baseSchema, m_translation->baseTable, row.rowid);
+  if (row.held.empty()) {
+    row.held.assign(values.size(), false);
+    m_heldRows.push_back(index);
+  }
+  for (size_t i = 0; i < values.size(); ++i) row.held[i] = row.held[i] || dirty[i];
+  SetCells(index, values, dirty);
+}
+
+void RecordsetRows::WriteHeldRows() {
+  std::vector<size_t> rows;
+  rows.swap(m_heldRows);
+  for (size_t index : rows) {
+    Row& row = m_rows[index];
+    std::vector<bool> held;
+    held.swap(row.held);
+    Update(row, row.cells, held);
+  }
+}
+
+void RecordsetRows::DropHeldRows() {
+  for (size_t index : m_heldRows) {
+    m_rows[index].held.clear();
+    m_rows[index].stale = true;
+  }
+  m_anyStale = m_anyStale || !m_heldRows.empty();
+  m_heldRows.clear();
+}
+
+void RecordsetRows::OnRowHeld(const std::string& schema, const std::string& table, int64_t rowid) {
+  if (!IsBase(schema, table)) return;
+  const auto found = m_positions.find(rowid);
+  if (found == m_positions.end()) return;
+  Row& row = m_rows[found->second];
+  // Writes of one row by two recordsets reach the file in the order made.
+  if (!row.held.empty()) m_connection->WriteHeldRows();
+  row.stale = true;
+  m_anyStale = true;
+}
+
+void RecordsetRows::SetCells(size_t index, const std::vector<DbValue>& values, const std::vector<bool>& dirty) {
+  Row& row = m_rows[index];
+  m_keyIndex.Remove(index, row.cells);
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (dirty[i]) row.cells[i] = values[i];
+  }
+  m_keyIndex.Add(index, row.cells);
+}
+
+void RecordsetRows::Update(Row& row, const std::vector<DbValue>& values, const std::vector<bool>& dirty) {
   std::string assignments;
   std::vector<const DbValue*> bound;
   for (size_t i = 0; i < values.size(); ++i) {
@@ -163,7 +230,6 @@ void RecordsetRows::WriteRow(size_t index, const std::vector<DbValue>& values, c
   SqliteStatement statement = m_connection->Prepare("UPDATE " + Target() + " SET " + assignments +
                                                     " WHERE rowid = ?" + std::to_string(bound.size() + 1));
   for (size_t i = 0; i < bound.size(); ++i) statement.Bind(static_cast<int>(i + 1), *bound[i]);
-  Row& row = m_rows[index];
   statement.Bind(static_cast<int>(bound.size() + 1), DbValue::Integer(row.rowid));
   {
     WritingGuard guard(m_writing);
@@ -173,11 +239,6 @@ void RecordsetRows::WriteRow(size_t index, const std::vector<DbValue>& values, c
     row.deleted = true;
     ThrowDaoError(kDaoRecordDeleted);
   }
-  m_keyIndex.Remove(index, row.cells);
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (dirty[i]) row.cells[i] = values[i];
-  }
-  m_keyIndex.Add(index, row.cells);
 }
 
 size_t RecordsetRows::InsertRow(const std::vector<DbValue>& values, const std::vector<bool>& dirty) {

@@ -1,9 +1,10 @@
 // The rows of one open recordset, kept in memory as of its open or requery,
 // with the rows it added itself. For an updatable recordset each row keeps
-// its table's rowid: edits and deletes write through by rowid at once, and
-// rows changed by other recordsets (on this connection, heard from its update
-// hook) or by other connections (seen by the data version) are read again
-// before they are used.
+// its table's rowid: edits and deletes write through by rowid at once (an
+// edit while the connection holds row writes, once before its next
+// statement), and rows changed by other recordsets (on this connection,
+// heard from its update hook) or by other connections (seen by the data
+// version) are read again before they are used.
 #pragma once
 
 #include <cstdint>
@@ -64,6 +65,9 @@ class RecordsetRows : public RowChangeListener {
   void OnRowChanged(bool deleted, const std::string& schema, const std::string& table, int64_t rowid) override;
   void OnTableChanged(const std::string& schema, const std::string& table) override;
   void OnRowsChanged() override;
+  void OnRowHeld(const std::string& schema, const std::string& table, int64_t rowid) override;
+  void WriteHeldRows() override;
+  void DropHeldRows() override;
 
  private:
   // Runs the select of the loaded translation and keeps its rows and types.
@@ -72,9 +76,15 @@ class RecordsetRows : public RowChangeListener {
   struct Row {
     int64_t rowid = 0;
     std::vector<DbValue> cells;
+    std::vector<bool> held;  // columns changed in memory, not yet written
     bool deleted = false;
     bool stale = false;
   };
+
+  // One UPDATE by rowid of the columns marked in `dirty`, from `values`.
+  void Update(Row& row, const std::vector<DbValue>& values, const std::vector<bool>& dirty);
+  // Changes the marked cells of the row in memory, keeping the key index.
+  void SetCells(size_t index, const std::vector<DbValue>& values, const std::vector<bool>& dirty);
 
   bool IsBase(const std::string& schema, const std::string& table) const;
   void Refresh(size_t index);
@@ -87,6 +97,7 @@ class RecordsetRows : public RowChangeListener {
   std::vector<int16_t> m_types;
   std::vector<Row> m_rows;
   std::unordered_map<int64_t, size_t> m_positions;  // rowid -> row
+  std::vector<size_t> m_heldRows;                   // rows with held columns
   RecordsetKeyIndex m_keyIndex;
   bool m_updatable = false;
   bool m_subscribed = false;

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include "platform/db/DaoError.h"
 #include "platform/db/JetFunctions.h"
@@ -135,6 +136,11 @@ void SqliteConnection::CheckThread() const {
 
 SqliteStatement SqliteConnection::Prepare(const std::string& sql) {
   CheckThread();
+  WriteHeldRows();
+  return PrepareStatement(sql);
+}
+
+SqliteStatement SqliteConnection::PrepareStatement(const std::string& sql) {
   const auto found = m_statements.find(sql);
   if (found != m_statements.end() && !m_busy[found->second]) {
     m_busy[found->second] = true;
@@ -244,24 +250,34 @@ void SqliteConnection::BeginTrans() {
 void SqliteConnection::CommitTrans() {
   if (m_depth == 0) ThrowDaoError(kDaoNoTransaction);
   Run("RELEASE jet_trans" + std::to_string(m_depth));
-  --m_depth;
+  if (--m_depth == 0) m_writingVersions.clear();
 }
 
 void SqliteConnection::Rollback() {
   if (m_depth == 0) ThrowDaoError(kDaoNoTransaction);
   const std::string name = "jet_trans" + std::to_string(m_depth);
+  for (RowChangeListener* holder : std::exchange(m_holders, {})) holder->DropHeldRows();
+  m_heldWriteError = nullptr;
   Run("ROLLBACK TO " + name);
   Run("RELEASE " + name);
-  --m_depth;
+  if (--m_depth == 0) m_writingVersions.clear();
   // What was rolled back may have made or changed tables.
   SchemaChanged();
   for (RowChangeListener* listener : m_listeners) listener->OnRowsChanged();
 }
 
 int64_t SqliteConnection::DataVersion(const std::string& schema) {
-  SqliteStatement statement = Prepare("PRAGMA " + JetSqlWriter::Quote(schema) + ".data_version");
+  CheckThread();
+  const bool writing = m_depth > 0 && sqlite3_txn_state(m_db, schema.c_str()) == SQLITE_TXN_WRITE;
+  if (writing) {
+    const auto known = m_writingVersions.find(schema);
+    if (known != m_writingVersions.end()) return known->second;
+  }
+  SqliteStatement statement = PrepareStatement("PRAGMA " + JetSqlWriter::Quote(schema) + ".data_version");
   statement.Step();
-  return statement.Column(0).integer;
+  const int64_t version = statement.Column(0).integer;
+  if (writing) m_writingVersions[schema] = version;
+  return version;
 }
 
 int64_t SqliteConnection::NextAutoNumber(const std::string& schema, const std::string& table) {
@@ -280,6 +296,37 @@ void SqliteConnection::Subscribe(RowChangeListener* listener) { m_listeners.push
 
 void SqliteConnection::Unsubscribe(RowChangeListener* listener) {
   std::erase(m_listeners, listener);
+  std::erase(m_holders, listener);
+}
+
+void SqliteConnection::ReleaseRowWrites() {
+  if (m_nHeldRowWrites > 0 && --m_nHeldRowWrites == 0) WriteHeldRows();
+}
+
+void SqliteConnection::RowHeld(RowChangeListener* holder, const std::string& schema, const std::string& table,
+                               int64_t rowid) {
+  for (RowChangeListener* listener : m_listeners)
+    if (listener != holder) listener->OnRowHeld(schema, table, rowid);
+  if (std::find(m_holders.begin(), m_holders.end(), holder) == m_holders.end()) m_holders.push_back(holder);
+}
+
+void SqliteConnection::WriteHeldRows() {
+  if (m_heldWriteError) std::rethrow_exception(std::exchange(m_heldWriteError, nullptr));
+  if (m_holders.empty() || m_bWritingHeld) return;
+  m_bWritingHeld = true;
+  try {
+    // A holder leaves the list once its rows are written, even if a later
+    // holder's write fails.
+    while (!m_holders.empty()) {
+      RowChangeListener* holder = m_holders.front();
+      m_holders.erase(m_holders.begin());
+      holder->WriteHeldRows();
+    }
+  } catch (...) {
+    m_bWritingHeld = false;
+    throw;
+  }
+  m_bWritingHeld = false;
 }
 
 void SqliteConnection::TableChanged(const std::string& schema, const std::string& table) {

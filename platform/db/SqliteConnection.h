@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -33,6 +34,13 @@ class RowChangeListener {
   virtual void OnTableChanged(const std::string& schema, const std::string& table) = 0;
   // Any row of any table may have changed (a rollback).
   virtual void OnRowsChanged() = 0;
+  // A row of the table was changed by another recordset whose write is
+  // held (see HeldRowWrites): the new values are not in the file yet.
+  virtual void OnRowHeld(const std::string& schema, const std::string& table, int64_t rowid) = 0;
+  // Writes the rows whose writes the recordset holds; raises a write's error.
+  virtual void WriteHeldRows() = 0;
+  // Forgets the held writes, which a rollback undoes: the rows are read again.
+  virtual void DropHeldRows() = 0;
 };
 
 class SqliteConnection {
@@ -58,6 +66,8 @@ class SqliteConnection {
   bool IsReadOnly() const { return m_readOnly; }
 
   // A prepared statement of SQLite SQL, from the cache when it is free.
+  // The row writes held so far are written first, so that no statement
+  // finds the file behind the recordsets.
   SqliteStatement Prepare(const std::string& sql);
   // Runs SQLite SQL that takes no parameters and gives no rows.
   void Run(const std::string& sql);
@@ -75,13 +85,16 @@ class SqliteConnection {
   // The schema an external database file is attached as ("" for this file).
   std::string SchemaFor(const std::string& path);
 
-  // Nested transactions of the whole connection.
+  // Nested transactions of the whole connection. A transaction begins
+  // after the rows held before it are written; a rollback drops the held
+  // writes, all made inside it.
   void BeginTrans();
   void CommitTrans();
   void Rollback();
 
   // Changes committed by other connections to the schema since the last call
-  // give another number.
+  // give another number. Inside a transaction that writes, no other
+  // connection can commit: the number read first in it is given again.
   int64_t DataVersion(const std::string& schema);
 
   // The auto-number key the next row of the table gets; each call reserves
@@ -93,6 +106,24 @@ class SqliteConnection {
   // Tells every listener that any row of the table may have changed.
   void TableChanged(const std::string& schema, const std::string& table);
 
+  // While a CHeldRowWrites lives on the connection, an edit through an
+  // updatable recordset changes the row in memory only; the row is written
+  // once, with every column changed, before the next statement of any kind
+  // runs on the connection (the commit's among them) or when the last scope
+  // ends. A rebuild so writes each statistics row once.
+  bool RowWritesHeld() const { return m_nHeldRowWrites > 0; }
+  void HoldRowWrites() { ++m_nHeldRowWrites; }
+  // Ends one scope; the last writes the held rows, raising a write's error.
+  void ReleaseRowWrites();
+  // The recordset holds a write of the row: the other recordsets hear of
+  // it, and it is written with the next statement.
+  void RowHeld(RowChangeListener* holder, const std::string& schema, const std::string& table, int64_t rowid);
+  // Writes every held row now; raises the first write's error.
+  void WriteHeldRows();
+  // A held write that failed where it could not be raised (a recordset
+  // closed): the next statement raises it.
+  void KeepHeldWriteError(std::exception_ptr error) { m_heldWriteError = std::move(error); }
+
  private:
   SqliteConnection(std::string path, bool readOnly);
   static void UpdateHook(void* self, int operation, const char* schema, const char* table, long long rowid);
@@ -102,6 +133,9 @@ class SqliteConnection {
                                           const std::string& column);
   void DetachAll();
   void CheckThread() const;
+  // Prepare without writing the held rows: for the held writes themselves
+  // and for reading the data version, which reads no row.
+  SqliteStatement PrepareStatement(const std::string& sql);
 
   sqlite3* m_db = nullptr;
   std::string m_path;
@@ -116,6 +150,12 @@ class SqliteConnection {
   int m_depth = 0;
   std::unordered_map<std::string, int64_t> m_reservedKeys;  // schema.table -> last key handed out
   std::vector<RowChangeListener*> m_listeners;
+  // Data versions read while the outermost transaction writes.
+  std::unordered_map<std::string, int64_t> m_writingVersions;
+  int m_nHeldRowWrites = 0;
+  std::vector<RowChangeListener*> m_holders;  // recordsets holding row writes
+  bool m_bWritingHeld = false;
+  std::exception_ptr m_heldWriteError;
 };
 
 }  // namespace platform

@@ -235,6 +235,10 @@ void CTavrixDBActiveComp::SaveEntryMode(uint8_t mode) {
   transaction.Commit();
 }
 
+void CTavrixDBActiveComp::HoldRowWrites(std::optional<platform::CHeldRowWrites>& held) {
+  if (m_db.IsOpen()) held.emplace(m_db);
+}
+
 std::optional<platform::CTransaction> CTavrixDBActiveComp::BeginPlayWrites() {
   if (!m_db.IsOpen()) return std::nullopt;
   try {

@@ -30,6 +30,7 @@
 #include "engine/playbyplay/PbpDoc.h"
 #include "engine/playbyplay/PbpGameData.h"
 #include "platform/db/Database.h"
+#include "platform/db/HeldRowWrites.h"
 #include "platform/db/Transaction.h"
 
 class CTavrixDBActiveComp : public ITavrixOpenGame, public ITavrixOpenGamePeriods, public ITavrixPbpGameData {
@@ -114,6 +115,10 @@ class CTavrixDBActiveComp : public ITavrixOpenGame, public ITavrixOpenGamePeriod
   // database writes of one play or one rebuild (see CTavrixPlayWrites);
   // none without a game database or when the begin fails (shown).
   std::optional<platform::CTransaction> BeginPlayWrites();
+  // Holds the row writes of the game's connection for a rebuild, which
+  // edits each statistics row many times (platform::CHeldRowWrites); none
+  // without a game database.
+  void HoldRowWrites(std::optional<platform::CHeldRowWrites>& held);
 
   // Records the digest of the open game's file (table PBPDIGEST) on the
   // game's connection, so within the transaction of the play or rebuild

@@ -39,7 +39,8 @@ std::optional<std::string> CTavrixPbpDigests::Get(platform::CDatabase& season, u
 void CTavrixPbpDigests::Set(platform::CDatabase& season, uint32_t compId, const std::string& digest) {
   platform::SqliteStatement upsert = Prepare(season,
                                              "INSERT INTO PBPDIGEST (COMPID, SHA256) VALUES (?, ?) "
-                                             "ON CONFLICT (COMPID) DO UPDATE SET SHA256 = excluded.SHA256");
+                                             "ON CONFLICT (COMPID) DO UPDATE SET SHA256 = excluded.SHA256 "
+                                             "WHERE SHA256 IS NOT excluded.SHA256");
   upsert.Bind(1, DbValue::Integer(compId));
   upsert.Bind(2, DbValue::Text(digest));
   upsert.Run();

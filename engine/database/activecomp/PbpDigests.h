@@ -22,6 +22,8 @@ class CTavrixPbpDigests {
   static bool EnsureTable(platform::CDatabase& season);
   // The recorded digest of the game's file; none without a row.
   static std::optional<std::string> Get(platform::CDatabase& season, uint32_t compId);
+  // Records the digest; a row that holds it already is left unwritten, so
+  // saving the bytes a rebuild recorded before its commit writes nothing.
   static void Set(platform::CDatabase& season, uint32_t compId, const std::string& digest);
   // Removes the game's row (a game that no longer has a play-by-play file).
   static void Remove(platform::CDatabase& season, uint32_t compId);

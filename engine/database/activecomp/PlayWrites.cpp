@@ -6,9 +6,11 @@
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "platform/ui/Prompt.h"
 
-CTavrixPlayWrites::CTavrixPlayWrites()
+CTavrixPlayWrites::CTavrixPlayWrites(ERowWrites rowWrites)
     : m_transaction(GTavrixActiveCompClient::GetActiveComp()->BeginPlayWrites()),
-      m_nUncaught(std::uncaught_exceptions()) {}
+      m_nUncaught(std::uncaught_exceptions()) {
+  if (rowWrites == ERowWrites::kOncePerRow) GTavrixActiveCompClient::GetActiveComp()->HoldRowWrites(m_heldRows);
+}
 
 CTavrixPlayWrites::~CTavrixPlayWrites() {
   // The transaction's own end rolls back what an unwinding play wrote.
@@ -29,8 +31,9 @@ int CTavrixPlayWrites::Commit(std::string* failure) {
     return 0;
   }
   m_committed = 1;
-  if (!m_transaction) return 1;
   try {
+    if (m_heldRows) m_heldRows->Write();
+    if (!m_transaction) return 1;
     m_transaction->Commit();
   } catch (const platform::CException& e) {
     // Shown here: the scope would gather it.
@@ -44,6 +47,7 @@ int CTavrixPlayWrites::Commit(std::string* failure) {
   }
   // Rolls back what a failed commit left open.
   m_transaction.reset();
+  m_heldRows.reset();
   return *m_committed;
 }
 
@@ -52,4 +56,5 @@ void CTavrixPlayWrites::Rollback() {
   m_committed = 0;
   // The transaction's end rolls back and ignores a failure.
   m_transaction.reset();
+  m_heldRows.reset();
 }

@@ -16,11 +16,17 @@
 #include <string>
 
 #include "engine/foundation/app/FailedWrites.h"
+#include "platform/db/HeldRowWrites.h"
 #include "platform/db/Transaction.h"
 
 class CTavrixPlayWrites {
  public:
-  CTavrixPlayWrites();
+  // How edits of rows reach the file: each at once, or, for a rebuild that
+  // edits every statistics row many times, each row once
+  // (platform::CHeldRowWrites), at the latest in the commit.
+  enum class ERowWrites { kAtOnce, kOncePerRow };
+
+  explicit CTavrixPlayWrites(ERowWrites rowWrites = ERowWrites::kAtOnce);
   ~CTavrixPlayWrites();
   CTavrixPlayWrites(const CTavrixPlayWrites&) = delete;
   CTavrixPlayWrites& operator=(const CTavrixPlayWrites&) = delete;
@@ -40,6 +46,9 @@ class CTavrixPlayWrites {
  private:
   // Begun before the failures are gathered: a transaction that cannot be
   // begun is shown, and the writes go without one.
+  // Made first, so that it ends after the transaction: a rollback drops
+  // the rows it holds rather than write them.
+  std::optional<platform::CHeldRowWrites> m_heldRows;
   std::optional<platform::CTransaction> m_transaction;
   CTavrixFailedWrites m_failedWrites;
   std::optional<int> m_committed;

@@ -235,7 +235,7 @@ void CTavrixPlaybyPlayMediator::RebuildComp(int automatic) {
   {
     ITavrixDBBase::CRebuildingScope rebuilding;
     {
-      CTavrixPlayWrites writes;
+      CTavrixPlayWrites writes(CTavrixPlayWrites::ERowWrites::kOncePerRow);
       try {
         if (CTavrixStatsReplay::Run(GetDocument(), automatic, this)) {
           RebuildSportStats();

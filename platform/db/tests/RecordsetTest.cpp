@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "platform/db/DaoError.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/tests/DbFixture.h"
 #include "platform/variant/OleDateTime.h"
 
@@ -89,6 +90,28 @@ TEST_F(RecordsetTest, ChangesByAnotherConnectionAreSeen) {
   EXPECT_EQ(Text(rs.GetFieldValue("LASTNAME")), "Smythe");
   EXPECT_FALSE(rs.FindFirst("[PLRID]=2"));
   EXPECT_EQ(rs.GetRecordCount(), 2);
+}
+
+// Inside a transaction that writes, no other connection can commit; one
+// that commits between two such transactions is seen in the second.
+TEST_F(RecordsetTest, ChangesByAnotherConnectionBetweenTransactionsAreSeen) {
+  CRecordset rs(&m_db);
+  rs.Open(dbOpenDynaset, "SELECT * FROM ROSTERS");
+  for (const char* name : {"Smythe", "Smithers"}) {
+    {
+      CTransaction writing(m_db);
+      m_db.Execute("UPDATE TEAMS SET ABBREV = 'EGL' WHERE TMID = 1");
+      ASSERT_TRUE(rs.FindFirst("[PLRID]=1"));
+      ASSERT_TRUE(rs.FindFirst("[PLRID]=2"));
+      writing.Commit();
+    }
+    RunElsewhere(std::string("UPDATE ROSTERS SET LASTNAME = '") + name + "' WHERE PLRID = 1;");
+    CTransaction writing(m_db);
+    m_db.Execute("UPDATE TEAMS SET ABBREV = 'EAG' WHERE TMID = 1");
+    ASSERT_TRUE(rs.FindFirst("[PLRID]=1"));
+    EXPECT_EQ(Text(rs.GetFieldValue("LASTNAME")), name);
+    writing.Commit();
+  }
 }
 
 TEST_F(RecordsetTest, StatementsOnTheSameDatabaseReachOpenDynasets) {

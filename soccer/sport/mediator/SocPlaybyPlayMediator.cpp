@@ -1,5 +1,7 @@
 #include "soccer/sport/mediator/SocPlaybyPlayMediator.h"
 
+#include <optional>
+
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/stats/SeasonSingleStat.h"
 #include "engine/foundation/tree/PbpEditor.h"
@@ -157,20 +159,7 @@ int CVXSocPlaybyPlayMediator::AddSegment(CTavrixSegment* segment) {
   }
 
   SetCurrentSegment(play);
-  if (!lineupOrSubstitution) {
-    ITavrixPbpEditor* editor = GetEditor();
-    if (!editor || !editor->AddSegment(play, nullptr, nullptr)) {
-      // A play the event refused, or whose save failed, is not in the tree;
-      // one in the tree that could not be saved (no file) stays there.
-      SetCurrentSegment(nullptr);
-      if (!play->GetParent()) {
-        delete play;
-        SettleEventOfRefusedPlay(opened);
-      }
-      return 0;
-    }
-    play->SetStats(1);
-  }
+  if (!lineupOrSubstitution && !AddPlayWithStats(play, opened, writes)) return 0;
   CVXSocDocumentParser(GetDocument()).ComputeTimes(play->GetTime().GetTotalSeconds(), 0);
   if (ITavrixEditableObject* event = AsEvent(play->GetParent())) event->SetStats(1);
   if (!writes.Commit()) return 0;
@@ -182,6 +171,35 @@ int CVXSocPlaybyPlayMediator::AddSegment(CTavrixSegment* segment) {
   if (shot.HasPosition()) RefreshField();
   SetActiveTeam(GActiveTeam::GetActiveTMID());
   return 1;
+}
+
+int CVXSocPlaybyPlayMediator::AddPlayWithStats(CVXSocSegment* play, CTavrixEvent* opened,
+                                               CTavrixEntryWrites& writes) {
+  CTavrixPbpDoc* document = GetDocument();
+  // Only a file already written is saved after the writes: a first save
+  // that finds no file keeps the play in the tree, uncredited.
+  std::optional<IQelLibEditableObjectDocument::CHeldSaves> held;
+  if (play->LinksARow() && document && !document->GetFilePath().empty()) held.emplace(document);
+  ITavrixPbpEditor* editor = GetEditor();
+  if (!editor || !editor->AddSegment(play, nullptr, nullptr)) {
+    held.reset();
+    // A play the event refused, or whose save failed, is not in the tree;
+    // one in the tree that could not be saved (no file) stays there.
+    SetCurrentSegment(nullptr);
+    if (!play->GetParent()) {
+      delete play;
+      SettleEventOfRefusedPlay(opened);
+    }
+    return 0;
+  }
+  play->SetStats(1);
+  if (!held) return 1;
+  held.reset();
+  if (document->SaveDocument()) return 1;
+  // The file kept is the one before the play, as the tree is again once the
+  // entry is taken out; the failed write was shown.
+  IQelLibEditableObjectDocument::CHeldSaves unsaved(document);
+  return writes.Abandon();
 }
 
 void CVXSocPlaybyPlayMediator::SettleEventOfRefusedPlay(CTavrixEvent* event) {

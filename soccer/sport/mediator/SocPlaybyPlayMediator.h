@@ -19,6 +19,7 @@
 #include "engine/playbyplay/mediator/PlaybyPlayMediator.h"
 #include "soccer/sport/mediator/SocLineup.h"
 
+class CTavrixEntryWrites;
 class CVXSocSegment;
 class CVXSocShot;
 class CVXSocShotArray;
@@ -161,6 +162,11 @@ class CVXSocPlaybyPlayMediator : public CTavrixPlaybyPlayMediator {
   // Ends the game with an end-of-game event; offers to remove an empty
   // period. The result of adding the event.
   int EndCompetition(CVXSocSegment* play);
+  // Puts an ordinary play into the tree and credits it: 1 when it is kept.
+  // A play that links a GOALS or CARDS row is saved once, after its writes,
+  // link and all; the editor saves any other as it adds it. A play whose
+  // file cannot be written is taken out again, its writes rolled back.
+  int AddPlayWithStats(CVXSocSegment* play, CTavrixEvent* opened, CTavrixEntryWrites& writes);
   // After the play an event was opened for was not taken into the tree: the
   // event, whose save waited for the play's, is saved now, or, when the
   // play's write failed, leaves the tree as well.

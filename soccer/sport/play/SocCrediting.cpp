@@ -193,6 +193,18 @@ int CVXSocSegment::ApplyGoalScore(int sign) {
   return 1;
 }
 
+bool CVXSocSegment::LinksARow() const {
+  switch (GetPlayType()) {
+    case SOC_PLAY_GOAL:
+    case SOC_PLAY_CARD:
+      return true;
+    case SOC_PLAY_PENALTY_KICK:
+      return GetSubPlayType() == SOC_SUB_PK_SCORED;
+    default:
+      return false;
+  }
+}
+
 int CVXSocSegment::WriteGoalRow(int sign) {
   IVXSocPlayGameData& tables = IVXSocPlayGameData::Get();
   if (sign == -1) {

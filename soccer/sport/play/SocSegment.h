@@ -51,6 +51,9 @@ class CVXSocSegment : public CTavrixSegment {
   TPlrID GetSubOut() const override { return GetPlayer(1); }
   // Substitutions and starters.
   int IsNormalSub() const override;
+  // Crediting the play adds a GOALS or CARDS row and keeps its id in the
+  // play (a goal, a scored penalty kick, a card), which the file then holds.
+  bool LinksARow() const;
   // Period and game ends.
   int IsNullPlay() const override;
   // From a soccer play everything but the links and the editor's state; from

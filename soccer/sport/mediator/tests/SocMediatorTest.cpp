@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/foundation/tree/PlayDialogClient.h"
+#include "engine/playbyplay/DocIterator.h"
 #include "engine/playbyplay/mediator/StatsReplay.h"
 #include "engine/playbyplay/mediator/testing/FileSaves.h"
+#include "platform/db/SqliteConnection.h"
 #include "platform/db/testing/FailingCommit.h"
 #include "soccer/sport/mediator/SocPeriodTimes.h"
 #include "soccer/sport/mediator/testing/SocMediatorFixture.h"
@@ -255,7 +259,21 @@ TEST_F(RebuildSaveTest, TheFileTakesTheNewRowIdsInOneSaveAfterTheRebuild) {
   ASSERT_NO_FATAL_FAILURE(EnterGoalAndCard());
   const std::string entered = LiveLinks();
   CFileSaves saves(PbpFile(m_comp));
+  // The rows changed when the rebuild commits: its save after the commit
+  // finds the digest recorded already and changes none.
+  sqlite3* season = GTavrixSeasonDBClient::GetSeasonDB()->Connection()->Handle();
+  static int64_t changesAtCommit;
+  changesAtCommit = -1;
+  sqlite3_commit_hook(
+      season,
+      [](void* db) {
+        if (changesAtCommit < 0) changesAtCommit = sqlite3_total_changes64(static_cast<sqlite3*>(db));
+        return 0;
+      },
+      season);
   m_mediator.RebuildComp(1);
+  sqlite3_commit_hook(season, nullptr, nullptr);
+  EXPECT_EQ(sqlite3_total_changes64(season), changesAtCommit) << "one write of the database, in the commit";
   EXPECT_NE(m_sReplayedLinks, entered) << "the replay writes new GOALS and CARDS rows";
   EXPECT_EQ(m_sFileAfterReplay, entered) << "nothing saved while the rebuild's writes are open";
   EXPECT_EQ(LiveLinks(), m_sReplayedLinks);
@@ -297,23 +315,41 @@ TEST_F(RebuildSaveTest, ARebuildWhoseCommitFailsLeavesTheFileAsItWas) {
   }
 }
 
-TEST_F(SocMediatorTest, APlayThatOpensAnEventSavesTheFileOnce) {
+// Whatever the play opens or links, the entry writes the file once, and the
+// file then holds the play with the id of the GOALS or CARDS row it made.
+TEST_F(SocMediatorTest, EveryPlaySavesTheFileOnce) {
   ASSERT_TRUE(EnterBothStarters(2));
   struct Case {
     const char* name;
     int32_t type;
     int32_t subtype;
-  } const cases[] = {{"a foul opening the plays", SOC_PLAY_FOUL, SOC_SUB_NONE},
-                     {"a foul in the same event", SOC_PLAY_FOUL, SOC_SUB_NONE},
-                     {"a time-out", SOC_PLAY_TIMEOUT, SOC_SUB_NONE},
-                     {"a foul opening the plays again", SOC_PLAY_FOUL, SOC_SUB_NONE}};
+    int assist;  // home player giving the assist, 0 for none
+  } const cases[] = {{"a foul opening the plays", SOC_PLAY_FOUL, SOC_SUB_NONE, 0},
+                     {"a foul in the same event", SOC_PLAY_FOUL, SOC_SUB_NONE, 0},
+                     {"a goal", SOC_PLAY_GOAL, SOC_SUB_GOAL_KICKED, 2},
+                     {"a card", SOC_PLAY_CARD, SOC_SUB_YELLOW_CARD, 0},
+                     {"a scored penalty kick", SOC_PLAY_PENALTY_KICK, SOC_SUB_PK_SCORED, 0},
+                     {"a time-out", SOC_PLAY_TIMEOUT, SOC_SUB_NONE, 0},
+                     {"a goal opening the plays again", SOC_PLAY_GOAL, SOC_SUB_GOAL_HEADED, 0},
+                     {"a second time-out", SOC_PLAY_TIMEOUT, SOC_SUB_NONE, 0},
+                     {"a card opening the plays again", SOC_PLAY_CARD, SOC_SUB_RED_CARD, 0}};
   int32_t seconds = 600;
   for (const Case& c : cases) {
     CFileSaves saves(PbpFile(m_comp));
-    ASSERT_TRUE(EnterPlay(c.type, c.subtype, {m_homePlayers[1]}, seconds += 60)) << c.name;
+    const uint32_t assist = c.assist ? m_homePlayers[c.assist] : 0;
+    CVXSocSegment* play = EnterPlay(c.type, c.subtype, {m_homePlayers[1], 0, assist}, seconds += 60);
+    ASSERT_TRUE(play) << c.name;
     EXPECT_EQ(saves.Count(), 1) << c.name;
     EXPECT_EQ(FileTree(), LiveTree()) << c.name;
+    CTavrixPbpDoc file(0);
+    file.OnOpenDocument(PbpFile(m_comp));
+    const auto* saved = dynamic_cast<const CVXSocSegment*>(UTavrixDocIterator(&file).GetLastSegment());
+    ASSERT_TRUE(saved) << c.name;
+    EXPECT_EQ(saved->GetGoalID(), play->GetGoalID()) << c.name;
+    EXPECT_EQ(saved->GetPlayer(1), play->GetPlayer(1)) << c.name << ": the card's row";
   }
+  EXPECT_EQ(QueryOne(platform::Format("SELECT COUNT(*) FROM GOALS WHERE COMPID=%u", m_comp)), "3");
+  EXPECT_EQ(QueryOne(platform::Format("SELECT COUNT(*) FROM CARDS WHERE COMPID=%u", m_comp)), "2");
 }
 
 TEST_F(SocMediatorTest, ALineupOrSubstitutionPlayOpensTheDialogOnce) {
