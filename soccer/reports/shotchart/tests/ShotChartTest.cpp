@@ -23,13 +23,8 @@
 #include "soccer/reports/shotchart/PoScIndividual.h"
 #include "soccer/reports/shotchart/PoScTeam.h"
 #include "soccer/sport/field/testing/SocFieldGameFixture.h"
+#include "tests/support/LeakCheckWithoutTls.h"
 
-// The leak check of this program leaves thread-local storage out: with the
-// libraries Qt loads, the sanitizer's walk of the dynamic TLS blocks faults
-// at exit on this system (a fault of the sanitizer, not a leak). What glib
-// keeps only in thread-local storage then looks lost, and is let through.
-extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:libglib-2.0.so\n"; }
 
 namespace {
 

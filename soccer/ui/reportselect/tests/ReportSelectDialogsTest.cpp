@@ -23,6 +23,7 @@
 #include "soccer/sport/mediator/testing/SocMediatorFixture.h"
 #include "soccer/ui/reportselect/SocDlgPrintSelect.h"
 #include "soccer/ui/reportselect/SocDlgPrintShotChart.h"
+#include "tests/support/LeakCheckWithoutTls.h"
 
 namespace {
 
