@@ -4,9 +4,6 @@
 // soccer mediator that the play-by-play view makes.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QImageReader>
-#include <QString>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +15,7 @@
 #include "engine/foundation/tree/ActiveCompDocument.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/types/Installed.h"
+#include "platform/graphics/ImageSize.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/reports/shotchart/PoScIndividual.h"
@@ -41,26 +39,27 @@ int FirstQuantizationValue(const std::string& bytes) {
   return static_cast<unsigned char>(bytes[marker + 5]);
 }
 
-// The colour of a pixel of an image file, as Qt reads it.
+// The pixels of an image file, as the platform reads it.
 struct SImage {
-  QImage image;
-  QByteArray format;
-  explicit SImage(const fs::path& file) {
-    QImageReader reader(QString::fromStdString(file.string()));
-    format = reader.format();
-    image = reader.read();
-  }
+  platform::CBitmap image;
+  std::string format;
+  explicit SImage(const fs::path& file) { platform::ReadImageFile(file, image, format); }
   // True when every channel of the pixel is within the margin of the colour.
-  bool Near(int x, int y, QRgb colour, int margin = 40) const {
-    const QRgb pixel = image.pixel(x, y);
-    return std::abs(qRed(pixel) - qRed(colour)) <= margin && std::abs(qGreen(pixel) - qGreen(colour)) <= margin &&
-           std::abs(qBlue(pixel) - qBlue(colour)) <= margin;
+  bool Near(int x, int y, platform::ARGB colour, int margin = 40) const {
+    const platform::ARGB pixel = image.GetPixel(x, y);
+    for (int shift : {16, 8, 0})
+      if (std::abs(Channel(pixel, shift) - Channel(colour, shift)) > margin) return false;
+    return true;
   }
   bool IsGrass(int x, int y) const {
-    const QRgb pixel = image.pixel(x, y);
-    return qGreen(pixel) > qRed(pixel) + 40 && qGreen(pixel) > qBlue(pixel) + 40;
+    const platform::ARGB pixel = image.GetPixel(x, y);
+    return Channel(pixel, 8) > Channel(pixel, 16) + 40 && Channel(pixel, 8) > Channel(pixel, 0) + 40;
   }
+  static int Channel(platform::ARGB colour, int shift) { return static_cast<int>((colour >> shift) & 0xFF); }
 };
+
+constexpr platform::ARGB kBlack = 0xFF000000;
+constexpr platform::ARGB kWhite = 0xFFFFFFFF;
 
 class ShotChartTest : public soc_field_testing::SocFieldGameTest {
  protected:
@@ -231,27 +230,27 @@ TEST_F(ShotChartTest, ImagesHaveTheirSizesQualityAndMarkers) {
     SCOPED_TRACE(s.name);
     const SImage image(m_folder / s.name);
     EXPECT_EQ(image.format, "jpeg");
-    EXPECT_EQ(image.image.width(), s.width);
-    EXPECT_EQ(image.image.height(), s.height);
+    EXPECT_EQ(image.image.GetWidth(), s.width);
+    EXPECT_EQ(image.image.GetHeight(), s.height);
     EXPECT_EQ(FirstQuantizationValue(File(s.name)), 10) << "quality 70, not Qt's default";
   }
   EXPECT_FALSE(fs::exists(m_folder / Format("sc_indall0_%u.jpeg", E()))) << "the post-only player has no panel";
 
   const SImage team(m_folder / Format("sc_tm0_%u.jpeg", m_home));
-  EXPECT_TRUE(team.Near(195, 173, qRgb(0, 0, 0))) << "the goal";
-  EXPECT_TRUE(team.Near(289, 173, qRgb(255, 255, 255))) << "the shot";
+  EXPECT_TRUE(team.Near(195, 173, kBlack)) << "the goal";
+  EXPECT_TRUE(team.Near(289, 173, kWhite)) << "the shot";
   EXPECT_TRUE(team.IsGrass(40, 200));
 
   const SImage both(m_folder / "sc_tmb0.jpeg");
-  EXPECT_TRUE(both.Near(139, 81, qRgb(255, 255, 255))) << "the home shot";
-  EXPECT_TRUE(both.Near(360, 231, qRgb(0, 0, 0))) << "the visitor's goal, mirrored";
+  EXPECT_TRUE(both.Near(139, 81, kWhite)) << "the home shot";
+  EXPECT_TRUE(both.Near(360, 231, kBlack)) << "the visitor's goal, mirrored";
 
   // The abbreviations in white in their boxes near the bottom: left of the
   // centre line the home team's, right of it the visitor's.
   const auto whitePixels = [&both](int left) {
     int count = 0;
     for (int y = 312 - 26; y < 312 - 1; ++y)
-      for (int x = left; x < left + 80; ++x) count += both.Near(x, y, qRgb(255, 255, 255), 50) ? 1 : 0;
+      for (int x = left; x < left + 80; ++x) count += both.Near(x, y, kWhite, 50) ? 1 : 0;
     return count;
   };
   EXPECT_GT(whitePixels(249 - 90), 20);
@@ -259,7 +258,7 @@ TEST_F(ShotChartTest, ImagesHaveTheirSizesQualityAndMarkers) {
 
   const SImage legend(m_folder / "scLegend.jpeg");
   for (const auto& [x, y] : {std::pair{0, 0}, {147, 0}, {0, 17}, {147, 17}})
-    EXPECT_TRUE(legend.Near(x, y, qRgb(255, 255, 255), 12)) << x << "," << y;
+    EXPECT_TRUE(legend.Near(x, y, kWhite, 12)) << x << "," << y;
 }
 
 TEST_F(ShotChartTest, CornerAndPenaltyKicksAreNotDrawnAndAPanelShowsItsPlayerOnly) {
@@ -283,7 +282,7 @@ TEST_F(ShotChartTest, CornerAndPenaltyKicksAreNotDrawnAndAPanelShowsItsPlayerOnl
   };
   const SImage own(m_folder / Format("sc_indall0_%u.jpeg", D()));
   const auto [dx, dy] = panelPixel(700, 1800);
-  EXPECT_TRUE(own.Near(dx, dy, qRgb(255, 255, 255), 60)) << "D's own shot";
+  EXPECT_TRUE(own.Near(dx, dy, kWhite, 60)) << "D's own shot";
   const auto [px, py] = panelPixel(1200, 1350);
   EXPECT_TRUE(own.IsGrass(px, py)) << "P's goal is not on D's panel";
 }
@@ -326,7 +325,8 @@ TEST_F(ShotChartTest, SaveImageByItsExtensionAndKeepsTheOldFileOnFailure) {
   ASSERT_TRUE(drawn.SaveImage(png.string()));
   const SImage image(png);
   EXPECT_EQ(image.format, "png");
-  EXPECT_EQ(image.image.size(), QSize(390, 312));
+  EXPECT_EQ(image.image.GetWidth(), 390);
+  EXPECT_EQ(image.image.GetHeight(), 312);
 
   const fs::path other = m_folder / "chart.gif";
   testing_support::WriteFile(other, "old");

@@ -7,9 +7,7 @@
 // soccer catalogue, as the shot-chart dialog runs it. Reports the medians as
 // median_ms, the panels as shooters and the ratio as ratio.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <QGuiApplication>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -20,6 +18,7 @@
 #include "bench/support/BenchLiveGame.h"
 #include "bench/support/BenchRunner.h"
 #include "bench/support/Timing.h"
+#include "bench/ui/QtBenchMain.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
@@ -124,9 +123,5 @@ BENCHMARK(AllPlayersAgainstPlayerPages)->Iterations(10)->Unit(benchmark::kMillis
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // The charts draw text, which needs a graphical application; there is no display.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication application(argc, argv);
-  return bench_support::RunBenchmarks(argc, argv);
-}
+// The charts draw text, which needs a graphical application.
+int main(int argc, char** argv) { return bench_support::RunQtBenchmarks(argc, argv, [] {}); }
