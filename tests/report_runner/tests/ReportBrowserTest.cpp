@@ -12,6 +12,7 @@
 
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/competitions/CompetitionStatus.h"
+#include "engine/database/compstats/SeasonStatements.h"
 #include "engine/database/conferences/Conference.h"
 #include "engine/database/teams/testing/TeamsFixture.h"
 #include "engine/foundation/settings/VxRegistry.h"
@@ -22,6 +23,7 @@
 #include "platform/settings/AppProfile.h"
 #include "platform/text/Text.h"
 #include "soccer/reports/printouts/SocConfDefinitions.h"
+#include "soccer/reports/printouts/SocConfStats.h"
 #include "soccer/sport/VXSocApp.h"
 #include "soccer/sport/game/SocEvent.h"
 #include "soccer/sport/game/SocPeriod.h"
@@ -514,7 +516,10 @@ class SoccerConferenceBrowserTest : public SoccerSeasonBrowserTest {
       definition.SaveSettings("");
     }
     // The team totals of the selected games, as the print-outs dialog combines them.
-    RunSql(SeasonFile(kSeason), socconference_testing::CombineTeamTotalsSql({m_neutral, m_overtime, m_fixtureGame}));
+    OpenSeason(kSeason);
+    EXPECT_EQ(GTavrixSeasonStatements::UpdateSeasonPlayedTable(), 1);
+    UVXSocConfStats::CombineConferenceStats();
+    GTavrixSeasonDBClient::CloseSeason();
   }
 
   uint32_t m_conference = 0;
