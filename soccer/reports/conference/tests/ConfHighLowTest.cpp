@@ -13,6 +13,7 @@
 
 namespace {
 
+using socconference_testing::RosterId;
 using socreports_testing::Cell;
 using socreports_testing::Has;
 
@@ -58,7 +59,7 @@ TEST_F(ConfHighLowTest, TopThreeWithTheTiesAtTheThirdPlace) {
   const int goals[] = {5, 4, 4, 4, 3};
   for (int i = 0; i < 5; ++i) {
     const uint32_t game = ConfGame(i % 2 ? m_north : m_south, i % 2 ? m_south : m_north, i + 1);
-    Stats(game, Player(m_north, "9"), {{"G", goals[i]}});
+    Stats(game, RosterId(m_north, "9"), {{"G", goals[i]}});
   }
   Include(1004, "Goals Made", 3);
   const std::string page = Run(1004, "conf_teamhigh");
@@ -79,8 +80,8 @@ TEST_F(ConfHighLowTest, TopThreeWithTheTiesAtTheThirdPlace) {
 
 TEST_F(ConfHighLowTest, TeamLowListsTheFewestShotsFirst) {
   const uint32_t game = ConfGame(m_north, m_teams.m_home, 1);
-  Stats(game, Player(m_north, "9"), {{"SOG", 2}, {"SNOG", 1}});
-  Stats(game, Player(m_teams.m_home, "9"), {{"PLAYED", 1}});
+  Stats(game, RosterId(m_north, "9"), {{"SOG", 2}, {"SNOG", 1}});
+  Stats(game, RosterId(m_teams.m_home, "9"), {{"PLAYED", 1}});
   Include(1005, "Shots Attempted", 5);
   const std::string page = Run(1005, "conf_teamlow");
   EXPECT_EQ(Values(page), (std::vector<std::string>{"0", "3"})) << page;
@@ -89,12 +90,12 @@ TEST_F(ConfHighLowTest, TeamLowListsTheFewestShotsFirst) {
 
 TEST_F(ConfHighLowTest, IndividualPointsAndGoalkeepersGames) {
   const uint32_t game = ConfGame(m_teams.m_visitor, m_north, 1);
-  const uint32_t oneil = Player(m_teams.m_visitor, "4");
+  const uint32_t oneil = RosterId(m_teams.m_visitor, "4");
   Stats(game, oneil, {{"G", 1}, {"A", 1}});
   Stats(game, oneil, {{"G", 1}}, 2);
-  Stats(game, Player(m_teams.m_visitor, "TM"), {{"G", 7}});
-  Stats(game, Player(m_north, "1"), {{"PLAYED_GL", 1}, {"GA", 0}});
-  Stats(game, Player(m_north, "9"), {{"GA", 0}});
+  Stats(game, RosterId(m_teams.m_visitor, "TM"), {{"G", 7}});
+  Stats(game, RosterId(m_north, "1"), {{"PLAYED_GL", 1}, {"GA", 0}});
+  Stats(game, RosterId(m_north, "9"), {{"GA", 0}});
   Include(1006, "Points", 3);
   const std::string points = Run(1006, "conf_individualhigh");
   EXPECT_TRUE(Has(points, Cell("Points") + Cell("5", "RIGHT") + Cell("&nbsp;", "CENTER") +
@@ -114,8 +115,8 @@ TEST_F(ConfHighLowTest, IndividualPointsAndGoalkeepersGames) {
 
 TEST_F(ConfHighLowTest, HighsAndLowsAreTheGoldenPages) {
   const uint32_t game = ConfGame(m_teams.m_home, m_north, 10);
-  Stats(game, Player(m_teams.m_home, "9"), {{"G", 2}});
-  Stats(game, Player(m_north, "9"), {{"G", 1}});
+  Stats(game, RosterId(m_teams.m_home, "9"), {{"G", 2}});
+  Stats(game, RosterId(m_north, "9"), {{"G", 1}});
   const struct {
     int id;
     const char* key;

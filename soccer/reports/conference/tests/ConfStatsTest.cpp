@@ -16,6 +16,7 @@
 
 namespace {
 
+using socconference_testing::RosterId;
 using socreports_testing::Cell;
 using socreports_testing::Has;
 
@@ -25,7 +26,7 @@ class ConfStatsTest : public socconference_testing::ConferenceReportTest {
   uint32_t ConfGame(uint32_t home, uint32_t visitor, int day) {
     const uint32_t game = Game({.home = home, .visitor = visitor, .day = day, .compType = 3});
     for (const uint32_t team : {home, visitor})
-      socreports_testing::AddSeasonStats(game, Player(team, "TM"), 1, {{"PLAYED", 1}});
+      socreports_testing::AddSeasonStats(game, RosterId(team, "TM"), 1, {{"PLAYED", 1}});
     m_games.push_back(game);
     return game;
   }
@@ -112,12 +113,12 @@ TEST_F(ConfStatsTest, TeamRankingOrdersAndMinimums) {
   // the visitor none: no SUM_TEAM row.
   const uint32_t first = ConfGame(m_north, m_south, 2);
   const uint32_t second = ConfGame(m_north, m_teams.m_home, 3);
-  Stats(first, Player(m_north, "9"), {{"G", 1}, {"YC", 1}});
-  Stats(first, Player(m_south, "9"), {{"G", 1}, {"YC", 3}});
-  Stats(first, Player(m_south, "1"), {{"GA", 1}});
-  Stats(first, Player(m_north, "1"), {{"GA", 1}});
-  Stats(second, Player(m_north, "9"), {{"G", 3}});
-  Stats(second, Player(m_teams.m_home, "1"), {{"GA", 3}});
+  Stats(first, RosterId(m_north, "9"), {{"G", 1}, {"YC", 1}});
+  Stats(first, RosterId(m_south, "9"), {{"G", 1}, {"YC", 3}});
+  Stats(first, RosterId(m_south, "1"), {{"GA", 1}});
+  Stats(first, RosterId(m_north, "1"), {{"GA", 1}});
+  Stats(second, RosterId(m_north, "9"), {{"G", 3}});
+  Stats(second, RosterId(m_teams.m_home, "1"), {{"GA", 3}});
   Include(
       1000,
       {{"Goals", 5}, {"Goals Allowed", 5}, {"Goals Allowed Per Game", 5}, {"Yellow Cards", 5}, {"Goals Per Game", 5}});
@@ -158,8 +159,8 @@ TEST_F(ConfStatsTest, TeamRankingOrdersAndMinimums) {
 
 TEST_F(ConfStatsTest, TeamGoalsAloneIsTheGoldenPage) {
   const uint32_t game = ConfGame(m_teams.m_home, m_north, 10);
-  Stats(game, Player(m_teams.m_home, "9"), {{"PLAYED", 1}, {"G", 2}});
-  Stats(game, Player(m_north, "9"), {{"PLAYED", 1}, {"G", 1}});
+  Stats(game, RosterId(m_teams.m_home, "9"), {{"PLAYED", 1}, {"G", 2}});
+  Stats(game, RosterId(m_north, "9"), {{"PLAYED", 1}, {"G", 1}});
   Include(1000, {{"Goals", 3}});
   const std::string page = Write(1000, "conf_team");
   EXPECT_EQ(PageBody(page),
@@ -169,8 +170,8 @@ TEST_F(ConfStatsTest, TeamGoalsAloneIsTheGoldenPage) {
 TEST_F(ConfStatsTest, EqualValuesShareARankByName) {
   const uint32_t game = ConfGame(m_north, m_south, 2);
   for (const uint32_t team : {m_north, m_south}) {
-    Stats(game, Player(team, "9"), {{"PLAYED", 1}, {"G", 1}});
-    Stats(game, Player(team, "1"), {{"PLAYED", 1}, {"G", 1}});
+    Stats(game, RosterId(team, "9"), {{"PLAYED", 1}, {"G", 1}});
+    Stats(game, RosterId(team, "1"), {{"PLAYED", 1}, {"G", 1}});
   }
   Include(1000, {{"Goals", 3}});
   Include(1001, {{"Goals", 3}});
@@ -189,16 +190,16 @@ TEST_F(ConfStatsTest, IndividualValuesAndGoalkeeping) {
   const uint32_t harbor = m_teams.m_home;
   std::vector<uint32_t> games;
   for (int day = 1; day <= 3; ++day) games.push_back(ConfGame(harbor, m_north, day));
-  const uint32_t rivera = Player(harbor, "9");
+  const uint32_t rivera = RosterId(harbor, "9");
   Stats(games[0], rivera, {{"PLAYED", 1}, {"G", 2}});
   Stats(games[1], rivera, {{"PLAYED", 1}, {"A", 1}});
   Stats(games[2], rivera, {{"PLAYED", 1}});
   // Young has no game played; the keepers kept goal for 90 minutes and 62:05.
-  Stats(games[0], Player(harbor, "12"), {{"A", 2}});
-  Stats(games[0], Player(harbor, "1"), {{"PLAYED", 1}, {"PLAYED_GL", 1}, {"MINUTES", 5400}, {"GA", 3}, {"SV", 4}});
-  Stats(games[1], Player(harbor, "1"), {{"PLAYED", 1}, {"SV", 7}});
-  Stats(games[0], Player(m_north, "1"), {{"PLAYED", 1}, {"PLAYED_GL", 1}, {"MINUTES", 3725}, {"GA", 1}});
-  socreports_testing::AddSeasonStats(games[0], Player(harbor, "TM"), 2, {{"G", 9}, {"SV", 9}});
+  Stats(games[0], RosterId(harbor, "12"), {{"A", 2}});
+  Stats(games[0], RosterId(harbor, "1"), {{"PLAYED", 1}, {"PLAYED_GL", 1}, {"MINUTES", 5400}, {"GA", 3}, {"SV", 4}});
+  Stats(games[1], RosterId(harbor, "1"), {{"PLAYED", 1}, {"SV", 7}});
+  Stats(games[0], RosterId(m_north, "1"), {{"PLAYED", 1}, {"PLAYED_GL", 1}, {"MINUTES", 3725}, {"GA", 1}});
+  socreports_testing::AddSeasonStats(games[0], RosterId(harbor, "TM"), 2, {{"G", 9}, {"SV", 9}});
   SetTopN(1001, 5);
   const std::string page = Write(1001, "conf_indv");
   EXPECT_TRUE(Has(Table(page, "Points"), Cell("Rivera, Ana") + Cell("HAR") + Cell("3", "RIGHT") + Cell("2", "RIGHT") +
@@ -223,8 +224,8 @@ TEST_F(ConfStatsTest, IndividualValuesAndGoalkeeping) {
 TEST_F(ConfStatsTest, IndividualShareOfTheTeamsGames) {
   std::vector<uint32_t> games;
   for (int day = 1; day <= 10; ++day) games.push_back(ConfGame(m_north, m_south, day));
-  for (int i = 0; i < 5; ++i) Stats(games[static_cast<size_t>(i)], Player(m_north, "9"), {{"PLAYED", 1}, {"G", 1}});
-  for (int i = 0; i < 4; ++i) Stats(games[static_cast<size_t>(i)], Player(m_north, "1"), {{"PLAYED", 1}, {"G", 2}});
+  for (int i = 0; i < 5; ++i) Stats(games[static_cast<size_t>(i)], RosterId(m_north, "9"), {{"PLAYED", 1}, {"G", 1}});
+  for (int i = 0; i < 4; ++i) Stats(games[static_cast<size_t>(i)], RosterId(m_north, "1"), {{"PLAYED", 1}, {"G", 2}});
   Include(1001, {{"Goals", 5}});
   const struct {
     float share;
