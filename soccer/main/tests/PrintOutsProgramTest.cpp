@@ -3,7 +3,6 @@
 // scores and a folder chosen, GO writes the pages and their index there.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -12,12 +11,10 @@
 #include <QTest>
 #include <filesystem>
 
-#include "engine/foundation/naming/NameGenerator.h"
-#include "engine/foundation/opengame/OpenGameSeason.h"
-#include "engine/foundation/ui/FolderDialog.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "platform/ui/qt/testing/WidgetDriving.h"
+#include "soccer/main/testing/PrintOutsDriving.h"
 #include "soccer/main/testing/StartedProgramFixture.h"
 #include "soccer/ui/frame/MainFrame.h"
 #include "tests/support/TempFolder.h"
@@ -47,8 +44,7 @@ TEST_F(PrintOutsProgramTest, CtrlPOpensTheDialogWhoseGoWritesTheBoxScoreIntoTheC
   ASSERT_NE(frame, nullptr);
   // The reports read the rules of the open game's season, which stays when
   // its game is closed (the program's own without one).
-  testing_support::WriteFile(GTavrixNameGenerator::GetRulesIniSeasonPath(ITavrixOpenGameSeason::Get().GetOpenSeason()),
-                             "; Rules file\r\n; College Soccer\r\n[RULES]\r\nNumberOfPeriods=2\r\n");
+  program_testing::WriteOpenSeasonRules();
 
   bool done = false;
   testing_support::OnNextModal([&](QWidget* dialog) {
@@ -57,24 +53,14 @@ TEST_F(PrintOutsProgramTest, CtrlPOpensTheDialogWhoseGoWritesTheBoxScoreIntoTheC
     testing_support::ChooseComboIndex(teams, teams->findData(m_home, Qt::UserRole));
     auto* inGame = testing_support::FindControl<QListWidget>(*dialog, "6084");
     inGame->findItems("Box Score", Qt::MatchExactly).front()->setCheckState(Qt::Checked);
-    testing_support::OnNextModal([&](QWidget* browser) {
-      auto* folders = dynamic_cast<CFolderDialog*>(browser);
-      ASSERT_NE(folders, nullptr);
-      folders->SetSelection(folder.string());
-      QTest::mouseClick(testing_support::FindControl<QPushButton>(*browser, "okButton"), Qt::LeftButton);
-    });
-    QTest::mouseClick(testing_support::FindControl<QPushButton>(*dialog, "6212"), Qt::LeftButton);
+    program_testing::ChooseReportFolder(*dialog, folder);
     EXPECT_EQ(testing_support::FindControl<QLabel>(*dialog, "6213")->text().toStdString(), folder.string() + "/");
     PictureThePages(*dialog);
     QTest::mouseClick(testing_support::FindControl<QPushButton>(*dialog, "1"), Qt::LeftButton);
     QTest::mouseClick(testing_support::FindControl<QPushButton>(*dialog, "2"), Qt::LeftButton);
     done = true;
   });
-  frame->show();
-  frame->activateWindow();
-  ASSERT_TRUE(testing_support::AwaitActive(frame));
-  QWidget* focus = QApplication::focusWidget();
-  QTest::keyClick(focus ? focus : frame, Qt::Key_P, Qt::ControlModifier);
+  ASSERT_TRUE(program_testing::PressCtrlP(*frame));
   ASSERT_TRUE(testing_support::ProcessEventsUntil([&] { return done; }));
   for (uint32_t written : {game, second}) EXPECT_TRUE(fs::exists(folder / ("box_" + std::to_string(written) + ".html")));
   EXPECT_TRUE(fs::exists(folder / "index.html"));

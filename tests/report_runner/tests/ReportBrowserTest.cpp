@@ -551,11 +551,7 @@ TEST_F(SoccerConferenceBrowserTest, ConferenceReportsAndTheirIndexShowTheNamesAs
     CheckInBrowser(path, page.inDom);
   }
   const std::string index = testing_support::ReadFile(m_reports / "index.html");
-  for (const char* link : {"conf_team.html\">Team Stats</a>", "conf_indv.html\">Individual Stats</a>",
-                           "conf_stand.html\">Standings</a>", "conf_standsingle.html\">Standings One Line</a>",
-                           "conf_teamhigh.html\">Team High</a>", "conf_teamlow.html\">Team Low</a>",
-                           "conf_individualhigh.html\">Individual High</a>",
-                           "conf_individuallow.html\">Individual Low</a>"})
+  for (const char* link : socconference_testing::kConferenceIndexLinks)
     EXPECT_NE(index.find(link), std::string::npos) << link << "\n" << index;
 }
 

@@ -12,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using socconference_testing::PageBody;
 
 class ConfSeasonPagesTest : public socconference_testing::ConferenceReportTest {
  protected:

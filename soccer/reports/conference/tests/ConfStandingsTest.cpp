@@ -15,6 +15,7 @@
 
 namespace {
 
+using socconference_testing::PageBody;
 using socconference_testing::SStandingsRow;
 using socreports_testing::Cell;
 using socreports_testing::Has;

@@ -16,6 +16,7 @@
 
 namespace {
 
+using socconference_testing::PageBody;
 using socconference_testing::RosterId;
 using socreports_testing::Cell;
 using socreports_testing::Has;
