@@ -1,5 +1,9 @@
 #include "soccer/reports/conference/ConfHighLow.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
 #include "engine/database/query/RecordSet.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
@@ -92,19 +96,16 @@ void CVXSocPOConfHighLow::PrintHeaderRow() {
 }
 
 void CVXSocPOConfHighLow::PrintSubReports() {
-  CTavrixRecordSet recordset(m_strSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
+  std::vector<SGameValues> games;
+  bool read = false;
   for (int i = 0; i < m_ConfReport.GetNumSubReports(); ++i) {
     if (!m_ConfReport.GetIncludeInOverallReport(i)) continue;
-    FormatSQLSubReport(recordset, i);
-    DrawHighLowTable(recordset, i);
+    if (!read) games = ReadGameValues(), read = true;
+    DrawHighLowTable(games, i);
   }
 }
 
-void CVXSocPOConfHighLow::FormatSQLSubReport(CTavrixRecordSet& recordset, int subReport) {
-  m_aFields.clear();
-  m_nValueIndex = -1;
-  recordset.Close();
-  recordset.ResetAll();
+void CVXSocPOConfHighLow::FormatSQLGameValues(CTavrixRecordSet& recordset) const {
   for (const char* field : {"DATE", "V_TMID", "H_TMID"}) recordset.AddField(field, SQL_FIRST);
   recordset.AddField("SEASON.COMPID");
   if (!IsTeamReport()) recordset.AddField("NameLastFirst", SQL_NONE, soc_stat::kNameLastFirst);
@@ -125,42 +126,69 @@ void CVXSocPOConfHighLow::FormatSQLSubReport(CTavrixRecordSet& recordset, int su
     recordset.AddGroupByField("PLRID", "SEASON");
     recordset.AddWhereCriteria("NUMBER", " <> '", "TM'");
   }
-
-  const SStatistic& statistic = kStatistics[subReport];
-  m_aFields.push_back(m_ConfReport.GetSubReportDescription(subReport));
-  if (*statistic.formula)
-    recordset.AddField(statistic.field, SQL_NONE, statistic.formula);
-  else
-    recordset.AddField(statistic.field, SQL_SUM);
-  m_aFields.push_back(statistic.field);
-  m_nValueIndex = 1;
-  if (subReport == kGoalsAgainst) {
-    // Only the games kept in goal.
-    recordset.AddField("PLAYED_GL", SQL_SUM);
-    recordset.AddHavingCriteria("PLAYED_GL", ">", 0u);
+  for (const SStatistic& statistic : kStatistics) {
+    if (*statistic.formula)
+      recordset.AddField(statistic.field, SQL_NONE, statistic.formula);
+    else
+      recordset.AddField(statistic.field, SQL_SUM);
   }
-  if (m_ConfReport.GetMinAvgValue(subReport) > 0) AddMinAvgCriteria(subReport, recordset);
-  recordset.AddOrderByField(statistic.field, IsHighReport() ? 0 : 1);
-  recordset.AddOrderByField(IsTeamReport() ? "TEAMSHORT" : "NameLastFirst", 1);
+  // "Goals Against" counts only the games kept in goal.
+  recordset.AddField("PLAYED_GL", SQL_SUM);
 }
 
-void CVXSocPOConfHighLow::AddMinAvgCriteria(int subReport, CTavrixRecordSet& recordset) {
-  recordset.AddHavingCriteria(kStatistics[subReport].field, " >= ", m_ConfReport.GetMinAvgValueAsString(subReport));
-}
-
-void CVXSocPOConfHighLow::DrawHighLowTable(CTavrixRecordSet& recordset, int subReport) {
-  const int recordsToShow = m_ConfReport.GetNumRecordsToShow(subReport);
+std::vector<CVXSocPOConfHighLow::SGameValues> CVXSocPOConfHighLow::ReadGameValues() {
+  CTavrixRecordSet recordset(m_strSeason, GTavrixNameGenerator::GetCommonTavrixAppPath());
+  FormatSQLGameValues(recordset);
   recordset.OpenBuildString();
-  if (recordset.IsBOF() || recordset.IsEOF()) return;
+  std::vector<SGameValues> games;
+  for (; !recordset.IsBOF() && !recordset.IsEOF(); recordset.MoveNext()) {
+    SGameValues game;
+    game.compId = static_cast<uint32_t>(recordset.GetFieldValueAsInt("SEASON.COMPID"));
+    game.teamId = static_cast<uint32_t>(recordset.GetFieldValueAsInt("ROSTERS.TMID"));
+    game.date = recordset.GetFieldValueAsString("DATE", 0, kDateOnly);
+    game.name = recordset.GetFieldValueAsString(IsTeamReport() ? "TEAMSHORT" : "NameLastFirst", 0, 0);
+    for (const SStatistic& statistic : kStatistics) {
+      game.texts.push_back(recordset.GetFieldValueAsString(statistic.field, 0, 0));
+      game.values.push_back(recordset.GetFieldValueAsDouble(statistic.field));
+    }
+    game.playedInGoal = recordset.GetFieldValueAsDouble("PLAYED_GL");
+    games.push_back(std::move(game));
+  }
+  return games;
+}
+
+std::vector<const CVXSocPOConfHighLow::SGameValues*> CVXSocPOConfHighLow::RankedRows(
+    const std::vector<SGameValues>& games, int subReport) const {
+  const size_t stat = static_cast<size_t>(subReport);
+  const bool minimum = m_ConfReport.GetMinAvgValue(subReport) > 0;
+  const double least = std::atof(m_ConfReport.GetMinAvgValueAsString(subReport).c_str());
+  std::vector<const SGameValues*> rows;
+  for (const SGameValues& game : games) {
+    if (subReport == kGoalsAgainst && !(game.playedInGoal > 0)) continue;
+    if (minimum && !(game.values[stat] >= least)) continue;
+    rows.push_back(&game);
+  }
+  const bool high = IsHighReport();
+  // Equal values by name; equal names (one team's, or player's, games) by the earlier game.
+  std::sort(rows.begin(), rows.end(), [stat, high](const SGameValues* a, const SGameValues* b) {
+    if (a->values[stat] != b->values[stat]) return high ? a->values[stat] > b->values[stat] : a->values[stat] < b->values[stat];
+    return std::tie(a->name, a->compId, a->teamId) < std::tie(b->name, b->compId, b->teamId);
+  });
+  return rows;
+}
+
+void CVXSocPOConfHighLow::DrawHighLowTable(const std::vector<SGameValues>& games, int subReport) {
+  const int recordsToShow = m_ConfReport.GetNumRecordsToShow(subReport);
+  const std::vector<const SGameValues*> rows = RankedRows(games, subReport);
   const auto cell = [this](const std::string& text, const char* align) {
     AddCell(text, align, 1, 1, kTop, kFontSize, 1, "");
   };
   int place = 1;
   std::string previous;
-  for (bool first = true; !recordset.IsEOF(); recordset.MoveNext(), first = false) {
-    const std::string value =
-        m_nValueIndex < 0 ? std::string()
-                          : recordset.GetFieldValueAsString(m_aFields[static_cast<size_t>(m_nValueIndex)], 0, 0);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const SGameValues& row = *rows[i];
+    const bool first = i == 0;
+    const std::string& value = row.texts[static_cast<size_t>(subReport)];
     bool tie = false;
     if (!first) {
       ++place;
@@ -169,13 +197,12 @@ void CVXSocPOConfHighLow::DrawHighLowTable(CTavrixRecordSet& recordset, int subR
     previous = value;
     if (!first && place > recordsToShow && !tie) break;
     StartRow("LEFT", "", 0);
-    cell(first ? m_aFields.front() + GetMinimumsText(subReport) : "&nbsp;", "LEFT");
+    cell(first ? m_ConfReport.GetSubReportDescription(subReport) + GetMinimumsText(subReport) : "&nbsp;", "LEFT");
     cell(Escape(value), "RIGHT");
     cell("&nbsp;", "CENTER");
-    if (!IsTeamReport()) cell("&nbsp;" + Escape(recordset.GetFieldValueAsString("NameLastFirst", 0, 0)), "LEFT");
-    AddConfGameCells(TCompID(static_cast<uint32_t>(recordset.GetFieldValueAsInt("SEASON.COMPID"))),
-                     static_cast<uint32_t>(recordset.GetFieldValueAsInt("ROSTERS.TMID")));
-    cell(recordset.GetFieldValueAsString("DATE", 0, kDateOnly), "RIGHT");
+    if (!IsTeamReport()) cell("&nbsp;" + Escape(row.name), "LEFT");
+    AddConfGameCells(TCompID(row.compId), row.teamId);
+    cell(row.date, "RIGHT");
     EndRow();
   }
 }
