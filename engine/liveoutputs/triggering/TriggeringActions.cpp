@@ -1,6 +1,7 @@
 // Running an action: play steps send start-sequence packets at once; a run
 // of wait steps is served by a short wait thread, after which the worker
 // thread goes on with the step after the run.
+#include <algorithm>
 #include <chrono>
 
 #include "engine/liveoutputs/triggering/TriggeringSystem.h"
@@ -17,15 +18,15 @@ void CTavrixTriggeringSystem::DoAction(int rule, int when, int step) {
   const int steps = static_cast<int>(action.m_aSteps.size());
   if (step < 0 || step >= steps) return;
   if (static_cast<size_t>(rule) >= m_aWaits.size()) {
-    PostLoggingMessage(platform::Format("Triggering: Rule Index: %d is out of the scope of the Thread Array (Size: %d).",
-                                        rule, static_cast<int>(m_aWaits.size())));
+    Log("Triggering: Rule Index: %d is out of the scope of the Thread Array (Size: %d).",
+                                        rule, static_cast<int>(m_aWaits.size()));
     return;
   }
   STriggerWaitHandles& wait = m_aWaits[static_cast<size_t>(rule)];
   if (step == 0) {
     if (!wait.m_pCancel || !wait.m_pCancel->IsValid()) {
-      PostLoggingMessage(platform::Format("Triggering: Cancel event for the rule: %s was not be set properly.",
-                                          rules.m_strName.c_str()));
+      Log("Triggering: Cancel event for the rule: %s was not be set properly.",
+                                          rules.m_strName.c_str());
       return;
     }
     wait.m_pCancel->Cancel();  // ends a wait an earlier action of this rule still serves
@@ -68,8 +69,8 @@ void CTavrixTriggeringSystem::DoAction(int rule, int when, int step) {
 
 void CTavrixTriggeringSystem::PlaySequence(STriggerPortInfo* port, STriggerAction& action, STriggerSequence& sequence,
                                            int frame, int step) {
-  PostLoggingMessage(platform::Format("Triggering: Action: %s, Sequence: %s", action.m_strName.c_str(),
-                                      sequence.m_strName.c_str()));
+  Log("Triggering: Action: %s, Sequence: %s", action.m_strName.c_str(),
+                                      sequence.m_strName.c_str());
   if (++m_nSequence > 9) m_nSequence = 1;
   const STriggerPlaySequence& play = TriggerItemAt(action.m_aSteps, step, "step");
   // A number too wide for the packet sends nothing; the next steps still run.

@@ -13,11 +13,11 @@ void CTavrixTriggeringSystem::AnalyzeVxtiData() {
   {
     platform::CQLCriticalSectionLock data(m_csData);
     if (m_aPendingData.empty()) return;
-    PostLoggingMessage(platform::Format("Triggering: Data Array Size: %d", static_cast<int>(m_aPendingData.size())));
+    Log("Triggering: Data Array Size: %d", static_cast<int>(m_aPendingData.size()));
     item = std::move(m_aPendingData.front());
     m_aPendingData.erase(m_aPendingData.begin());
   }
-  PostLoggingMessage(platform::Format("Triggering: Checking Rules. Port Id: %d", item.m_nPortId));
+  Log("Triggering: Checking Rules. Port Id: %d", item.m_nPortId);
   Guarded([&] {
     for (size_t i = 0; i < m_aRules.size(); ++i) {
       const STriggerRule& rule = m_aRules[i];
@@ -36,8 +36,8 @@ void CTavrixTriggeringSystem::AnalyzeVxtiData() {
           checkName = whenCheck.m_strName;
         }
         const std::string& actionName = TriggerItemAt(m_aActions, when.m_nAction, "action").m_strName;
-        PostLoggingMessage("Triggering: " + platform::Format("\n\nWHEN CHECK='%s' ACTION='%s' IS TRUE\n\n",
-                                                             checkName.c_str(), actionName.c_str()));
+        Log("Triggering: \n\nWHEN CHECK='%s' ACTION='%s' IS TRUE\n\n",
+                                                             checkName.c_str(), actionName.c_str());
         DoAction(static_cast<int>(i), static_cast<int>(j), 0);
         break;
       }
@@ -86,13 +86,13 @@ int CTavrixTriggeringSystem::EvaluateTest(STriggerCheckIf& test, STriggerAnalyze
   STriggerField& field = TriggerItemAt(m_aFields, test.m_nField, "field");
   std::string text;
   GetFieldValue(field, item, text);
-  PostLoggingMessage(platform::Format("Triggering: Evaluate Test: Field Index: %d Port Id: %d Value: %s",
-                                      test.m_nField, item.m_nPortId, text.c_str()));
+  Log("Triggering: Evaluate Test: Field Index: %d Port Id: %d Value: %s",
+                                      test.m_nField, item.m_nPortId, text.c_str());
   if (text.empty()) return 0;
   const std::string value = platform::Trim(text);
   const char* name = field.m_strName.c_str();
   const auto holds = [&](const char* format) {
-    PostLoggingMessage("Triggering: " + platform::Format(format, name, value.c_str()));
+    if (IsLogging()) PostLoggingMessage("Triggering: " + platform::Format(format, name, value.c_str()));
     return 1;
   };
   const int number = platform::AtoI(value);
@@ -100,8 +100,8 @@ int CTavrixTriggeringSystem::EvaluateTest(STriggerCheckIf& test, STriggerAnalyze
   switch (test.m_nOperator) {
     case STriggerCheckIf::kChange:
       if (value == field.m_strPreviousValue) return 0;
-      PostLoggingMessage("Triggering: " + platform::Format("\n@Change TRUE for %s from %s to %s.\n\n", name,
-                                                           field.m_strPreviousValue.c_str(), value.c_str()));
+      Log("Triggering: \n@Change TRUE for %s from %s to %s.\n\n", name,
+                                                           field.m_strPreviousValue.c_str(), value.c_str());
       return field.m_bNoPreviousValue ? 0 : 1;
     case STriggerCheckIf::kEqual: return value == test.m_strValue ? holds("\n@EQ TRUE for %s, value: %s.\n\n") : 0;
     case STriggerCheckIf::kLess: return number < limit ? holds("\n@LT TRUE for %s, value: %s.\n\n") : 0;
@@ -110,8 +110,8 @@ int CTavrixTriggeringSystem::EvaluateTest(STriggerCheckIf& test, STriggerAnalyze
     case STriggerCheckIf::kGreaterOrEqual:
       return number >= limit ? holds("\n@GTE TRUE for %s, value: %s.\n\n") : 0;
     default:
-      PostLoggingMessage("Triggering: " + platform::Format("\nUnknown operator for %s, value: %s.\n\n", name,
-                                                           value.c_str()));
+      Log("Triggering: \nUnknown operator for %s, value: %s.\n\n", name,
+                                                           value.c_str());
       return 0;
   }
 }
@@ -131,7 +131,7 @@ int CTavrixTriggeringSystem::GetFieldValue(STriggerField& field, STriggerAnalyze
     value = item.m_strData.substr(static_cast<size_t>(from), static_cast<size_t>(count));
     found = 1;
   }
-  PostLoggingMessage(platform::Format("Triggering: Get Field Value: Field Name: %s, Port Id: %d, Value: %s",
-                                      field.m_strName.c_str(), item.m_nPortId, value.c_str()));
+  Log("Triggering: Get Field Value: Field Name: %s, Port Id: %d, Value: %s",
+                                      field.m_strName.c_str(), item.m_nPortId, value.c_str());
   return found;
 }

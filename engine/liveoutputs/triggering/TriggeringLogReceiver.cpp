@@ -25,15 +25,21 @@ CTavrixTriggeringLogReceiver::~CTavrixTriggeringLogReceiver() {
 uint32_t CTavrixTriggeringLogReceiver::Run() {
   platform::ThreadMessageQueue& queue = platform::ThreadMessageQueue::Current();
   platform::SetEvent(m_hReady);
-  bool stopping = false;
-  while (!stopping) {
-    stopping = platform::MsgWaitForMultipleObjects({m_hStop}, platform::INFINITE) != platform::WAIT_OBJECT_0 + 1;
+  const auto deliver = [&] {
     for (platform::ThreadMessage message; queue.Peek(message, true);) {
       if (message.message != m_nLogMessage || message.lParam == 0) continue;
       m_receiver(reinterpret_cast<const char*>(message.lParam));
       CTavrixTriggeringSystem::ReleaseLogText(message.lParam);
     }
+  };
+  for (;;) {
+    const bool stop = platform::MsgWaitForMultipleObjects({m_hStop}, platform::INFINITE) != platform::WAIT_OBJECT_0 + 1;
+    deliver();
+    // Lines gather for a moment before the next batch: a busy engine then
+    // only queues them, without waking this thread for each one.
+    if (stop || platform::WaitForSingleObject(m_hStop, kBatchPauseMs) != platform::WAIT_TIMEOUT) break;
   }
+  deliver();
   platform::ThreadMessageQueue::ReleaseCurrent();
   return 0;
 }

@@ -11,6 +11,7 @@
 
 class CTavrixTriggeringLogReceiver {
  public:
+  static constexpr uint32_t kBatchPauseMs = 2;
   // Called on the receiving thread, one line at a time, in order.
   using Receiver = std::function<void(const std::string& line)>;
 

@@ -2,6 +2,7 @@
 // in which they refer to one another, each element with its defaults, and
 // the messages for what cannot be used.
 #include <filesystem>
+#include <unordered_map>
 
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/interchange/ImportExportFile.h"
@@ -48,6 +49,27 @@ int FindByName(std::string& name, const std::vector<Item>& items, int& index) {
   }
   return 0;
 }
+
+// The child nodes of the first element of a section's list with each name,
+// as the list path with "[@name='<name>']" selects them: two elements of one
+// name both take the first one's children, an element without the attribute
+// is found by no name, and a name holding an apostrophe makes no expression.
+class CFirstElements {
+ public:
+  explicit CFirstElements(const std::vector<platform::CXmlNode>& elements) {
+    for (const platform::CXmlNode& element : elements) {
+      if (const auto name = element.GetAttribute("name")) m_first.emplace(*name, element);
+    }
+  }
+  std::vector<platform::CXmlNode> ChildrenOf(const std::string& name) const {
+    const auto found = m_first.find(name);
+    if (name.find('\'') != std::string::npos || found == m_first.end()) return {};
+    return found->second.SelectNodes("node()").value_or(std::vector<platform::CXmlNode>());
+  }
+
+ private:
+  std::unordered_map<std::string, platform::CXmlNode> m_first;  // emplace keeps the first
+};
 
 }  // namespace
 
@@ -119,14 +141,6 @@ std::vector<platform::CXmlNode> CTavrixTriggeringSystem::SelectSection(const std
   return nodes ? std::move(*nodes) : std::vector<platform::CXmlNode>();
 }
 
-std::vector<platform::CXmlNode> CTavrixTriggeringSystem::ChildrenOf(const std::string& listPath,
-                                                                    const std::string& name) const {
-  // Two elements of one name both take the first one's children.
-  const platform::CXmlNode first = m_pDocument->SelectSingleNode(listPath + "[@name='" + name + "']");
-  if (first.IsNull()) return {};
-  return first.SelectNodes("node()").value_or(std::vector<platform::CXmlNode>());
-}
-
 int CTavrixTriggeringSystem::ReadXmlPorts() {
   bool selected = false;
   const auto elements = SelectSection("Ports", "Port", selected);
@@ -180,12 +194,12 @@ int CTavrixTriggeringSystem::ReadXmlSequences() {
 
 int CTavrixTriggeringSystem::ReadXmlActions() {
   bool selected = false;
-  const std::string listPath = GetCommonXPath() + "/Actions/Action";
   const auto elements = SelectSection("Actions", "Action", selected);
+  const CFirstElements first(elements);
   for (const platform::CXmlNode& element : elements) {
     STriggerAction action;
     action.m_strName = Attribute(element, "name", "NoName");
-    const auto children = ChildrenOf(listPath, action.m_strName);
+    const auto children = first.ChildrenOf(action.m_strName);
     if (children.empty()) {
       Report(platform::Format("Invalid action (%s). Each action must have at least one play sequence command.",
                               action.m_strName.c_str()));
@@ -224,13 +238,13 @@ int CTavrixTriggeringSystem::ReadXmlActions() {
 
 int CTavrixTriggeringSystem::ReadXmlChecks() {
   bool selected = false;
-  const std::string listPath = GetCommonXPath() + "/Checks/Check";
   const auto elements = SelectSection("Checks", "Check", selected);
+  const CFirstElements first(elements);
   for (const platform::CXmlNode& element : elements) {
     STriggerCheck check;
     check.m_strName = Attribute(element, "name", "NoName");
     check.m_bPlayOnce = platform::EqualsNoCase(platform::Trim(Attribute(element, "playonce", "false")), "true");
-    const auto children = ChildrenOf(listPath, check.m_strName);
+    const auto children = first.ChildrenOf(check.m_strName);
     if (children.empty()) {
       Report(platform::Format("Invalid check (%s). Each check must have at least one if statement.",
                               check.m_strName.c_str()));
@@ -268,8 +282,8 @@ int CTavrixTriggeringSystem::ReadXmlChecks() {
 
 int CTavrixTriggeringSystem::ReadXmlRules() {
   bool selected = false;
-  const std::string listPath = GetCommonXPath() + "/Rules/Rule";
   const auto elements = SelectSection("Rules", "Rule", selected);
+  const CFirstElements first(elements);
   for (const platform::CXmlNode& element : elements) {
     STriggerRule rule;
     rule.m_strName = Attribute(element, "name", "NoName");
@@ -279,7 +293,7 @@ int CTavrixTriggeringSystem::ReadXmlRules() {
       Report(platform::Format("Invalid check (%s) for the rule: %s.", ownCheck.c_str(), name));
       continue;
     }
-    const auto children = ChildrenOf(listPath, rule.m_strName);
+    const auto children = first.ChildrenOf(rule.m_strName);
     if (children.empty()) {
       Report(platform::Format("Invalid rule (%s). Each rule must have at least one when statement.", name));
       continue;

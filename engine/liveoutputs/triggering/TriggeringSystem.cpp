@@ -1,5 +1,6 @@
 #include "engine/liveoutputs/triggering/TriggeringSystem.h"
 
+#include <cstdarg>
 #include <cstring>
 #include <stdexcept>
 
@@ -76,13 +77,22 @@ void CTavrixTriggeringSystem::PostLoggingMessage(const std::string& text) {
   }
 }
 
+void CTavrixTriggeringSystem::Log(const char* format, ...) {
+  if (!IsLogging()) return;
+  va_list arguments;
+  va_start(arguments, format);
+  const std::string line = platform::FormatV(format, arguments);
+  va_end(arguments);
+  PostLoggingMessage(line);
+}
+
 void CTavrixTriggeringSystem::AnalyzeData(const std::string& data, int portId, int start) {
   if (data.empty()) return;
   platform::CQLCriticalSectionLock hold(m_csData);
-  PostLoggingMessage(platform::Format("Triggering: Received Analyze VXTI Data Command.  PortId: %d", portId));
+  Log("Triggering: Received Analyze VXTI Data Command.  PortId: %d", portId);
   m_aPendingData.push_back(STriggerAnalyzeData{data, portId, start});
   platform::SetEvent(EventHandle(m_hDataEvent));
-  PostLoggingMessage(platform::Format("Triggering: Analyze VXTI Data Event Set.  PortId: %d", portId));
+  Log("Triggering: Analyze VXTI Data Event Set.  PortId: %d", portId);
 }
 
 void CTavrixTriggeringSystem::Close() {

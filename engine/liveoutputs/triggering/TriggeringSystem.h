@@ -84,6 +84,9 @@ class CTavrixTriggeringSystem {
   int GetPortById(std::string& id, int& index);
 
   void PostLoggingMessage(const std::string& text);
+  // A formatted line, formatted only while a log thread is set.
+  void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  bool IsLogging() const { return m_nLogThread != 0; }
 
   static uint32_t WorkerThreadProc(void* engine);
   static uint32_t WaitThreadProc(void* block);
@@ -98,8 +101,6 @@ class CTavrixTriggeringSystem {
   void Guarded(const std::function<void()>& work);
   // A reading message: shown with OK on the calling thread and logged.
   void Report(const std::string& text);
-  // The children of the first element of the section list named so.
-  std::vector<platform::CXmlNode> ChildrenOf(const std::string& listPath, const std::string& name) const;
   std::vector<platform::CXmlNode> SelectSection(const std::string& section, const std::string& element,
                                                 bool& selected) const;
   static std::unique_ptr<platform::CXmlDocument> MakeDocument();
