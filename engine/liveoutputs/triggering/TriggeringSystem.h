@@ -91,7 +91,6 @@ class CTavrixTriggeringSystem {
   static uint32_t WorkerThreadProc(void* engine);
   static uint32_t WaitThreadProc(void* block);
 
- protected:
   // The worker thread's loop and the continuations it runs.
   void RunWorker();
   void RunContinuations();
@@ -108,6 +107,7 @@ class CTavrixTriggeringSystem {
   void ClearConfiguration();
   platform::Handle EventHandle(const platform::Handle& member);
 
+  // The engine's state, open to derived classes (tests, benchmarks).
   platform::Handle m_hDataEvent;
   platform::Handle m_hExitEvent;
   std::vector<STriggerAnalyzeData> m_aPendingData;
