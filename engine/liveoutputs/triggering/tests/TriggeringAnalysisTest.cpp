@@ -192,7 +192,10 @@ TEST_F(TriggeringAnalysisTest, NoLogThreadNoLinesAndTheIntIntOverloadChangesNoth
     EXPECT_TRUE(m_engine->m_aPendingData.empty());
   }
   m_engine->AnalyzeData("1200", 1, 0);
-  ASSERT_TRUE(testing_support::WaitUntil([&] { return m_engine->m_aFields[0].m_bNoPreviousValue == 0; }));
+  ASSERT_TRUE(testing_support::WaitUntil([&] {
+    platform::CQLCriticalSectionLock hold(m_engine->m_csAnalysis);
+    return m_engine->m_aFields[0].m_bNoPreviousValue == 0;
+  }));
   m_log.Settle();
   EXPECT_EQ(m_log.Lines(), Strings());
 }
