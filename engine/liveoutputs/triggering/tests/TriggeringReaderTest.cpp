@@ -50,6 +50,8 @@ TEST_F(TriggeringReaderTest, ReadsEachFileIntoItsListsWithItsMessages) {
         "Invalid action (A2). Each action must have at least one play sequence command.",
         "Invalid output port id (7) for the action: A3.",
         "Invalid sequence (Lead) for the action: A4.",
+        "Invalid action (NoName). Each action must have at least one play sequence command.",
+        "Invalid action (It's). Each action must have at least one play sequence command.",
         "Invalid check (C1). Each check must have at least one if statement.",
         "Invalid field (Clock) for the check: C2.",
         "Invalid node type (Not) within the check: C3.",
