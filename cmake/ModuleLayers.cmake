@@ -11,7 +11,8 @@ set(VX_LAYERS
   engine/database/formulas engine/database/utilities
   engine/playbyplay/mediator engine/playbyplay/editor engine/playbyplay/search engine/playbyplay/lists
   engine/playbyplay/entry
-  engine/reports engine/centralsync engine/liveoutputs engine/interchange engine/shell engine/admin
+  engine/reports engine/centralsync engine/liveoutputs engine/interchange engine/liveoutputs/triggering
+  engine/shell engine/admin
   soccer soccer/sport soccer/reports soccer/sport/factory soccer/interchange
   tests/fixtures tests/report_runner tools)
 

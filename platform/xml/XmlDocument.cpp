@@ -61,6 +61,24 @@ bool DeclaresLatin1(std::string_view text) {
          EqualsNoCase(name, "LATIN1") || EqualsNoCase(name, "ISO-LATIN-1");
 }
 
+// Removes every text node of white space alone, with a loop over the tree
+// (a deep document cannot overflow the stack).
+void DropBlankText(xmlNode* root) {
+  for (xmlNode* node = root; node;) {
+    xmlNode* next = nullptr;
+    if (node->type == XML_ELEMENT_NODE && node->children) {
+      next = node->children;
+    } else {
+      for (xmlNode* up = node; up && up != root && !next; up = up->parent) next = up->next;
+    }
+    if (node->type == XML_TEXT_NODE && xmlIsBlankNode(node)) {
+      xmlUnlinkNode(node);
+      xmlFreeNode(node);
+    }
+    node = next;
+  }
+}
+
 struct ParserContextFree {
   void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
 };
@@ -98,7 +116,7 @@ void CXmlDocument::Replace(_xmlDoc* document) {
   m_document = document;
 }
 
-bool CXmlDocument::LoadFile(const std::filesystem::path& path) {
+bool CXmlDocument::LoadFile(const std::filesystem::path& path, BlankText blankText) {
   Replace(nullptr);
   std::error_code error;
   const uintmax_t size = std::filesystem::file_size(path, error);
@@ -112,6 +130,7 @@ bool CXmlDocument::LoadFile(const std::filesystem::path& path) {
   } else {
     Replace(ReadOutside(bytes, nullptr));
   }
+  if (m_document && blankText == BlankText::kDrop) DropBlankText(xmlDocGetRootElement(m_document));
   return m_document != nullptr;
 }
 

@@ -27,9 +27,13 @@ class CXmlDocument {
   CXmlDocument(const CXmlDocument&) = delete;
   CXmlDocument& operator=(const CXmlDocument&) = delete;
 
+  // Text nodes of white space alone between elements: kept, or dropped as
+  // the DOM readers that do not preserve white space drop them.
+  enum class BlankText { kKeep, kDrop };
+
   // Replace the document by the one read; on failure the document is empty
   // and the result false.
-  bool LoadFile(const std::filesystem::path& path);
+  bool LoadFile(const std::filesystem::path& path, BlankText blankText = BlankText::kKeep);
   // A UTF-8 text (its encoding declaration is not read).
   bool LoadText(std::string_view text);
   // Starts an empty document (version 1.0, no root yet).

@@ -33,6 +33,17 @@ std::string CXmlNode::Name() const {
   return m_node && m_node->name ? reinterpret_cast<const char*>(m_node->name) : "";
 }
 
+std::string CXmlNode::NodeName() const {
+  if (!m_node) return "";
+  switch (m_node->type) {
+    case XML_TEXT_NODE: return "#text";
+    case XML_COMMENT_NODE: return "#comment";
+    case XML_CDATA_SECTION_NODE: return "#cdata-section";
+    case XML_DOCUMENT_NODE: return "#document";
+    default: return Name();
+  }
+}
+
 std::string CXmlNode::GetText() const { return m_node ? Take(xmlNodeGetContent(m_node)) : ""; }
 
 std::optional<std::string> CXmlNode::GetAttribute(std::string_view name) const {

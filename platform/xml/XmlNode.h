@@ -27,6 +27,9 @@ class CXmlNode {
 
   // The element's or attribute's name; empty for a null node.
   std::string Name() const;
+  // The name as the DOM gives it: "#text", "#comment", "#cdata-section" and
+  // "#document" for those kinds, else Name().
+  std::string NodeName() const;
   // All text below the node (an attribute's value), as the DOM's text gives it.
   std::string GetText() const;
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/text/Text.h"
 #include "platform/xml/XmlUtility.h"
 #include "tests/support/TempFolder.h"
 
@@ -187,6 +188,30 @@ TEST_F(XmlDocumentTest, SetTextReplacesTheContentWithTheTextAsItIs) {
   EXPECT_EQ(reread.SelectSingleNode("/a/b").GetText(), "&amp; <x> \u0141");
   ASSERT_TRUE(b.SetText(""));
   EXPECT_EQ(b.GetText(), "");
+}
+
+TEST_F(XmlDocumentTest, DropsWhiteSpaceTextOnlyWhenAsked) {
+  const auto path = Write("blank.xml",
+                          "<r>\n  <a> </a>\n  <!-- note -->\n  <b>x <i>y</i> </b>\n  <![CDATA[ ]]>\n</r>\n");
+  struct Case {
+    CXmlDocument::BlankText blankText;
+    const char* children;  // DOM names of the children of r, then of b
+  };
+  for (const Case& c : {Case{CXmlDocument::BlankText::kKeep,
+                             "#text a #text #comment #text b #text #cdata-section #text | #text i #text"},
+                        Case{CXmlDocument::BlankText::kDrop, "a #comment b #cdata-section | #text i"}}) {
+    CXmlDocument document;
+    ASSERT_TRUE(document.LoadFile(path, c.blankText));
+    StringArray names;
+    for (const char* parent : {"/r", "/r/b"}) {
+      if (!names.empty()) names.push_back("|");
+      const auto children = document.SelectNodes(std::string(parent) + "/node()");
+      ASSERT_TRUE(children);
+      for (const CXmlNode& child : *children) names.push_back(child.NodeName());
+    }
+    EXPECT_EQ(Join(names, " "), c.children);
+    EXPECT_EQ(document.SelectSingleNode("/r/a").GetText(), c.blankText == CXmlDocument::BlankText::kKeep ? " " : "");
+  }
 }
 
 }  // namespace

@@ -1,86 +1,21 @@
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "comm/testing/ErtdPackets.h"
 #include "comm/testing/TcpPeers.h"
 #include "comm/testing/UdpPeers.h"
+#include "tests/support/ChildProcess.h"
 #include "tools/commprobe/CommProbePort.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-
 // The probe as a child process with its input and output on pipes.
-class ProbeProcess {
+class ProbeProcess : public testing_support::ChildProcess {
  public:
-  explicit ProbeProcess(std::vector<std::string> arguments) {
-    int input[2];
-    int output[2];
-    EXPECT_EQ(pipe(input), 0);
-    EXPECT_EQ(pipe(output), 0);
-    m_pid = fork();
-    if (m_pid == 0) {
-      dup2(input[0], 0);
-      dup2(output[1], 1);
-      close(input[1]);
-      close(output[0]);
-      std::vector<char*> argv{const_cast<char*>("commprobe")};
-      for (std::string& argument : arguments) argv.push_back(argument.data());
-      argv.push_back(nullptr);
-      execv(COMMPROBE_PATH, argv.data());
-      _exit(127);
-    }
-    close(input[0]);
-    close(output[1]);
-    m_in = input[1];
-    m_out = output[0];
-  }
-  ~ProbeProcess() {
-    if (m_in >= 0) close(m_in);
-    close(m_out);
-    if (m_pid > 0) {
-      kill(m_pid, SIGKILL);
-      waitpid(m_pid, nullptr, 0);
-    }
-  }
-
-  // Reads output until it holds `text` or five seconds pass.
-  bool WaitForOutput(const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (m_text.find(text) == std::string::npos) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      pollfd descriptor{m_out, POLLIN, 0};
-      if (poll(&descriptor, 1, 100) <= 0) continue;
-      char buffer[512];
-      const ssize_t count = read(m_out, buffer, sizeof buffer);
-      if (count <= 0) return m_text.find(text) != std::string::npos;
-      m_text.append(buffer, static_cast<size_t>(count));
-    }
-    return true;
-  }
-  void Type(const std::string& line) { ASSERT_EQ(write(m_in, line.data(), line.size()), static_cast<ssize_t>(line.size())); }
-  // Ends the input and waits for the exit code.
-  int Finish() {
-    close(m_in);
-    m_in = -1;
-    int status = 0;
-    waitpid(m_pid, &status, 0);
-    m_pid = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  const std::string& Text() const { return m_text; }
-
- private:
-  pid_t m_pid = -1;
-  int m_in = -1;
-  int m_out = -1;
-  std::string m_text;
+  explicit ProbeProcess(std::vector<std::string> arguments) : ChildProcess(COMMPROBE_PATH, std::move(arguments)) {}
+  void Type(const std::string& line) { ASSERT_TRUE(ChildProcess::Type(line)); }
 };
 
 TEST(CommProbeTest, PrintsWhatArrivesAndSendsWhatIsTyped) {
