@@ -109,7 +109,8 @@ TEST_F(ColoursCareerProgramTest, WithoutAPlayByPlayGameNoBarIsSetUp) {
   CTavrixDBActiveComp* game = GTavrixActiveCompClient::GetActiveComp();
   ASSERT_EQ(game->OpenComp(kSeason, AddGame(CS_INCOMPLETE, EM_BOX_GAME_TOTALS).GetAutoNumber(), 1), 1);
   ChooseReleasedBackground(*frame);
-  EXPECT_TRUE(recording.m_log.empty());
+  // The frame's webcast status reaches any registered bar; the colours must not set up buttons.
+  EXPECT_FALSE(recording.Logged("set up buttons"));
   testing_support::SaveScreenshot(*frame, "ColoursCareerProgramTest.WithoutAPlayByPlayGameNoBarIsSetUp");
   uint32_t stored = 0;
   EXPECT_EQ(CVxRegistry::GetBtnColor(2, &stored), 0u);
