@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +25,10 @@
 #include "platform/sys/Thread.h"
 
 class CVxCommBlockingSocket;
+namespace platform {
+class SerialLine;
+struct SerialSettings;
+}  // namespace platform
 
 class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
   VX_DECLARE_SERIAL(CVxCommPort)
@@ -203,6 +208,16 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
   // One standard RTD frame (frame number 0 to 999, else 0 and nothing sent).
   int SendStandardRTD(int frame, const unsigned char* data, int length);
 
+  // Modem commands of a serial port, queued with Write. HangUp holds the
+  // write lock across its guard times, so no other block comes between.
+  int DialNumber(const std::string& number, int pulse);
+  int HangUp();
+
+  // The profile section whose entry "COM<n>" names the device of COM n.
+  static constexpr const char* kSerialSection = "QLComm Serial Lines";
+  // That entry, else the system's serial device ttyS<n-1>.
+  static std::filesystem::path SerialDevicePath(int comNumber);
+
   // Helpers.
   static std::string GetLastErrorString();
   static void HtoA(const unsigned char* source, char* destination, int length);
@@ -243,6 +258,15 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
   int OpenStream(std::unique_ptr<IVxCommStreamIO> channel);
   void CloseStream();
   uint32_t ReadThreadProcUdp(CVxCommThreadGate& gate);
+  // The serial channel.
+  int OpenCom();
+  uint32_t ReadThreadProcCom(CVxCommThreadGate& gate);
+  int WriteCom(CVxCommThreadGate& gate, const char* bytes, int length);
+  // 0 while closed, 1 for any type but serial, else the line's state.
+  int IsCts() const;
+  int IsDsr() const;
+  int IsRing() const;
+  int IsRlsd() const;
 
   // One of the port's threads: its handle, id, stop event, the event it sets
   // once it runs, and its gate.
@@ -258,6 +282,10 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
   // must have its message queue before Open returns).
   int StartThread(PortThread& thread, platform::ThreadRoutine routine, bool waitUntilRunning);
   void EndThread(PortThread& thread);
+  // Waits with the gate let go; the first handle is the thread's stop event,
+  // and a failed wait comes back as a time-out after a pause, or as the stop.
+  static uint32_t WaitWithoutGate(CVxCommThreadGate& gate, const std::vector<platform::Handle>& handles,
+                                  uint32_t ms);
 
  private:
   void CopySettings(const CVxCommPort& other);
@@ -268,7 +296,11 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
   static uint32_t WriteThreadEntry(void* port);
   uint32_t RunReadThread(CVxCommThreadGate& gate);
   uint32_t RunWriteThread(CVxCommThreadGate& gate);
-  void SendBlock(const char* bytes, int length);
+  void SendBlock(CVxCommThreadGate& gate, const char* bytes, int length);
+  platform::SerialSettings GetSerialSettings() const;
+  int ApplySerialSettings();
+  int WaitForSerial(CVxCommThreadGate& gate, const platform::Handle& wake, uint32_t ms);
+  int IsModemLineOn(uint32_t line) const;
   bool PostReceived(uintptr_t wParam, const char* bytes, int length);
   template <class T>
   int TakeTimed(std::deque<T>& list, std::timed_mutex& lock, T* out, int count, uint32_t ms);
@@ -317,6 +349,8 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
   std::unique_ptr<CVxCommBlockingSocket> m_pSocket;
   CSockAddr m_bindAddress;
   std::vector<CSockAddr> m_destinations;
+  // The open serial line.
+  std::unique_ptr<platform::SerialLine> m_pSerial;
   // The open TCP or HTTP channel.
   std::unique_ptr<IVxCommStreamIO> m_pStreamIO;
 

@@ -2,6 +2,7 @@
 #include "comm/port/CommPort.h"
 #include "comm/socket/BlockingSocket.h"
 #include "platform/sys/CriticalSectionLock.h"
+#include "platform/sys/SerialLine.h"
 #include "platform/text/Text.h"
 
 int CVxCommPort::Open() {
@@ -19,8 +20,11 @@ int CVxCommPort::Open() {
     SetPortStatus(status);
     return 0;
   }
-  platform::CQLCriticalSectionLock hold(m_settingsLock);
-  m_bOpen = 1;
+  {
+    platform::CQLCriticalSectionLock hold(m_settingsLock);
+    m_bOpen = 1;
+  }
+  if (GetType() == kSerial) SetCommStatus();
   return 1;
 }
 
@@ -37,9 +41,13 @@ int CVxCommPort::OpenChannel() {
     case kUdp: return report(OpenUdp(), "UDP");
     case kTcp: return report(OpenTcp(), "TCP");
     case kHttp: return report(OpenHttp(), "HTTP");
-    // The channels below are not built into this library; their opens fail
-    // with the texts they give for a channel that cannot be opened.
-    case kSerial: SetPortStatus(platform::Format("Error: COM%d Failed to open", port)); return 0;
+    case kSerial: {
+      const int opened = OpenCom();
+      SetPortStatus(opened ? platform::Format("COM%d,%d,%d,%s", port, GetBaud(), GetDatabits(), GetParity().c_str())
+                           : platform::Format("Error: COM%d Failed to open", port));
+      return opened;
+    }
+    // This system has no IPX: the open fails with its failure text.
     case kIpx: SetPortStatus(platform::Format("Error: IPX Socket %d failed to open", port)); return 0;
     case kFile: SetPortStatus("Error: Failed to open file mode"); return 0;
     case kDde: {
@@ -68,6 +76,7 @@ int CVxCommPort::Close() {
 
 void CVxCommPort::CloseChannel() {
   CloseStream();
+  m_pSerial.reset();
   if (!m_pSocket) return;
   try {
     m_pSocket->Close();
