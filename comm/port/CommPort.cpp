@@ -281,6 +281,13 @@ CVxCommPort::DropCounts CVxCommPort::GetDropCounts() const {
     counts.m_nDroppedBlocks = drops.m_nDroppedBlocks;
     counts.m_nBoundedRequests = drops.m_nBoundedRequests;
   }
+  for (const CVxCommFileIO* side : {&m_fileIn, &m_fileOut}) {
+    const CVxCommFileIO::DropCounts drops = side->GetDropCounts();
+    counts.m_nFailedFileReads += drops.m_nFailedReads;
+    counts.m_nFailedFileWrites += drops.m_nFailedWrites;
+    counts.m_nRefusedDownloads += drops.m_nRefusedDownloads;
+  }
+  counts.m_nUnmatchedDdeUpdates = m_dde.GetUnmatchedUpdates();
   return counts;
 }
 

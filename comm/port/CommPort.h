@@ -30,7 +30,7 @@ class SerialLine;
 struct SerialSettings;
 }  // namespace platform
 
-class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
+class CVxCommPort : public platform::CObject, public IVxCommStreamPort, private IVxCommFilePort {
   VX_DECLARE_SERIAL(CVxCommPort)
 
  public:
@@ -66,6 +66,13 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
     uint64_t m_nRefusedConnections = 0;
     uint64_t m_nDroppedBlocks = 0;
     uint64_t m_nBoundedRequests = 0;
+    // Of a file or DDE port: reads and writes of its files that failed,
+    // downloads refused (outside 200-299 or too large), DDE updates of an
+    // item the port does not watch.
+    uint64_t m_nFailedFileReads = 0;
+    uint64_t m_nFailedFileWrites = 0;
+    uint64_t m_nRefusedDownloads = 0;
+    uint64_t m_nUnmatchedDdeUpdates = 0;
   };
 
   CVxCommPort();
@@ -258,6 +265,16 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
   int OpenStream(std::unique_ptr<IVxCommStreamIO> channel);
   void CloseStream();
   uint32_t ReadThreadProcUdp(CVxCommThreadGate& gate);
+  // The file channel: both sides, the port open when either opens.
+  int OpenFile();
+  int DeliverFileData(const char* bytes, int length, const char* source) override {
+    return HandleReadData(bytes, length, source);
+  }
+  void SetFileStatus(const std::string& status) override { SetPortStatus(status); }
+  void WriteFileBlock(const char* bytes, int length);
+  // The DDE channel and its poll loop.
+  int OpenDde();
+  uint32_t ReadThreadProcDde(CVxCommThreadGate& gate);
   // The serial channel.
   int OpenCom();
   uint32_t ReadThreadProcCom(CVxCommThreadGate& gate);
@@ -282,10 +299,6 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
   // must have its message queue before Open returns).
   int StartThread(PortThread& thread, platform::ThreadRoutine routine, bool waitUntilRunning);
   void EndThread(PortThread& thread);
-  // Waits with the gate let go; the first handle is the thread's stop event,
-  // and a failed wait comes back as a time-out after a pause, or as the stop.
-  static uint32_t WaitWithoutGate(CVxCommThreadGate& gate, const std::vector<platform::Handle>& handles,
-                                  uint32_t ms);
 
  private:
   void CopySettings(const CVxCommPort& other);

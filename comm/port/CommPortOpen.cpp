@@ -49,12 +49,18 @@ int CVxCommPort::OpenChannel() {
     }
     // This system has no IPX: the open fails with its failure text.
     case kIpx: SetPortStatus(platform::Format("Error: IPX Socket %d failed to open", port)); return 0;
-    case kFile: SetPortStatus("Error: Failed to open file mode"); return 0;
+    case kFile: {
+      const int opened = OpenFile();
+      SetPortStatus(opened ? platform::Format("In %s, Out %s", m_fileIn.GetPath().c_str(), m_fileOut.GetPath().c_str())
+                           : "Error: Failed to open file mode");
+      return opened;
+    }
     case kDde: {
+      const int opened = OpenDde();
+      const char* text = opened ? "Server:%s Topic:%s" : "Error: Failed to connect to Server:%s Topic:%s";
       platform::CQLCriticalSectionLock hold(m_settingsLock);
-      SetPortStatus(platform::Format("Error: Failed to connect to Server:%s Topic:%s",
-                                     m_dde.GetServer().c_str(), m_dde.GetTopic().c_str()));
-      return 0;
+      SetPortStatus(platform::Format(text, m_dde.GetServer().c_str(), m_dde.GetTopic().c_str()));
+      return opened;
     }
     default: return 0;  // no channel, no status
   }
@@ -67,6 +73,9 @@ int CVxCommPort::Close() {
     m_bOpen = 0;
     m_sStatus = "Error: Port closed";
   }
+  // Transfers under way end now, not at the threads' ten-second limit.
+  m_fileIn.Abort();
+  m_fileOut.Abort();
   CloseReadThread();
   CloseWriteThread();
   const int type = GetType();
@@ -77,6 +86,9 @@ int CVxCommPort::Close() {
 void CVxCommPort::CloseChannel() {
   CloseStream();
   m_pSerial.reset();
+  m_fileIn.Close();
+  m_fileOut.Close();
+  m_dde.Disconnect();
   if (!m_pSocket) return;
   try {
     m_pSocket->Close();

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr uint32_t kPollStepMs = 5;
-constexpr uint32_t kErrorPauseMs = 10;
 constexpr uint32_t kShortestTimedPollMs = 6;
 
 // Ahead of its bytes a block carries its length and, for a received block,
@@ -103,21 +102,6 @@ void CVxCommPort::EndThread(PortThread& thread) {
 }
 
 // A serial line first drops what waits, so that no read or write holds the thread.
-uint32_t CVxCommPort::WaitWithoutGate(CVxCommThreadGate& gate, const std::vector<platform::Handle>& handles,
-                                      uint32_t ms) {
-  gate.Unlock();
-  uint32_t woke = platform::WaitForMultipleObjects(handles, ms);
-  if (woke == platform::WAIT_FAILED) {
-    // A failed wait (a forced end fails every later one at once) is tried
-    // again after a pause, never in a tight loop; the first handle is the stop.
-    woke = platform::WaitForSingleObject(handles.front(), kErrorPauseMs) == platform::WAIT_TIMEOUT
-               ? platform::WAIT_TIMEOUT
-               : platform::WAIT_OBJECT_0;
-  }
-  gate.Lock();
-  return woke;
-}
-
 void CVxCommPort::CloseReadThread() {
   if (m_pSerial) m_pSerial->PurgeInput();
   EndThread(m_read);
@@ -147,6 +131,8 @@ uint32_t CVxCommPort::RunReadThread(CVxCommThreadGate& gate) {
   switch (GetType()) {
     case kUdp: return ReadThreadProcUdp(gate);
     case kSerial: return ReadThreadProcCom(gate);
+    case kFile: return static_cast<uint32_t>(m_fileIn.WatchAndRead(*this, gate, m_read.m_hStop));
+    case kDde: return ReadThreadProcDde(gate);
     default: return 0;  // channels without a read loop of their own
   }
 }
@@ -202,6 +188,7 @@ uint32_t CVxCommPort::RunWriteThread(CVxCommThreadGate& gate) {
 void CVxCommPort::SendBlock(CVxCommThreadGate& gate, const char* bytes, int length) {
   switch (GetType()) {
     case kSerial: WriteCom(gate, bytes, length); break;
+    case kFile: WriteFileBlock(bytes, length); break;
     case kUdp: WriteUdp(bytes, length); break;
     case kTcp:
     case kHttp:

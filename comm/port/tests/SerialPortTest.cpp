@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "comm/port/CommPortEx.h"
+#include "comm/port/tests/RecordingCallback.h"
 #include "comm/testing/UdpPeers.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/sys/SerialLine.h"
@@ -32,27 +33,7 @@ int OpenDescriptors() {
   return count;
 }
 
-// Keeps every block it receives.
-class Blocks : public IVxCommPortCallback {
- public:
-  void OnReceiveData(const char* bytes, int length) override {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_blocks.emplace_back(bytes, static_cast<size_t>(length));
-  }
-  std::vector<std::string> Get() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_blocks;
-  }
-  size_t Bytes() {
-    size_t total = 0;
-    for (const std::string& block : Get()) total += block.size();
-    return total;
-  }
-
- private:
-  std::mutex m_mutex;
-  std::vector<std::string> m_blocks;
-};
+using Blocks = testing_port::RecordingCallback;
 
 // Modem lines a test sets; the line requests it is given succeed.
 class TestLines : public platform::ISerialLineSource {
