@@ -19,9 +19,9 @@ int CVxCommPort::OpenDde() {
 
 uint32_t CVxCommPort::ReadThreadProcDde(CVxCommThreadGate& gate) {
   const platform::Handle stop = m_read.m_hStop;
-  uint32_t wait = kFirstWaitMs;
-  while (WaitWithoutGate(gate, {stop}, wait) == platform::WAIT_TIMEOUT && !gate.IsAbandoned()) {
-    wait = kBlockIntervalMs;
+  const bool running = WaitWithoutGate(gate, {stop}, kFirstWaitMs) == platform::WAIT_TIMEOUT;
+  while (running && WaitWithoutGate(gate, {stop}, kBlockIntervalMs) == platform::WAIT_TIMEOUT &&
+         !gate.IsAbandoned()) {
     const std::string block = m_dde.CopyBlock();
     if (!block.empty()) HandleReadData(block.data(), static_cast<int>(block.size()), "");
     if (gate.IsAbandoned()) return 0;
