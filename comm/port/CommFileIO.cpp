@@ -166,16 +166,17 @@ void CVxCommFileIO::Log(const std::string& line) {
   WriteAll(m_nLog, line.data(), std::min(line.size(), kLogLineBytes));
 }
 
-int CVxCommFileIO::Open() {
+int CVxCommFileIO::Open(bool freshLog) {
   Close();
   if (m_sPath.empty() || !(m_dwDirection & (kDirectionIn | kDirectionOut))) return 0;
   const std::filesystem::path folder = TempFolder();
   if (folder.empty()) return 0;
   m_hStop = platform::CreateEvent(true, false);
   {
-    // Both sides of a port share the log; each opens it afresh.
+    // Both sides of a port share the log.
     std::lock_guard<std::mutex> hold(m_logLock);
-    m_nLog = open((folder / kLogName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fresh = freshLog ? O_TRUNC : 0;
+    m_nLog = open((folder / kLogName).c_str(), O_WRONLY | O_CREAT | fresh | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
   }
   if (Connect()) return 1;
   if (IsInternet()) return 0;  // the server comes back to the poll and the writes

@@ -77,8 +77,9 @@ class CVxCommFileIO : public platform::CObject {
   void SetTempSubFolder(const std::string& name) { m_sTempSubFolder = name; }
 
   // The channel. Open closes first; 1 when the side's file or server can be
-  // had. Close ends transfers under way within 100 ms.
-  int Open();
+  // had. The side opened first starts the log afresh, the other adds to it.
+  // Close ends transfers under way within 100 ms.
+  int Open(bool freshLog = true);
   void Close();
   // Ends a transfer under way and keeps any other from starting, until the next Open.
   void Abort();

@@ -8,7 +8,7 @@ int CVxCommPort::OpenFile() {
   m_fileIn.SetTempSubFolder(name);
   m_fileOut.SetTempSubFolder(name);
   const int in = m_fileIn.Open();
-  const int out = m_fileOut.Open();
+  const int out = m_fileOut.Open(false);
   return in || out ? 1 : 0;
 }
 
