@@ -133,6 +133,19 @@ TEST_F(FilePortTest, AMissingInputIsReportedOnceAndReadWhenItAppears) {
             std::string::npos);
 }
 
+TEST_F(FilePortTest, AnInputAboveTheLargestFileFailsAsAFailedRead) {
+  WriteFile(m_files / "in.txt", std::string(CVxCommFileIO::kMaxFileBytes + 1, 'b'));
+  CVxCommPort port;
+  Blocks blocks;
+  Setup(port, "in.txt", "out.txt");
+  port.SetCallback(&blocks);
+  ASSERT_EQ(port.Open(), 1);
+  ASSERT_TRUE(WaitUntil([&] { return port.GetPortStatus() == "Error reading file."; }));
+  EXPECT_EQ(blocks.Count(), 0u);
+  EXPECT_NE(ReadFile(Mirror("Scores") / "~fioevent.log").find("HandleReadFile() Error reading file code=27"),
+            std::string::npos);
+}
+
 TEST_F(FilePortTest, SidesThatCannotBeHadFailTheOpen) {
   CVxCommPort both;
   Setup(both, "in.txt", "no/such/out.txt");
