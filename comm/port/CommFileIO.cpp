@@ -36,6 +36,7 @@ constexpr uint32_t kWatchStartMs = 100;
 // A file written without being closed is read once it has been quiet this long.
 constexpr auto kQuietTime = std::chrono::milliseconds(50);
 constexpr size_t kLogLineBytes = 1023;
+constexpr uint32_t kPollEndMs = 10000;
 
 uint32_t MsUntil(Clock::time_point when) {
   if (when == Clock::time_point::max()) return platform::INFINITE;
@@ -196,7 +197,7 @@ void CVxCommFileIO::Abort() {
 void CVxCommFileIO::Close() {
   Abort();
   if (m_hPollThread) {
-    platform::WaitForSingleObject(m_hPollThread, 10000);
+    platform::WaitForSingleObject(m_hPollThread, kPollEndMs);
     m_hPollThread.reset();
   }
   {

@@ -25,7 +25,6 @@ constexpr int kAttempts = 4;
 constexpr uint32_t kRetryPauseMs = 1000;
 constexpr long kConnectTimeoutMs = 5000;
 constexpr long kStallTimeS = 10;
-constexpr uint32_t kPollEndMs = 10000;
 
 bool IsFtpScheme(const std::string& scheme) { return scheme == "ftp" || scheme == "ftps"; }
 bool IsHttpScheme(const std::string& scheme) { return scheme == "http" || scheme == "https"; }
