@@ -7,6 +7,7 @@
 
 #include "comm/socket/BlockingSocket.h"
 #include "platform/sys/CriticalSectionLock.h"
+#include "platform/sys/SerialLine.h"
 #include "platform/sys/SystemError.h"
 #include "platform/text/Text.h"
 
@@ -220,19 +221,23 @@ uint32_t CVxCommPort::GetReadInterval() const {
 int CVxCommPort::SetWriteFileDelayTime(uint32_t ms) { return Store(m_settingsLock, m_dwWriteFileDelay, ms); }
 uint32_t CVxCommPort::GetWriteFileDelayTime() const { return Read(m_settingsLock, m_dwWriteFileDelay); }
 
-// The serial line is applied by the serial channel when it opens.
+// An open serial line takes the change at once, a closed one at its next open.
 int CVxCommPort::SetTxFlowControl(int cts, int dsr) {
-  platform::CQLCriticalSectionLock hold(m_settingsLock);
-  m_nTxCts = cts;
-  m_nTxDsr = dsr;
-  return 1;
+  {
+    platform::CQLCriticalSectionLock hold(m_settingsLock);
+    m_nTxCts = cts;
+    m_nTxDsr = dsr;
+  }
+  return ApplySerialSettings();
 }
 
 int CVxCommPort::SetRxFlowControl(uint32_t dtr, uint32_t rts) {
-  platform::CQLCriticalSectionLock hold(m_settingsLock);
-  m_dwRxDtr = dtr;
-  m_dwRxRts = rts;
-  return 1;
+  {
+    platform::CQLCriticalSectionLock hold(m_settingsLock);
+    m_dwRxDtr = dtr;
+    m_dwRxRts = rts;
+  }
+  return ApplySerialSettings();
 }
 
 int CVxCommPort::SetCallback(IVxCommPortCallback* callback) { return Store(m_settingsLock, m_pCallback, callback); }
@@ -276,6 +281,13 @@ CVxCommPort::DropCounts CVxCommPort::GetDropCounts() const {
     counts.m_nDroppedBlocks = drops.m_nDroppedBlocks;
     counts.m_nBoundedRequests = drops.m_nBoundedRequests;
   }
+  for (const CVxCommFileIO* side : {&m_fileIn, &m_fileOut}) {
+    const CVxCommFileIO::DropCounts drops = side->GetDropCounts();
+    counts.m_nFailedFileReads += drops.m_nFailedReads;
+    counts.m_nFailedFileWrites += drops.m_nFailedWrites;
+    counts.m_nRefusedDownloads += drops.m_nRefusedDownloads;
+  }
+  counts.m_nUnmatchedDdeUpdates = m_dde.GetUnmatchedUpdates();
   return counts;
 }
 
@@ -301,11 +313,13 @@ std::string CVxCommPort::GetDescriptionExtended() const {
   return platform::Format("%s, Breakup: %s", GetDescription().c_str(), TrueFalse(GetBreakupPacketsFlag()));
 }
 
-// Every line is up for all channels but serial, which samples them itself.
+// Every line is up for all channels but serial, whose lines are sampled.
 int CVxCommPort::SetCommStatus() {
+  const int cts = IsCts(), dsr = IsDsr(), rlsd = IsRlsd();
   platform::CQLCriticalSectionLock hold(m_settingsLock);
-  const int line = m_bOpen && m_nType != kSerial ? 1 : 0;
-  m_nCts = m_nDsr = m_nRlsd = line;
+  m_nCts = cts;
+  m_nDsr = dsr;
+  m_nRlsd = rlsd;
   return 0;  // no monitor window receives them
 }
 

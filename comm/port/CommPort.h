@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,8 +25,12 @@
 #include "platform/sys/Thread.h"
 
 class CVxCommBlockingSocket;
+namespace platform {
+class SerialLine;
+struct SerialSettings;
+}  // namespace platform
 
-class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
+class CVxCommPort : public platform::CObject, public IVxCommStreamPort, private IVxCommFilePort {
   VX_DECLARE_SERIAL(CVxCommPort)
 
  public:
@@ -61,6 +66,13 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
     uint64_t m_nRefusedConnections = 0;
     uint64_t m_nDroppedBlocks = 0;
     uint64_t m_nBoundedRequests = 0;
+    // Of a file or DDE port: reads and writes of its files that failed,
+    // downloads refused (outside 200-299 or too large), DDE updates of an
+    // item the port does not watch.
+    uint64_t m_nFailedFileReads = 0;
+    uint64_t m_nFailedFileWrites = 0;
+    uint64_t m_nRefusedDownloads = 0;
+    uint64_t m_nUnmatchedDdeUpdates = 0;
   };
 
   CVxCommPort();
@@ -203,6 +215,16 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
   // One standard RTD frame (frame number 0 to 999, else 0 and nothing sent).
   int SendStandardRTD(int frame, const unsigned char* data, int length);
 
+  // Modem commands of a serial port, queued with Write. HangUp holds the
+  // write lock across its guard times, so no other block comes between.
+  int DialNumber(const std::string& number, int pulse);
+  int HangUp();
+
+  // The profile section whose entry "COM<n>" names the device of COM n.
+  static constexpr const char* kSerialSection = "QLComm Serial Lines";
+  // That entry, else the system's serial device ttyS<n-1>.
+  static std::filesystem::path SerialDevicePath(int comNumber);
+
   // Helpers.
   static std::string GetLastErrorString();
   static void HtoA(const unsigned char* source, char* destination, int length);
@@ -243,6 +265,25 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
   int OpenStream(std::unique_ptr<IVxCommStreamIO> channel);
   void CloseStream();
   uint32_t ReadThreadProcUdp(CVxCommThreadGate& gate);
+  // The file channel: both sides, the port open when either opens.
+  int OpenFile();
+  int DeliverFileData(const char* bytes, int length, const char* source) override {
+    return HandleReadData(bytes, length, source);
+  }
+  void SetFileStatus(const std::string& status) override { SetPortStatus(status); }
+  void WriteFileBlock(const char* bytes, int length);
+  // The DDE channel and its poll loop.
+  int OpenDde();
+  uint32_t ReadThreadProcDde(CVxCommThreadGate& gate);
+  // The serial channel.
+  int OpenCom();
+  uint32_t ReadThreadProcCom(CVxCommThreadGate& gate);
+  int WriteCom(CVxCommThreadGate& gate, const char* bytes, int length);
+  // 0 while closed, 1 for any type but serial, else the line's state.
+  int IsCts() const;
+  int IsDsr() const;
+  int IsRing() const;
+  int IsRlsd() const;
 
   // One of the port's threads: its handle, id, stop event, the event it sets
   // once it runs, and its gate.
@@ -268,7 +309,11 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
   static uint32_t WriteThreadEntry(void* port);
   uint32_t RunReadThread(CVxCommThreadGate& gate);
   uint32_t RunWriteThread(CVxCommThreadGate& gate);
-  void SendBlock(const char* bytes, int length);
+  void SendBlock(CVxCommThreadGate& gate, const char* bytes, int length);
+  platform::SerialSettings GetSerialSettings() const;
+  int ApplySerialSettings();
+  int WaitForSerial(CVxCommThreadGate& gate, const platform::Handle& wake, uint32_t ms);
+  int IsModemLineOn(uint32_t line) const;
   bool PostReceived(uintptr_t wParam, const char* bytes, int length);
   template <class T>
   int TakeTimed(std::deque<T>& list, std::timed_mutex& lock, T* out, int count, uint32_t ms);
@@ -317,6 +362,8 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort {
   std::unique_ptr<CVxCommBlockingSocket> m_pSocket;
   CSockAddr m_bindAddress;
   std::vector<CSockAddr> m_destinations;
+  // The open serial line.
+  std::unique_ptr<platform::SerialLine> m_pSerial;
   // The open TCP or HTTP channel.
   std::unique_ptr<IVxCommStreamIO> m_pStreamIO;
 

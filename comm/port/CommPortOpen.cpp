@@ -2,6 +2,7 @@
 #include "comm/port/CommPort.h"
 #include "comm/socket/BlockingSocket.h"
 #include "platform/sys/CriticalSectionLock.h"
+#include "platform/sys/SerialLine.h"
 #include "platform/text/Text.h"
 
 int CVxCommPort::Open() {
@@ -19,8 +20,11 @@ int CVxCommPort::Open() {
     SetPortStatus(status);
     return 0;
   }
-  platform::CQLCriticalSectionLock hold(m_settingsLock);
-  m_bOpen = 1;
+  {
+    platform::CQLCriticalSectionLock hold(m_settingsLock);
+    m_bOpen = 1;
+  }
+  if (GetType() == kSerial) SetCommStatus();
   return 1;
 }
 
@@ -37,16 +41,26 @@ int CVxCommPort::OpenChannel() {
     case kUdp: return report(OpenUdp(), "UDP");
     case kTcp: return report(OpenTcp(), "TCP");
     case kHttp: return report(OpenHttp(), "HTTP");
-    // The channels below are not built into this library; their opens fail
-    // with the texts they give for a channel that cannot be opened.
-    case kSerial: SetPortStatus(platform::Format("Error: COM%d Failed to open", port)); return 0;
+    case kSerial: {
+      const int opened = OpenCom();
+      SetPortStatus(opened ? platform::Format("COM%d,%d,%d,%s", port, GetBaud(), GetDatabits(), GetParity().c_str())
+                           : platform::Format("Error: COM%d Failed to open", port));
+      return opened;
+    }
+    // This system has no IPX: the open fails with its failure text.
     case kIpx: SetPortStatus(platform::Format("Error: IPX Socket %d failed to open", port)); return 0;
-    case kFile: SetPortStatus("Error: Failed to open file mode"); return 0;
+    case kFile: {
+      const int opened = OpenFile();
+      SetPortStatus(opened ? platform::Format("In %s, Out %s", m_fileIn.GetPath().c_str(), m_fileOut.GetPath().c_str())
+                           : "Error: Failed to open file mode");
+      return opened;
+    }
     case kDde: {
+      const int opened = OpenDde();
+      const char* text = opened ? "Server:%s Topic:%s" : "Error: Failed to connect to Server:%s Topic:%s";
       platform::CQLCriticalSectionLock hold(m_settingsLock);
-      SetPortStatus(platform::Format("Error: Failed to connect to Server:%s Topic:%s",
-                                     m_dde.GetServer().c_str(), m_dde.GetTopic().c_str()));
-      return 0;
+      SetPortStatus(platform::Format(text, m_dde.GetServer().c_str(), m_dde.GetTopic().c_str()));
+      return opened;
     }
     default: return 0;  // no channel, no status
   }
@@ -59,6 +73,9 @@ int CVxCommPort::Close() {
     m_bOpen = 0;
     m_sStatus = "Error: Port closed";
   }
+  // Transfers under way end now, not at the threads' ten-second limit.
+  m_fileIn.Abort();
+  m_fileOut.Abort();
   CloseReadThread();
   CloseWriteThread();
   const int type = GetType();
@@ -68,6 +85,10 @@ int CVxCommPort::Close() {
 
 void CVxCommPort::CloseChannel() {
   CloseStream();
+  m_pSerial.reset();
+  m_fileIn.Close();
+  m_fileOut.Close();
+  m_dde.Disconnect();
   if (!m_pSocket) return;
   try {
     m_pSocket->Close();

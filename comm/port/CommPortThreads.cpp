@@ -9,6 +9,7 @@
 #include "comm/port/CommPort.h"
 #include "platform/sys/CriticalSectionLock.h"
 #include "platform/sys/Event.h"
+#include "platform/sys/SerialLine.h"
 #include "platform/sys/ThreadMessageQueue.h"
 #include "platform/sys/Wait.h"
 #include "platform/sys/WorkerThread.h"
@@ -100,8 +101,15 @@ void CVxCommPort::EndThread(PortThread& thread) {
   thread.m_gate.reset();
 }
 
-void CVxCommPort::CloseReadThread() { EndThread(m_read); }
-void CVxCommPort::CloseWriteThread() { EndThread(m_write); }
+// A serial line first drops what waits, so that no read or write holds the thread.
+void CVxCommPort::CloseReadThread() {
+  if (m_pSerial) m_pSerial->PurgeInput();
+  EndThread(m_read);
+}
+void CVxCommPort::CloseWriteThread() {
+  if (m_pSerial) m_pSerial->PurgeOutput();
+  EndThread(m_write);
+}
 
 uint32_t CVxCommPort::ReadThreadEntry(void* port) {
   CVxCommPort* self = static_cast<CVxCommPort*>(port);
@@ -122,6 +130,9 @@ uint32_t CVxCommPort::ReadThreadEntry(void* port) {
 uint32_t CVxCommPort::RunReadThread(CVxCommThreadGate& gate) {
   switch (GetType()) {
     case kUdp: return ReadThreadProcUdp(gate);
+    case kSerial: return ReadThreadProcCom(gate);
+    case kFile: return static_cast<uint32_t>(m_fileIn.WatchAndRead(*this, gate, m_read.m_hStop));
+    case kDde: return ReadThreadProcDde(gate);
     default: return 0;  // channels without a read loop of their own
   }
 }
@@ -144,6 +155,7 @@ uint32_t CVxCommPort::WriteThreadEntry(void* port) {
     if (message.message == WM_COMM_SEND) FreeMessageBlock(message.lParam);
   }
   if (gate->IsAbandoned()) return result;
+  if (self->m_pSerial) self->m_pSerial->PurgeOutput();
   self->m_write.m_hThread.reset();
   self->SetPortStatus("Error: Write thread ended");
   self->ExitThread(result);
@@ -167,14 +179,16 @@ uint32_t CVxCommPort::RunWriteThread(CVxCommThreadGate& gate) {
       FreeMessageBlock(message.lParam);
       return 0;
     }
-    SendBlock(reinterpret_cast<const char*>(message.lParam), static_cast<int>(message.wParam));
+    SendBlock(gate, reinterpret_cast<const char*>(message.lParam), static_cast<int>(message.wParam));
     FreeMessageBlock(message.lParam);
     if (gate.IsAbandoned()) return 0;
   }
 }
 
-void CVxCommPort::SendBlock(const char* bytes, int length) {
+void CVxCommPort::SendBlock(CVxCommThreadGate& gate, const char* bytes, int length) {
   switch (GetType()) {
+    case kSerial: WriteCom(gate, bytes, length); break;
+    case kFile: WriteFileBlock(bytes, length); break;
     case kUdp: WriteUdp(bytes, length); break;
     case kTcp:
     case kHttp:

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kErrorPauseMs = 10;
 constexpr int kDatagramsPerWake = 64;
 // Room for bursts: the system's default receive buffer holds only a few
 // hundred small datagrams.
@@ -84,16 +83,7 @@ uint32_t CVxCommPort::ReadThreadProcUdp(CVxCommThreadGate& gate) {
       platform::CreateDescriptorWait(*m_pSocket, platform::DescriptorWait::Readiness::Readable);
   std::vector<char> buffer(m_pSocket->GetMaxRecvBufferSize() + 1);
   for (;;) {
-    gate.Unlock();
-    uint32_t woke = platform::WaitForMultipleObjects({stop, readable}, kUdpReceiveWaitMs);
-    if (woke == platform::WAIT_FAILED) {
-      // A failed wait (a forced end fails every later one at once) is
-      // tried again after a pause, never in a tight loop.
-      woke = platform::WaitForSingleObject(stop, kErrorPauseMs) == platform::WAIT_TIMEOUT
-                 ? platform::WAIT_TIMEOUT
-                 : platform::WAIT_OBJECT_0;
-    }
-    gate.Lock();
+    const uint32_t woke = WaitWithoutGate(gate, {stop, readable}, kUdpReceiveWaitMs);
     if (gate.IsAbandoned() || woke == platform::WAIT_OBJECT_0) return 0;
     if (woke != platform::WAIT_OBJECT_0 + 1) continue;
     // Everything already waiting is taken before the next wait, a bounded

@@ -5,6 +5,7 @@ namespace comm_control {
 
 inline constexpr char SOH = 0x01;
 inline constexpr char STX = 0x02;
+inline constexpr char ETX = 0x03;
 inline constexpr char EOT = 0x04;
 inline constexpr char TAB = 0x09;
 inline constexpr char LF = 0x0A;

@@ -6,8 +6,12 @@
 // port, which may be gone.
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <thread>
+#include <vector>
+
+#include "platform/sys/Handle.h"
 
 class CVxCommThreadGate {
  public:
@@ -43,3 +47,8 @@ class CVxCommGateLock {
  private:
   CVxCommThreadGate& m_gate;
 };
+
+// Waits with the gate let go. The first handle is the thread's stop event; a
+// failed wait (a forced end fails every later one at once) comes back after
+// a pause as a time-out, or as the stop, never in a tight loop.
+uint32_t WaitWithoutGate(CVxCommThreadGate& gate, const std::vector<platform::Handle>& handles, uint32_t ms);

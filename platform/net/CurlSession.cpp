@@ -40,6 +40,31 @@ bool SetVerifiedTls(CURL* curl) {
          curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
 }
 
+CURLcode PerformAbortable(CURL* curl, const std::atomic<bool>& abort) {
+  constexpr int kPollMs = 50;
+  CURLM* multi = curl_multi_init();
+  if (!multi) return CURLE_OUT_OF_MEMORY;
+  if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
+    curl_multi_cleanup(multi);
+    return CURLE_FAILED_INIT;
+  }
+  CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+  for (int running = 1; running && !abort;) {
+    if (curl_multi_perform(multi, &running) != CURLM_OK) {
+      result = CURLE_FAILED_INIT;
+      break;
+    }
+    if (running) curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+      if (message->msg == CURLMSG_DONE) result = message->data.result;
+    }
+  }
+  curl_multi_remove_handle(multi, curl);
+  curl_multi_cleanup(multi);
+  return result;
+}
+
 bool ParseWebAddress(const std::string& address, std::string& host, uint16_t& port) {
   platform::SUrlParts parts;
   if (!platform::ParseUrl(address, parts) || (parts.m_sScheme != "http" && parts.m_sScheme != "https")) return false;

@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -41,6 +42,10 @@ class CHeaderList {
 // Each is false when libcurl refuses the options.
 bool SetWebOnly(CURL* curl);
 bool SetVerifiedTls(CURL* curl);
+
+// Runs the handle's transfer as curl_easy_perform does, but ends it within
+// 100 ms of `abort` becoming true (CURLE_ABORTED_BY_CALLBACK).
+CURLcode PerformAbortable(CURL* curl, const std::atomic<bool>& abort);
 
 // The host and port of an http or https address (the scheme's port when the
 // address names none); false for any other address.

@@ -9,6 +9,7 @@
 
 #include "platform/archive/AtomicFile.h"
 #include "platform/error/Exception.h"
+#include "platform/net/CurlSession.h"
 #include "platform/net/CurlUrl.h"
 #include "platform/net/TransferRunner.h"
 #include "platform/sys/SystemError.h"
@@ -41,9 +42,16 @@ size_t AppendText(char* data, size_t size, size_t count, void* text) {
   return size * count;
 }
 
+// Bytes received, up to a bound: past it the transfer fails.
+struct SBoundedBytes {
+  std::vector<uint8_t> m_bytes;
+  uint64_t m_nMax = 0;
+};
+
 size_t AppendBytes(char* data, size_t size, size_t count, void* bytes) {
-  auto* target = static_cast<std::vector<uint8_t>*>(bytes);
-  target->insert(target->end(), data, data + size * count);
+  auto* target = static_cast<SBoundedBytes*>(bytes);
+  if (target->m_bytes.size() + size * count > target->m_nMax) return 0;
+  target->m_bytes.insert(target->m_bytes.end(), data, data + size * count);
   return size * count;
 }
 
@@ -123,10 +131,15 @@ bool CFtpConnection::Perform(const std::string& address, const std::function<boo
       curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallTimeS) == CURLE_OK &&
       curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_pCurl->m_error) == CURLE_OK && SetTransferCancellable(curl) &&
       setup(curl);
-  if (!ready) return Fail("The transfer could not be prepared.");
+  if (!ready) {
+    m_nLastCode = static_cast<int>(CURLE_FAILED_INIT);
+    return Fail("The transfer could not be prepared.");
+  }
   // Off the window's thread, and ended when the user cancels it.
   CURLcode result = CURLE_ABORTED_BY_CALLBACK;
-  RunTransfer("Waiting for the FTP server...", [&] { result = curl_easy_perform(curl); });
+  RunTransfer("Waiting for the FTP server...",
+              [&] { result = m_pAbort ? PerformAbortable(curl, *m_pAbort) : curl_easy_perform(curl); });
+  m_nLastCode = static_cast<int>(result);
   curl_slist_free_all(m_pCurl->m_pQuote);
   m_pCurl->m_pQuote = nullptr;
   if (result != CURLE_OK) return Fail(m_pCurl->m_error[0] ? m_pCurl->m_error : curl_easy_strerror(result));
@@ -190,16 +203,16 @@ bool CFtpConnection::PutFile(const fs::path& local, const std::string& name) {
   });
 }
 
-bool CFtpConnection::GetFile(const std::string& name, const fs::path& local) {
+bool CFtpConnection::GetFile(const std::string& name, const fs::path& local, uint64_t maxBytes) {
   if (!IsPlainFtpName(name)) return Fail("The file name is not valid.");
-  std::vector<uint8_t> bytes;
+  SBoundedBytes bytes{{}, maxBytes};
   if (!Perform(AddressOf(m_sCurrent, name), [&](void* curl) {
         return curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBytes) == CURLE_OK &&
                curl_easy_setopt(curl, CURLOPT_WRITEDATA, &bytes) == CURLE_OK;
       }))
     return false;
   try {
-    ReplaceFileBytes(local, bytes);
+    ReplaceFileBytes(local, bytes.m_bytes);
   } catch (const CException& failure) {
     return Fail(failure.GetErrorMessage());
   }

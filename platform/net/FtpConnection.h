@@ -8,6 +8,8 @@
 // alone: it is never part of an address or of an error text.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -42,11 +44,16 @@ class CFtpConnection {
   // The local file under a plain name in the current folder.
   bool PutFile(const std::filesystem::path& local, const std::string& name);
   // The current folder's file of that plain name into the local file, which
-  // is replaced at once and whole, or left as it was.
-  bool GetFile(const std::string& name, const std::filesystem::path& local);
+  // is replaced at once and whole, or left as it was (also when the file is
+  // larger than maxBytes).
+  bool GetFile(const std::string& name, const std::filesystem::path& local, uint64_t maxBytes = UINT64_MAX);
 
   // Why the last operation failed; "" after a success.
   const std::string& GetErrorText() const { return m_sError; }
+  // libcurl's code of the last operation (0 after a success).
+  int GetLastCode() const { return m_nLastCode; }
+  // Transfers end within 100 ms once the flag turns true (it outlives the connection).
+  void SetAbortFlag(const std::atomic<bool>* abort) { m_pAbort = abort; }
 
  private:
   struct SCurl;
@@ -64,6 +71,8 @@ class CFtpConnection {
   std::string m_sBase;  // scheme, host and port
   std::string m_sCurrent = "/";
   std::string m_sError;
+  int m_nLastCode = 0;
+  const std::atomic<bool>* m_pAbort = nullptr;
   SCurl* m_pCurl;
 };
 

@@ -24,6 +24,17 @@ uint32_t MaskForFilter(uint32_t filter) {
   return mask;
 }
 
+uint32_t KindsOf(uint32_t mask) {
+  uint32_t kinds = 0;
+  if (mask & IN_MODIFY) kinds |= FolderChange::kWritten;
+  if (mask & IN_CLOSE_WRITE) kinds |= FolderChange::kClosed;
+  if (mask & IN_MOVED_TO) kinds |= FolderChange::kMovedIn;
+  if (mask & IN_CREATE) kinds |= FolderChange::kCreated;
+  if (mask & (IN_DELETE | IN_MOVED_FROM)) kinds |= FolderChange::kRemoved;
+  if (mask & IN_ATTRIB) kinds |= FolderChange::kAttributes;
+  return kinds;
+}
+
 }  // namespace
 
 FolderNotification::FolderNotification(bool watchSubtree, uint32_t filter)
@@ -46,6 +57,11 @@ bool FolderNotification::TryAcquire() {
 }
 
 bool FolderNotification::Next() {
+  std::vector<FolderChange> ignored;
+  return Next(ignored);
+}
+
+bool FolderNotification::Next(std::vector<FolderChange>& changes) {
   std::lock_guard<std::mutex> lock(m_mutex);
   alignas(inotify_event) char buffer[4096];
   std::vector<std::filesystem::path> created;
@@ -56,6 +72,7 @@ bool FolderNotification::Next() {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
       offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       const auto folder = m_watched.find(event->wd);
+      if (event->len > 0) changes.push_back({event->name, KindsOf(event->mask)});
       if ((event->mask & IN_IGNORED) && folder != m_watched.end()) m_watched.erase(folder);
       const bool newFolder = (event->mask & IN_ISDIR) && (event->mask & (IN_CREATE | IN_MOVED_TO));
       if (m_watchSubtree && newFolder && event->len > 0 && folder != m_watched.end()) {

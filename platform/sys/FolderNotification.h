@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "platform/sys/Handle.h"
 
@@ -25,6 +27,20 @@ enum FolderChangeFilter : uint32_t {
   FILE_NOTIFY_CHANGE_SECURITY = 0x100,
 };
 
+// One change in a watched folder: the name of what changed and how.
+struct FolderChange {
+  enum Kind : uint32_t {
+    kWritten = 0x1,    // written to, the writer may go on
+    kClosed = 0x2,     // a writer closed it
+    kMovedIn = 0x4,    // renamed into the folder
+    kCreated = 0x8,
+    kRemoved = 0x10,   // removed or renamed away
+    kAttributes = 0x20,
+  };
+  std::string m_sName;
+  uint32_t m_dwKinds = 0;
+};
+
 class FolderNotification : public WaitObject {
  public:
   FolderNotification(bool watchSubtree, uint32_t filter);
@@ -37,6 +53,9 @@ class FolderNotification : public WaitObject {
   bool TryAcquire() override;
   // Drops the pending changes; sub-folders created meanwhile are watched too.
   bool Next();
+  // The same, giving the changes in the watched folders (names relative to
+  // the folder that holds them) in the order they came.
+  bool Next(std::vector<FolderChange>& changes);
 
  private:
   bool WatchTree(const std::filesystem::path& folder);

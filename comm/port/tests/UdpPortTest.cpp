@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "comm/port/CommPort.h"
+#include "comm/port/tests/RecordingCallback.h"
 #include "comm/testing/UdpPeers.h"
 #include "platform/archive/Archive.h"
 #include "platform/sys/ThreadMessageQueue.h"
@@ -19,25 +20,7 @@ using testing_comm::CapturePeer;
 using testing_comm::Datagram;
 using testing_comm::SendingPeer;
 
-// Keeps every block it receives, with the source the port gave.
-class RecordingCallback : public IVxCommPortCallback {
- public:
-  void OnReceiveData(const char* bytes, int length) override {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_blocks.emplace_back(bytes, static_cast<size_t>(length));
-    m_arrived.notify_all();
-  }
-  std::vector<std::string> WaitFor(size_t count, std::chrono::milliseconds limit = 5s) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_arrived.wait_for(lock, limit, [&] { return m_blocks.size() >= count; });
-    return m_blocks;
-  }
-
- private:
-  std::mutex m_mutex;
-  std::condition_variable m_arrived;
-  std::vector<std::string> m_blocks;
-};
+using testing_port::RecordingCallback;
 
 // Keeps the source of each received block as well.
 class SourcePort : public CVxCommPort {

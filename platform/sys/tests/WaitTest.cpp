@@ -115,6 +115,27 @@ TEST(WaitTest, FolderNotificationSignalsUntilRearmed) {
   EXPECT_EQ(WaitForSingleObject(notification, kGenerousMs), WAIT_OBJECT_0);
 }
 
+TEST(WaitTest, FolderNotificationNamesEachChangeAndItsKind) {
+  testing_support::TempFolder folder;
+  testing_support::WriteFile(folder / "staged", "x");
+  const auto notification = std::make_shared<FolderNotification>(
+      false, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE);
+  ASSERT_TRUE(notification->Watch(folder.Path()));
+  testing_support::WriteFile(folder / "written", "x");
+  std::filesystem::rename(folder / "staged", folder / "input");
+  ASSERT_EQ(WaitForSingleObject(notification, kGenerousMs), WAIT_OBJECT_0);
+  std::vector<FolderChange> changes;
+  ASSERT_TRUE(notification->Next(changes));
+  uint32_t written = 0, input = 0;
+  for (const FolderChange& change : changes) {
+    if (change.m_sName == "written") written |= change.m_dwKinds;
+    if (change.m_sName == "input") input |= change.m_dwKinds;
+  }
+  EXPECT_EQ(written & (FolderChange::kCreated | FolderChange::kClosed),
+            uint32_t(FolderChange::kCreated | FolderChange::kClosed));
+  EXPECT_EQ(input, uint32_t(FolderChange::kMovedIn));
+}
+
 TEST(WaitTest, FolderNotificationNeedsAFolder) {
   testing_support::TempFolder folder;
   EXPECT_FALSE(FindFirstChangeNotification(folder / "missing", false, 0x15F));

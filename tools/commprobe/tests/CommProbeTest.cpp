@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -7,9 +11,13 @@
 #include "comm/testing/TcpPeers.h"
 #include "comm/testing/UdpPeers.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WaitUntil.h"
 #include "tools/commprobe/CommProbePort.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 // The probe as a child process with its input and output on pipes.
 class ProbeProcess : public testing_support::ChildProcess {
@@ -66,6 +74,45 @@ TEST(CommProbeTest, AsAnHttpPortItReportsItsStatus) {
   ASSERT_TRUE(probe.WaitForOutput("status: HTTP Port " + std::to_string(number))) << probe.Text();
   probe.Type("to myself\n");
   EXPECT_TRUE(probe.WaitForOutput(" 9 bytes: 746F206D7973656C66")) << probe.Text();
+  EXPECT_EQ(probe.Finish(), 0);
+}
+
+TEST(CommProbeTest, AsASerialPortItTalksOverTheLineTheProfileNames) {
+  int master = -1, slave = -1;
+  char name[128] = {};
+  ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+  testing_support::TempFolder folder;
+  testing_support::WriteFile(folder / "probe.ini", std::string("[QLComm Serial Lines]\nCOM4=") + name + "\n");
+  ProbeProcess probe({"--com", "--profile", (folder / "probe.ini").string(), "4", "19200"});
+  ASSERT_TRUE(probe.WaitForOutput("status: COM4,19200,8,N")) << probe.Text();
+  ASSERT_EQ(write(master, "hi", 2), 2);
+  EXPECT_TRUE(probe.WaitForOutput("COM4 2 bytes: 6869")) << probe.Text();
+  probe.Type("typed\n");
+  std::string got;
+  EXPECT_TRUE(testing_support::WaitUntil([&] {
+    char buffer[16];
+    pollfd descriptor{master, POLLIN, 0};
+    if (poll(&descriptor, 1, 10) == 1) {
+      const ssize_t count = read(master, buffer, sizeof buffer);
+      if (count > 0) got.append(buffer, static_cast<size_t>(count));
+    }
+    return got == "typed";
+  }, 5000ms));
+  EXPECT_EQ(probe.Finish(), 0);
+  close(master);
+  close(slave);
+}
+
+TEST(CommProbeTest, AsAFilePortItReadsOneFileAndWritesTheOther) {
+  testing_support::TempFolder folder;
+  testing_support::WriteFile(folder / "in.txt", "in");
+  ProbeProcess probe({"--file", (folder / "in.txt").string(), (folder / "out.txt").string()});
+  ASSERT_TRUE(probe.WaitForOutput("status: In ")) << probe.Text();
+  EXPECT_TRUE(probe.WaitForOutput(" 2 bytes: 696E")) << probe.Text();
+  probe.Type("out\n");
+  EXPECT_TRUE(testing_support::WaitUntil([&] {
+    return std::filesystem::exists(folder / "out.txt") && testing_support::ReadFile(folder / "out.txt") == "out";
+  }));
   EXPECT_EQ(probe.Finish(), 0);
 }
 
