@@ -5,7 +5,6 @@
 #include "engine/database/activecomp/PlaybyPlayMediatorClient.h"
 #include "engine/database/activecomp/WebCastClient.h"
 #include "engine/database/rules/Rules.h"
-#include "engine/database/rules/RulesClient.h"
 #include "engine/foundation/app/ProgramVersion.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/tree/EditorClient.h"
@@ -68,7 +67,7 @@ int CTavrixWebCast::SetWebcastProperties() {
   if (ITavrixPlayEntryBar* bar = GTavrixPlayDialogClient::GetDialog())
     SetOption(kOptionPlayClock, bar->GetMainPEDTimeClock().GetFormattedTime(':'));
   SetOption("CurPeriod", std::string(" "));
-  if (CTavrixRules* rules = GTavrixRulesClient::GetRules()) rules->SetCstvXmlOptions();
+  if (CTavrixRules* rules = LoadedRules()) rules->SetCstvXmlOptions();
   SetOption("version", std::string(kTavrixProgramVersion));
   return 1;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/database/competitions/OpenCompID.h"
+#include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/com/ComCreate.h"
@@ -158,10 +159,15 @@ int CTavrixWebCastClientBase::GetOption(const std::string& name, int32_t& value)
   return 1;
 }
 
+CTavrixRules* CTavrixWebCastClientBase::LoadedRules() {
+  CTavrixRules* rules = GTavrixRulesClient::m_pRules;
+  return rules && rules->IsInitialized() ? GTavrixRulesClient::GetRules() : nullptr;
+}
+
 int CTavrixWebCastClientBase::SetOptionsFor(const std::string& extension) {
   if (!m_pServer) return 0;
-  if (GTavrixRulesClient::GetRules() &&
-      !SetOption(kOptionMaxPeriod, static_cast<int32_t>(GTavrixRulesClient::GetIntRule("NumberOfPeriods", 0))))
+  if (const CTavrixRules* rules = LoadedRules();
+      rules && !SetOption(kOptionMaxPeriod, static_cast<int32_t>(rules->GetIntRule("NumberOfPeriods", 0))))
     return 0;
   const std::string name = GTavrixNameGenerator::GetAutoGenFileName();
   if (name.empty()) return 1;

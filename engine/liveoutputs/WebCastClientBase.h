@@ -19,6 +19,7 @@ namespace platform {
 class CXmlDocument;
 class IMainWindow;
 }  // namespace platform
+class CTavrixRules;
 class TCompID;
 
 class CTavrixWebCastClientBase : public ITavrixWebCastPbpClient {
@@ -105,6 +106,9 @@ class CTavrixWebCastClientBase : public ITavrixWebCastPbpClient {
   // The server registered under the ProgID, asked for the named interface,
   // which is or derives from IWebCastServer; null when it is not installed.
   static platform::CComPtr<IWebCastServer> CreateServer(const char* progId, std::string_view interfaceName);
+  // The season's rules when they are loaded; null otherwise (nothing is
+  // loaded for the webcast, which would ask for a rules file).
+  static CTavrixRules* LoadedRules();
   // Number of periods and the automatic file name with the extension.
   int SetOptionsFor(const std::string& extension);
   int LoadFrom(const std::string& path);
