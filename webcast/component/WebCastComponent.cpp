@@ -236,9 +236,11 @@ bool CTavrixWebCastComponent::Publish() {
   std::unique_ptr<platform::CXmlDocument> document;
   std::string uploadUrl, fileName;
   uint32_t outputs = 0;
+  bool log = false;
   {
     std::lock_guard lock(m_mutex);
     SetOptionLocked("Process", kTrue);
+    log = m_settings.m_bLog != 0;
     document = m_document.Copy();
     uploadUrl = m_settings.m_sUploadURL;
     outputs = m_settings.m_nOutputs;
@@ -250,7 +252,10 @@ bool CTavrixWebCastComponent::Publish() {
     std::filesystem::path folder = LocalUploadFolder(uploadUrl);
     if (folder.empty()) folder = CommonDataFolder();
     published = PublishLocalWebCast(*document, (outputs & kXmlOutput) != 0, folder, fileName);
-    if (!published) LogLine("The local webcast could not be written into " + folder.string() + ".");
+    if (!published)
+      LogLine("The local webcast could not be written into " + folder.string() + ".");
+    else if (log)
+      LogLine("The local webcast was written into " + folder.string() + ".");
   }
   std::lock_guard lock(m_mutex);
   SetOptionLocked("Process", kFalse);

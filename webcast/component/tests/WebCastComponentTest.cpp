@@ -109,6 +109,7 @@ TEST_F(WebCastComponentTest, XmlOutputWritesTheDocumentUnderTheAutomaticName) {
   settings.m_nOutputs = ITavrixWebCast::kXmlOutput | ITavrixWebCast::kCstvOutput;
   m_component->PutSettings(settings);
   m_component->SetOption("AutoGenFileName", COleVariant(std::string("game12.xml")));
+  m_component->put_Log(1);
   ASSERT_EQ(m_component->Start(), S_OK);
   ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(Published("game12.xml")); }));
   m_component->Stop();
@@ -117,6 +118,7 @@ TEST_F(WebCastComponentTest, XmlOutputWritesTheDocumentUnderTheAutomaticName) {
   EXPECT_EQ(published.Root().Name(), "WebCast");
   const std::string log = testing_support::ReadFile(CommonDataFolder() / "WebCast.log");
   EXPECT_NE(log.find("CSTV"), std::string::npos) << "an output made elsewhere is noted";
+  EXPECT_NE(log.find("was written into"), std::string::npos) << "with the log on, each pass";
 
   // A name with a folder in it is refused.
   m_component->SetOption("AutoGenFileName", COleVariant(std::string("../escape.xml")));
