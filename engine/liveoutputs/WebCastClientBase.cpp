@@ -56,7 +56,7 @@ int CTavrixWebCastClientBase::VerifyEnabled() {
   int32_t enable = 0;
   if (!m_pServer || !SUCCEEDED(m_pServer->get_Enable(&enable))) return 0;
   if (enable == 0) SetEnabled(m_nEnableValue);
-  return GetEnabled();
+  return GetEnabled() != 0;
 }
 
 int CTavrixWebCastClientBase::GetEnabled() {

@@ -85,9 +85,11 @@ TEST_F(WebCastClientTest, ClientsRegisterForTheirLifeAndEnableTheirServer) {
 
     // Enable 0 becomes the client's value again.
     Object().m_bEnabled = 0;
-    EXPECT_EQ(clients.WebCast().VerifyEnabled(), 3);
+    EXPECT_EQ(clients.WebCast().VerifyEnabled(), 1);
+    EXPECT_EQ(Object().m_bEnabled, 3);
     pda.Object().m_bEnabled = 0;
     EXPECT_EQ(clients.WebCastPda().VerifyEnabled(), 1);
+    EXPECT_EQ(pda.Object().m_bEnabled, 1);
 
     // The final-upload offer goes to the published client.
     Object().m_bRunning = 1;
