@@ -3,7 +3,7 @@
 # that holds its folder; modules marked QT (the windows) are above them all.
 # The README's layer list says the same.
 set(VX_LAYERS
-  platform tests/support platform/sys/testing comm
+  platform tests/support platform/sys/testing comm webcast
   engine/foundation
   engine/database engine/foundation/lists
   engine/playbyplay

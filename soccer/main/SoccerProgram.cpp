@@ -30,6 +30,9 @@
 #include "engine/shell/dialogs/DlgGetString.h"
 #include "engine/shell/dialogs/DlgNotAvailable.h"
 #include "platform/archive/AtomicFile.h"
+#include "platform/com/ComCreate.h"
+#include "platform/com/qt/QtPropertyFrame.h"
+#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/qt/QtWaitCursor.h"
 #include "platform/ui/qt/SlotGuard.h"
 #include "soccer/sport/factory/SocRecordFactory.h"
@@ -37,6 +40,7 @@
 #include "soccer/ui/frame/MainFrame.h"
 #include "soccer/ui/games/GameDialogHook.h"
 #include "soccer/ui/printouts/SocDlgPrintOuts.h"
+#include "webcast/api/WebCastInterfaces.h"
 
 void ConnectSoccerApp(CVXSocApp& app) {
   app.SetMainWindowFactory([]() -> std::unique_ptr<platform::IMainWindow> {
@@ -77,6 +81,8 @@ void ConnectSoccerApp(CVXSocApp& app) {
   CVXSocDlgPrintOuts::Install();
   // Core code and windows show the application's wait cursor.
   platform::InstallQtWaitCursor();
+  // Components show their property pages in the Qt property frame.
+  platform::InstallQtPropertyFrame();
   CTavrixApp::SetSystemDatabaseRefresh([] { CTavrixApp::CTavrixMDBUpdate().StartTransfer(); });
   CTavrixApp::SetCareerStatsUpdater(&CTavrixCareerStats::UpdateCareerStatsAuto);
   CTavrixApp::SetCareerStatsManualRunner(&CTavrixDlgCareerManual::Run);
@@ -98,6 +104,18 @@ void ConnectSoccerApp(CVXSocApp& app) {
   // main window's own serves while it lives.
   static std::unique_ptr<CTavrixDBRecordFactory> s_recordFactory;
   s_recordFactory = std::make_unique<CVXSocRecordFactory>();
+}
+
+void RegisterInstalledComponents() {
+  const std::filesystem::path library = platform::GetProgramFolder() / "libqelwebcast.so";
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(library, error)) return;
+  const std::filesystem::path file = GTavrixNameGenerator::GetCommonTavrixAppPath() / "Components.reg";
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (platform::FAILED(platform::CoRegisterLibrary(file, kTavrixWebCastProgId, library))) return;
+  for (const char* page : kTavrixWebCastPages)
+    if (platform::FAILED(platform::CoRegisterLibrary(file, page, library))) return;
+  platform::CoSetRegistrationFile(file);
 }
 
 void LayDownDefaultRulesFile() {

@@ -8,6 +8,11 @@
 
 void ConnectSoccerApp(CVXSocApp& app);
 
+// Registers the components installed beside the program (the webcast
+// component, libqelwebcast.so) in "Components.reg" of the common data
+// folder, which component creation then reads; nothing without them.
+void RegisterInstalledComponents();
+
 // The rules file an installer leaves in the program folder (the working
 // directory), "SoccerRules.ini" with the soccer defaults, written when the
 // folder holds no rules file: a new season needs one to copy.

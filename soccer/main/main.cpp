@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     CVXSocApp app;
     app.SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     ConnectSoccerApp(app);
+    platform::RunGuarded(RegisterInstalledComponents);
     platform::RunGuarded(LayDownDefaultRulesFile);
     if (app.InitInstance()) {
       application.exec();

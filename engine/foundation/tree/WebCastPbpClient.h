@@ -17,10 +17,10 @@ class ITavrixWebCastXmlNode {
 class ITavrixWebCastPbpClient {
  public:
   virtual ~ITavrixWebCastPbpClient() = default;
-  // A new element named `name` with the text, for the item numbered `id`;
-  // null when it cannot be made.
+  // A new element named `name` in the namespace (empty: none), for the item
+  // numbered `id` (0: none); null when it cannot be made.
   virtual std::unique_ptr<ITavrixWebCastXmlNode> CreateXmlNodeForWebcast(const std::string& name,
-                                                                         const std::string& text,
+                                                                         const std::string& namespaceUri,
                                                                          uint32_t id) = 0;
   // Adds the node under the root named `rootName`, below the item `parentId`
   // and before the item `nextId` (0: none).

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/com/ComCreate.h"
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/tree/EditorClient.h"
@@ -67,7 +68,8 @@ class XmlGameExportTest : public activecomp_testing::ActiveCompTest {
 
 TEST_F(XmlGameExportTest, LiveDocumentWrittenAsLatin1) {
   const uint32_t compId = OpenGame(EM_PLAY_BY_PLAY);
-  EXPECT_CALL(m_editor, UpdateEditor()).Times(1);
+  // Once by the export, once more by the client's rebuild of the document.
+  EXPECT_CALL(m_editor, UpdateEditor()).Times(2);
   ASSERT_EQ(m_file.ExportTavrixCompetitionFileXML(Target().string(), kSeason, compId), 1);
 
   const std::string bytes = Bytes(Target());
@@ -81,8 +83,9 @@ TEST_F(XmlGameExportTest, LiveDocumentWrittenAsLatin1) {
   ASSERT_TRUE(saved.LoadFile(Target()));
   EXPECT_EQ(saved.SelectSingleNode("/sogame/venue/@home").GetText(), "M\xc3\xbcller");
   EXPECT_EQ(saved.SelectSingleNode("/sogame/venue/@visitor").GetText(), "\xc5\x81ukasz");
-  // The component was started for the document and stopped again; no dialog.
-  EXPECT_EQ(m_component.Object().m_calls, (std::vector<std::string>{"Start", "GetXmlDoc", "Stop"}));
+  // The component was started for the rebuild and stopped again before its
+  // document was read; no dialog.
+  EXPECT_EQ(m_component.Object().m_calls, (std::vector<std::string>{"Start", "Stop", "GetXmlDoc"}));
   EXPECT_TRUE(m_dialogs.empty());
   EXPECT_TRUE(m_prompt->m_boxes.empty());
 }
@@ -141,7 +144,7 @@ TEST_F(XmlGameExportTest, NoDocumentLeavesTheOldFile) {
 
   // Without a component, as in a program with no webcast installed.
   m_clients.reset();
-  CTavrixWebCastClientBase::SetObjectSource(CTavrixWebCast::kProgId, nullptr);
+  platform::CoRegisterClass(CTavrixWebCast::kProgId, nullptr);
   m_clients.emplace();
   m_prompt->Clear();
   EXPECT_EQ(m_file.ExportTavrixCompetitionFileXML(Target().string(), kSeason, compId), 0);

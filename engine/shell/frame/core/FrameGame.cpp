@@ -148,8 +148,8 @@ int CTavrixFrameGame::StartWebCasts() {
     } else if (webCast->IsRunning()) {
       m_webCast.OnWebcastStop();
     }
-  } else if (webCast && IsPlayedToday() && OpenGameRecord().GetLeagueID() != 0 && webCast->GetObject() &&
-             webCast->GetObject()->GetVentoraEnabled()) {
+  } else if (webCast && IsPlayedToday() && OpenGameRecord().GetLeagueID() != 0 &&
+             webCast->GetVentoraEnabled()) {
     // The central service's game day: its webcast runs while the game is entered live.
     const bool shouldRun = IsLiveEntryMode(mode) && !GTavrixActiveCompClient::IsCompFinished();
     if (webCast->IsRunning()) m_webCast.OnWebcastStop();

@@ -286,6 +286,8 @@ TEST_F(MainFrameTest, TheWebcastMenuStandsBeforeHelpWhenTheWebcastIsInstalled) {
     EXPECT_TRUE(frame.GetTimer(5020).isActive());
   }
 
+  ASSERT_EQ(CTavrixWebCast().Save({}), 1) << "stored settings";
+  component.Object().m_calls.clear();
   CMenuFrame frame({"&File", "&View", "&Help"});
   frame.SetViewFactory(&views);
   ASSERT_EQ(frame.OnCreate(), 0);
@@ -297,7 +299,7 @@ TEST_F(MainFrameTest, TheWebcastMenuStandsBeforeHelpWhenTheWebcastIsInstalled) {
                                       "5099 &Set CSTV IDs...", "6580 &Final Upload", "-", "> Game Status"}));
   EXPECT_EQ(MenuItems(*webcast->actions().back()->menu()),
             (std::vector<std::string>{"6743 In Progress", "6744 Pregame", "6746 Halftime", "6747 Delayed"}));
-  EXPECT_EQ(component.Object().m_calls, std::vector<std::string>{"Load "}) << "its stored settings";
+  EXPECT_EQ(component.Object().m_calls, std::vector<std::string>{"Load"}) << "its stored settings";
 
   // Without a game the game's commands are not offered.
   frame.ShowWindow(platform::SW_SHOW);
