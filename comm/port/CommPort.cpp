@@ -167,6 +167,8 @@ bool CVxCommPort::SetStopbits(int stopBits) {
   return Store(m_settingsLock, m_nStopbits, stopBits) == 1;
 }
 
+int CVxCommPort::GetStopbits() const { return Read(m_settingsLock, m_nStopbits); }
+
 int CVxCommPort::SetCTSTrans(int index) { return Store(m_settingsLock, m_nCTSTrans, index); }
 int CVxCommPort::GetCTSTrans() const { return Read(m_settingsLock, m_nCTSTrans); }
 int CVxCommPort::SetDSRTrans(int index) { return Store(m_settingsLock, m_nDSRTrans, index); }
@@ -303,14 +305,14 @@ std::string CVxCommPort::GetDescriptionExtended() const {
 
 // Every line is up for all channels but serial, which samples them itself.
 int CVxCommPort::SetCommStatus() {
-  platform::CQLCriticalSectionLock hold(m_settingsLock);
-  const int line = m_bOpen && m_nType != kSerial ? 1 : 0;
-  m_nCts = m_nDsr = m_nRlsd = line;
-  return 0;  // no monitor window receives them
+  int line = 0;
+  {
+    platform::CQLCriticalSectionLock hold(m_settingsLock);
+    line = m_bOpen && m_nType != kSerial ? 1 : 0;
+    m_nCts = m_nDsr = m_nRlsd = line;
+  }
+  return PassLinesToMonitor(line, line, line);
 }
-
-int CVxCommPort::ShowRx(const char*, int, const char*) { return 0; }
-int CVxCommPort::ShowTx(const char*, int, const char*) { return 0; }
 
 std::string CVxCommPort::GetLastErrorString() { return platform::GetSystemErrorText(errno); }
 

@@ -61,6 +61,7 @@ int CVxCommPort::Close() {
   }
   CloseReadThread();
   CloseWriteThread();
+  DestroyMonitor();
   const int type = GetType();
   CloseChannel();
   return type >= kSerial && type <= kHttp ? 1 : 0;
