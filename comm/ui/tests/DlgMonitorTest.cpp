@@ -100,6 +100,16 @@ TEST_F(DlgMonitorTest, BytesShowAsTextAndAsHexInTheirPanes) {
   testing_support::SaveScreenshot(monitor, "DlgMonitorTest.BytesShowAsTextAndAsHexInTheirPanesHex");
   ChooseCommand(&monitor, CVxCommDlgMonitor::kHexMode);
   ASSERT_TRUE(ProcessEventsUntil([&] { return Text(&monitor, CVxCommDlgMonitor::kRxPane) == "A\u266a"; }));
+  // A serial port's lines show beside their names.
+  auto* cts = monitor.findChild<CVxCommStaticIndicator*>(QString::number(CVxCommDlgMonitor::kCts));
+  EXPECT_FALSE(cts->isVisible());
+  model->ShowStatus(true);
+  model->SetLines(1, 0, 1);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return cts->isVisible(); }));
+  EXPECT_EQ(cts->GetStatus(), 0);
+  EXPECT_EQ(monitor.findChild<CVxCommStaticIndicator*>(QString::number(CVxCommDlgMonitor::kDsr))->GetStatus(), 1);
+  EXPECT_GT(Pane(&monitor, CVxCommDlgMonitor::kRxPane)->geometry().top(), cts->geometry().bottom());
+  testing_support::SaveScreenshot(monitor, "DlgMonitorTest.BytesShowAsTextAndAsHexInTheirPanesLines");
   ChooseCommand(&monitor, CVxCommDlgMonitor::kClearRx);
   ASSERT_TRUE(ProcessEventsUntil([&] { return Text(&monitor, CVxCommDlgMonitor::kRxPane).isEmpty(); }));
   EXPECT_EQ(Text(&monitor, CVxCommDlgMonitor::kTxPane), "A\u00a0b");
