@@ -83,11 +83,18 @@ void CVxCommMonitorPane::Append(const char* bytes, int length, bool hex) {
       length < keep ? std::string_view(bytes, static_cast<size_t>(length))
                     : std::string_view(bytes + length - keep, static_cast<size_t>(keep));
   m_history.append(taken);
-  if (static_cast<int>(m_history.size()) >= limit) {
-    m_history.erase(0, m_history.size() - static_cast<size_t>(limit - keep));
+  if (!m_bReset) m_pending.append(taken);
+  if (static_cast<int>(m_history.size()) < limit) return;
+  const size_t erased = m_history.size() - static_cast<size_t>(limit - keep);
+  m_history.erase(0, erased);
+  if (m_bReset) return;
+  // The window drops the erased bytes from what it shows; when they reach
+  // into what it has not drawn yet, it draws the whole history again.
+  if (erased <= m_nShown) {
+    m_nShown -= erased;
+    m_nDropped += erased;
+  } else {
     Redraw();
-  } else if (!m_bReset) {
-    m_pending.append(taken);
   }
 }
 
@@ -97,8 +104,10 @@ void CVxCommMonitorPane::Clear() {
 }
 
 CVxCommMonitorPane::SDraw CVxCommMonitorPane::TakeDraw() {
-  SDraw draw{m_bReset, m_bReset ? m_history : m_pending};
+  SDraw draw{m_bReset, m_nDropped, m_bReset ? m_history : m_pending};
   m_bReset = false;
   m_pending.clear();
+  m_nDropped = 0;
+  m_nShown = m_history.size();
   return draw;
 }

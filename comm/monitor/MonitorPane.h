@@ -28,18 +28,26 @@ class CVxCommMonitorPane {
   void Clear();
   const std::string& GetHistory() const { return m_history; }
 
-  // What the window draws next: the whole history again (reset) or the
-  // bytes added since the last draw.
+  // What the window draws next: the whole history again (reset), or the
+  // bytes dropped from the front of what it shows and those added since
+  // the last draw.
   struct SDraw {
     bool m_bReset = false;
+    size_t m_nDropped = 0;
     std::string m_added;
   };
   SDraw TakeDraw();
   // The next draw shows the whole history (after a hex toggle).
-  void Redraw() { m_bReset = true; m_pending.clear(); }
+  void Redraw() {
+    m_bReset = true;
+    m_pending.clear();
+    m_nDropped = 0;
+  }
 
  private:
   std::string m_history;
   std::string m_pending;
   bool m_bReset = false;
+  size_t m_nShown = 0;    // bytes the window shows of the history
+  size_t m_nDropped = 0;  // bytes to drop from the front of those
 };

@@ -102,8 +102,9 @@ void CVxCommDlgMonitor::Draw() {
     const QString text = QString::fromStdString(CVxCommMonitorPane::FormatText(draw.m_added, m_bHex));
     if (draw.m_bReset) {
       panes[i]->SetText(text);
-    } else if (!text.isEmpty()) {
-      panes[i]->Append(text);
+    } else if (!text.isEmpty() || draw.m_nDropped) {
+      // A shown byte takes one character, or three in hex.
+      panes[i]->Append(static_cast<qsizetype>(draw.m_nDropped) * (m_bHex ? 3 : 1), text);
     }
   }
   if (snapshot.m_bStatusShown != m_bStatusShown) {

@@ -27,7 +27,8 @@ void CVxCommMonitorPaneView::SetText(const QString& text) {
   UpdateScrollRange(true);
 }
 
-void CVxCommMonitorPaneView::Append(const QString& text) {
+void CVxCommMonitorPaneView::Append(qsizetype dropped, const QString& text) {
+  m_text.remove(0, dropped);
   m_text += text;
   UpdateScrollRange(true);
 }

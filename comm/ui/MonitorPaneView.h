@@ -11,8 +11,9 @@ class CVxCommMonitorPaneView : public QAbstractScrollArea {
   explicit CVxCommMonitorPaneView(QWidget* parent);
 
   void SetText(const QString& text);
-  // Appends at the end and scrolls the end into view.
-  void Append(const QString& text);
+  // Drops characters from the front, appends at the end and scrolls the
+  // end into view.
+  void Append(qsizetype dropped, const QString& text);
   const QString& Text() const { return m_text; }
   // The characters a row holds at the pane's width.
   int Columns() const;

@@ -42,14 +42,24 @@ TEST(MonitorPaneTest, HistoryStaysWithinItsLimit) {
   pane.Append(block.data(), static_cast<int>(block.size()), false);
   EXPECT_EQ(pane.GetHistory().size(), static_cast<size_t>(keep + 2));
   EXPECT_EQ(pane.GetHistory().substr(0, 2), "ab");
-  EXPECT_FALSE(pane.TakeDraw().m_bReset);
-  // Reaching the limit keeps the last (limit - keep) bytes, drawn whole.
+  // Reaching the limit keeps the last (limit - keep) bytes, drawn whole
+  // when the erased bytes reach into what was not drawn yet.
   pane.Append(block.data(), static_cast<int>(block.size()), false);
   EXPECT_EQ(pane.GetHistory().size(), static_cast<size_t>(limit - keep));
   EXPECT_EQ(pane.GetHistory().substr(pane.GetHistory().size() - 3), "end");
   const CVxCommMonitorPane::SDraw draw = pane.TakeDraw();
   EXPECT_TRUE(draw.m_bReset);
   EXPECT_EQ(draw.m_added, pane.GetHistory());
+  // All drawn before the limit: the window drops the erased bytes from its
+  // front and appends the new ones.
+  pane.Append("tail", 4, false);
+  EXPECT_EQ(pane.TakeDraw().m_added, "tail");
+  pane.Append(block.data(), static_cast<int>(block.size()), false);
+  const CVxCommMonitorPane::SDraw dropped = pane.TakeDraw();
+  EXPECT_FALSE(dropped.m_bReset);
+  EXPECT_EQ(dropped.m_nDropped, static_cast<size_t>(limit - keep + 4));
+  EXPECT_EQ(dropped.m_added.size(), static_cast<size_t>(keep));
+  EXPECT_EQ(pane.GetHistory().size(), static_cast<size_t>(limit - keep));
   EXPECT_EQ(CVxCommMonitorPane::Limit(true), limit / 3);
 }
 
