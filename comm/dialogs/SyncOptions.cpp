@@ -1,25 +1,9 @@
 #include "comm/dialogs/SyncOptions.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
-namespace {
-
-// A whole number in the field, with blanks around it allowed; digits are
-// read without the user's locale.
-std::optional<long long> Number(const std::string& text) {
-  size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return std::nullopt;
-  const size_t end = text.find_last_not_of(' ') + 1;
-  if (text[begin] == '+') ++begin;
-  long long value = 0;
-  const auto [last, error] = std::from_chars(text.data() + begin, text.data() + end, value);
-  if (error != std::errc() || last != text.data() + end) return std::nullopt;
-  return value;
-}
-
-}  // namespace
+#include "comm/dialogs/NumberField.h"
 
 CVxCommSyncOptions::CVxCommSyncOptions(CVxCommRxSync& sync, int startConfigured, int endConfigured)
     : m_sync(sync), m_work(sync), m_bStartConfigured(startConfigured), m_bEndConfigured(endConfigured) {
@@ -51,7 +35,7 @@ bool CVxCommSyncOptions::IsEndChoiceEnabled() const {
 }
 
 std::string CVxCommSyncOptions::ByteText(const std::string& typed) {
-  const std::optional<long long> value = Number(typed);
+  const std::optional<long long> value = ReadNumberField(typed);
   return CVxCommRxSync::FormatByteText(value && *value >= INT32_MIN && *value <= INT32_MAX ? static_cast<int>(*value)
                                                                                            : 0);
 }
@@ -69,7 +53,7 @@ std::string CVxCommSyncOptions::Apply(const SFields& fields) {
                  {fields.m_sRangeFirst, "the first byte of the range", first},
                  {fields.m_sRangeLast, "the last byte of the range", last}};
   for (int field = 0; field < 4; ++field) {
-    const std::optional<long long> value = Number(numbers[field].text);
+    const std::optional<long long> value = ReadNumberField(numbers[field].text);
     if (!value || *value < INT32_MIN || *value > INT32_MAX) {
       m_nRefusedField = field;
       return std::string("Please enter an integer for ") + numbers[field].name + ".";
@@ -77,7 +61,7 @@ std::string CVxCommSyncOptions::Apply(const SFields& fields) {
     numbers[field].out = static_cast<int>(*value);
   }
   for (int i = 0; i < kShownBytes; ++i) {
-    const std::optional<long long> value = Number(fields.m_bytes[static_cast<size_t>(i)]);
+    const std::optional<long long> value = ReadNumberField(fields.m_bytes[static_cast<size_t>(i)]);
     if (!value || *value < INT16_MIN || *value > INT16_MAX) {
       m_nRefusedField = 4 + i;
       return "Please enter an integer between -32768 and 32767 for individual byte " + std::to_string(i + 1) + ".";

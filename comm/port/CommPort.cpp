@@ -168,6 +168,8 @@ bool CVxCommPort::SetStopbits(int stopBits) {
   return Store(m_settingsLock, m_nStopbits, stopBits) == 1;
 }
 
+int CVxCommPort::GetStopbits() const { return Read(m_settingsLock, m_nStopbits); }
+
 int CVxCommPort::SetCTSTrans(int index) { return Store(m_settingsLock, m_nCTSTrans, index); }
 int CVxCommPort::GetCTSTrans() const { return Read(m_settingsLock, m_nCTSTrans); }
 int CVxCommPort::SetDSRTrans(int index) { return Store(m_settingsLock, m_nDSRTrans, index); }
@@ -316,15 +318,14 @@ std::string CVxCommPort::GetDescriptionExtended() const {
 // Every line is up for all channels but serial, whose lines are sampled.
 int CVxCommPort::SetCommStatus() {
   const int cts = IsCts(), dsr = IsDsr(), rlsd = IsRlsd();
-  platform::CQLCriticalSectionLock hold(m_settingsLock);
-  m_nCts = cts;
-  m_nDsr = dsr;
-  m_nRlsd = rlsd;
-  return 0;  // no monitor window receives them
+  {
+    platform::CQLCriticalSectionLock hold(m_settingsLock);
+    m_nCts = cts;
+    m_nDsr = dsr;
+    m_nRlsd = rlsd;
+  }
+  return PassLinesToMonitor(dsr, cts, rlsd);
 }
-
-int CVxCommPort::ShowRx(const char*, int, const char*) { return 0; }
-int CVxCommPort::ShowTx(const char*, int, const char*) { return 0; }
 
 std::string CVxCommPort::GetLastErrorString() { return platform::GetSystemErrorText(errno); }
 

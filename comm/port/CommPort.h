@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "comm/monitor/MonitorWindow.h"
 #include "comm/port/CommDde.h"
 #include "comm/port/CommFileIO.h"
 #include "comm/port/CommPortCallback.h"
@@ -29,6 +30,7 @@ namespace platform {
 class SerialLine;
 struct SerialSettings;
 }  // namespace platform
+class CVxCommMonitorModel;
 
 class CVxCommPort : public platform::CObject, public IVxCommStreamPort, private IVxCommFilePort {
   VX_DECLARE_SERIAL(CVxCommPort)
@@ -90,6 +92,10 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort, private 
   virtual int ShowRx(const char* bytes, int length, const char* source);
   virtual int ShowTx(const char* bytes, int length, const char* source);
   virtual int SetCommStatus();
+  // The monitor window: shown (made when needed) for an open port, or
+  // destroyed with 0. Showing needs an installed monitor window maker.
+  int ViewMonitor(int show);
+  int IsViewMonitorOn() const;
 
   // Settings.
   void HelpConstruct();
@@ -109,6 +115,7 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort, private 
   int SetParity(const std::string& parity);
   std::string GetParity() const;
   bool SetStopbits(int stopBits);
+  int GetStopbits() const;
   int SetCTSTrans(int index);
   int GetCTSTrans() const;
   int SetDSRTrans(int index);
@@ -245,6 +252,9 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort, private 
   virtual void ExitThread(uint32_t exitCode);
 
   void SetPortStatus(const std::string& status);
+  // Hands the sampled lines to the monitor; 1 when it took them.
+  int PassLinesToMonitor(int dsr, int cts, int rlsd);
+  void DestroyMonitor();
   int HandleReadData(const char* bytes, int length, const char* source);
   int DeliverStreamData(const char* bytes, int length, const char* source) override {
     return HandleReadData(bytes, length, source);
@@ -366,6 +376,12 @@ class CVxCommPort : public platform::CObject, public IVxCommStreamPort, private 
   std::unique_ptr<platform::SerialLine> m_pSerial;
   // The open TCP or HTTP channel.
   std::unique_ptr<IVxCommStreamIO> m_pStreamIO;
+
+  // The monitor, under its own lock; its window is made and destroyed on
+  // the controlling thread, the port's threads reach only the model.
+  mutable std::mutex m_monitorLock;
+  std::shared_ptr<CVxCommMonitorModel> m_pMonitorModel;
+  std::unique_ptr<IVxCommMonitorWindow> m_pMonitor;
 
   PortThread m_read;
   PortThread m_write;

@@ -78,6 +78,7 @@ int CVxCommPort::Close() {
   m_fileOut.Abort();
   CloseReadThread();
   CloseWriteThread();
+  DestroyMonitor();
   const int type = GetType();
   CloseChannel();
   return type >= kSerial && type <= kHttp ? 1 : 0;

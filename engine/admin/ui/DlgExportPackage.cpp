@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "engine/foundation/ui/FolderDialog.h"
 #include "engine/shell/dialogs/BannerImage.h"
 #include "engine/shell/dialogs/EngineBanner.h"

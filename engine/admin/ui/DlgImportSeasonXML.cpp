@@ -13,7 +13,7 @@
 #include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/lists/ui/RecordLists.h"
 #include "engine/foundation/settings/VxRegistry.h"
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "engine/interchange/DlgFile.h"
 #include "engine/interchange/competition/ImportSteps.h"
 #include "engine/shell/dialogs/BannerImage.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 
 namespace {
 constexpr int kTabStopUnits = 32;  // tab stops every 32 dialog units, as in a Windows edit

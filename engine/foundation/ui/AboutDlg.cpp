@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/foundation/ui/AboutSystemDlg.h"
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "engine/foundation/ui/StaticLink.h"
 #include "platform/text/Text.h"
 #include "platform/ui/qt/ModalDialog.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "engine/foundation/ui/SystemInfo.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "engine/foundation/lists/ui/RecordLists.h"
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "engine/foundation/ui/FolderDialog.h"
 #include "engine/shell/dialogs/BannerImage.h"
 #include "engine/shell/dialogs/EngineBanner.h"

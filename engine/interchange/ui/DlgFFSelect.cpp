@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "engine/foundation/ui/FolderDialog.h"
 #include "engine/interchange/ui/DialogControls.h"
 #include "engine/interchange/ui/DlgVerifyImport.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "engine/interchange/ui/DialogControls.h"
 #include "engine/interchange/ui/DlgImportIntoInfo.h"
 #include "engine/shell/dialogs/BannerImage.h"

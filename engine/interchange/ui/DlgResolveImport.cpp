@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "engine/interchange/ui/DialogControls.h"
 #include "engine/shell/dialogs/BannerImage.h"
 #include "engine/shell/dialogs/EngineBanner.h"

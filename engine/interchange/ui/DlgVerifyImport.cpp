@@ -9,7 +9,7 @@
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/files/FileManager.h"
 #include "engine/foundation/naming/NameGenerator.h"
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "engine/interchange/ui/DialogControls.h"
 #include "engine/interchange/ui/DlgVerifyImportLogs.h"
 #include "engine/shell/buttons/ButtonST.h"

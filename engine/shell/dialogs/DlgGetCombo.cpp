@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "platform/text/Text.h"
 #include "platform/ui/qt/ModalDialog.h"
 

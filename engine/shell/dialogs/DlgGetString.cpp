@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "platform/ui/TextQuestion.h"
 #include "platform/ui/qt/ModalDialog.h"
 

@@ -1,6 +1,7 @@
 #include "platform/ui/qt/QtFileDialog.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "platform/ui/FileDialog.h"
@@ -19,7 +20,10 @@ QString QtFilter(const std::string& filter) {
     if (parts[i].isEmpty()) break;
     QString patterns = parts[i + 1];
     patterns.replace(';', ' ');
-    filters << QString("%1 (%2)").arg(parts[i], patterns.simplified());
+    // "*.*" means every file there, also names without a dot.
+    QStringList list = patterns.simplified().split(' ');
+    list.replaceInStrings(QRegularExpression("^\\*\\.\\*$"), "*");
+    filters << QString("%1 (%2)").arg(parts[i], list.join(' '));
   }
   return filters.join(";;");
 }

@@ -19,7 +19,7 @@
 #include "engine/foundation/lists/ui/RecordLists.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "engine/shell/buttons/ButtonST.h"
 #include "engine/shell/lists/TabStopDelegate.h"
 #include "platform/ui/Prompt.h"

@@ -15,7 +15,7 @@
 #include "engine/admin/teams/RosterJersey.h"
 #include "engine/admin/teams/ui/AdminControls.h"
 #include "engine/admin/teams/ui/RosterActiveView.h"
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "engine/shell/buttons/ButtonST.h"
 #include "engine/shell/dialogs/BannerImage.h"
 #include "engine/shell/dialogs/EngineBanner.h"

@@ -10,7 +10,7 @@
 #include "engine/admin/teams/SelectPlayer.h"
 #include "engine/admin/teams/ui/RosterActiveView.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "engine/foundation/lists/ui/RecordLists.h"
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "engine/liveoutputs/twitter/TwitterConnection.h"
 #include "engine/liveoutputs/twitter/ui/TwitterIcons.h"
 #include "engine/shell/buttons/ButtonST.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "engine/liveoutputs/twitter/TwitterConnection.h"
 #include "engine/shell/buttons/ButtonST.h"
 #include "platform/ui/Prompt.h"

@@ -9,7 +9,7 @@
 #include <QListWidget>
 
 #include "engine/centralsync/ui/ListCtrlMessageCenter.h"
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "engine/shell/buttons/ButtonST.h"
 #include "engine/shell/lists/LBCompetition.h"
 #include "engine/shell/lists/TabStopDelegate.h"

@@ -1,4 +1,4 @@
-#include "engine/foundation/ui/DialogUnits.h"
+#include "platform/ui/qt/DialogUnits.h"
 
 #include <QFontMetrics>
 #include <QWidget>
