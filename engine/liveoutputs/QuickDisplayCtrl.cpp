@@ -10,6 +10,7 @@
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/liveoutputs/LiveOutputFrame.h"
+#include "engine/liveoutputs/QuickDisplayGridCtrl.h"
 #include "platform/sys/WindowMessageRegistry.h"
 #include "platform/ui/Prompt.h"
 #include "platform/variant/Variant.h"
@@ -55,12 +56,16 @@ std::string CTavrixQuickDisplayCtrl::PlayerLine(const std::string& number, const
   return platform::Trim(number) + "\t" + last + ", " + first;
 }
 
-void CTavrixQuickDisplayCtrl::OnInitDialog() {
+void CTavrixQuickDisplayCtrl::OnInitDialog(CTavrixQuickDisplayGridCtrl* grid) {
   if (GTavrixActiveCompClient::IsCompOpen()) {
     FillTeamList(true);
     FillTeamList(false);
   }
   PrepareSelection();
+  if (!grid) return;
+  grid->SetDialog(this);
+  grid->Initialize();
+  m_pControls->SetText(kStatus, grid->GetStatusText());
 }
 
 void CTavrixQuickDisplayCtrl::FillTeamList(bool home) {
@@ -175,6 +180,7 @@ void CTavrixQuickDisplayCtrl::OnAccept() {
   PostRequest(0);
 }
 
-void CTavrixQuickDisplayCtrl::RequestConfig() {
+void CTavrixQuickDisplayCtrl::RequestConfig(CTavrixQuickDisplayGridCtrl& grid) {
   if (s_n802) platform::PostToMainWindow(ITavrixDBBase::kChangeMessage, s_n802, 0);
+  m_pControls->SetText(kStatus, grid.ReadInterfaceConfig());
 }

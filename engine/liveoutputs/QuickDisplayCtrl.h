@@ -12,6 +12,8 @@
 #include "engine/liveoutputs/QuickDisplayConfig.h"
 #include "engine/liveoutputs/QuickDisplayItem.h"
 
+class CTavrixQuickDisplayGridCtrl;
+
 class CTavrixQuickDisplayCtrl {
  public:
   enum : int {
@@ -37,8 +39,9 @@ class CTavrixQuickDisplayCtrl {
   // main frame to ask the interface program for its configuration.
   explicit CTavrixQuickDisplayCtrl(ITavrixDialogControls* controls = nullptr);
 
-  // Fills the team lists and hides the entry fields.
-  void OnInitDialog();
+  // Fills the team lists and hides the entry fields; the grid, when given,
+  // reads the configuration and its items, and its status is shown.
+  void OnInitDialog(CTavrixQuickDisplayGridCtrl* grid = nullptr);
   // Sends an item; from the dialog a "%Select" parameter is asked for first.
   void SendItem(const CTavrixQuickDisplayItem& item, int fromToolbar);
   // Hands the working item's request to the main frame; closes the dialog
@@ -50,8 +53,8 @@ class CTavrixQuickDisplayCtrl {
   void OnAccept();
   // A player chosen in the home or visitor list fills the three fields.
   void OnSelectPlayer(int listId);
-  // Asks the interface program for its configuration again.
-  void RequestConfig();
+  // Asks the interface program for its configuration again and reads it.
+  void RequestConfig(CTavrixQuickDisplayGridCtrl& grid);
   const CTavrixQuickDisplayItem& GetWorkingItem() const { return m_item; }
 
   static uint32_t GetMessage801() { return s_n801; }

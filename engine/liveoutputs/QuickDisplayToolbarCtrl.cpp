@@ -12,10 +12,9 @@ void CTavrixQuickDisplayToolbarCtrl::LoadItems() {
   for (const CTavrixQuickDisplayItem& item : all)
     if (item.GetShowOnToolbar()) m_items.push_back(item);
   SortQuickDisplayArray(m_items);
-}
-
-std::vector<CTavrixQuickDisplayItem> CTavrixQuickDisplayToolbarCtrl::GetButtonItems() const {
-  return {m_items.begin(), m_items.begin() + std::min<size_t>(m_items.size(), kMaxButtons)};
+  // Only the items that get a button stay, so no command beyond the last
+  // button sends anything.
+  if (m_items.size() > kMaxButtons) m_items.resize(kMaxButtons);
 }
 
 void CTavrixQuickDisplayToolbarCtrl::SendQuickDisplayMessage(uint32_t command) const {

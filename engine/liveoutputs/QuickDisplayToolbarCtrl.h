@@ -14,12 +14,12 @@ class CTavrixQuickDisplayToolbarCtrl {
   // The bar's first button, which nothing handles.
   static constexpr uint32_t kFirstCommand = 46010;
 
-  // Reloads the marked items from "QuickDisplay.ini".
+  // Reloads the marked items from "QuickDisplay.ini": the first 20, for
+  // buttons 1, 2, ...
   void LoadItems();
-  // The items of buttons 1, 2, ... (at most 20).
-  std::vector<CTavrixQuickDisplayItem> GetButtonItems() const;
   // Sends the item of button `command` (1 to the number of items); others do nothing.
   void SendQuickDisplayMessage(uint32_t command) const;
+  // The items of buttons 1, 2, ...
   const std::vector<CTavrixQuickDisplayItem>& GetItems() const { return m_items; }
 
   // Ascending by number, by passes swapping neighbours until none swaps.

@@ -8,8 +8,8 @@
 
 #include "engine/database/teams/TeamRec.h"
 #include "engine/liveoutputs/QuickDisplayCtrl.h"
-#include "engine/liveoutputs/tests/MemoryDialogControls.h"
-#include "engine/liveoutputs/tests/QuickDisplayFixture.h"
+#include "engine/liveoutputs/testing/quickdisplay/MemoryDialogControls.h"
+#include "engine/liveoutputs/testing/quickdisplay/QuickDisplayFixture.h"
 #include "platform/settings/IniFile.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/liveoutputs/MessagingCtrl.h"
 #include "engine/liveoutputs/QuickDisplayCtrl.h"
 #include "engine/liveoutputs/QuickDisplayToolbarCtrl.h"
-#include "engine/liveoutputs/tests/MemoryDialogControls.h"
-#include "engine/liveoutputs/tests/QuickDisplayFixture.h"
+#include "engine/liveoutputs/testing/quickdisplay/MemoryDialogControls.h"
+#include "engine/liveoutputs/testing/quickdisplay/QuickDisplayFixture.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/settings/DataRoot.h"
 #include "platform/settings/IniFile.h"
@@ -198,7 +198,7 @@ TEST_F(QuickDisplayItemCfgTest, TheToolbarHoldsTheFirstTwentyMarkedItemsInOrder)
   SaveItem(30, "Unmarked");
   CTavrixQuickDisplayToolbarCtrl toolbar;
   toolbar.LoadItems();
-  const std::vector<Item> buttons = toolbar.GetButtonItems();
+  const std::vector<Item> buttons = toolbar.GetItems();
   ASSERT_EQ(buttons.size(), 20u);
   for (uint32_t k = 1; k <= 20; ++k) EXPECT_EQ(buttons[k - 1].GetId(), k);
 
@@ -210,7 +210,7 @@ TEST_F(QuickDisplayItemCfgTest, TheToolbarHoldsTheFirstTwentyMarkedItemsInOrder)
             (std::vector<std::string>{platform::Format("%u 0", CTavrixQuickDisplayCtrl::GetMessage802()),
                                       platform::Format("%u 3", CTavrixQuickDisplayCtrl::GetMessage801())}));
   toolbar.SendQuickDisplayMessage(0);
-  toolbar.SendQuickDisplayMessage(26);
+  toolbar.SendQuickDisplayMessage(21);
   EXPECT_EQ(m_frame.m_requests.size(), 1u);
 
   std::vector<Item> items{Item(9), Item(2), Item(5)};

@@ -85,6 +85,7 @@ class QuickDisplayTest : public activecomp_testing::ActiveCompTest {
     Execute(platform::Format("INSERT INTO SEASON (PLRID, COMPID, PERIODNUM, INGAME) VALUES (%u, %u, 1, 1)",
                              m_homeJones.GetAutoNumber(), game.GetAutoNumber()));
     ASSERT_EQ(Game()->OpenComp(kSeason, game.GetAutoNumber(), 1), 1);
+    m_prompt->Clear();  // the game has no play-by-play file yet
   }
 
   // The change messages posted to the main window, as "wParam lParam".
