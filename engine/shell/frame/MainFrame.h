@@ -101,6 +101,8 @@ class CTavrixMainFrame : public CPersistentFrame,
 
   void SetVerifyExit(int verify) { m_core.SetVerifyExit(verify); }
   CTavrixFrameCore& GetCore() { return m_core; }
+  // The frame's ports; their channel settings are the live links' to give.
+  CTavrixFramePorts& GetPorts() { return m_ports; }
   // The sport frame's view factory (not owned); views are made through it.
   void SetViewFactory(CTavrixViewFactory* factory);
   CTavrixView* GetView() const;
