@@ -121,7 +121,17 @@ TEST_F(QuickDisplayProgramTest, TheQuickDisplayAndItsToolbarSendToTheInterfacePr
   ASSERT_EQ(toolbar->GetButtons().size(), 1u);
   AimAtPeer(frame->GetPorts().GetMainPort());
 
-  // Configure > Messaging: network messages, told to the other programs.
+  // Configure > Messaging: OK without a change tells nobody; network
+  // messages open the main port and are told to the other programs.
+  const uint32_t messaging = platform::CWindowMessageRegistry::RegisterWindowMessage("TAVRIX_MESSAGING");
+  const auto toldOf = [&](const std::vector<platform::SWindowMessage>& told) {
+    return std::count(told.begin(), told.end(), platform::SWindowMessage{messaging, 0, 5});
+  };
+  RunDialog(*frame, CMainFrame::ID_CONFIGURE_MESSAGING, [](QWidget* dialog) {
+    QTest::mouseClick(dialog->findChild<QPushButton*>("1"), Qt::LeftButton);
+  });
+  EXPECT_EQ(toldOf(m_bus.Settle()), 0);
+  EXPECT_FALSE(frame->GetPorts().GetMainPort().IsOpen());
   RunDialog(*frame, CMainFrame::ID_CONFIGURE_MESSAGING, [](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "Tavrix/VXTI Messaging");
     EXPECT_TRUE(dialog->findChild<QRadioButton*>("6422")->isChecked());
@@ -131,9 +141,7 @@ TEST_F(QuickDisplayProgramTest, TheQuickDisplayAndItsToolbarSendToTheInterfacePr
   int mode = -1;
   CVxRegistry().GetVXTIMessageMode(&mode);
   EXPECT_EQ(mode, 0);
-  const uint32_t messaging = platform::CWindowMessageRegistry::RegisterWindowMessage("TAVRIX_MESSAGING");
-  const auto told = m_bus.Settle();
-  EXPECT_NE(std::find(told.begin(), told.end(), platform::SWindowMessage{messaging, 0, 5}), told.end());
+  EXPECT_EQ(toldOf(m_bus.Settle()), 1);
   ASSERT_TRUE(frame->GetPorts().GetMainPort().IsOpen());
 
   // The toolbar's button: the configuration is asked for, then the request goes.
