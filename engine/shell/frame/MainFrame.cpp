@@ -33,6 +33,10 @@
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/interchange/ui/DlgImportCompetition.h"
 #include "engine/liveoutputs/twitter/ui/DlgBarTwitter.h"
+#include "engine/liveoutputs/ui/DlgMessaging.h"
+#include "engine/liveoutputs/ui/DlgQuickDisplay.h"
+#include "engine/liveoutputs/ui/QuickDisplayToolbar.h"
+#include "engine/liveoutputs/ui/RTDFreezeToolbar.h"
 #include "engine/liveoutputs/twitter/ui/TwitterAuthorize.h"
 #include "engine/shell/frame/SystemPreferences.h"
 #include "engine/shell/frame/core/InterchangeDialogs.h"
@@ -95,11 +99,14 @@ int CTavrixMainFrame::OnCreate() {
   AddWebCastMenu();
   AddWebCastPdaMenu();
 
-  m_pQuickDisplayToolbar = AddBar(kQuickDisplayToolbar, "Quick Display");
-  m_pFreezeToolbar = AddBar(kFreezeToolbar, "Freeze");
-  QAction* freeze = AddCommand(m_pFreezeToolbar, kFreezeCommand, "Freeze");
-  freeze->setCheckable(true);
-  freeze->setChecked(ITavrixDBBase::GetPausedFlag() != 0);
+  m_pQuickDisplayToolbar = new CTavrixQuickDisplayToolbar(this);
+  addToolBar(m_pQuickDisplayToolbar);
+  m_pQuickDisplayToolbar->LoadQuickDisplayButtons();
+  m_pFreezeToolbar = new CTavrixRTDFreezeToolbar(this);
+  addToolBar(m_pFreezeToolbar);
+  m_pFreezeToolbar->InitButtons();
+  platform::ConnectGuarded(m_pFreezeToolbar->GetFreezeAction(), &QAction::triggered, this,
+                           [this] { RunCommand(kFreezeCommand); });
   InstallTwitterAuthorizeDialog();
   m_pTwitterBar = new CTavrixDlgBarTwitter(this);
   m_pTwitterBar->SetTwitterSource([this] { return GetTwitterConnection(); });
@@ -111,12 +118,6 @@ int CTavrixMainFrame::OnCreate() {
 
   SwitchToView(CTavrixFrameCore::kWelcomeView);
   return 0;
-}
-
-QToolBar* CTavrixMainFrame::AddBar(uint32_t id, const char* title) {
-  QToolBar* bar = addToolBar(QString::fromUtf8(title));
-  bar->setObjectName(IdName(id));
-  return bar;
 }
 
 int CTavrixMainFrame::PreTranslateMessage(const MSG& message) { return m_core.PreTranslateMessage(message); }
@@ -146,13 +147,17 @@ void CTavrixMainFrame::CloseCompetition() {
 }
 
 STavrixCommandState CTavrixMainFrame::GetCommandState(uint32_t id) const {
-  if (id == kFreezeCommand) return STavrixCommandState::Checked(true, ITavrixDBBase::GetPausedFlag() != 0);
+  if (id == kFreezeCommand) return STavrixCommandState::Enabled(true);
   return m_core.GetCommandState(id);
 }
 
 void CTavrixMainFrame::ToggleFreeze() {
-  ITavrixDBBase::SetPausedFlag(ITavrixDBBase::GetPausedFlag() ? 0 : 1);
-  if (QAction* freeze = FindCommand(kFreezeCommand)) freeze->setChecked(ITavrixDBBase::GetPausedFlag() != 0);
+  if (m_pFreezeToolbar) m_pFreezeToolbar->ToggleFreeze();
+}
+
+void CTavrixMainFrame::ReloadQuickDisplay() {
+  if (m_pQuickDisplayToolbar) m_pQuickDisplayToolbar->LoadQuickDisplayButtons();
+  RecalcLayout();
 }
 
 int CTavrixMainFrame::AddWebCastMenu() {
@@ -343,7 +348,10 @@ void CTavrixMainFrame::CareerReports() {
   CTavrixDlgCareer dialog;
   platform::RunModalDialog(dialog);
 }
-void CTavrixMainFrame::ConfigMessaging() { GTavrixNotAvailable::Show("Messaging", this); }
+void CTavrixMainFrame::ConfigMessaging() {
+  CTavrixDlgMessaging dialog(this);
+  platform::RunModalDialog(dialog);
+}
 void CTavrixMainFrame::FileZovazSync() { GTavrixNotAvailable::Show("ZOVAZ Synchronization", this); }
 void CTavrixMainFrame::FileTavrixSync() { GTavrixQelSyncDialog::Run(SQelSyncRequest()); }
 void CTavrixMainFrame::FileExport() { GTavrixInterchangeDialogs::RunExportCompetition({}, TTmID()); }
@@ -351,7 +359,10 @@ void CTavrixMainFrame::FileImport() { CTavrixDlgImportCompetition().DoModal(); }
 void CTavrixMainFrame::FileImportSeasonXML() { CTavrixDlgImportSeasonXML().DoModal(); }
 // Opened with no parent window, as the export dialog of a season's office.
 void CTavrixMainFrame::FileExportSeasonToDate() { CTavrixDlgExportSeasonToDate().DoModal(); }
-void CTavrixMainFrame::ConfigureQuick() { GTavrixNotAvailable::Show("Quick Display", this); }
+void CTavrixMainFrame::ConfigureQuick() {
+  CTavrixDlgQuickDisplay dialog(this);
+  platform::RunModalDialog(dialog);
+}
 
 void CTavrixMainFrame::ConfigStartTriggering() {
   CVxRegistry registry;

@@ -15,6 +15,7 @@
 
 #include "engine/foundation/app/TavrixMainWindow.h"
 #include "engine/liveoutputs/WebCastClients.h"
+#include "engine/liveoutputs/ui/QuickDisplayToolbar.h"
 #include "engine/playbyplay/search/ViewModeWindow.h"
 #include "engine/shell/frame/PersistentFrame.h"
 #include "engine/shell/frame/core/FrameCore.h"
@@ -29,6 +30,7 @@ class QAction;
 class QMenu;
 class QToolBar;
 class CTavrixDlgBarTwitter;
+class CTavrixRTDFreezeToolbar;
 
 namespace platform {
 class QtPrompt;
@@ -39,8 +41,6 @@ class CTavrixMainFrame : public CPersistentFrame,
                          public ITavrixViewModeWindow,
                          public ITavrixFrameWindow {
  public:
-  static constexpr uint32_t kQuickDisplayToolbar = 5142;
-  static constexpr uint32_t kFreezeToolbar = 5159;
   static constexpr uint32_t kFreezeCommand = 46011;
   static constexpr uint32_t kTwitterBar = 5150;
   static constexpr uint32_t kExitCommand = 57665;
@@ -101,6 +101,8 @@ class CTavrixMainFrame : public CPersistentFrame,
 
   void SetVerifyExit(int verify) { m_core.SetVerifyExit(verify); }
   CTavrixFrameCore& GetCore() { return m_core; }
+  // The frame's ports; their channel settings are the live links' to give.
+  CTavrixFramePorts& GetPorts() { return m_ports; }
   // The sport frame's view factory (not owned); views are made through it.
   void SetViewFactory(CTavrixViewFactory* factory);
   CTavrixView* GetView() const;
@@ -128,8 +130,8 @@ class CTavrixMainFrame : public CPersistentFrame,
 
   // ITavrixFrameWindow
   void RelayToActiveView(const MSG& message) override;
-  // The quick-display toolbar has no buttons yet: the frame is laid out again.
-  void ReloadQuickDisplay() override { RecalcLayout(); }
+  // The quick-display toolbar's buttons are built again, then the frame is laid out.
+  void ReloadQuickDisplay() override;
   void SwitchToView(int mode) override;
   void DestroyGameViews() override;
   int GetViewMode() const override;
@@ -166,7 +168,6 @@ class CTavrixMainFrame : public CPersistentFrame,
   void hideEvent(QHideEvent* event) override;
 
  private:
-  QToolBar* AddBar(uint32_t id, const char* title);
   // Inserts a webcast menu before the menu bar's first "Help" menu (not when
   // it is the first); null when there is none to insert before.
   QMenu* InsertBeforeHelp(const char* title, std::initializer_list<SMenuItem> items);
@@ -181,8 +182,8 @@ class CTavrixMainFrame : public CPersistentFrame,
   QTimer m_statusTimer;
   QTimer m_webCastStatusTimer;
   QTimer m_chartTimer;
-  QToolBar* m_pQuickDisplayToolbar = nullptr;
-  QToolBar* m_pFreezeToolbar = nullptr;
+  CTavrixQuickDisplayToolbar* m_pQuickDisplayToolbar = nullptr;
+  CTavrixRTDFreezeToolbar* m_pFreezeToolbar = nullptr;
   CTavrixDlgBarTwitter* m_pTwitterBar = nullptr;
   CTavrixViewArea* m_pViewArea = nullptr;
   QMenu* m_pWebCastMenu = nullptr;

@@ -9,6 +9,7 @@
 
 #include "engine/database/activecomp/WindowMsg.h"
 #include "engine/liveoutputs/InterfaceLink.h"
+#include "engine/liveoutputs/LiveOutputFrame.h"
 #include "engine/shell/frame/core/FrameGame.h"
 #include "engine/shell/frame/core/FrameHooks.h"
 #include "engine/shell/frame/core/FrameMessages.h"
@@ -48,7 +49,8 @@ class ITavrixFrameWindow : public ITavrixFrameHooks {
   virtual void UpdateFrameTitle() = 0;
 };
 
-class CTavrixFrameCore {
+// Serves the live-output dialogs and bars as the main frame for its life.
+class CTavrixFrameCore : public ITavrixLiveOutputFrame {
  public:
   static constexpr uint32_t kStatusTimer = 5019;
   static constexpr int kStatusPeriodMs = 10000;
@@ -61,7 +63,7 @@ class CTavrixFrameCore {
   // Reads "VXTI Silent Mode" and "VXTI Message Mode" and opens the ports.
   // ports: may be null (nothing is opened or sent).
   CTavrixFrameCore(ITavrixFrameWindow& window, ITavrixFramePorts* ports);
-  ~CTavrixFrameCore();
+  ~CTavrixFrameCore() override;
   CTavrixFrameCore(const CTavrixFrameCore&) = delete;
   CTavrixFrameCore& operator=(const CTavrixFrameCore&) = delete;
 
@@ -106,8 +108,10 @@ class CTavrixFrameCore {
   void SetGameOpen(int open) { m_bGameOpen = open; }
   const CTavrixFrameMessages& GetMessages() const { return m_messages; }
   CTavrixInterfaceLink& GetLink() { return m_link; }
-  // The quick-display request sent on the next TAVRIX_801 change message.
-  void SetPending801(const std::string& request) { m_sPending801 = request; }
+  // ITavrixLiveOutputFrame: the quick-display request sent on the next
+  // TAVRIX_801 change message, and the messaging mode of the link.
+  void SetPending801(const std::string& request) override { m_sPending801 = request; }
+  void SetSameMachineMessageMode(int mode, int broadcast) override { m_link.SetSameMachineMessageMode(mode, broadcast); }
   void SetCurrentFootballDrive(const std::string& drive) { m_sCurrentFootballDrive = drive; }
 
  private:
@@ -132,4 +136,5 @@ class CTavrixFrameCore {
   CTavrixInterfaceLink m_link;
   CTavrixFrameWebCast m_webCast;
   CTavrixFrameGame m_game;
+  GTavrixLiveOutputFrame::CRegistration m_liveOutputFrame = GTavrixLiveOutputFrame::Install(this);
 };

@@ -7,12 +7,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/liveoutputs/LiveOutputFrame.h"
+
 class CTavrixFrameMessages {
  public:
   // The records' change message (WM_APP + 2000).
   static constexpr uint32_t kChangeMessage = 0x87D0;
   // Posted when the quick-display buttons may have changed (WM_APP + 450).
-  static constexpr uint32_t kReloadQuickDisplay = 0x81C2;
+  static constexpr uint32_t kReloadQuickDisplay = kReloadQuickDisplayMessage;
 
   enum EName : size_t {
     kGameClock,

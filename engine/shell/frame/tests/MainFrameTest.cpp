@@ -118,7 +118,8 @@ TEST_F(MainFrameTest, TheFrameHasItsBarsAndTimers) {
   auto* freeze = frame.findChild<QToolBar*>("5159");
   auto* twitter = frame.findChild<QToolBar*>("5150");
   ASSERT_TRUE(quickDisplay && freeze && twitter);
-  EXPECT_TRUE(quickDisplay->actions().empty());
+  ASSERT_EQ(quickDisplay->actions().size(), 1);  // the first button alone, no item marked
+  EXPECT_TRUE(quickDisplay->actions()[0]->isEnabled());
   EXPECT_EQ(twitter->windowTitle(), "Twitter");
   EXPECT_FALSE(twitter->isVisible());
   EXPECT_TRUE(frame.GetTimer(5019).isActive());
@@ -134,10 +135,10 @@ TEST_F(MainFrameTest, TheFrameHasItsBarsAndTimers) {
   EXPECT_EQ(freezeButton->parent(), freeze);
   freezeButton->trigger();
   EXPECT_EQ(ITavrixDBBase::GetPausedFlag(), 1);
-  EXPECT_TRUE(freezeButton->isChecked());
+  EXPECT_EQ(freezeButton->property("image").toInt(), 1);
   freezeButton->trigger();
   EXPECT_EQ(ITavrixDBBase::GetPausedFlag(), 0);
-  EXPECT_FALSE(freezeButton->isChecked());
+  EXPECT_EQ(freezeButton->property("image").toInt(), 0);
 
   m_profile.Store("Preferences", "VXTI Silent Mode", "1");
   CTavrixMainFrame silent;
