@@ -26,10 +26,7 @@ set(VX_KNOWN_EDGES
 set(VX_KNOWN_MEMBERS
   TTmID::GetAbbr TTmID::GetName TTmID::GetShortName TTmID::Delete TTmID::GetTeamPlayer
   TPlrID::TPlrID TPlrID::GetTeam TPlrID::GetJerseyNumber TPlrID::GetFirstName TPlrID::GetLastName TPlrIDArray::GetTeam
-  TCompID::CanDelete TCompID::GetEntryMode TCompID::GetStatus TCompID::NumberOfPeriods TCompID::GetHomeTeam
-  TCompID::GetVisitorTeam TCompID::ChangeEntryMode TCompID::DeleteStats TCompID::Delete
-  GTavrixNameGenerator::GetAutoGenFileName GTavrixNameGenerator::BSWGameString
-  GTavrixNameGenerator::BSWAddTableHeading GTavrixNameGenerator::BSWAddCell GTavrixNameGenerator::BSWAddBoldCell
-  GTavrixNameGenerator::BuildStringWebCastLinks
+  TCompID::GetEntryMode TCompID::GetStatus TCompID::NumberOfPeriods TCompID::GetHomeTeam
+  TCompID::GetVisitorTeam
   CTavrixDBActiveComp::AddToStat CTavrixDBActiveComp::SetStat CTavrixDBActiveComp::GetHeldStat
   GTavrixWebCast::GetWebCast GTavrixWebCast::GetXmlDoc)

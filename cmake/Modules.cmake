@@ -70,12 +70,16 @@ endfunction()
 # time-out: 120 s for one case; a whole program's run, which takes as long as
 # all its cases together, gets 600 s. The cases carry the label given (window
 # for the tests of Qt modules, scenario for those of tests/scenarios, which
-# sets VX_TEST_LABEL), so that a release build can run them alone.
+# sets VX_TEST_LABEL), so that a release build can run them alone. Their
+# writes do not wait for the disk (VX_UNSYNCED_WRITES, platform/archive/
+# Durability.h): a test's files are thrown away.
 set(VX_TEST_TIMEOUT 120)
+# One value each: the test discovery passes no list in a property.
+set(VX_TEST_ENVIRONMENT ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "VX_UNSYNCED_WRITES=set:1")
 set(VX_PROGRAM_TIMEOUT 600)
 function(vx_add_gtests target)
   set(label ${VX_TEST_LABEL} ${ARGN})
-  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VX_TEST_TIMEOUT})
+  set(properties ${VX_TEST_ENVIRONMENT} TIMEOUT ${VX_TEST_TIMEOUT})
   if(label)
     list(GET label 0 label)
     list(APPEND properties LABELS ${label})
@@ -84,7 +88,7 @@ function(vx_add_gtests target)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
   add_test(NAME ${target}.shuffled COMMAND ${target} --gtest_shuffle)
   set_tests_properties(${target}.shuffled PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VX_PROGRAM_TIMEOUT} LABELS shuffled)
+    ${VX_TEST_ENVIRONMENT} TIMEOUT ${VX_PROGRAM_TIMEOUT} LABELS shuffled)
 endfunction()
 
 # Sets <out> to the given modules and everything they depend on, each once.

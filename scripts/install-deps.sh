@@ -3,7 +3,7 @@
 # further packages named as arguments.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev libxml2-dev libxslt1-dev libcurl4-openssl-dev libssl-dev qt6-base-dev "$@")
+  libsqlite3-dev libxml2-dev libxslt1-dev libcurl4-openssl-dev libssl-dev qt6-base-dev libfontconfig-dev "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

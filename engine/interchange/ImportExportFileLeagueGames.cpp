@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/database/competitions/PeriodScoreRec.h"
+#include "engine/database/compstats/CompetitionWrites.h"
 #include "engine/database/records/DBGenericRecordset.h"
 #include "engine/foundation/lists/IdLists.h"
 #include "engine/foundation/settings/VxRegistry.h"
@@ -212,7 +213,7 @@ int CTavrixImportExportFile::ResolveCompetitionsLeague() {
   int deleteToDate = 0;
   CVxRegistry().GetDeleteToDate(&deleteToDate);
   if (deleteToDate)
-    for (const uint32_t game : unclaimed) TCompID(game).Delete();
+    for (const uint32_t game : unclaimed) competition_writes::Delete(TCompID(game));
   return 1;
 }
 

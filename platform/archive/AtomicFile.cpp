@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/archive/Durability.h"
 #include "platform/archive/SaveLeftovers.h"
 #include "platform/error/Exception.h"
 
@@ -68,7 +69,7 @@ bool CopyAll(int from, int to) {
 // Makes the rename durable; a folder that cannot be synced is not an error.
 void SyncFolder(const std::filesystem::path& folder) {
   Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
-  if (dir.Get() >= 0) ::fsync(dir.Get());
+  if (dir.Get() >= 0 && WritesWaitForDisk()) ::fsync(dir.Get());
 }
 
 // Writes the file through a temporary file beside it: `write` fills the
@@ -84,7 +85,7 @@ void ReplaceFile(const std::filesystem::path& file, const Writer& write) {
   }
   if (fd < 0) CFileException::ThrowErrno(errno, file.string());
   Descriptor out(fd);
-  if (!write(fd) || ::fsync(fd) != 0 || !out.Close() ||
+  if (!write(fd) || (WritesWaitForDisk() && ::fsync(fd) != 0) || !out.Close() ||
       ::rename(temporary.c_str(), file.c_str()) != 0) {
     int error = errno;
     ::unlink(temporary.c_str());
@@ -129,7 +130,7 @@ bool IsReadOnlyFile(const std::filesystem::path& file) {
 
 bool SyncToDisk(const std::filesystem::path& path) {
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  return fd.Get() >= 0 && ::fsync(fd.Get()) == 0;
+  return fd.Get() >= 0 && (!WritesWaitForDisk() || ::fsync(fd.Get()) == 0);
 }
 
 }  // namespace platform

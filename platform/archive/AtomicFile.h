@@ -1,7 +1,7 @@
 // Whole-file reading, and replacing a file so that a crash or a failed write
 // never leaves it half-written: the bytes go to a temporary file in the same
-// folder (TemporaryPathFor), which is flushed to disk and then renamed over
-// the old file.
+// folder (TemporaryPathFor), which is flushed to disk (WritesWaitForDisk)
+// and then renamed over the old file.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/archive/Durability.h"
 #include "platform/db/DaoError.h"
 #include "platform/db/JetFunctions.h"
 #include "platform/db/JetSqlParser.h"
@@ -109,7 +110,7 @@ SqliteConnection::SqliteConnection(std::string path, bool readOnly) : m_path(std
       Run("PRAGMA journal_mode=WAL");
       // A commit is on the disk when it returns, like the play-by-play file
       // saved before it: a power cut never leaves the file ahead of the season.
-      Run("PRAGMA synchronous=FULL");
+      Run(platform::WritesWaitForDisk() ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
     }
     Run("PRAGMA foreign_keys=OFF");
     JetFunctions::Register(m_db);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/database/compstats/CompetitionWrites.h"
 #include "engine/foundation/types/CompID.h"
 #include "platform/archive/AtomicFile.h"
 #include "platform/archive/Digest.h"
@@ -207,12 +208,12 @@ TEST_P(LeavingTest, TakesTheDigestRowAway) {
 }
 
 const SLeaving kLeavings[] = {
-    {"StatisticsDeleted", [](const TCompID& game) { return game.DeleteStats(); }},
-    {"BoxScoreEntry", [](const TCompID& game) { return game.ChangeEntryMode(EM_BOX_BY_PERIOD); }},
+    {"StatisticsDeleted", [](const TCompID& game) { return competition_writes::DeleteStats(game); }},
+    {"BoxScoreEntry", [](const TCompID& game) { return competition_writes::ChangeEntryMode(game, EM_BOX_BY_PERIOD); }},
     {"GameDeleted",
      [](const TCompID& game) {
        GTavrixActiveCompClient::GetActiveComp()->CloseCompetition();
-       return game.Delete();
+       return competition_writes::Delete(game);
      }},
 };
 

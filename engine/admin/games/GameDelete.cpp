@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "engine/admin/games/GameFull.h"
+#include "engine/database/compstats/CompetitionWrites.h"
+#include "engine/database/teams/IdLookups.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/WaitCursor.h"
@@ -12,7 +14,7 @@ namespace {
 
 // The game and then its play-by-play file; a missing file is no error.
 int DeleteWithPbpFile(uint32_t compId) {
-  if (!TCompID(compId).Delete()) return 0;
+  if (!competition_writes::Delete(TCompID(compId))) return 0;
   std::error_code error;
   std::filesystem::remove(GTavrixNameGenerator::GetPbpFilePath(compId), error);
   if (error && error != std::errc::no_such_file_or_directory)
@@ -23,7 +25,7 @@ int DeleteWithPbpFile(uint32_t compId) {
 }  // namespace
 
 int CTavrixGameFull::DeleteGame(uint32_t compId) {
-  if (!TCompID(compId).CanDelete(1)) return 0;
+  if (!id_lookups::CanDelete(TCompID(compId), 1)) return 0;
   if (platform::ShowMessage("Are you sure you wish to delete this competition?", {},
                             platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) !=
       platform::IDYES)
@@ -39,7 +41,7 @@ int CTavrixGameFull::DeleteAllGames(const std::vector<uint32_t>& compIds) {
   platform::CWaitCursor wait;
   int deleted = 0;
   for (const uint32_t compId : compIds) {
-    if (TCompID(compId).CanDelete(1)) deleted += DeleteWithPbpFile(compId);
+    if (id_lookups::CanDelete(TCompID(compId), 1)) deleted += DeleteWithPbpFile(compId);
   }
   return deleted;
 }

@@ -6,6 +6,7 @@
 #include "engine/admin/games/GameRecords.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/compstats/CompStatsRec.h"
+#include "engine/database/compstats/CompetitionWrites.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/ui/Prompt.h"
@@ -118,7 +119,7 @@ int CTavrixGameFull::SaveChangedGame(uint32_t compId, bool entryModeUnlisted, co
   if (started && entryModeUnlisted) {
     record.SetEntryMode(stored->GetEntryMode());
   } else {
-    TCompID(compId).ChangeEntryMode(static_cast<eEntryMode>(record.GetEntryMode()));
+    competition_writes::ChangeEntryMode(TCompID(compId), static_cast<eEntryMode>(record.GetEntryMode()));
   }
   if (!record.SetRecord()) {
     platform::ShowMessage("The game changes could not be saved!");
@@ -160,7 +161,7 @@ void CTavrixGameFull::SaveNewGame(const AddCompFunction& addComp) {
       platform::ShowMessage("Would You Like To Modify The Last Game?", {}, platform::MB_YESNO) != platform::IDYES) {
     saved = record.AddRecord();
   } else {
-    m_compID.ChangeEntryMode(static_cast<eEntryMode>(record.GetEntryMode()));
+    competition_writes::ChangeEntryMode(m_compID, static_cast<eEntryMode>(record.GetEntryMode()));
     record.SetAutoNumber(m_compID.GetValue());
     saved = record.SetRecord();
   }

@@ -3,6 +3,7 @@
 
 #include "engine/database/activecomp/PbpDigests.h"
 #include "engine/database/competitions/PeriodRec.h"
+#include "engine/database/compstats/CompetitionWrites.h"
 #include "engine/database/compstats/SeasonStatements.h"
 #include "engine/database/compstats/SeasonTransaction.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
@@ -92,7 +93,7 @@ void CTavrixDBCompStatsRec::MergeStats(CTavrixDBCompStatsRec* kept, CTavrixDBCom
   CTavrixSeasonTransaction transaction;
   if (!kept->OneTeamsStatsDelete(kept->GetVisitorTMID())) return;
   if (!merged->OneTeamsStatsMove(merged->GetVisitorTMID(), kept->GetAutoNumber())) return;
-  if (!TCompID(merged->GetAutoNumber()).Delete()) return;
+  if (!competition_writes::Delete(TCompID(merged->GetAutoNumber()))) return;
   transaction.Commit();
 }
 

@@ -1,5 +1,8 @@
 // The identifier types' look-ups of their records: a team's names,
-// pseudo-player and delete, a player's team, jersey and names, and whether a competition may be deleted.
+// pseudo-player and delete, a player's team, jersey and names; and whether a
+// competition may be deleted.
+#include "engine/database/teams/IdLookups.h"
+
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/OpenGame.h"
 #include "engine/database/teams/PlayerRec.h"
@@ -97,11 +100,11 @@ TTmID TPlrIDArray::GetTeam() const {
   return TTmID();
 }
 
-int TCompID::CanDelete(int showMessage) const {
+int id_lookups::CanDelete(const TCompID& competition, int showMessage) {
   const ITavrixOpenGame& game = ITavrixOpenGame::Get();
   const std::string openGameSeason = game.GetOpenSeason();
   const TCompID openComp = game.GetOpenCompID();
-  if (openGameSeason != GTavrixSeasonDBClient::GetOpenSeasonName() || openComp != *this) return 1;
+  if (openGameSeason != GTavrixSeasonDBClient::GetOpenSeasonName() || openComp != competition) return 1;
   if (showMessage) platform::ShowMessage("You cannot delete the competition that is currently open!");
   return 0;
 }

@@ -9,9 +9,6 @@
 
 #include "platform/text/Text.h"
 
-class CTavrixDBCompRec;
-class CTavrixStringGeneratorHTML;
-
 class GTavrixNameGenerator {
  public:
   // The names set by the sport program, in their stored order.
@@ -95,25 +92,6 @@ class GTavrixNameGenerator {
   // An empty folder stands for the open season's folder.
   static std::filesystem::path GetPbpFilePath(uint32_t compId,
                                               const std::filesystem::path& folder = {});
-
-  // Names read from the season records, defined with them. The generated
-  // webcast file name of a competition ("" for an invalid id or a missing
-  // record), and of the open game ("" when none is open).
-  static std::string GetAutoGenFileName(uint32_t compId);
-  static std::string GetAutoGenFileName();
-  // One game of the webcast links page: the competition, a carriage return,
-  // and the start time or the score.
-  static std::string BSWGameString(const CTavrixDBCompRec& compRec);
-  // The season's webcast links page, "" when no season is open; with the flag
-  // the user is told when no competition is a webcast.
-  static std::string BuildStringWebCastLinks(int showMessage);
-  // Cells of the links page; "" without a generator.
-  static std::string BSWAddTableHeading(const CTavrixStringGeneratorHTML* generator, const std::string& text,
-                                        const std::string& align);
-  static std::string BSWAddCell(const CTavrixStringGeneratorHTML* generator, const std::string& text,
-                                const std::string& align);
-  static std::string BSWAddBoldCell(const CTavrixStringGeneratorHTML* generator, const std::string& text,
-                                    const std::string& align, int rowSpan, int colSpan);
 
   static std::string GetSportNameOnly();
   static std::string GetSportNameOnlyByGender();

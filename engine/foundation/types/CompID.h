@@ -30,18 +30,4 @@ class TCompID : public IDBAutoNumber {
   // team 0 for an invalid id.
   TTmID GetHomeTeam() const;
   TTmID GetVisitorTeam() const;
-
-  // False when this is the open game of the open season, after saying so
-  // when asked; defined with the season records, which know the open game.
-  int CanDelete(int showMessage) const;
-
-  // Defined with the competition statistics operations
-  // (engine/database/compstats). Changes the stored entry mode and keeps the
-  // statistics consistent with it; 0 when the row cannot be read or the mode
-  // of a started game would rise.
-  int ChangeEntryMode(eEntryMode mode) const;
-  // Deletes the game's statistics and then its row; refuses the open game.
-  int Delete() const;
-  // Deletes the game's statistics through the sport's competition record.
-  int DeleteStats() const;
 };

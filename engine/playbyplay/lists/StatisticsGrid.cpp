@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/compstats/CompetitionWrites.h"
 #include "engine/database/formulas/ColumnQueries.h"
 #include "engine/database/query/RecordSet.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
@@ -242,8 +243,8 @@ int CTavrixStatisticsGrid::CheckEntryMode(int showMessages, int column) {
   const int viewMode = UTavrixEntryMode::GetViewMode();
   if (GTavrixActiveCompClient::GetEntryMode() != viewMode) {
     if (!showMessages || !UTavrixEntryMode::AskChangeEntryMode()) return 0;
-    if (!TCompID(GTavrixActiveCompClient::GetOpenCompIDValue()).ChangeEntryMode(static_cast<eEntryMode>(viewMode)))
-      return 1;
+    const TCompID open(GTavrixActiveCompClient::GetOpenCompIDValue());
+    if (!competition_writes::ChangeEntryMode(open, static_cast<eEntryMode>(viewMode))) return 1;
     Game()->GetRecord();
     if (platform::CompareNoCase(GTavrixNameGenerator::GetSportCode(), "BA") == 0) {
       if (m_pView) m_pView->UpdateView();

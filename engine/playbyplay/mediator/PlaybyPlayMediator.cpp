@@ -7,6 +7,7 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/activecomp/PlayWrites.h"
 #include "engine/database/activecomp/WebCastClient.h"
+#include "engine/database/compstats/CompetitionWrites.h"
 #include "engine/database/records/ChangeCodes.h"
 #include "engine/database/records/DBBase.h"
 #include "engine/foundation/tree/ActiveCompDocument.h"
@@ -152,7 +153,7 @@ int CTavrixPlaybyPlayMediator::AddSegment(CTavrixSegment* segment, CTavrixSegmen
 }
 
 int CTavrixPlaybyPlayMediator::ClearCompTables() {
-  return GTavrixActiveCompClient::GetActiveComp()->GetOpenCompID().DeleteStats();
+  return competition_writes::DeleteStats(GTavrixActiveCompClient::GetActiveComp()->GetOpenCompID());
 }
 
 int CTavrixPlaybyPlayMediator::DeleteObject(ITavrixEditableObject* object) {

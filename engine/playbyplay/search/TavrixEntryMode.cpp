@@ -1,6 +1,7 @@
 #include "engine/playbyplay/search/TavrixEntryMode.h"
 
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/compstats/CompetitionWrites.h"
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/playbyplay/search/ViewModeWindow.h"
@@ -26,5 +27,5 @@ int UTavrixEntryMode::ChangeEntryMode(eEntryMode mode, uint32_t /*competition*/)
     return 0;
   }
   if (!AskChangeEntryMode()) return 1;
-  return TCompID(GTavrixActiveCompClient::GetOpenCompIDValue()).ChangeEntryMode(mode) ? 1 : 0;
+  return competition_writes::ChangeEntryMode(TCompID(GTavrixActiveCompClient::GetOpenCompIDValue()), mode) ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/shell/viewmodels/ViewEditRule.h"
 
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/compstats/CompetitionWrites.h"
 #include "platform/ui/Prompt.h"
 
 int IsViewEditable(eEntryMode viewMode) {
@@ -12,7 +13,7 @@ int IsViewEditable(eEntryMode viewMode) {
         {}, platform::MB_YESNO | platform::MB_ICONERROR | platform::MB_DEFBUTTON2);
     if (answer != platform::IDYES) return 0;
     // A changed mode is the view's own: the finished test no longer applies.
-    if (game.GetOpenCompID().ChangeEntryMode(viewMode)) return 1;
+    if (competition_writes::ChangeEntryMode(game.GetOpenCompID(), viewMode)) return 1;
   }
   if (game.IsCompFinished()) {
     platform::ShowMessage(

@@ -2,6 +2,7 @@
 // writer, outside values, external databases, enumeration and the file work.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -91,15 +92,23 @@ TEST_F(DatabaseTest, ReadOnlyConnectionReadsWhileTheOtherWrites) {
 }
 
 // A commit reaches the disk before it returns, as the play-by-play file does,
-// so a power cut never leaves the file ahead of the database.
+// so a power cut never leaves the file ahead of the database. The test run's
+// unsynced writes are cleared for a connection of this test's own.
 TEST_F(DatabaseTest, ReadWriteConnectionsCommitDurably) {
   const auto pragma = [](CDatabase& db, const std::string& name) {
     SqliteStatement statement = db.Connection()->Prepare("PRAGMA " + name);
     statement.Step();
     return statement.Column(0);
   };
-  EXPECT_EQ(pragma(m_db, "journal_mode").text, "wal");
-  EXPECT_EQ(pragma(m_db, "synchronous").integer, 2);  // FULL
+  const char* unsynced = std::getenv("VX_UNSYNCED_WRITES");
+  const std::string testRun = unsynced ? unsynced : "";
+  ::unsetenv("VX_UNSYNCED_WRITES");
+  CDatabase db;
+  db.Create(Path("durable.mdb"));
+  EXPECT_EQ(pragma(db, "journal_mode").text, "wal");
+  EXPECT_EQ(pragma(db, "synchronous").integer, 2);  // FULL
+  db.Close();
+  if (unsynced) ::setenv("VX_UNSYNCED_WRITES", testRun.c_str(), 1);
 }
 
 TEST_F(DatabaseTest, ADatabaseServesOnlyTheThreadThatOpenedIt) {

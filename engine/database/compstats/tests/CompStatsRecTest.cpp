@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/compstats/tests/CompStatsFixture.h"
+#include "engine/database/compstats/CompetitionWrites.h"
 
 namespace compstats_testing {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(CompStatsTest, DeleteStatsEmptiesTheGameAndMarksItIncomplete) {
   AddPeriod(game, m_home, 1, 2);
   StatsRec record(game);
   EXPECT_EQ(record.HasRecord(), 1);
-  ASSERT_EQ(TCompID(game).DeleteStats(), 1);
+  ASSERT_EQ(competition_writes::DeleteStats(TCompID(game)), 1);
   EXPECT_EQ(record.HasRecord(), 0);
   EXPECT_EQ(QueryOne(platform::Format("SELECT COUNT(*) FROM PERIODS WHERE COMPID=%u", game)), "0");
   EXPECT_EQ(Stored(game, "STATUS"), "1");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/database/compstats/CompetitionWrites.h"
 #include "engine/database/compstats/tests/CompStatsFixture.h"
 #include "platform/db/testing/FailingCommit.h"
 
@@ -36,7 +37,7 @@ TEST_F(EntryModeTest, BoxScoreByPeriodDropsThePlaybyPlay) {
   const uint32_t game = FinishedPlaybyPlayGame();
   ASSERT_EQ(Game()->OpenComp(kSeason, game, 1), 1);
   ASSERT_TRUE(fs::exists(PbpFile(game)));
-  ASSERT_EQ(TCompID(game).ChangeEntryMode(EM_BOX_BY_PERIOD), 1);
+  ASSERT_EQ(competition_writes::ChangeEntryMode(TCompID(game), EM_BOX_BY_PERIOD), 1);
   EXPECT_EQ(Stored(game, "ENTRYMODE"), "1");
   EXPECT_FALSE(fs::exists(PbpFile(game)));
   EXPECT_EQ(PlayRows(game), "0");
@@ -48,7 +49,7 @@ TEST_F(EntryModeTest, AChangeWhoseCommitFailsKeepsTheModeAndTheFile) {
   ASSERT_EQ(Game()->OpenComp(kSeason, game, 1), 1);
   FailModeCommits();
   m_prompt->Clear();
-  EXPECT_EQ(TCompID(game).ChangeEntryMode(EM_BOX_BY_PERIOD), 0);
+  EXPECT_EQ(competition_writes::ChangeEntryMode(TCompID(game), EM_BOX_BY_PERIOD), 0);
   ASSERT_EQ(m_prompt->Texts().size(), 1u);
   EXPECT_EQ(m_prompt->Texts()[0].rfind("The entry mode was not changed.\n", 0), 0u) << m_prompt->Texts()[0];
   EXPECT_EQ(Stored(game, "ENTRYMODE"), std::to_string(EM_FULL_PLAY_BY_PLAY));
@@ -64,7 +65,7 @@ TEST_F(EntryModeTest, AFailedChangeToTotalsKeepsTheOpenPeriod) {
   ASSERT_EQ(Game()->OpenComp(kSeason, game, 2), 1);
   FailModeCommits();
   m_prompt->Clear();
-  EXPECT_EQ(TCompID(game).ChangeEntryMode(EM_BOX_GAME_TOTALS), 0);
+  EXPECT_EQ(competition_writes::ChangeEntryMode(TCompID(game), EM_BOX_GAME_TOTALS), 0);
   ASSERT_EQ(m_prompt->Texts().size(), 1u);
   EXPECT_EQ(Game()->GetOpenPeriod(), 2);
   EXPECT_EQ(Stored(game, "ENTRYMODE"), std::to_string(EM_FULL_PLAY_BY_PLAY));
@@ -79,7 +80,7 @@ TEST_F(EntryModeTest, AChangeWhoseWritesFailChangesNothing) {
   Sql("CREATE TRIGGER NO_UPDATE BEFORE UPDATE ON SEASON BEGIN SELECT RAISE(ABORT, 'no changes'); END;"
       "CREATE TRIGGER NO_DELETE BEFORE DELETE ON SEASON BEGIN SELECT RAISE(ABORT, 'no changes'); END;");
   m_prompt->Clear();
-  EXPECT_EQ(TCompID(game).ChangeEntryMode(EM_BOX_GAME_TOTALS), 0);
+  EXPECT_EQ(competition_writes::ChangeEntryMode(TCompID(game), EM_BOX_GAME_TOTALS), 0);
   ASSERT_EQ(m_prompt->Texts().size(), 1u);
   EXPECT_EQ(m_prompt->Texts()[0].rfind("The entry mode was not changed.\n", 0), 0u) << m_prompt->Texts()[0];
   EXPECT_EQ(Game()->GetOpenPeriod(), 2);
@@ -91,7 +92,7 @@ TEST_F(EntryModeTest, AChangeWhoseWritesFailChangesNothing) {
 TEST_F(EntryModeTest, BoxScoreTotalsAlsoFoldsThePeriods) {
   const uint32_t game = FinishedPlaybyPlayGame();
   ASSERT_EQ(Game()->OpenComp(kSeason, game, 2), 1);
-  ASSERT_EQ(TCompID(game).ChangeEntryMode(EM_BOX_GAME_TOTALS), 1);
+  ASSERT_EQ(competition_writes::ChangeEntryMode(TCompID(game), EM_BOX_GAME_TOTALS), 1);
   EXPECT_EQ(Stored(game, "ENTRYMODE"), "0");
   EXPECT_EQ(Rows(game, m_homeKeeper.GetAutoNumber()), (std::vector<std::string>{"1:2"}));
   EXPECT_EQ(Game()->GetOpenPeriod(), 1);
@@ -101,7 +102,7 @@ TEST_F(EntryModeTest, BoxScoreTotalsAlsoFoldsThePeriods) {
 TEST_F(EntryModeTest, SimplerPlaybyPlayOnlySavesTheMode) {
   const uint32_t game = FinishedPlaybyPlayGame();
   ASSERT_EQ(Game()->OpenComp(kSeason, game, 1), 1);
-  ASSERT_EQ(TCompID(game).ChangeEntryMode(EM_PLAY_BY_PLAY), 1);
+  ASSERT_EQ(competition_writes::ChangeEntryMode(TCompID(game), EM_PLAY_BY_PLAY), 1);
   EXPECT_EQ(Stored(game, "ENTRYMODE"), "2");
   EXPECT_TRUE(fs::exists(PbpFile(game)));
   EXPECT_EQ(PlayRows(game), "1");
@@ -109,15 +110,15 @@ TEST_F(EntryModeTest, SimplerPlaybyPlayOnlySavesTheMode) {
 
 TEST_F(EntryModeTest, AStartedGameNeverRisesInMode) {
   const uint32_t game = AddGame(CS_COMPLETE, EM_BOX_BY_PERIOD).GetAutoNumber();
-  EXPECT_EQ(TCompID(game).ChangeEntryMode(EM_FULL_PLAY_BY_PLAY), 0);
+  EXPECT_EQ(competition_writes::ChangeEntryMode(TCompID(game), EM_FULL_PLAY_BY_PLAY), 0);
   EXPECT_EQ(Stored(game, "ENTRYMODE"), "1");
-  EXPECT_EQ(TCompID(game).ChangeEntryMode(EM_BOX_BY_PERIOD), 1) << "the stored mode";
-  EXPECT_EQ(TCompID(999).ChangeEntryMode(EM_BOX_BY_PERIOD), 0) << "no such game";
+  EXPECT_EQ(competition_writes::ChangeEntryMode(TCompID(game), EM_BOX_BY_PERIOD), 1) << "the stored mode";
+  EXPECT_EQ(competition_writes::ChangeEntryMode(TCompID(999), EM_BOX_BY_PERIOD), 0) << "no such game";
 }
 
 TEST_F(EntryModeTest, AGameNotStartedChangesEitherWay) {
   const uint32_t game = AddGame(CS_NOT_STARTED, EM_BOX_GAME_TOTALS).GetAutoNumber();
-  ASSERT_EQ(TCompID(game).ChangeEntryMode(EM_FULL_PLAY_BY_PLAY), 1);
+  ASSERT_EQ(competition_writes::ChangeEntryMode(TCompID(game), EM_FULL_PLAY_BY_PLAY), 1);
   EXPECT_EQ(Stored(game, "ENTRYMODE"), "3");
 }
 
@@ -125,10 +126,10 @@ TEST_F(EntryModeTest, DeleteRefusesTheOpenGame) {
   const uint32_t game = AddGame().GetAutoNumber();
   AddStats(game, m_homeKeeper.GetAutoNumber(), 1, "G", "1");
   ASSERT_EQ(Game()->OpenComp(kSeason, game, 1), 1);
-  EXPECT_EQ(TCompID(game).Delete(), 0);
+  EXPECT_EQ(competition_writes::Delete(TCompID(game)), 0);
   EXPECT_TRUE(m_prompt->Texts().empty()) << "refused silently";
   Game()->CloseCompetition();
-  ASSERT_EQ(TCompID(game).Delete(), 1);
+  ASSERT_EQ(competition_writes::Delete(TCompID(game)), 1);
   EXPECT_EQ(QueryOne(platform::Format("SELECT COUNT(*) FROM COMPETITIONS WHERE COMPID=%u", game)), "0");
   EXPECT_EQ(QueryOne(platform::Format("SELECT COUNT(*) FROM SEASON WHERE COMPID=%u", game)), "0");
 }

@@ -1,12 +1,11 @@
-// The naming service's names that read the season records: the generated
-// webcast file name of a competition and the text of one game.
+#include "engine/database/teams/names/RecordNames.h"
+
 #include <algorithm>
 
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/competitions/OpenCompID.h"
 #include "engine/database/competitions/PeriodScoreRec.h"
 #include "engine/database/teams/TeamRec.h"
-#include "engine/database/teams/names/AutoGenFileName.h"
 #include "engine/foundation/app/ExceptionMessage.h"
 #include "engine/foundation/naming/FileNameCode.h"
 #include "engine/foundation/naming/NameGenerator.h"
@@ -66,21 +65,21 @@ std::string record_names::AutoGenFileName(const CTavrixDBCompRec& comp,
   return name + GameOfTheDay(comp, seasonGames);
 }
 
-std::string GTavrixNameGenerator::GetAutoGenFileName(uint32_t compId) {
+std::string record_names::AutoGenFileName(uint32_t compId) {
   if (compId == 0 || compId == 0xFFFFFFFFu) return {};
   CTavrixDBCompRec comp(compId);
   if (!comp.GetRecord()) return {};
   std::vector<CTavrixDBCompRec> games;
   CTavrixDBCompRec::GetArray(games, "DATE", "STARTTIME");
-  return record_names::AutoGenFileName(comp, games);
+  return AutoGenFileName(comp, games);
 }
 
-std::string GTavrixNameGenerator::GetAutoGenFileName() {
+std::string record_names::OpenGameAutoGenFileName() {
   const TCompID open = open_game::OpenCompID();
-  return open.IsValid() ? GetAutoGenFileName(open.GetValue()) : std::string();
+  return open.IsValid() ? AutoGenFileName(open.GetValue()) : std::string();
 }
 
-std::string GTavrixNameGenerator::BSWGameString(const CTavrixDBCompRec& compRec) {
+std::string record_names::GameString(const CTavrixDBCompRec& compRec) {
   using Html = CTavrixStringGeneratorHTML;
   int visitorTotal = 0;
   int homeTotal = 0;
@@ -91,7 +90,7 @@ std::string GTavrixNameGenerator::BSWGameString(const CTavrixDBCompRec& compRec)
     } catch (const platform::CException& error) {
       ShowExceptionMessage(error);
     }
-    const bool sets = GetSportCode() == "VB";
+    const bool sets = GTavrixNameGenerator::GetSportCode() == "VB";
     for (const CTavrixDBPeriodScoreRec& period : scores) {
       const int visitor = period.GetVisitorScore();
       const int home = period.GetHomeScore();

@@ -1,9 +1,8 @@
-// The season's webcast links page: every competition marked as a webcast,
-// grouped by month and day, with its result or start time and its link.
+#include "engine/database/teams/names/WebCastLinks.h"
+
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
-#include "engine/database/teams/names/AutoGenFileName.h"
-#include "engine/foundation/naming/NameGenerator.h"
+#include "engine/database/teams/names/RecordNames.h"
 #include "engine/reports/StringGeneratorHTML.h"
 #include "platform/ui/Prompt.h"
 
@@ -16,26 +15,26 @@ constexpr int kCellFontSize = 2;
 
 }  // namespace
 
-std::string GTavrixNameGenerator::BSWAddTableHeading(const CTavrixStringGeneratorHTML* generator,
-                                                     const std::string& text, const std::string& align) {
+std::string webcast_links::TableHeading(const CTavrixStringGeneratorHTML* generator, const std::string& text,
+                                        const std::string& align) {
   if (!generator) return {};
   return generator->TableHeaderNew(align, "", 1, 1, 0, kCellFontSize, "") + text + generator->TableHeaderEnd();
 }
 
-std::string GTavrixNameGenerator::BSWAddCell(const CTavrixStringGeneratorHTML* generator, const std::string& text,
-                                             const std::string& align) {
+std::string webcast_links::Cell(const CTavrixStringGeneratorHTML* generator, const std::string& text,
+                                const std::string& align) {
   if (!generator) return {};
   return generator->TableCellNew(align, "", 1, 1, kCellFontSize, 1, 0, "") + text + generator->TableCellEnd();
 }
 
-std::string GTavrixNameGenerator::BSWAddBoldCell(const CTavrixStringGeneratorHTML* generator, const std::string& text,
-                                                 const std::string& align, int rowSpan, int colSpan) {
+std::string webcast_links::BoldCell(const CTavrixStringGeneratorHTML* generator, const std::string& text,
+                                    const std::string& align, int rowSpan, int colSpan) {
   if (!generator) return {};
   return generator->TableCellNew(align, "TOP", rowSpan, colSpan, kCellFontSize, 1, 0, "") +
          generator->TextBold(text, 0) + generator->TableCellEnd();
 }
 
-std::string GTavrixNameGenerator::BuildStringWebCastLinks(int showMessage) {
+std::string webcast_links::BuildPage(int showMessage) {
   const std::string season = GTavrixSeasonDBClient::GetOpenSeasonName();
   if (season.empty()) return {};
   const CTavrixStringGeneratorHTML html;
@@ -47,10 +46,10 @@ std::string GTavrixNameGenerator::BuildStringWebCastLinks(int showMessage) {
       "</B><BR><BR>",
       html.TableNew(0, "", 0, 0, 0),
       html.TableRowNew(kHeadingColour, "LEFT", ""),
-      BSWAddTableHeading(&html, "Date&nbsp;", "LEFT"),
-      BSWAddTableHeading(&html, "Competition", "LEFT"),
-      BSWAddTableHeading(&html, "Time/Score", "CENTER"),
-      BSWAddTableHeading(&html, "Link", "CENTER"),
+      TableHeading(&html, "Date&nbsp;", "LEFT"),
+      TableHeading(&html, "Competition", "LEFT"),
+      TableHeading(&html, "Time/Score", "CENTER"),
+      TableHeading(&html, "Link", "CENTER"),
   };
 
   int rows = 1;
@@ -66,7 +65,7 @@ std::string GTavrixNameGenerator::BuildStringWebCastLinks(int showMessage) {
     parts.push_back(html.TableRowNew("", "", 0));
     if (date.GetMonth() != month.GetMonth() || date.GetYear() != month.GetYear()) {
       month = date;
-      parts.push_back(BSWAddBoldCell(&html, date.Format("%B"), "LEFT", 1, 4));
+      parts.push_back(BoldCell(&html, date.Format("%B"), "LEFT", 1, 4));
       parts.push_back(html.TableRowEnd());
       ++rows;
       parts.push_back(html.TableRowNew("", "", 0));
@@ -75,22 +74,22 @@ std::string GTavrixNameGenerator::BuildStringWebCastLinks(int showMessage) {
                                    0);
     }
     if (date.GetDay() == day.GetDay()) {
-      parts.push_back(BSWAddCell(&html, "&nbsp;", "LEFT"));
+      parts.push_back(Cell(&html, "&nbsp;", "LEFT"));
     } else {
       day = date;
-      parts.push_back(BSWAddBoldCell(&html, date.Format("%d"), "LEFT", 1, 1));
+      parts.push_back(BoldCell(&html, date.Format("%d"), "LEFT", 1, 1));
     }
-    const std::string text = BSWGameString(game);
+    const std::string text = record_names::GameString(game);
     const size_t split = text.find('\r');
     if (split == std::string::npos || split == 0) {
-      parts.push_back(BSWAddCell(&html, text, "LEFT"));
-      parts.push_back(BSWAddCell(&html, "", "CENTER"));
+      parts.push_back(Cell(&html, text, "LEFT"));
+      parts.push_back(Cell(&html, "", "CENTER"));
     } else {
-      parts.push_back(BSWAddCell(&html, text.substr(0, split - 1), "LEFT"));
-      parts.push_back(BSWAddCell(&html, text.substr(split + 1), "CENTER"));
+      parts.push_back(Cell(&html, text.substr(0, split - 1), "LEFT"));
+      parts.push_back(Cell(&html, text.substr(split + 1), "CENTER"));
     }
     parts.push_back(
-        BSWAddCell(&html, html.AddLink(record_names::AutoGenFileName(game, games) + ".html", "webcast"), "CENTER"));
+        Cell(&html, html.AddLink(record_names::AutoGenFileName(game, games) + ".html", "webcast"), "CENTER"));
     parts.push_back(html.TableRowEnd());
   }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/database/teams/IdLookups.h"
 #include "engine/database/teams/testing/TeamsFixture.h"
 #include "engine/foundation/types/ActiveTeam.h"
 #include "engine/foundation/types/PlrIDArray.h"
@@ -87,13 +88,13 @@ TEST_F(IdLookupsTest, TheOpenGameCannotBeDeleted) {
   m_game.m_season = kSeason;
   m_game.m_comp = TCompID(5);
   InstallOpenGame();
-  EXPECT_EQ(TCompID(6).CanDelete(1), 1);
-  EXPECT_EQ(TCompID(5).CanDelete(0), 0);
+  EXPECT_EQ(id_lookups::CanDelete(TCompID(6), 1), 1);
+  EXPECT_EQ(id_lookups::CanDelete(TCompID(5), 0), 0);
   EXPECT_TRUE(m_prompt->m_boxes.empty());
-  EXPECT_EQ(TCompID(5).CanDelete(1), 0);
+  EXPECT_EQ(id_lookups::CanDelete(TCompID(5), 1), 0);
   EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{"You cannot delete the competition that is currently open!"}));
   m_game.m_season = "Spring";
-  EXPECT_EQ(TCompID(5).CanDelete(1), 1);
+  EXPECT_EQ(id_lookups::CanDelete(TCompID(5), 1), 1);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/teams/names/WebCastLinks.h"
 #include "engine/foundation/lists/ui/RecordLists.h"
-#include "engine/foundation/naming/NameGenerator.h"
 #include "engine/shell/dialogs/BannerImage.h"
 #include "engine/shell/dialogs/EngineBanner.h"
 #include "engine/shell/frame/core/ReportDialogs.h"
@@ -104,7 +104,7 @@ void CTavrixDlgWebCastBuildLinks::BuildListWebCastLinks() {
     return;
   }
   try {
-    m_File.WriteString(GTavrixNameGenerator::BuildStringWebCastLinks(1));
+    m_File.WriteString(webcast_links::BuildPage(1));
     m_File.Close();
   } catch (const platform::CFileException&) {
     m_File.Abort();

@@ -3,6 +3,8 @@
 // hook that acts on the next modal dialog once it is shown.
 #pragma once
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -10,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +26,12 @@ inline QApplication& TestApplication() {
   static char name[] = "tests";
   static char* argv[] = {name, nullptr};
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The font library's caches, which Qt keeps to the end, are freed at exit,
+  // after Qt's own statics (made later, so gone first): the leak check then
+  // has no leak to look up in its suppressions, which took each window test
+  // a second or more of symbol reading.
+  static const bool fontCachesFreed = std::atexit(FcFini) == 0;
+  (void)fontCachesFreed;
   // Never destroyed: at exit Qt's own statics may already be gone.
   static QApplication* application = new platform::CGuardedApplication(argc, argv);
   return *application;

@@ -7,6 +7,8 @@
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/competitions/PeriodScoreRec.h"
 #include "engine/database/competitions/testing/CompetitionsFixture.h"
+#include "engine/database/teams/names/RecordNames.h"
+#include "engine/database/teams/names/WebCastLinks.h"
 #include "engine/database/teams/testing/TeamsFixture.h"
 #include "engine/foundation/naming/NameGenerator.h"
 

@@ -8,11 +8,11 @@ namespace {
 
 TEST_F(RecordNamesTest, GeneratedFileNameOfAGame) {
   const CTavrixDBCompRec game = Game(Team("Eagles", "123"), Team("Hawks", "456"), 2012, 9, 15, 19);
-  EXPECT_EQ(GTavrixNameGenerator::GetAutoGenFileName(game.GetAutoNumber()), "SO_123_456_09152012_M_1");
-  EXPECT_EQ(GTavrixNameGenerator::GetAutoGenFileName(0), "");
-  EXPECT_EQ(GTavrixNameGenerator::GetAutoGenFileName(0xFFFFFFFF), "");
-  EXPECT_EQ(GTavrixNameGenerator::GetAutoGenFileName(999), "");
-  EXPECT_EQ(GTavrixNameGenerator::GetAutoGenFileName(), "");
+  EXPECT_EQ(record_names::AutoGenFileName(game.GetAutoNumber()), "SO_123_456_09152012_M_1");
+  EXPECT_EQ(record_names::AutoGenFileName(0), "");
+  EXPECT_EQ(record_names::AutoGenFileName(0xFFFFFFFF), "");
+  EXPECT_EQ(record_names::AutoGenFileName(999), "");
+  EXPECT_EQ(record_names::OpenGameAutoGenFileName(), "");
 }
 
 TEST_F(RecordNamesTest, CollegeIdsAndTeamCodesInTheFileName) {
@@ -36,12 +36,12 @@ TEST_F(RecordNamesTest, CollegeIdsAndTeamCodesInTheFileName) {
     const uint32_t home = Team("Home", c.homeCode, c.homeCollege, c.gender);
     const uint32_t visitor = Team("Away", c.visitorCode, c.visitorCollege);
     const CTavrixDBCompRec game = Game(home, visitor, 2013, 3, day++, 15);
-    const std::string name = GTavrixNameGenerator::GetAutoGenFileName(game.GetAutoNumber());
+    const std::string name = record_names::AutoGenFileName(game.GetAutoNumber());
     EXPECT_EQ(name.substr(0, c.expected.size()), c.expected) << name;
     EXPECT_EQ(name.substr(name.size() - 4), c.gender ? "_W_1" : "_M_1") << name;
   }
   const CTavrixDBCompRec reduced = Game(Team("Home", "../x y"), Team("Away", "9"), 2013, 4, 1, 15);
-  EXPECT_EQ(GTavrixNameGenerator::GetAutoGenFileName(reduced.GetAutoNumber()), "SO_xy_9_04012013_M_1");
+  EXPECT_EQ(record_names::AutoGenFileName(reduced.GetAutoNumber()), "SO_xy_9_04012013_M_1");
 }
 
 TEST_F(RecordNamesTest, GamesOfOneDayAreNumbered) {
@@ -51,15 +51,15 @@ TEST_F(RecordNamesTest, GamesOfOneDayAreNumbered) {
   const CTavrixDBCompRec early = Game(eagles, hawks, 2012, 9, 15, 11);
   const CTavrixDBCompRec swapped = Game(hawks, eagles, 2012, 9, 15, 15);
   const CTavrixDBCompRec nextDay = Game(eagles, hawks, 2012, 9, 16, 11);
-  EXPECT_EQ(GTavrixNameGenerator::GetAutoGenFileName(early.GetAutoNumber()), "SO_E_H_09152012_M_1");
-  EXPECT_EQ(GTavrixNameGenerator::GetAutoGenFileName(late.GetAutoNumber()), "SO_E_H_09152012_M_2");
-  EXPECT_EQ(GTavrixNameGenerator::GetAutoGenFileName(swapped.GetAutoNumber()), "SO_H_E_09152012_M_1");
-  EXPECT_EQ(GTavrixNameGenerator::GetAutoGenFileName(nextDay.GetAutoNumber()), "SO_E_H_09162012_M_1");
+  EXPECT_EQ(record_names::AutoGenFileName(early.GetAutoNumber()), "SO_E_H_09152012_M_1");
+  EXPECT_EQ(record_names::AutoGenFileName(late.GetAutoNumber()), "SO_E_H_09152012_M_2");
+  EXPECT_EQ(record_names::AutoGenFileName(swapped.GetAutoNumber()), "SO_H_E_09152012_M_1");
+  EXPECT_EQ(record_names::AutoGenFileName(nextDay.GetAutoNumber()), "SO_E_H_09162012_M_1");
 
   m_game.m_season = kSeason;
   m_game.m_comp = TCompID(late.GetAutoNumber());
   InstallOpenGame();
-  EXPECT_EQ(GTavrixNameGenerator::GetAutoGenFileName(), "SO_E_H_09152012_M_2");
+  EXPECT_EQ(record_names::OpenGameAutoGenFileName(), "SO_E_H_09152012_M_2");
 }
 
 TEST_F(RecordNamesTest, TheLinksPageReadsTheSeasonOnceAndNumbersTheGamesOfADay) {
@@ -68,7 +68,7 @@ TEST_F(RecordNamesTest, TheLinksPageReadsTheSeasonOnceAndNumbersTheGamesOfADay) 
   Game(eagles, hawks, 2012, 9, 15, 19);
   Game(eagles, hawks, 2012, 9, 15, 11);
   Game(hawks, eagles, 2012, 9, 16, 11);
-  const std::string page = GTavrixNameGenerator::BuildStringWebCastLinks(0);
+  const std::string page = webcast_links::BuildPage(0);
   EXPECT_EQ(Factory().m_made, 1);
   // Each row shows the start time and then the link: the early game is the first of its day.
   const size_t positions[] = {page.find("11:00 AM"), page.find("SO_E_H_09152012_M_1.html"), page.find("07:00 PM"),
@@ -108,32 +108,32 @@ TEST_F(RecordNamesTest, GameTexts) {
     }
     game.SetHomeRecord(c.homeRecord);
     game.SetVisitorRecord(c.visitorRecord);
-    EXPECT_EQ(GTavrixNameGenerator::BSWGameString(game), c.expected);
+    EXPECT_EQ(record_names::GameString(game), c.expected);
   }
 }
 
 TEST_F(RecordNamesTest, TheLinksPageWithoutWebcastsSaysSoWhenAsked) {
   Game(Team("Eagles"), Team("Hawks"), 2012, 9, 15, 19, CS_NOT_STARTED, {}, 0);
-  const std::string page = GTavrixNameGenerator::BuildStringWebCastLinks(0);
+  const std::string page = webcast_links::BuildPage(0);
   EXPECT_NE(page.find("<B>\r\nFall &#39;24 Webcast Links\r\n</B><BR><BR>\r\n"), std::string::npos);
   EXPECT_EQ(page.find("webcast</a>"), std::string::npos);
   EXPECT_TRUE(m_prompt->m_boxes.empty());
-  EXPECT_EQ(GTavrixNameGenerator::BuildStringWebCastLinks(1), page);
+  EXPECT_EQ(webcast_links::BuildPage(1), page);
   EXPECT_EQ(m_prompt->Texts(), (std::vector<std::string>{
                                    "No competitions had the Webcast property configured.  Select the Games option in "
                                    "the Configure menu and set the Webcast property."}));
   GTavrixSeasonDBClient::CloseSeason();
-  EXPECT_EQ(GTavrixNameGenerator::BuildStringWebCastLinks(1), "");
+  EXPECT_EQ(webcast_links::BuildPage(1), "");
 }
 
 TEST(RecordNamesCells, CellsNeedAGenerator) {
   const CTavrixStringGeneratorHTML html;
-  EXPECT_EQ(GTavrixNameGenerator::BSWAddCell(nullptr, "x", "LEFT"), "");
-  EXPECT_EQ(GTavrixNameGenerator::BSWAddTableHeading(nullptr, "x", "LEFT"), "");
-  EXPECT_EQ(GTavrixNameGenerator::BSWAddBoldCell(nullptr, "x", "LEFT", 1, 1), "");
-  EXPECT_EQ(GTavrixNameGenerator::BSWAddTableHeading(&html, "Link", "CENTER"),
+  EXPECT_EQ(webcast_links::Cell(nullptr, "x", "LEFT"), "");
+  EXPECT_EQ(webcast_links::TableHeading(nullptr, "x", "LEFT"), "");
+  EXPECT_EQ(webcast_links::BoldCell(nullptr, "x", "LEFT", 1, 1), "");
+  EXPECT_EQ(webcast_links::TableHeading(&html, "Link", "CENTER"),
             "<th align=CENTER><FONT SIZE=2>Link</th>\n");
-  EXPECT_EQ(GTavrixNameGenerator::BSWAddBoldCell(&html, "May", "LEFT", 1, 4),
+  EXPECT_EQ(webcast_links::BoldCell(&html, "May", "LEFT", 1, 4),
             "<td nowrap  align=LEFT valign=TOP colspan=4><FONT SIZE=2><b>May</b></td>\n");
 }
 

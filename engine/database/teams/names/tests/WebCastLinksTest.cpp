@@ -25,7 +25,7 @@ TEST_F(RecordNamesTest, WebCastLinksPage) {
   Game(eagles, owls, 2012, 9, 20, 16, CS_NOT_STARTED, {}, 0);
   Game(hawks, eagles, 2012, 10, 15, 18, CS_INCOMPLETE, {{0, 2}});
 
-  const std::string page = GTavrixNameGenerator::BuildStringWebCastLinks(1);
+  const std::string page = webcast_links::BuildPage(1);
   if (std::getenv("VX_UPDATE_GOLDEN")) testing_support::WriteFile(kGolden, page);
   EXPECT_EQ(page, testing_support::ReadFile(kGolden));
   EXPECT_TRUE(m_prompt->m_boxes.empty());

@@ -12,6 +12,7 @@
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
+#include "engine/database/teams/names/WebCastLinks.h"
 #include "engine/foundation/app/testing/TestApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/reports/print/testing/ReportFixture.h"
@@ -64,7 +65,7 @@ TEST_F(DlgWebCastBuildLinksTest, BuildWritesTheLastOpenSeasonsPageAndOpensIt) {
     auto* seasons = dialog->findChild<QComboBox*>(QString::number(Dlg::kSeasonList));
     ASSERT_NE(seasons, nullptr);
     EXPECT_EQ(seasons->currentText().toStdString(), kSeason);
-    expected = GTavrixNameGenerator::BuildStringWebCastLinks(1);
+    expected = webcast_links::BuildPage(1);
     Build(dialog);
     Build(dialog);  // written again, the same
   });

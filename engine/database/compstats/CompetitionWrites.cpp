@@ -1,4 +1,5 @@
-// The competition identifier's writes: entry-mode change and deletion.
+#include "engine/database/compstats/CompetitionWrites.h"
+
 #include <memory>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
@@ -11,7 +12,7 @@
 #include "engine/foundation/app/FailedWrites.h"
 #include "engine/foundation/files/FileManager.h"
 #include "engine/foundation/naming/NameGenerator.h"
-#include "engine/foundation/types/CompID.h"
+#include "engine/database/teams/IdLookups.h"
 #include "platform/error/Exception.h"
 #include "platform/ui/Prompt.h"
 
@@ -46,13 +47,13 @@ void DeletePlaybyPlayFile(const TCompID& competition) {
 
 }  // namespace
 
-int TCompID::ChangeEntryMode(eEntryMode mode) const {
-  std::unique_ptr<CTavrixDBCompStatsRec> record = CTavrixDBCompStatsRec::NewFromFactory(GetValue());
+int competition_writes::ChangeEntryMode(const TCompID& competition, eEntryMode mode) {
+  std::unique_ptr<CTavrixDBCompStatsRec> record = CTavrixDBCompStatsRec::NewFromFactory(competition.GetValue());
   if (!record || !record->GetRecord()) return 0;
   const uint8_t current = record->GetEntryMode();
   if (current == mode) return 1;
   const bool toBoxScore = mode == EM_BOX_GAME_TOTALS || mode == EM_BOX_BY_PERIOD;
-  const bool openGame = IsOpenGame(*this);
+  const bool openGame = IsOpenGame(competition);
   const bool compOpen = GTavrixActiveCompClient::IsCompOpen();
   const int32_t openPeriod = compOpen ? GTavrixActiveCompClient::GetOpenPeriod() : 0;
   bool dropPlaybyPlay = false;
@@ -86,8 +87,8 @@ int TCompID::ChangeEntryMode(eEntryMode mode) const {
       }
       if (toBoxScore) {
         record->AddPeriodRecs();
-        DeletePlaybyPlayRows(*this);
-        CTavrixPbpDigests::Remove(*GTavrixSeasonDBClient::GetSeasonDB(), GetValue());
+        DeletePlaybyPlayRows(competition);
+        CTavrixPbpDigests::Remove(*GTavrixSeasonDBClient::GetSeasonDB(), competition.GetValue());
         record->ClearInGameFlag();
         dropPlaybyPlay = true;
       }
@@ -105,21 +106,21 @@ int TCompID::ChangeEntryMode(eEntryMode mode) const {
   }
   // The file goes only once the season holds the new mode, so a failed
   // change never loses the game's play by play.
-  if (dropPlaybyPlay) DeletePlaybyPlayFile(*this);
+  if (dropPlaybyPlay) DeletePlaybyPlayFile(competition);
   if (openGame) GTavrixActiveCompClient::RequeryActiveRecordsets();
   return 1;
 }
 
-int TCompID::DeleteStats() const {
-  std::unique_ptr<CTavrixDBCompStatsRec> record = CTavrixDBCompStatsRec::NewFromFactory(GetValue());
+int competition_writes::DeleteStats(const TCompID& competition) {
+  std::unique_ptr<CTavrixDBCompStatsRec> record = CTavrixDBCompStatsRec::NewFromFactory(competition.GetValue());
   return record ? record->DeleteStats() : 0;
 }
 
-int TCompID::Delete() const {
-  if (!CanDelete(0)) return 0;
+int competition_writes::Delete(const TCompID& competition) {
+  if (!id_lookups::CanDelete(competition, 0)) return 0;
   CTavrixSeasonTransaction transaction;
-  if (!DeleteStats()) return 0;
-  if (!CTavrixDBCompRec(GetValue()).DeleteRecord()) return 0;
+  if (!DeleteStats(competition)) return 0;
+  if (!CTavrixDBCompRec(competition.GetValue()).DeleteRecord()) return 0;
   transaction.Commit();
   return 1;
 }
