@@ -5,6 +5,8 @@
 #include "engine/database/activecomp/PlaybyPlayMediatorClient.h"
 #include "engine/database/activecomp/WebCastClient.h"
 #include "engine/database/rules/Rules.h"
+#include "engine/database/teams/names/RecordNames.h"
+#include "engine/database/teams/names/WebCastLinks.h"
 #include "engine/foundation/app/ProgramVersion.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/tree/EditorClient.h"
@@ -63,7 +65,7 @@ int CTavrixWebCast::SetWebcastProperties() {
   RetrieveCompID();
   RetrieveRefreshTime();
   RetrieveSeasonDBPath();
-  SaveIndexPage(GTavrixNameGenerator::BuildStringWebCastLinks(0));
+  SaveIndexPage(webcast_links::BuildPage(0));
   if (ITavrixPlayEntryBar* bar = GTavrixPlayDialogClient::GetDialog())
     SetOption(kOptionPlayClock, bar->GetMainPEDTimeClock().GetFormattedTime(':'));
   SetOption("CurPeriod", std::string(" "));
@@ -75,7 +77,7 @@ int CTavrixWebCast::SetWebcastProperties() {
 int CTavrixWebCast::SetOptions() {
   if (!m_pServer) return 0;
   int32_t xml = 0;
-  if (!GTavrixNameGenerator::GetAutoGenFileName().empty() && !SUCCEEDED(Server()->get_OutputXML(&xml))) return 0;
+  if (!record_names::OpenGameAutoGenFileName().empty() && !SUCCEEDED(Server()->get_OutputXML(&xml))) return 0;
   return SetOptionsFor(xml ? ".xml" : ".html");
 }
 

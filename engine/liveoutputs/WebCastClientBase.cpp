@@ -6,7 +6,7 @@
 #include "engine/database/competitions/OpenCompID.h"
 #include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"
-#include "engine/foundation/naming/NameGenerator.h"
+#include "engine/database/teams/names/RecordNames.h"
 #include "platform/com/ComCreate.h"
 #include "platform/com/Persist.h"
 #include "platform/com/PropertyFrame.h"
@@ -169,7 +169,7 @@ int CTavrixWebCastClientBase::SetOptionsFor(const std::string& extension) {
   if (const CTavrixRules* rules = LoadedRules();
       rules && !SetOption(kOptionMaxPeriod, static_cast<int32_t>(rules->GetIntRule("NumberOfPeriods", 0))))
     return 0;
-  const std::string name = GTavrixNameGenerator::GetAutoGenFileName();
+  const std::string name = record_names::OpenGameAutoGenFileName();
   if (name.empty()) return 1;
   return SetOption(kOptionAutoGenFileName, name + extension);
 }

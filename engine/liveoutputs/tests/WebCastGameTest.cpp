@@ -5,6 +5,7 @@
 
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/database/rules/Rules.h"
+#include "engine/database/teams/names/RecordNames.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/foundation/tree/EditorClient.h"
 #include "engine/foundation/tree/testing/MockEditor.h"
@@ -49,7 +50,7 @@ class WebCastGameTest : public activecomp_testing::ActiveCompTest {
 TEST_F(WebCastGameTest, StartPushesTheGameThenTheOptionsThenStarts) {
   CTavrixWebCast client;
   CScriptedWebCastObject& object = m_component.Object();
-  const std::string name = GTavrixNameGenerator::GetAutoGenFileName();
+  const std::string name = record_names::OpenGameAutoGenFileName();
   ASSERT_FALSE(name.empty());
   for (const int32_t xml : {0, 1}) {
     object.m_log.clear();

@@ -16,6 +16,7 @@
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/activecomp/WebCastClient.h"
+#include "engine/database/teams/names/RecordNames.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/tree/WebCastPbpClient.h"
 #include "engine/liveoutputs/WebCastClientBase.h"
@@ -111,7 +112,7 @@ TEST_F(WebCastProgramTest, ConfigureStartAndFinalUploadPublishTheGame) {
   const uint32_t compId = AddGame(CS_INCOMPLETE, EM_PLAY_BY_PLAY).GetAutoNumber();
   ASSERT_EQ(GTavrixActiveCompClient::GetActiveComp()->OpenComp(kSeason, compId, 1), 1);
   ASSERT_EQ(frame->OpenCompetition(0), 1);
-  m_sPageName = GTavrixNameGenerator::GetAutoGenFileName();
+  m_sPageName = record_names::OpenGameAutoGenFileName();
   ASSERT_FALSE(m_sPageName.empty());
   frame->FindCommand(Web::kStart)->trigger();
   CTavrixWebCast* client = GTavrixWebCast::GetWebCast();
