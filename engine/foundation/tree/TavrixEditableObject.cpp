@@ -110,6 +110,11 @@ int ITavrixEditableObject::Save() {
   return document ? document->SaveDocument() : 0;
 }
 
+int ITavrixEditableObject::SaveFrom(IQelLibEditableObject* changed) {
+  IQelLibEditableObjectDocument* document = GetDocument();
+  return document ? document->SaveDocumentFrom(changed) : 0;
+}
+
 int ITavrixEditableObject::SaveFailed() const {
   const IQelLibEditableObjectDocument* document = GetDocument();
   return document && document->WriteFailed();
