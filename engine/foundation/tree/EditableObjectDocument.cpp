@@ -171,13 +171,19 @@ int IQelLibEditableObjectDocument::SaveDocument() {
 }
 
 int IQelLibEditableObjectDocument::SaveDocumentFrom(IQelLibEditableObject* changed) {
-  if (!m_pLastSave || !changed || !changed->HasPartIn(*m_pLastSave)) {
+  if (!m_pLastSave || !changed || !changed->HasPartIn(*m_pLastSave))
     m_bStoreWhole = 1;
-  } else if (!m_pChangedFrom || changed->GetStoredAt() < m_nChangedFromAt) {
+  else
+    NoteChangeAt(changed);
+  return SaveNoted();
+}
+
+void IQelLibEditableObjectDocument::NoteChangeAt(IQelLibEditableObject* changed) {
+  if (!m_pLastSave || !changed->HasPartIn(*m_pLastSave)) return;
+  if (!m_pChangedFrom || changed->GetStoredAt() < m_nChangedFromAt) {
     m_pChangedFrom = changed;
     m_nChangedFromAt = changed->GetStoredAt();
   }
-  return SaveNoted();
 }
 
 int IQelLibEditableObjectDocument::SaveNoted() {

@@ -62,6 +62,10 @@ class IQelLibEditableObjectDocument : public platform::CObject {
   // the last save wrote it (IQelLibEditableObject::SaveFrom): the write then
   // stores only from the earliest such object's part on.
   int SaveDocumentFrom(IQelLibEditableObject* changed);
+  // Notes, without saving, that a stored field of `changed` changed: the
+  // next save stores from its part on. An object the last save did not
+  // store is new since: its link was reported when it was made.
+  void NoteChangeAt(IQelLibEditableObject* changed);
   // 1 when the last write stored only the tree from a changed object on.
   int LastSaveWasPartial() const { return m_bLastSavePartial; }
   // While on (by default in debug builds, so in every test), each partial
