@@ -4,7 +4,10 @@
 //   paint: target median under 300 ms (show_median_ms);
 // - one play typed into the view's entry bar with a field click, from Enter
 //   to the refreshed tree, lists, line score and field, repaint included:
-//   target median under 15 ms (median_ms, p90_ms).
+//   target median under 15 ms (median_ms, p90_ms);
+// - side by side, the next game's scripted plays entered through the
+//   mediator alone, without windows: the view's median within 3x of it
+//   (view_ratio).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -45,11 +48,12 @@ constexpr int kGames = 30;
 constexpr int kPlays = 250;
 constexpr int kShows = 10;
 
-// The season entered but its last game, which the views show.
+// The season entered but its last two games: the views show the last one,
+// the mediator alone enters the one before it.
 struct Season {
   Season() : season("Fall", kGames) {
     std::vector<double> ignored;
-    while (season.GamesEntered() < season.Games() - 1) season.EnterNextGame(ignored);
+    while (season.GamesEntered() < season.Games() - 2) season.EnterNextGame(ignored);
   }
   bench_support::LiveSeason season;
 };
@@ -75,6 +79,7 @@ class Frame : public QMainWindow, public IVXSocFrameBars {
 
 std::unique_ptr<Season> g_pSeason;
 std::unique_ptr<Frame> g_pFrame;
+double g_viewMedianMs = 0;  // of EnterPlayThroughTheView
 
 // A new view of the open game, shown as the frame shows it, painted.
 std::unique_ptr<CVXSocViewPbp> ShowView() {
@@ -95,7 +100,7 @@ void ShowEnteredGame(benchmark::State& state) {
   int plays = 0;
   for (auto _ : state) {
     for (int show = 0; show < kShows; ++show) {
-      g_pSeason->season.OpenGameForView(kGames - 2);
+      g_pSeason->season.OpenGameForView(kGames - 3);
       const auto start = std::chrono::steady_clock::now();
       std::unique_ptr<CVXSocViewPbp> view = ShowView();
       millis.push_back(bench_support::MillisSince(start));
@@ -157,8 +162,19 @@ void EnterPlayThroughTheView(benchmark::State& state) {
   }
   state.counters["plays"] = static_cast<double>(millis.size());
   bench_support::ReportMedianAndP90(state.counters, millis);
+  g_viewMedianMs = bench_support::Median(millis);
 }
 BENCHMARK(EnterPlayThroughTheView)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Right after the view's plays: a game entered through the mediator alone.
+void EnterPlayThroughTheMediatorAlone(benchmark::State& state) {
+  std::vector<double> millis;
+  for (auto _ : state) g_pSeason->season.EnterNextGame(millis);
+  state.counters["plays"] = static_cast<double>(millis.size());
+  bench_support::ReportMedianAndP90(state.counters, millis);
+  if (g_viewMedianMs > 0) state.counters["view_ratio"] = g_viewMedianMs / bench_support::Median(millis);
+}
+BENCHMARK(EnterPlayThroughTheMediatorAlone)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

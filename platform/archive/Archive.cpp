@@ -1,5 +1,6 @@
 #include "platform/archive/Archive.h"
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -32,6 +33,21 @@ CArchive::CArchive(const std::filesystem::path& file, Mode mode)
     m_bytes = ReadFileBytes(file);
   else
     m_file = file;
+}
+
+void CArchive::KeepPositions() {
+  static std::atomic<uint64_t> lastId{0};
+  CheckStoring();
+  m_nPositionsId = ++lastId;
+}
+
+void CArchive::CutBackTo(size_t size, uint32_t mapCount) {
+  CheckStoring();
+  if (size > m_bytes.size() || mapCount == 0 || mapCount > m_nMapCount)
+    Fail(CArchiveException::genericException, "Cutting the archive back past its start");
+  m_bytes.resize(size);
+  m_storeMap.ForgetFrom(mapCount);
+  m_nMapCount = mapCount;
 }
 
 void CArchive::Close() {

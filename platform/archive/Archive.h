@@ -46,6 +46,20 @@ class CArchive {
   CArchive(const CArchive&) = delete;
   CArchive& operator=(const CArchive&) = delete;
 
+  // Storing in memory, for a writer that keeps the archive of its last save
+  // and later writes again from a point inside it: the archive gets a
+  // number of its own (never 0), under which the writer records where each
+  // part began (the byte count and GetMapCount there).
+  void KeepPositions();
+  // 0 unless KeepPositions was called.
+  uint64_t GetPositionsId() const { return m_nPositionsId; }
+  // The next index to give: the classes and objects indexed so far, plus one.
+  uint32_t GetMapCount() const { return m_nMapCount; }
+  // Storing: cuts the archive back to what it was when it held `size` bytes
+  // and GetMapCount answered `mapCount`, so that writing goes on from there
+  // exactly as it went on then.
+  void CutBackTo(size_t size, uint32_t mapCount);
+
   bool IsLoading() const { return m_mode == load; }
   bool IsStoring() const { return m_mode == store; }
   const std::string& GetFileName() const { return m_fileName; }
@@ -157,6 +171,7 @@ class CArchive {
   std::vector<SLoaded> m_loadArray{SLoaded{}};
   uint32_t m_nObjectSchema = 0xFFFFFFFFu;
   int m_depth = 0;
+  uint64_t m_nPositionsId = 0;
 };
 
 // Integers are written low byte first; a double as its 64 bits.

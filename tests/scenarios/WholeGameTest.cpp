@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/foundation/tree/UndoableObjectAction.h"
+#include "engine/foundation/tree/EditableObjectDocument.h"
 #include "platform/text/Text.h"
 #include "tests/scenarios/LiveGame.h"
 
@@ -89,6 +90,35 @@ TEST_F(WholeGameTest, TheRebuildGivesTheSameStatistics) {
   // Replaying the end of the game completes it again.
   EXPECT_EQ(m_prompt->Texts(),
             std::vector<std::string>{"Do you wish to update the team win/loss records or duration?"});
+  EXPECT_EQ(FileTree(), LiveTree());
+}
+
+// Every save of the game, of edits and of a deletion in the middle of it
+// is compared, as it is made, with a whole store of the tree (a difference
+// ends the test program); most saves store only from the changed object on.
+TEST_F(WholeGameTest, EveryPartialSaveWritesTheBytesOfAWholeStore) {
+  struct CheckedStores {
+    bool m_bWas = IQelLibEditableObjectDocument::CheckPartialStores(true);
+    ~CheckedStores() { IQelLibEditableObjectDocument::CheckPartialStores(m_bWas); }
+  } checked;
+  const std::vector<SGameStep> steps = Script();
+  size_t partial = 0;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    ASSERT_EQ(EnterStep(steps[i]), 1) << "step " << i;
+    partial += m_document.LastSaveWasPartial();
+  }
+  EXPECT_GT(partial * 4, steps.size() * 3) << partial << " of " << steps.size() << " steps saved in part";
+
+  CVXSocSegment* foul = FindPlay(SOC_PLAY_FOUL, "H2");
+  ASSERT_TRUE(foul);
+  EditPlay(foul, [this](CVXSocSegment& play) { play.SetPlayer(0, TPlrID(Id("H3"))); });
+  EXPECT_EQ(m_document.LastSaveWasPartial(), 1);
+  CVXSocSegment* corner = FindPlay(SOC_PLAY_CORNER_KICK, "V5");
+  ASSERT_TRUE(corner);
+  Select(corner);
+  ASSERT_EQ(m_mediator.DeleteObject(corner), 1);
+  EditPlay(foul, [this](CVXSocSegment& play) { play.SetPlayer(0, TPlrID(Id("H2"))); });
+  EXPECT_EQ(m_document.LastSaveWasPartial(), 1);
   EXPECT_EQ(FileTree(), LiveTree());
 }
 

@@ -12,6 +12,8 @@ VX_IMPLEMENT_SERIAL(IQelLibEditableObject, platform::CObject, platform::VERSIONA
 using platform::CArchive;
 
 IQelLibEditableObject::~IQelLibEditableObject() {
+  // Deleted while still linked from another object: the tree changed.
+  if ((m_pParent && m_pParent->m_pHeadChild == this) || (m_pPrev && m_pPrev->m_pNext == this)) Relinked();
   if (m_pParent && m_pParent->m_pHeadChild == this) m_pParent->m_pHeadChild = nullptr;
   // Collect everything owned (each object after its parent and its previous
   // sibling), cut the owning links, then delete from the end: children go
@@ -37,7 +39,7 @@ int IQelLibEditableObject::AcceptChanges(const IQelLibEditableObject& other) {
   if (!(*this != other)) return 1;
   const std::unique_ptr<IQelLibEditableObject> before(Clone());
   *this = other;
-  const int saved = Save();
+  const int saved = SaveFrom(this);
   if (!saved && SaveFailed()) *this = *before;
   return saved;
 }
@@ -90,6 +92,7 @@ int IQelLibEditableObject::RemoveObject(IQelLibEditableObject* child) {
   UQelLibCriteriaIdentity identity;
   for (IQelLibEditableObject* object = m_pHeadChild; object; object = object->m_pNext) {
     if (!identity.Equals(child, object)) continue;
+    Relinked();
     if (m_pHeadChild == child) m_pHeadChild = child->m_pNext;
     if (child->m_pPrev) child->m_pPrev->m_pNext = child->m_pNext;
     if (child->m_pNext) child->m_pNext->m_pPrev = child->m_pPrev;
@@ -103,18 +106,23 @@ void IQelLibEditableObject::UpdateChildren(int) {}
 
 void IQelLibEditableObject::DeleteChildren() {
   IQelLibEditableObject* head = m_pHeadChild;
+  if (!head) return;
+  Relinked();
   m_pHeadChild = nullptr;
-  if (head) head->m_pParent = nullptr;
+  head->m_pParent = nullptr;
   delete head;
 }
 
 int IQelLibEditableObject::Save() { return 1; }
+
+int IQelLibEditableObject::SaveFrom(IQelLibEditableObject*) { return Save(); }
 
 int IQelLibEditableObject::SaveFailed() const { return 0; }
 
 // --- links and walks ---
 
 void IQelLibEditableObject::SetParent(IQelLibEditableObject* parent) {
+  Relinked();
   for (IQelLibEditableObject* object = this; object; object = object->m_pNext)
     object->m_pParent = parent;
 }
@@ -211,7 +219,9 @@ int IQelLibEditableObject::Prepend(IQelLibEditableObject* object) {
 int IQelLibEditableObject::LinkAndSave(IQelLibEditableObject* first, IQelLibEditableObject* last,
                                        IQelLibEditableObject* after) {
   Link(first, last, after);
-  const int saved = Save();
+  // Before the chain, only the part of `after` (its next link), or of this
+  // object for a new head child, changed.
+  const int saved = SaveFrom(after ? after : this);
   if (!saved && SaveFailed()) Unlink(first, last);
   return saved;
 }
@@ -231,6 +241,7 @@ void IQelLibEditableObject::Link(IQelLibEditableObject* first, IQelLibEditableOb
 }
 
 void IQelLibEditableObject::Unlink(IQelLibEditableObject* first, IQelLibEditableObject* last) {
+  Relinked();
   IQelLibEditableObject* following = last->m_pNext;
   (first->m_pPrev ? first->m_pPrev->m_pNext : m_pHeadChild) = following;
   if (following) following->m_pPrev = first->m_pPrev;
@@ -239,6 +250,7 @@ void IQelLibEditableObject::Unlink(IQelLibEditableObject* first, IQelLibEditable
 }
 
 void IQelLibEditableObject::RebuildList() {
+  Relinked();
   if (m_pHeadChild) m_pHeadChild->m_pPrev = nullptr;
   for (IQelLibEditableObject* child = m_pHeadChild; child; child = child->m_pNext) {
     child->m_pParent = this;
@@ -287,25 +299,64 @@ enum class Step { kFields, kHeadChild, kNext };
 
 }  // namespace
 
-void IQelLibEditableObject::StoreTree(CArchive& archive) {
-  std::vector<std::pair<IQelLibEditableObject*, Step>> pending;
-  auto begin = [&](IQelLibEditableObject* object) {
-    object->SerializeHeader(archive);
-    archive << ((object->m_pHeadChild ? kHasChild : kNoChild) |
-                (object->m_pNext ? kHasNext : kNoNext));
-    pending.emplace_back(object, Step::kFields);
-    if (object->m_pNext) pending.emplace_back(object->m_pNext, Step::kNext);
-    if (object->m_pHeadChild) pending.emplace_back(object->m_pHeadChild, Step::kHeadChild);
-  };
-  begin(this);
+void IQelLibEditableObject::BeginPart(CArchive& archive, IQelLibEditableObject* object,
+                                      CStoreSteps& pending) {
+  object->SerializeHeader(archive);
+  archive << ((object->m_pHeadChild ? kHasChild : kNoChild) | (object->m_pNext ? kHasNext : kNoNext));
+  pending.emplace_back(object, EStoreStep::kFields);
+  if (object->m_pNext) pending.emplace_back(object->m_pNext, EStoreStep::kLinked);
+  if (object->m_pHeadChild) pending.emplace_back(object->m_pHeadChild, EStoreStep::kLinked);
+}
+
+void IQelLibEditableObject::StoreSteps(CArchive& archive, CStoreSteps& pending) {
+  const uint64_t positions = archive.GetPositionsId();
   while (!pending.empty()) {
     auto [object, step] = pending.back();
     pending.pop_back();
-    if (step == Step::kFields)
+    if (step == EStoreStep::kFields) {
       object->SerializeFields(archive);
-    else if (archive.WriteObjectTag(object))
-      begin(object);
+      continue;
+    }
+    if (positions) {
+      object->m_nStoredIn = positions;
+      object->m_nStoredAt = archive.GetBytes().size();
+      object->m_nStoredMapCount = archive.GetMapCount();
+    }
+    if (archive.WriteObjectTag(object)) BeginPart(archive, object, pending);
   }
+}
+
+void IQelLibEditableObject::StoreTree(CArchive& archive) {
+  CStoreSteps pending;
+  BeginPart(archive, this, pending);
+  StoreSteps(archive, pending);
+}
+
+int IQelLibEditableObject::HasPartIn(const CArchive& archive) const {
+  return m_nStoredIn != 0 && m_nStoredIn == archive.GetPositionsId();
+}
+
+void IQelLibEditableObject::StoreRestOfTree(CArchive& archive) {
+  archive.CutBackTo(m_nStoredAt, m_nStoredMapCount);
+  // The objects whose parts hold this one, innermost first: the previous
+  // sibling, or the parent of a head child, and so on up to the root; each
+  // with whether this object lies among its children.
+  std::vector<std::pair<IQelLibEditableObject*, bool>> holders;
+  for (IQelLibEditableObject* object = this; object->m_pPrev || object->m_pParent;) {
+    IQelLibEditableObject* holder = object->m_pPrev ? object->m_pPrev : object->m_pParent;
+    holders.emplace_back(holder, object->m_pPrev == nullptr);
+    object = holder;
+  }
+  // What a whole store has still to do on reaching this object's tag: each
+  // holder's fields, and the next sibling of a holder whose children it is in.
+  CStoreSteps pending;
+  for (auto holder = holders.rbegin(); holder != holders.rend(); ++holder) {
+    pending.emplace_back(holder->first, EStoreStep::kFields);
+    if (holder->second && holder->first->m_pNext)
+      pending.emplace_back(holder->first->m_pNext, EStoreStep::kLinked);
+  }
+  pending.emplace_back(this, EStoreStep::kLinked);
+  StoreSteps(archive, pending);
 }
 
 IQelLibEditableObject* IQelLibEditableObject::ReadLinked(CArchive& archive) {

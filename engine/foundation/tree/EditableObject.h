@@ -11,8 +11,12 @@
 // SerializeFields. Subclasses override the two hooks, never Serialize.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/archive/Archive.h"
 
@@ -72,6 +76,11 @@ class IQelLibEditableObject : public platform::CObject {
   // Writes the document that holds the object: 1 when written. The base has
   // no document and has nothing to write.
   virtual int Save();
+  // Save, for a change that left the document's part before `changed`'s
+  // own part as it was at the last save (`changed` links on to what
+  // changed, or is what changed): the document may then write again from
+  // `changed`'s part on. The base has no document: Save.
+  virtual int SaveFrom(IQelLibEditableObject* changed);
   // 1 when the last Save tried to write the document and failed (a full
   // disk, a folder that cannot be written): the old file is kept. 0 when it
   // was written or there was nothing to write it to.
@@ -81,9 +90,9 @@ class IQelLibEditableObject : public platform::CObject {
   IQelLibEditableObject* GetNext() const { return m_pNext; }
   IQelLibEditableObject* GetPrev() const { return m_pPrev; }
   IQelLibEditableObject* GetParent() const { return m_pParent; }
-  void SetHeadChild(IQelLibEditableObject* child) { m_pHeadChild = child; }
-  void SetNext(IQelLibEditableObject* next) { m_pNext = next; }
-  void SetPrev(IQelLibEditableObject* prev) { m_pPrev = prev; }
+  void SetHeadChild(IQelLibEditableObject* child) { m_pHeadChild = child; Relinked(); }
+  void SetNext(IQelLibEditableObject* next) { m_pNext = next; Relinked(); }
+  void SetPrev(IQelLibEditableObject* prev) { m_pPrev = prev; Relinked(); }
   // Sets the parent of this object and of every sibling that follows it.
   void SetParent(IQelLibEditableObject* parent);
 
@@ -119,6 +128,24 @@ class IQelLibEditableObject : public platform::CObject {
   // (this object or one of its descendants); null when the subtree is done.
   IQelLibEditableObject* NextInSubtree(const IQelLibEditableObject* from) const;
 
+  // Writing again from inside the last save. Every store into an archive
+  // with kept positions records where each linked object's part began.
+  // 1 when this object's part was recorded in `archive` (the root's never
+  // is: its part is the whole tree).
+  int HasPartIn(const platform::CArchive& archive) const;
+  // Cuts `archive` back to the start of this object's part (HasPartIn) and
+  // stores from there to the end of the tree, as a store of the whole tree
+  // goes on at that point: the bytes are those of a whole store when
+  // nothing before the part changed since.
+  void StoreRestOfTree(platform::CArchive& archive);
+  // Where the recorded part began: of two parts recorded in one archive,
+  // the one with the lower number comes first.
+  size_t GetStoredAt() const { return m_nStoredAt; }
+  // Rises whenever objects are unlinked, deleted out of a tree or relinked
+  // other than by AddObject, Append and Prepend: positions recorded before
+  // then may no longer be where those objects stand.
+  static uint64_t RelinkCount() { return s_nRelinks.load(std::memory_order_relaxed); }
+
  protected:
   // The part of each class level before the links: a subclass writes (or
   // reads) the class reference of its base, then calls the base's hook. On
@@ -135,8 +162,16 @@ class IQelLibEditableObject : public platform::CObject {
   void Unlink(IQelLibEditableObject* first, IQelLibEditableObject* last);
   // Link, then Save; Unlink when the save fails: the result of Save.
   int LinkAndSave(IQelLibEditableObject* first, IQelLibEditableObject* last, IQelLibEditableObject* after);
-  // The loops behind Serialize.
+  // One object whose part, or fields, the store still has to write.
+  enum class EStoreStep { kFields, kLinked };
+  using CStoreSteps = std::vector<std::pair<IQelLibEditableObject*, EStoreStep>>;
+  // The loops behind Serialize; StoreSteps works off the steps given.
   void StoreTree(platform::CArchive& archive);
+  static void StoreSteps(platform::CArchive& archive, CStoreSteps& pending);
+  // Writes the object's header and flags, and adds its fields, next sibling
+  // and head child to the steps.
+  static void BeginPart(platform::CArchive& archive, IQelLibEditableObject* object, CStoreSteps& pending);
+  static void Relinked() { s_nRelinks.fetch_add(1, std::memory_order_relaxed); }
   void LoadTree(platform::CArchive& archive);
   // Reads one linked object (null, or a new editable object).
   static IQelLibEditableObject* ReadLinked(platform::CArchive& archive);
@@ -145,4 +180,11 @@ class IQelLibEditableObject : public platform::CObject {
   IQelLibEditableObject* m_pPrev = nullptr;
   IQelLibEditableObject* m_pParent = nullptr;
   IQelLibEditableObject* m_pHeadChild = nullptr;
+  // Where this object's part began in the archive of kept positions
+  // m_nStoredIn: the byte count and the archive's map count there.
+  uint64_t m_nStoredIn = 0;
+  size_t m_nStoredAt = 0;
+  uint32_t m_nStoredMapCount = 0;
+
+  static inline std::atomic<uint64_t> s_nRelinks{0};
 };

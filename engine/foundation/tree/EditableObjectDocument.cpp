@@ -1,11 +1,13 @@
 #include "engine/foundation/tree/EditableObjectDocument.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <system_error>
 #include <vector>
 
 #include "engine/foundation/tree/EditableObject.h"
+#include "platform/archive/AtomicFile.h"
 #include "platform/archive/Digest.h"
 #include "platform/error/Exception.h"
 #include "platform/sys/FileSearch.h"
@@ -24,6 +26,12 @@ namespace {
 constexpr uint32_t kLastOldFormSchema = 10;
 // The longest error text shown when a save fails.
 constexpr size_t kMaxErrorText = 255;
+
+#ifdef NDEBUG
+bool g_bCheckPartialStores = false;
+#else
+bool g_bCheckPartialStores = true;
+#endif
 
 // The regular files that a search for the path finds.
 std::vector<fs::path> FindFiles(const fs::path& path) {
@@ -56,6 +64,9 @@ void IQelLibEditableObjectDocument::Serialize(CArchive& archive) {
 void IQelLibEditableObjectDocument::DeleteContents() {
   delete m_pRoot;
   m_pRoot = nullptr;
+  m_pLastSave.reset();
+  m_pChangedFrom = nullptr;
+  m_bStoreWhole = 0;
   m_sFilePath.clear();
   m_sFirstSavePath.clear();
   m_sFileDigest.clear();
@@ -81,10 +92,46 @@ int IQelLibEditableObjectDocument::OnOpenDocument(const fs::path& file) {
 }
 
 void IQelLibEditableObjectDocument::OnSaveDocument(const fs::path& file) {
-  CArchive archive(file, CArchive::store);
-  Serialize(archive);
-  archive.Close();
-  m_sFileDigest = platform::Sha256Hex(archive.GetBytes());
+  const std::vector<uint8_t>& bytes = StoreForSave();
+  try {
+    platform::ReplaceFileBytes(file, bytes);
+  } catch (...) {
+    m_pLastSave.reset();
+    throw;
+  }
+  m_sFileDigest = platform::Sha256Hex(bytes);
+}
+
+const std::vector<uint8_t>& IQelLibEditableObjectDocument::StoreForSave() {
+  const bool partial = m_pLastSave && m_pChangedFrom && !m_bStoreWhole &&
+                       IQelLibEditableObject::RelinkCount() == m_nRelinksAtLastSave &&
+                       m_pChangedFrom->HasPartIn(*m_pLastSave);
+  IQelLibEditableObject* changedFrom = m_pChangedFrom;
+  m_pChangedFrom = nullptr;
+  m_bStoreWhole = 0;
+  m_bLastSavePartial = partial;
+  try {
+    if (partial) {
+      changedFrom->StoreRestOfTree(*m_pLastSave);
+      if (g_bCheckPartialStores) {
+        CArchive whole;
+        Serialize(whole);
+        if (whole.GetBytes() != m_pLastSave->GetBytes()) {
+          std::fputs("A partial store of a document differs from its whole store.\n", stderr);
+          std::abort();
+        }
+      }
+    } else {
+      m_pLastSave = std::make_unique<CArchive>();
+      m_pLastSave->KeepPositions();
+      Serialize(*m_pLastSave);
+    }
+  } catch (...) {
+    m_pLastSave.reset();
+    throw;
+  }
+  m_nRelinksAtLastSave = IQelLibEditableObject::RelinkCount();
+  return m_pLastSave->GetBytes();
 }
 
 std::string IQelLibEditableObjectDocument::DigestOfContents() {
@@ -112,7 +159,34 @@ int IQelLibEditableObjectDocument::WriteTo(const fs::path& file) {
   }
 }
 
+bool IQelLibEditableObjectDocument::CheckPartialStores(bool checked) {
+  const bool was = g_bCheckPartialStores;
+  g_bCheckPartialStores = checked;
+  return was;
+}
+
 int IQelLibEditableObjectDocument::SaveDocument() {
+  m_bStoreWhole = 1;
+  return SaveNoted();
+}
+
+int IQelLibEditableObjectDocument::SaveDocumentFrom(IQelLibEditableObject* changed) {
+  if (!m_pLastSave || !changed || !changed->HasPartIn(*m_pLastSave))
+    m_bStoreWhole = 1;
+  else
+    NoteChangeAt(changed);
+  return SaveNoted();
+}
+
+void IQelLibEditableObjectDocument::NoteChangeAt(IQelLibEditableObject* changed) {
+  if (!m_pLastSave || !changed->HasPartIn(*m_pLastSave)) return;
+  if (!m_pChangedFrom || changed->GetStoredAt() < m_nChangedFromAt) {
+    m_pChangedFrom = changed;
+    m_nChangedFromAt = changed->GetStoredAt();
+  }
+}
+
+int IQelLibEditableObjectDocument::SaveNoted() {
   m_bWriteFailed = 0;
   if (m_nHeldSaves > 0) return 1;
   if (m_bFirstSave) return FirstTimeSave();

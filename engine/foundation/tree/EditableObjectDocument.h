@@ -2,10 +2,23 @@
 // file after every change. The first save goes only to a file that already
 // exists at the first-save path; later saves replace that file whole. It
 // keeps the digest of the bytes it last read from or wrote to its file.
+//
+// The document keeps the archive of its last save. When every change since
+// then was reported through SaveDocumentFrom, and no object was unlinked or
+// relinked meanwhile, a save keeps the bytes before the first changed
+// object's part and stores the tree again from there only: the archive
+// numbers classes and objects in the order they are first written, so those
+// bytes do not depend on what follows. The bytes are those of a whole store
+// (the root's part ends the document's record), which CheckPartialStores
+// makes every partial store prove.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/archive/Archive.h"
 
@@ -45,6 +58,20 @@ class IQelLibEditableObjectDocument : public platform::CObject {
   // Writes the document (the first time through FirstTimeSave): 1 when it is
   // on disk; 0 when it could not be written, after showing why.
   virtual int SaveDocument();
+  // SaveDocument for a change that left the tree before `changed`'s part as
+  // the last save wrote it (IQelLibEditableObject::SaveFrom): the write then
+  // stores only from the earliest such object's part on.
+  int SaveDocumentFrom(IQelLibEditableObject* changed);
+  // Notes, without saving, that a stored field of `changed` changed: the
+  // next save stores from its part on. An object the last save did not
+  // store is new since: its link was reported when it was made.
+  void NoteChangeAt(IQelLibEditableObject* changed);
+  // 1 when the last write stored only the tree from a changed object on.
+  int LastSaveWasPartial() const { return m_bLastSavePartial; }
+  // While on (by default in debug builds, so in every test), each partial
+  // store is compared with a whole store of the same tree, and a difference
+  // ends the program at once. Answers whether it was on.
+  static bool CheckPartialStores(bool checked);
   // 1 when the last SaveDocument tried to write the file and could not (the
   // old file is kept); 0 when it wrote it or found no file to write.
   int WriteFailed() const { return m_bWriteFailed; }
@@ -86,6 +113,11 @@ class IQelLibEditableObjectDocument : public platform::CObject {
  private:
   // OnSaveDocument with its error shown: 1 written, 0 not.
   int WriteTo(const std::filesystem::path& file);
+  // The save, or its holding, once the change is noted.
+  int SaveNoted();
+  // The bytes of the document now, stored whole or from the first changed
+  // part on, in m_pLastSave; the noted change is then cleared.
+  const std::vector<uint8_t>& StoreForSave();
 
   std::filesystem::path m_sFilePath;
   std::filesystem::path m_sFirstSavePath;
@@ -94,4 +126,13 @@ class IQelLibEditableObjectDocument : public platform::CObject {
   int m_bFirstSave = 1;
   int m_bWriteFailed = 0;
   int m_nHeldSaves = 0;
+  // The archive of the last save (null when the file may differ from it),
+  // the relinks counted then, and the change noted since: the earliest
+  // object reported with its recorded part, or a change to store whole.
+  std::unique_ptr<platform::CArchive> m_pLastSave;
+  uint64_t m_nRelinksAtLastSave = 0;
+  IQelLibEditableObject* m_pChangedFrom = nullptr;
+  size_t m_nChangedFromAt = 0;
+  int m_bStoreWhole = 0;
+  int m_bLastSavePartial = 0;
 };

@@ -110,6 +110,11 @@ int ITavrixEditableObject::Save() {
   return document ? document->SaveDocument() : 0;
 }
 
+int ITavrixEditableObject::SaveFrom(IQelLibEditableObject* changed) {
+  IQelLibEditableObjectDocument* document = GetDocument();
+  return document ? document->SaveDocumentFrom(changed) : 0;
+}
+
 int ITavrixEditableObject::SaveFailed() const {
   const IQelLibEditableObjectDocument* document = GetDocument();
   return document && document->WriteFailed();
@@ -161,8 +166,12 @@ void ITavrixEditableObject::RebuildObject() {
 }
 
 int ITavrixEditableObject::SetStats(int n) {
+  const int was = m_bStatsSet;
   if (n > 0) m_bStatsSet = 1;
   if (n < 0) m_bStatsSet = 0;
+  // The flag is stored: a save that follows stores this object's part again.
+  if (m_bStatsSet != was)
+    if (IQelLibEditableObjectDocument* document = GetDocument()) document->NoteChangeAt(this);
   return m_bStatsSet;
 }
 

@@ -37,6 +37,7 @@ class ITavrixEditableObject : public IQelLibEditableObject {
   // Writes the play-by-play document: 1 when written, 0 when it could not
   // be (the error has been shown) or when there is no document.
   int Save() override;
+  int SaveFrom(IQelLibEditableObject* changed) override;
   // The document's answer: its last save tried to write and failed.
   int SaveFailed() const override;
 

@@ -341,3 +341,42 @@ TEST(Archive, WrongDirectionIsAnArchiveError) {
 
 }  // namespace
 }  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+// Cut back to any point, a storing archive writes on exactly as it did from
+// there: the objects and classes indexed after the point are forgotten
+// (they are written as new again), those before it are still referred to.
+TEST(Archive, CutBackToAPointWritesOnAsFromThatPoint) {
+  constexpr int kPoints = 600;  // enough to grow the index table several times
+  std::vector<CTestPoint> points(kPoints);
+  for (int i = 0; i < kPoints; ++i) points[i] = CTestPoint(i, -i);
+  auto writeFrom = [&](CArchive& archive, int first) {
+    for (int i = first; i < kPoints; ++i) {
+      archive.WriteObject(&points[i]);
+      archive.WriteObject(&points[i / 2]);  // a reference to an object written before
+    }
+  };
+  CArchive whole;
+  writeFrom(whole, 0);
+
+  for (int cut : {0, 1, 57, 300, kPoints - 1}) {
+    CArchive archive;
+    size_t size = 0;
+    uint32_t mapCount = 0;
+    for (int i = 0; i < kPoints; ++i) {
+      if (i == cut) size = archive.GetBytes().size(), mapCount = archive.GetMapCount();
+      archive.WriteObject(&points[i]);
+      archive.WriteObject(&points[i / 2]);
+    }
+    archive.CutBackTo(size, mapCount);
+    writeFrom(archive, cut);
+    EXPECT_EQ(archive.GetBytes(), whole.GetBytes()) << "cut at " << cut;
+  }
+  CArchive archive;
+  EXPECT_EQ(CauseOf([&] { archive.CutBackTo(1, 1); }), CArchiveException::genericException);
+}
+
+}  // namespace
+}  // namespace platform::testing

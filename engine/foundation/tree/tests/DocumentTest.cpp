@@ -24,7 +24,12 @@ class CPatternDoc : public CTestPbpDoc {
     SetFirstSavePath(m_folder / m_pattern);
     return 1;
   }
+  void OnSaveDocument(const fs::path& file) override {
+    CTestPbpDoc::OnSaveDocument(file);
+    if (m_onSaved) m_onSaved(file);
+  }
   std::string m_pattern;
+  std::function<void(const fs::path&)> m_onSaved;  // after each write
 };
 
 // The bytes the document writes.
@@ -213,6 +218,86 @@ TEST_F(FailedSave, LongErrorTextIsCutTo255Characters) {
   EXPECT_EQ(doc.SaveDocument(), 0);
   ASSERT_EQ(m_prompt->m_boxes.size(), 1u);
   EXPECT_EQ(m_prompt->m_boxes[0].text, expected.substr(0, 255));
+}
+
+// A game of two periods of three events of four plays, saved to its file;
+// every write is compared, as it is made, with a whole store.
+class PartialSave : public FailedSave {
+ protected:
+  void SetUp() override {
+    m_doc.m_onSaved = [this](const fs::path& file) {
+      m_differences += platform::ReadFileBytes(file) != Stored(m_doc);
+    };
+    FailedSave::SetUp();
+    for (int32_t number = 1; number <= 2; ++number) {
+      auto* period = new CTestPeriod(number);
+      for (int32_t group = 1; group <= 3; ++group) {
+        auto* event = new CTestEvent(group, 7);
+        for (uint32_t player = 1; player <= 4; ++player) event->Append(new CTestSegment(1, group, player));
+        period->Append(event);
+      }
+      m_doc.Competition()->Append(period);
+    }
+    ASSERT_EQ(m_doc.SaveDocument(), 1);
+    m_checked = IQelLibEditableObjectDocument::CheckPartialStores(false);
+  }
+  void TearDown() override {
+    IQelLibEditableObjectDocument::CheckPartialStores(m_checked);
+    m_doc.m_onSaved = nullptr;
+    FailedSave::TearDown();
+  }
+  CTestPeriod* Period(int number) { return static_cast<CTestPeriod*>(Nth(m_doc.Competition(), number)); }
+  CTestEvent* Event(int period, int number) { return static_cast<CTestEvent*>(Nth(Period(period), number)); }
+  CTestSegment* Play(int period, int event, int number) {
+    return static_cast<CTestSegment*>(Nth(Event(period, event), number));
+  }
+  static IQelLibEditableObject* Nth(IQelLibEditableObject* parent, int number) {
+    IQelLibEditableObject* child = parent->GetHeadChild();
+    while (child && --number > 0) child = child->GetNext();
+    return child;
+  }
+  int m_differences = 0;
+  bool m_checked = false;
+};
+
+// Every change, in turn on one game: each write holds the bytes of a whole
+// store, and only a change that moved or took objects out of
+// the tree, or that was not reported with its place, is stored whole.
+TEST_F(PartialSave, EveryChangeWritesTheBytesOfAWholeStore) {
+  const struct {
+    const char* name;
+    std::function<int()> change;
+    int partial;
+  } changes[] = {
+      {"a play added last", [&] { return Event(2, 3)->AddObject(new CTestSegment(2, 1, 9), nullptr); }, 1},
+      {"its flag set, then a play after it",
+       [&] {
+         Play(2, 3, 5)->SetStats(1);
+         return Event(2, 3)->AddObject(new CTestSegment(2, 2, 9), nullptr);
+       },
+       1},
+      {"a play inserted in the first period",
+       [&] { return Event(1, 2)->AddObject(new CTestSegment(3, 1, 8), Play(1, 2, 1)); }, 1},
+      {"a play first in its event", [&] { return Event(1, 1)->Prepend(new CTestSegment(3, 2, 8)); }, 1},
+      {"a play edited", [&] { return Play(1, 3, 2)->AcceptChanges(CTestSegment(4, 4, 4)); }, 1},
+      {"a period edited", [&] { return Period(1)->AcceptChanges(CTestPeriod(5)); }, 1},
+      {"an event appended", [&] { return Period(1)->Append(new CTestEvent(4, 8)); }, 1},
+      {"a play deleted", [&] { return Event(1, 2)->DeleteObject(Play(1, 2, 3)); }, 0},
+      {"a play added after the deletion", [&] { return Event(2, 1)->AddObject(new CTestSegment(2, 3, 9), nullptr); }, 1},
+      {"a field changed and the document saved",
+       [&] {
+         Play(1, 1, 1)->m_play = TPlayTuple(6, 6);
+         return m_doc.SaveDocument();
+       },
+       0},
+      {"a period added first", [&] { return m_doc.Competition()->Prepend(new CTestPeriod(0)); }, 0},
+      {"the first play of the next period edited", [&] { return Play(2, 1, 1)->AcceptChanges(CTestSegment(7, 7, 7)); }, 1},
+  };
+  for (const auto& c : changes) {
+    ASSERT_EQ(c.change(), 1) << c.name;
+    EXPECT_EQ(m_differences, 0) << c.name;
+    EXPECT_EQ(m_doc.LastSaveWasPartial(), c.partial) << c.name;
+  }
 }
 
 TEST(Document, NoDocumentMeansNothingIsOnDisk) {
