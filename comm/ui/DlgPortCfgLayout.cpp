@@ -49,6 +49,8 @@ class CPlacer {
   QComboBox* Combo(int id, int x, int y, int width, bool editable) const {
     auto* combo = Put(new QComboBox(m_pDialog), id, x, y, width, 12);
     combo->setEditable(editable);
+    // A typed value stays as typed: no completion from the list ("COM" must not become "COM1").
+    if (editable) combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
     return combo;
   }
