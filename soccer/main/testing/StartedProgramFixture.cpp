@@ -1,5 +1,7 @@
 #include "soccer/main/testing/StartedProgramFixture.h"
 
+#include "engine/database/activecomp/ActiveComp.h"
+#include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
@@ -19,6 +21,9 @@ StartedProgramTest::StartedProgramTest() {
 }
 
 StartedProgramTest::~StartedProgramTest() {
+  // A game the test left open is closed, so the next test's program does not
+  // look for it in a data folder that is gone.
+  if (GTavrixActiveCompClient::IsCompOpen()) GTavrixActiveCompClient::GetActiveComp()->CloseCompetition();
   if (m_app) m_app->ExitInstance();
   m_app.reset();
   platform::AppProfile::SetIniPath({});
