@@ -18,7 +18,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/opengame/OpenGameRolesClient.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
-#include "engine/foundation/lists/CareerSeasonMap.h"
+#include "engine/database/lists/CareerSeasonMap.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "engine/liveoutputs/WebCastClients.h"
 #include "engine/liveoutputs/testing/ScriptedWebCast.h"

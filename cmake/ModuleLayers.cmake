@@ -5,24 +5,22 @@
 set(VX_LAYERS
   platform tests/support platform/sys/testing comm webcast
   engine/foundation
-  engine/database engine/foundation/lists
+  engine/database engine/database/lists
   engine/playbyplay
   engine/database/activecomp engine/database/compstats engine/database/stats engine/database/playingtime
   engine/database/formulas engine/database/utilities
   engine/playbyplay/mediator engine/playbyplay/editor engine/playbyplay/search engine/playbyplay/lists
   engine/playbyplay/entry
-  engine/reports engine/centralsync engine/liveoutputs engine/interchange engine/liveoutputs/triggering
+  engine/reports engine/centralsync engine/liveoutputs engine/windows engine/interchange engine/liveoutputs/triggering
   engine/shell engine/admin
   soccer soccer/sport soccer/reports soccer/sport/factory soccer/interchange
   tests/fixtures tests/report_runner tools)
 
 # What the check still lets through, each listed alone so that no new one
-# passes: record modules that build pages through the report generator of a
-# higher layer ("<folder> <dependency's folder>"), and members defined in a
-# higher module than their class's ("Class::Member").
-set(VX_KNOWN_EDGES
-  "engine/database/teams/names engine/reports"
-  "engine/database/compstats engine/reports")
+# passes: edges against the layers ("<folder> <dependency's folder>"; none
+# now), and members defined in a higher module than their class's
+# ("Class::Member").
+set(VX_KNOWN_EDGES)
 set(VX_KNOWN_MEMBERS
   TTmID::GetAbbr TTmID::GetName TTmID::GetShortName TTmID::Delete TTmID::GetTeamPlayer
   TPlrID::TPlrID TPlrID::GetTeam TPlrID::GetJerseyNumber TPlrID::GetFirstName TPlrID::GetLastName TPlrIDArray::GetTeam

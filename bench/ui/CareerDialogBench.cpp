@@ -15,15 +15,15 @@
 #include "bench/ui/QtBenchMain.h"
 #include "engine/admin/careers/CareerReports.h"
 #include "engine/admin/careers/CareerSeasonStore.h"
+#include "engine/admin/careers/CareerStats.h"
 #include "engine/admin/careers/ui/DlgCareer.h"
-#include "engine/database/compstats/CareerStats.h"
 #include "engine/database/seasondb/DatabaseTemplates.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
-#include "engine/shell/grid/QLGridListCtrl.h"
+#include "engine/windows/grid/QLGridListCtrl.h"
 #include "platform/db/Transaction.h"
 
 namespace {

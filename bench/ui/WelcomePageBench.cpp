@@ -12,13 +12,13 @@
 #include "bench/support/BenchRunner.h"
 #include "bench/support/BenchSeason.h"
 #include "engine/database/factory/EngineRecordFactory.h"
+#include "engine/database/lists/SeasonConfig.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
-#include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/settings/VxRegistry.h"
-#include "engine/shell/lists/LBCompetition.h"
 #include "engine/shell/views/TavrixViewFactory.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/shell/welcome/ui/WelcomeControls.h"
+#include "engine/windows/lists/LBCompetition.h"
 #include "platform/settings/AppProfile.h"
 
 namespace {

@@ -5,12 +5,12 @@
 
 #include "engine/admin/SeasonFiles.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/lists/SeasonConfig.h"
 #include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/database/seasondb/DatabaseTemplates.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/files/FileManager.h"
-#include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/opengame/OpenGameSeason.h"
 #include "platform/ui/Prompt.h"

@@ -4,11 +4,11 @@
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/conferences/Conference.h"
+#include "engine/database/lists/ListEntries.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/TavrixApp.h"
-#include "engine/foundation/lists/ListEntries.h"
 #include "engine/foundation/naming/FileNameCode.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"

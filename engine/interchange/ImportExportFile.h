@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/database/lists/CareerSeasonMap.h"
 #include "engine/database/teams/PlayerRec.h"
-#include "engine/foundation/lists/CareerSeasonMap.h"
 #include "engine/foundation/types/CompID.h"
 #include "engine/foundation/types/PlrID.h"
 #include "engine/foundation/types/TmID.h"

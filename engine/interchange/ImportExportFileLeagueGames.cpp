@@ -9,8 +9,8 @@
 
 #include "engine/database/competitions/PeriodScoreRec.h"
 #include "engine/database/compstats/CompetitionWrites.h"
+#include "engine/database/lists/IdLists.h"
 #include "engine/database/records/DBGenericRecordset.h"
-#include "engine/foundation/lists/IdLists.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/values/OleVariant.h"
 #include "engine/interchange/ImportExportFile.h"

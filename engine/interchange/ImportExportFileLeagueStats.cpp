@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/database/competitions/CompRec.h"
+#include "engine/database/lists/IdLists.h"
 #include "engine/database/records/DBGenericRecordset.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/PlayerRec.h"
-#include "engine/foundation/lists/IdLists.h"
 #include "engine/foundation/values/OleVariant.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "platform/db/Database.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/database/conferences/Conference.h"
+#include "engine/database/lists/IdLists.h"
+#include "engine/database/lists/SeasonConfig.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/database/teams/TeamRec.h"
-#include "engine/foundation/lists/IdLists.h"
-#include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "engine/interchange/LeagueSchoolCodes.h"
 #include "platform/text/Text.h"

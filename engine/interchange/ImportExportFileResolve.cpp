@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "engine/database/lists/SeasonConfig.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/database/teams/TeamRec.h"
-#include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/interchange/ImportChooser.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "platform/text/Text.h"

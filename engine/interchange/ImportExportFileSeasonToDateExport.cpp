@@ -3,9 +3,9 @@
 // line.
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/conferences/Conference.h"
+#include "engine/database/lists/IdLists.h"
 #include "engine/database/records/DBGenericRecordset.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
-#include "engine/foundation/lists/IdLists.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "platform/ui/Prompt.h"
 

@@ -6,11 +6,11 @@
 
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/competitions/PeriodScoreRec.h"
+#include "engine/database/lists/IdLists.h"
 #include "engine/database/query/RecordSet.h"
 #include "engine/database/rules/Rules.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/TeamRec.h"
-#include "engine/foundation/lists/IdLists.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "platform/text/Text.h"

@@ -5,10 +5,10 @@
 
 #include "engine/centralsync/service/IsapiPost.h"
 #include "engine/centralsync/service/StreamFile.h"
+#include "engine/database/lists/SeasonConfig.h"
 #include "engine/database/records/DBGenericRecordset.h"
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/database/teams/TeamRec.h"
-#include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/interchange/ImportExportFile.h"

@@ -4,7 +4,7 @@
 // The sport's reader adds its own sections.
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/app/AppClient.h"
-#include "engine/foundation/lists/SeasonConfig.h"
+#include "engine/database/lists/SeasonConfig.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/interchange/ImportExportFile.h"

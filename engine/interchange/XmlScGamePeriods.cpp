@@ -3,7 +3,7 @@
 // entry mode) from the root element.
 #include <numeric>
 
-#include "engine/foundation/lists/IdLists.h"
+#include "engine/database/lists/IdLists.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "platform/text/Text.h"

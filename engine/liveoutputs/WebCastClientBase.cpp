@@ -6,7 +6,7 @@
 #include "engine/database/competitions/OpenCompID.h"
 #include "engine/database/rules/Rules.h"
 #include "engine/database/rules/RulesClient.h"
-#include "engine/database/teams/names/RecordNames.h"
+#include "engine/reports/names/RecordNames.h"
 #include "platform/com/ComCreate.h"
 #include "platform/com/Persist.h"
 #include "platform/com/PropertyFrame.h"

@@ -1,9 +1,9 @@
 // The league statistics of a team and its games for the central
 // synchronisation, as Jet SQL texts that the synchronisation runs itself.
 // The team id and the competition ids reach the text only as numbers.
+#include "engine/database/lists/IdLists.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/TeamRec.h"
-#include "engine/foundation/lists/IdLists.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/db/SqlQuote.h"
 #include "soccer/interchange/SocImportExportFile.h"

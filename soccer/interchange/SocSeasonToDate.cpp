@@ -2,9 +2,9 @@
 // header, TEAMS and ROSTERS, the games, their period tables and the
 // game-by-game statistics of the own side and of the opponents.
 #include "engine/database/conferences/Conference.h"
+#include "engine/database/lists/IdLists.h"
 #include "engine/database/query/RecordSet.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
-#include "engine/foundation/lists/IdLists.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/ui/Prompt.h"
 #include "soccer/interchange/SocImportExportFile.h"

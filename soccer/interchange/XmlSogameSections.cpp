@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/foundation/lists/IdLists.h"
+#include "engine/database/lists/IdLists.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 #include "soccer/interchange/SocImportExportFile.h"

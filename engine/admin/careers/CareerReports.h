@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/database/lists/CareerSeasonMap.h"
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/database/teams/TeamRec.h"
-#include "engine/foundation/lists/CareerSeasonMap.h"
 #include "platform/text/Text.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/foundation/lists/ListEntries.h"
+#include "engine/database/lists/ListEntries.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/settings/IniFile.h"
 #include "platform/text/Text.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/foundation/lists/CareerSeasonMap.h"
+#include "engine/database/lists/CareerSeasonMap.h"
 
 // Both remove the trailing blanks of the season name first and do nothing
 // when it is then empty or names no season folder. A missing file, section

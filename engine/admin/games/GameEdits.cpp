@@ -6,8 +6,8 @@
 
 #include "engine/admin/games/GameFull.h"
 #include "engine/admin/games/GameRecords.h"
-#include "engine/foundation/lists/ListEntries.h"
-#include "engine/foundation/lists/SeasonConfig.h"
+#include "engine/database/lists/ListEntries.h"
+#include "engine/database/lists/SeasonConfig.h"
 #include "platform/ui/Prompt.h"
 
 int CTavrixGameFull::SwapTeams(uint32_t compId, const std::string& homeRecordText,

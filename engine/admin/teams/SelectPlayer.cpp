@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
-#include "engine/foundation/lists/ListEntries.h"
+#include "engine/database/lists/ListEntries.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/centralsync/VentoraProfile.h"
+#include "engine/database/lists/IdLists.h"
 #include "engine/database/teams/TeamRec.h"
-#include "engine/foundation/lists/IdLists.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/settings/IniFile.h"
 #include "platform/text/Text.h"

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "engine/centralsync/ui/DlgSyncProfileCfg.h"
-#include "engine/foundation/lists/SeasonConfig.h"
-#include "engine/foundation/lists/ui/EntryModeLists.h"
-#include "engine/foundation/lists/ui/RecordLists.h"
-#include "engine/foundation/lists/ui/SeasonConfigControls.h"
+#include "engine/database/lists/SeasonConfig.h"
+#include "engine/database/lists/ui/EntryModeLists.h"
+#include "engine/database/lists/ui/RecordLists.h"
+#include "engine/database/lists/ui/SeasonConfigControls.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/DialogButtons.h"

@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "engine/foundation/lists/ui/ItemSelection.h"
+#include "engine/database/lists/ui/ItemSelection.h"
 #include "engine/foundation/ui/FolderDialog.h"
-#include "engine/shell/dialogs/BannerImage.h"
-#include "engine/shell/dialogs/EngineBanner.h"
+#include "engine/windows/dialogs/BannerImage.h"
+#include "engine/windows/dialogs/EngineBanner.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"

@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <string>
 
-#include "engine/shell/dialogs/DialogHeader.h"
+#include "engine/windows/dialogs/DialogHeader.h"
 
 class QComboBox;
 class QLineEdit;

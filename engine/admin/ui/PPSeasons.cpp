@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "engine/admin/ui/DlgEditSeason.h"
-#include "engine/foundation/lists/ui/RecordLists.h"
-#include "engine/shell/buttons/ButtonST.h"
+#include "engine/database/lists/ui/RecordLists.h"
+#include "engine/windows/buttons/ButtonST.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"

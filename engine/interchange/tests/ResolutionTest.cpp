@@ -3,7 +3,7 @@
 // writes.
 #include <gmock/gmock.h>
 
-#include "engine/foundation/lists/SeasonConfig.h"
+#include "engine/database/lists/SeasonConfig.h"
 #include "engine/interchange/tests/ImportFixture.h"
 
 namespace import_testing {

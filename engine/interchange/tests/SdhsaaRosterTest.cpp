@@ -13,7 +13,7 @@
 
 #include "engine/centralsync/service/IsapiPost.h"
 #include "platform/net/testing/IsapiTestServer.h"
-#include "engine/foundation/lists/SeasonConfig.h"
+#include "engine/database/lists/SeasonConfig.h"
 #include "engine/interchange/SdhsaaRoster.h"
 #include "engine/interchange/tests/ImportFixture.h"
 #include "platform/settings/AppProfile.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/database/lists/CareerSeasonMap.h"
 #include "engine/database/query/RecordSet.h"
 #include "engine/database/seasondb/testing/SeasonFixture.h"
-#include "engine/foundation/lists/CareerSeasonMap.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "engine/reports/POColumnArray.h"
 #include "platform/xml/XmlDocument.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/database/lists/SeasonConfig.h"
 #include "engine/database/seasondb/testing/SeasonFixture.h"
-#include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "platform/ui/PromptRecorder.h"

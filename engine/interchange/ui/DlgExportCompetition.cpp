@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "engine/foundation/lists/ui/RecordLists.h"
+#include "engine/database/lists/ui/RecordLists.h"
 #include "platform/ui/qt/DialogUnits.h"
 #include "engine/foundation/ui/FolderDialog.h"
-#include "engine/shell/dialogs/BannerImage.h"
-#include "engine/shell/dialogs/EngineBanner.h"
-#include "engine/shell/lists/LBCompetition.h"
+#include "engine/windows/dialogs/BannerImage.h"
+#include "engine/windows/dialogs/EngineBanner.h"
+#include "engine/windows/lists/LBCompetition.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"

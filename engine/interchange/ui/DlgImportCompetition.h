@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/interchange/competition/ImportCompetition.h"
-#include "engine/shell/dialogs/DialogHeader.h"
+#include "engine/windows/dialogs/DialogHeader.h"
 
 class CTavrixLBCompetition;
 class QComboBox;

@@ -1,6 +1,6 @@
 #include "engine/interchange/ui/DlgImportIntoInfo.h"
 
-#include "engine/foundation/lists/CompetitionInfo.h"
+#include "engine/database/lists/CompetitionInfo.h"
 
 std::string FormatCompInfoString(const CTavrixDBCompRec& competition) {
   SCompetitionInfo info;

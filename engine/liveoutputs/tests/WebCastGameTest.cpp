@@ -5,7 +5,7 @@
 
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/database/rules/Rules.h"
-#include "engine/database/teams/names/RecordNames.h"
+#include "engine/reports/names/RecordNames.h"
 #include "engine/database/rules/RulesClient.h"
 #include "engine/foundation/tree/EditorClient.h"
 #include "engine/foundation/tree/testing/MockEditor.h"

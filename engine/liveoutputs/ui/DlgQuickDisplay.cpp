@@ -8,9 +8,9 @@
 #include <QStyle>
 
 #include "engine/liveoutputs/ui/ListCtrlQuickDisplay.h"
-#include "engine/shell/buttons/ButtonST.h"
-#include "engine/shell/dialogs/BannerImage.h"
-#include "engine/shell/dialogs/EngineBanner.h"
+#include "engine/windows/buttons/ButtonST.h"
+#include "engine/windows/dialogs/BannerImage.h"
+#include "engine/windows/dialogs/EngineBanner.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/NamedControl.h"
 #include "platform/ui/qt/SlotGuard.h"

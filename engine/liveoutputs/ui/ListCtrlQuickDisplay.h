@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/liveoutputs/QuickDisplayGridCtrl.h"
-#include "engine/shell/grid/QLGridListCtrl.h"
+#include "engine/windows/grid/QLGridListCtrl.h"
 
 class CTavrixListCtrlQuickDisplay : public CQLGridListCtrl,
                                     public ITavrixQuickDisplayGridView,

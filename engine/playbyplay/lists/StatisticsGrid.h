@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/database/formulas/ColumnArray.h"
-#include "engine/foundation/lists/ListEntries.h"
+#include "engine/database/lists/ListEntries.h"
 #include "engine/foundation/types/PlrID.h"
 #include "engine/foundation/types/TmID.h"
 #include "engine/playbyplay/lists/EditableView.h"

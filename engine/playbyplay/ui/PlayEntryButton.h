@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/playbyplay/entry/PlayEntryItem.h"
-#include "engine/shell/buttons/ButtonST.h"
+#include "engine/windows/buttons/ButtonST.h"
 
 class CTavrixPlayEntryButton : public CTavrixButtonST, public ITavrixPlayEntryItem {
  public:

@@ -5,12 +5,12 @@
 
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/competitions/OpenCompID.h"
+#include "engine/database/lists/IdLists.h"
 #include "engine/database/records/DBRecordFactoryClient.h"
 #include "engine/database/teams/OpenGame.h"
 #include "engine/database/teams/PlayerRec.h"
 #include "engine/foundation/app/AppClient.h"
 #include "engine/foundation/app/TavrixApp.h"
-#include "engine/foundation/lists/IdLists.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/reports/print/ReportFactory.h"

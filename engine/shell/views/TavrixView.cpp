@@ -3,8 +3,8 @@
 #include <QEvent>
 
 #include "engine/foundation/settings/VxRegistry.h"
-#include "engine/shell/lists/ListMessage.h"
 #include "engine/shell/viewmodels/ViewEditRule.h"
+#include "engine/windows/lists/ListMessage.h"
 
 CTavrixView::CTavrixView(int dialogId) : m_bFirstActivation(1), m_nDialogId(dialogId) {
   GetTeamViewMode();

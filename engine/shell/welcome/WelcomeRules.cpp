@@ -5,9 +5,9 @@
 
 #include "engine/centralsync/QelSyncRequest.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/lists/ListEntries.h"
 #include "engine/database/schools/SchoolsMdbRec.h"
 #include "engine/database/teams/TeamRec.h"
-#include "engine/foundation/lists/ListEntries.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/interchange/ImportExportFile.h"
 #include "engine/shell/frame/core/FrameHooks.h"

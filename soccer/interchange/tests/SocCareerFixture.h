@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/database/lists/CareerSeasonMap.h"
 #include "engine/database/seasondb/testing/SeasonFixture.h"
-#include "engine/foundation/lists/CareerSeasonMap.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "platform/text/Text.h"
 #include "platform/xml/XmlDocument.h"

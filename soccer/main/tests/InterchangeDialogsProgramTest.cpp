@@ -17,7 +17,7 @@
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/seasondb/DatabaseTemplates.h"
 #include "engine/database/teams/TeamRec.h"
-#include "engine/foundation/lists/SeasonConfig.h"
+#include "engine/database/lists/SeasonConfig.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/interchange/ImportExportFile.h"

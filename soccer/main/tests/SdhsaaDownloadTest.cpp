@@ -14,7 +14,7 @@
 #include "engine/database/schools/SchoolsMdbRec.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/TeamRec.h"
-#include "engine/foundation/lists/SeasonConfig.h"
+#include "engine/database/lists/SeasonConfig.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/interchange/SdhsaaRoster.h"

@@ -16,10 +16,10 @@
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/activecomp/WebCastClient.h"
-#include "engine/database/teams/names/RecordNames.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/tree/WebCastPbpClient.h"
 #include "engine/liveoutputs/WebCastClientBase.h"
+#include "engine/reports/names/RecordNames.h"
 #include "engine/shell/frame/core/FrameWebCast.h"
 #include "platform/com/ComCreate.h"
 #include "platform/ui/qt/testing/QtTestApp.h"

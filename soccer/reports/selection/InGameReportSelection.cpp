@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/foundation/lists/IdLists.h"
+#include "engine/database/lists/IdLists.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompt.h"

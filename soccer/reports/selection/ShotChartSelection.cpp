@@ -4,7 +4,7 @@
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/competitions/CompRec.h"
-#include "engine/foundation/lists/IdLists.h"
+#include "engine/database/lists/IdLists.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/foundation/types/ActiveTeam.h"

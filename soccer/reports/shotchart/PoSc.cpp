@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/database/lists/IdLists.h"
 #include "engine/database/query/RecordSet.h"
 #include "engine/database/query/SQLAggregate.h"
-#include "engine/foundation/lists/IdLists.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/graphics/Graphics.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "engine/foundation/naming/NameGenerator.h"
-#include "engine/shell/dialogs/EngineBanner.h"
+#include "engine/windows/dialogs/EngineBanner.h"
 
 QPixmap UVXSocDialogBanner::Image() {
   if (GTavrixNameGenerator::GetIsWhiteBranding()) {

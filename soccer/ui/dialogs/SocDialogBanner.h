@@ -6,7 +6,7 @@
 
 #include <QPixmap>
 
-#include "engine/shell/dialogs/DialogHeader.h"
+#include "engine/windows/dialogs/DialogHeader.h"
 
 class UVXSocDialogBanner {
  public:

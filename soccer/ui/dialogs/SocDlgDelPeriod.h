@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "engine/shell/dialogs/DialogHeader.h"
+#include "engine/windows/dialogs/DialogHeader.h"
 
 class CTavrixPeriod;
 class QRadioButton;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "engine/admin/games/GameTextLimits.h"
-#include "engine/foundation/lists/ui/ItemSelection.h"
+#include "engine/database/lists/ui/ItemSelection.h"
 #include "platform/text/Text.h"
 #include "soccer/sport/tables/SocCompRec.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
-#include "engine/database/compstats/CareerStats.h"
+#include "engine/admin/careers/CareerStats.h"
 #include "engine/database/competitions/CompRec.h"
 #include "engine/database/formulas/ColumnArray.h"
 #include "engine/database/records/DBRecordFactory.h"

@@ -3,10 +3,10 @@
 #include <QPushButton>
 
 #include "engine/admin/teams/ui/AdminControls.h"
-#include "engine/shell/buttons/ButtonST.h"
-#include "engine/shell/dialogs/BannerImage.h"
-#include "engine/shell/dialogs/EngineBanner.h"
-#include "engine/shell/grids/CareerSeasonGrid.h"
+#include "engine/windows/buttons/ButtonST.h"
+#include "engine/windows/dialogs/BannerImage.h"
+#include "engine/windows/dialogs/EngineBanner.h"
+#include "engine/windows/grids/CareerSeasonGrid.h"
 #include "platform/ui/qt/SlotGuard.h"
 
 namespace {

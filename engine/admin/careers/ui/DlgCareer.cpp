@@ -7,12 +7,12 @@
 
 #include "engine/admin/careers/ui/DlgCarSeasonSetup.h"
 #include "engine/admin/teams/ui/AdminControls.h"
-#include "engine/foundation/lists/ui/ItemSelection.h"
-#include "engine/foundation/lists/ui/RecordLists.h"
-#include "engine/shell/buttons/ButtonST.h"
-#include "engine/shell/dialogs/BannerImage.h"
-#include "engine/shell/dialogs/EngineBanner.h"
-#include "engine/shell/grid/QLGridListCtrl.h"
+#include "engine/database/lists/ui/ItemSelection.h"
+#include "engine/database/lists/ui/RecordLists.h"
+#include "engine/windows/buttons/ButtonST.h"
+#include "engine/windows/dialogs/BannerImage.h"
+#include "engine/windows/dialogs/EngineBanner.h"
+#include "engine/windows/grid/QLGridListCtrl.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"
 

@@ -8,7 +8,7 @@
 #include <QDialog>
 
 #include "engine/admin/careers/CareerReports.h"
-#include "engine/shell/dialogs/DialogHeader.h"
+#include "engine/windows/dialogs/DialogHeader.h"
 
 class CQLGridListCtrl;
 class CTavrixButtonST;

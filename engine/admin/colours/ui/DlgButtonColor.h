@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "engine/playbyplay/ui/PlayEntryButtonSet.h"
-#include "engine/shell/dialogs/DialogHeader.h"
+#include "engine/windows/dialogs/DialogHeader.h"
 
 class CColorPickBtnCtrl;
 class CTavrixPlayEntryButton;

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/shell/dialogs/DialogHeader.h"
+#include "engine/windows/dialogs/DialogHeader.h"
 
 class CColorPickBtnCtrl;
 class CTavrixButtonST;

@@ -8,7 +8,7 @@
 #include "engine/admin/games/GameFull.h"
 #include "engine/admin/games/GameTextLimits.h"
 #include "engine/admin/games/testing/GamesFixture.h"
-#include "engine/foundation/lists/SeasonConfig.h"
+#include "engine/database/lists/SeasonConfig.h"
 
 namespace {
 

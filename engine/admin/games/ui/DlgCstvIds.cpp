@@ -9,11 +9,11 @@
 #include <QStyle>
 
 #include "engine/admin/teams/ui/AdminControls.h"
-#include "engine/foundation/lists/ui/RecordLists.h"
-#include "engine/shell/buttons/ButtonST.h"
-#include "engine/shell/dialogs/BannerImage.h"
-#include "engine/shell/dialogs/EngineBanner.h"
-#include "engine/shell/grids/CstvGrids.h"
+#include "engine/database/lists/ui/RecordLists.h"
+#include "engine/windows/buttons/ButtonST.h"
+#include "engine/windows/dialogs/BannerImage.h"
+#include "engine/windows/dialogs/EngineBanner.h"
+#include "engine/windows/grids/CstvGrids.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"

@@ -7,7 +7,7 @@
 #include <QDialog>
 
 #include "engine/admin/games/CstvIds.h"
-#include "engine/shell/dialogs/DialogHeader.h"
+#include "engine/windows/dialogs/DialogHeader.h"
 
 class CTavrixButtonST;
 class CTavrixListControlCstvCompIds;

@@ -13,15 +13,15 @@
 #include "engine/admin/games/GameTextLimits.h"
 #include "engine/admin/games/ui/DlgGameFull.h"
 #include "engine/database/competitions/CompTypeRec.h"
+#include "engine/database/lists/ListEntries.h"
+#include "engine/database/lists/ui/ItemSelection.h"
+#include "engine/database/lists/ui/RecordLists.h"
+#include "engine/database/lists/ui/SeasonConfigControls.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/teams/TeamRec.h"
 #include "engine/database/teams/TournRec.h"
-#include "engine/foundation/lists/ListEntries.h"
-#include "engine/foundation/lists/ui/ItemSelection.h"
-#include "engine/foundation/lists/ui/RecordLists.h"
-#include "engine/foundation/lists/ui/SeasonConfigControls.h"
 #include "engine/foundation/naming/NameGenerator.h"
-#include "engine/shell/buttons/ButtonST.h"
+#include "engine/windows/buttons/ButtonST.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "engine/foundation/lists/ui/ItemSelection.h"
-#include "engine/shell/dialogs/BannerImage.h"
-#include "engine/shell/dialogs/EngineBanner.h"
-#include "engine/foundation/lists/ui/RecordLists.h"
+#include "engine/database/lists/ui/ItemSelection.h"
+#include "engine/windows/dialogs/BannerImage.h"
+#include "engine/windows/dialogs/EngineBanner.h"
+#include "engine/database/lists/ui/RecordLists.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/SlotGuard.h"
 

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QPixmap>
 
-#include "engine/shell/dialogs/DialogHeader.h"
+#include "engine/windows/dialogs/DialogHeader.h"
 #include "engine/admin/games/SelectComp.h"
 
 class QComboBox;

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/database/lists/ui/RecordLists.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
-#include "engine/foundation/lists/ui/RecordLists.h"
-#include "engine/shell/lists/LBCompetition.h"
+#include "engine/windows/lists/LBCompetition.h"
 #include "platform/text/Text.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"

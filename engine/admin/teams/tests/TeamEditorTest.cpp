@@ -6,8 +6,8 @@
 
 #include "engine/admin/teams/TeamEditor.h"
 #include "engine/admin/teams/tests/TeamEditorFixture.h"
+#include "engine/database/lists/SeasonConfig.h"
 #include "engine/database/schools/SchoolsMdbRec.h"
-#include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/shell/frame/testing/FrameDoubles.h"
 #include "tests/support/TempFolder.h"
 

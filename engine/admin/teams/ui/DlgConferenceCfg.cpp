@@ -8,11 +8,11 @@
 #include <QSignalBlocker>
 
 #include "engine/admin/teams/ui/AdminControls.h"
-#include "engine/foundation/lists/ui/ItemSelection.h"
-#include "engine/foundation/lists/ui/RecordLists.h"
-#include "engine/shell/buttons/ButtonST.h"
-#include "engine/shell/dialogs/BannerImage.h"
-#include "engine/shell/dialogs/EngineBanner.h"
+#include "engine/database/lists/ui/ItemSelection.h"
+#include "engine/database/lists/ui/RecordLists.h"
+#include "engine/windows/buttons/ButtonST.h"
+#include "engine/windows/dialogs/BannerImage.h"
+#include "engine/windows/dialogs/EngineBanner.h"
 #include "platform/text/Text.h"
 #include "platform/ui/qt/SlotGuard.h"
 

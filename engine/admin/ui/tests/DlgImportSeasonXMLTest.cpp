@@ -9,10 +9,10 @@
 
 #include "engine/admin/ui/DlgImportSeasonXML.h"
 #include "engine/admin/ui/SeasonXmlImportChecks.h"
+#include "engine/database/lists/SeasonConfig.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/database/seasondb/testing/SeasonFixture.h"
 #include "engine/foundation/app/TavrixApp.h"
-#include "engine/foundation/lists/SeasonConfig.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/frame/testing/FrameDoubles.h"
 #include "platform/ui/FileDialog.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/database/compstats/tests/CompStatsFixture.h"
+#include "engine/database/compstats/testing/CompStatsFixture.h"
 #include "engine/database/compstats/CompetitionWrites.h"
 
 namespace compstats_testing {

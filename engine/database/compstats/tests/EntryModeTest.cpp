@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/compstats/CompetitionWrites.h"
-#include "engine/database/compstats/tests/CompStatsFixture.h"
+#include "engine/database/compstats/testing/CompStatsFixture.h"
 #include "platform/db/testing/FailingCommit.h"
 
 namespace compstats_testing {

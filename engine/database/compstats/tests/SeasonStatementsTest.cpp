@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/database/compstats/SeasonStatements.h"
-#include "engine/database/compstats/tests/CompStatsFixture.h"
+#include "engine/database/compstats/testing/CompStatsFixture.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/settings/AppProfile.h"

@@ -8,13 +8,13 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "engine/foundation/lists/ui/RecordLists.h"
+#include "engine/database/lists/ui/RecordLists.h"
 #include "platform/ui/qt/DialogUnits.h"
 #include "engine/liveoutputs/twitter/TwitterConnection.h"
 #include "engine/liveoutputs/twitter/ui/TwitterIcons.h"
-#include "engine/shell/buttons/ButtonST.h"
-#include "engine/shell/dialogs/BannerImage.h"
-#include "engine/shell/dialogs/EngineBanner.h"
+#include "engine/windows/buttons/ButtonST.h"
+#include "engine/windows/dialogs/BannerImage.h"
+#include "engine/windows/dialogs/EngineBanner.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/NamedControl.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/liveoutputs/twitter/TwitterConfigCtrl.h"
-#include "engine/shell/dialogs/DialogHeader.h"
+#include "engine/windows/dialogs/DialogHeader.h"
 
 class CTavrixButtonST;
 class QCheckBox;

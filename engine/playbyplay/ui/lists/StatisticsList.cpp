@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
-#include "engine/foundation/lists/ui/ItemSelection.h"
-#include "engine/shell/lists/StaticPlayer.h"
+#include "engine/database/lists/ui/ItemSelection.h"
+#include "engine/windows/lists/StaticPlayer.h"
 #include "platform/ui/qt/SlotGuard.h"
 
 namespace {

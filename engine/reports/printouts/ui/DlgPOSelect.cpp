@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
-#include "engine/foundation/lists/ui/RecordLists.h"
+#include "engine/database/lists/ui/RecordLists.h"
 #include "engine/foundation/settings/VxRegistry.h"
-#include "engine/shell/lists/LBCompetition.h"
+#include "engine/windows/lists/LBCompetition.h"
 #include "platform/text/Text.h"
 #include "platform/ui/qt/SlotGuard.h"
 

@@ -13,8 +13,8 @@
 #include "engine/reports/printouts/POCollections.h"
 #include "engine/reports/printouts/PrintOutsHost.h"
 #include "engine/reports/printouts/PrintOutsRun.h"
-#include "engine/shell/buttons/PrintOutsCollections.h"
-#include "engine/shell/dialogs/DialogHeader.h"
+#include "engine/windows/buttons/PrintOutsCollections.h"
+#include "engine/windows/dialogs/DialogHeader.h"
 
 class CTavrixDlgPOConf;
 class CTavrixDlgPOOther;

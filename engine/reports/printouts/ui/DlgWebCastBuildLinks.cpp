@@ -5,11 +5,11 @@
 #include <QPushButton>
 
 #include "engine/database/activecomp/ActiveCompClient.h"
-#include "engine/database/teams/names/WebCastLinks.h"
-#include "engine/foundation/lists/ui/RecordLists.h"
-#include "engine/shell/dialogs/BannerImage.h"
-#include "engine/shell/dialogs/EngineBanner.h"
+#include "engine/database/lists/ui/RecordLists.h"
+#include "engine/reports/names/WebCastLinks.h"
 #include "engine/shell/frame/core/ReportDialogs.h"
+#include "engine/windows/dialogs/BannerImage.h"
+#include "engine/windows/dialogs/EngineBanner.h"
 #include "platform/error/Exception.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/WaitCursor.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/reports/print/Print.h"
-#include "engine/shell/dialogs/DialogHeader.h"
+#include "engine/windows/dialogs/DialogHeader.h"
 
 class QComboBox;
 class QPushButton;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/foundation/lists/ui/CheckListBox.h"
+#include "engine/database/lists/ui/CheckListBox.h"
 
 namespace po_lists {
 

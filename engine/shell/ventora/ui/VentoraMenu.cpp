@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "engine/shell/dialogs/DlgGetString.h"
 #include "engine/shell/frame/MainFrame.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
+#include "engine/windows/dialogs/DlgGetString.h"
 #include "platform/ui/qt/SlotGuard.h"
 
 namespace {

@@ -18,11 +18,9 @@
 #include <vector>
 
 #include "engine/centralsync/QelSyncMessageManager.h"
-#include "engine/foundation/lists/SeasonConfig.h"
-#include "engine/foundation/lists/ui/ItemSelection.h"
+#include "engine/database/lists/SeasonConfig.h"
+#include "engine/database/lists/ui/ItemSelection.h"
 #include "engine/foundation/naming/NameGenerator.h"
-#include "engine/shell/buttons/ButtonST.h"
-#include "engine/shell/lists/LBCompetition.h"
 #include "engine/shell/views/TavrixViewFactory.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/shell/views/ViewArea.h"
@@ -30,6 +28,8 @@
 #include "engine/shell/welcome/testing/ScriptedMessageSource.h"
 #include "engine/shell/welcome/testing/WelcomeFixture.h"
 #include "engine/shell/welcome/ui/WelcomeControls.h"
+#include "engine/windows/buttons/ButtonST.h"
+#include "engine/windows/lists/LBCompetition.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "platform/ui/qt/testing/WidgetDriving.h"
 #include "tests/support/WaitUntil.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
-#include "engine/shell/lists/ListMessage.h"
 #include "engine/shell/views/TavrixViewFactory.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/shell/views/ViewArea.h"
+#include "engine/windows/lists/ListMessage.h"
 #include "platform/text/Text.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 

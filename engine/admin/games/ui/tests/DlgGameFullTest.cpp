@@ -18,11 +18,11 @@
 
 #include "engine/admin/games/testing/GamesFixture.h"
 #include "engine/admin/games/ui/DlgGameNotes.h"
+#include "engine/database/lists/SeasonConfig.h"
+#include "engine/database/lists/ui/ItemSelection.h"
 #include "engine/database/schools/SchoolsMdbRec.h"
-#include "engine/foundation/lists/SeasonConfig.h"
-#include "engine/foundation/lists/ui/ItemSelection.h"
-#include "engine/shell/dialogs/DlgGetString.h"
 #include "engine/shell/frame/core/AdminDialogs.h"
+#include "engine/windows/dialogs/DlgGetString.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 

@@ -12,9 +12,9 @@
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
-#include "engine/database/teams/names/WebCastLinks.h"
 #include "engine/foundation/app/testing/TestApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
+#include "engine/reports/names/WebCastLinks.h"
 #include "engine/reports/print/testing/ReportFixture.h"
 #include "engine/shell/frame/core/ReportDialogs.h"
 #include "platform/ui/qt/testing/QtTestApp.h"

@@ -8,7 +8,7 @@
 #include "engine/centralsync/VentoraProfile.h"
 #include "engine/centralsync/testing/SavedProfile.h"
 #include "engine/database/records/DBBase.h"
-#include "engine/foundation/lists/SeasonConfig.h"
+#include "engine/database/lists/SeasonConfig.h"
 #include "engine/liveoutputs/WebCastClients.h"
 #include "engine/playbyplay/Event.h"
 #include "engine/playbyplay/Segment.h"
