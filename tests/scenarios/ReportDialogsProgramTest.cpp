@@ -19,8 +19,9 @@
 #include "soccer/ui/pbp/SocViewPbp.h"
 #include "soccer/ui/reportselect/SocDlgPrintSelect.h"
 #include "soccer/ui/reportselect/SocDlgPrintShotChart.h"
-#include "tests/support/TempFolder.h"
 #include "soccer/ui/view/SocView.h"
+#include "tests/support/LeakCheckWithoutTls.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
