@@ -4,11 +4,17 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/admin/teams/ui/SelectPlayerDlg.h"
 #include "engine/database/activecomp/ActiveCompClient.h"
+#include "engine/database/activecomp/WebCastClient.h"
+#include "engine/liveoutputs/WebCastClients.h"
+#include "platform/com/ComCreate.h"
+#include "tests/support/TempFolder.h"
+#include "webcast/component/WebCastComponent.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "tests/scenarios/LiveWindow.h"
 
@@ -93,6 +99,51 @@ TEST_F(LiveWindowTest, TheScriptedGameEnteredThroughTheWindow) {
   // The season ends as after the headless game.
   EXPECT_EQ(Differences(CreditedCells(), ExpectedCells()), "");
   EXPECT_EQ(LineScoreRow(1), TTmID(m_home).GetAbbr() + " 1 0 1");
+}
+
+
+// Plays entered through the bar reach the webcast component the program
+// installs: its final upload publishes the game's page with them.
+TEST_F(LiveWindowTest, EnteredPlaysReachTheWebcastComponent) {
+  platform::CoRegisterClass(CTavrixWebCastComponent::kProgId, []() -> platform::IUnknown* {
+    return static_cast<ITavrixWebCast*>(new CTavrixWebCastComponent);
+  });
+  testing_support::TempFolder upload;
+  {
+    CTavrixWebCastClients clients;
+    CTavrixWebCast* client = GTavrixWebCast::GetWebCast();
+    ASSERT_NE(client, nullptr);
+    ASSERT_EQ(client->SetUploadURL(upload.Path().string()), 1);
+    ASSERT_EQ(client->Start(), 1);
+    const std::vector<SGameStep> steps = Script();
+    size_t i = 0;
+    for (; i < steps.size(); ++i) {
+      if (steps[i].m_kind == SGameStep::kPlay && steps[i].m_playType == SOC_PLAY_STARTER && i > 0) continue;
+      ASSERT_EQ(EnterStepThroughWindow(steps[i]), 1) << "step " << i;
+      if (steps[i].m_playType == SOC_PLAY_GOAL) break;
+    }
+    ASSERT_LT(i, steps.size());
+    testing_support::SaveScreenshot(m_window, "LiveWindowTest.EnteredPlaysReachTheWebcastComponent");
+    ASSERT_EQ(client->FinalUpload(), 1);
+    std::string dirty;
+    client->GetOption("Dirty", dirty);
+    EXPECT_EQ(dirty, "FALSE");
+    client->Stop();
+  }
+  platform::CoRegisterClass(CTavrixWebCastComponent::kProgId, nullptr);
+  std::vector<std::filesystem::path> pages;
+  for (const auto& entry : std::filesystem::directory_iterator(upload.Path()))
+    if (entry.path().extension() == ".html") pages.push_back(entry.path());
+  ASSERT_EQ(pages.size(), 1u);
+  const std::string page = testing_support::ReadFile(pages[0]);
+  // The plays in the order entered, after both line-ups.
+  const size_t wide = page.find("<li>40:00 Shot Missed by   PLAYER10 (XYZ) goes WIDE</li>");
+  const size_t saved = page.find("<li>35:00 Shot Missed by   Player10 (ABC) SAVED by Ann KEEPER</li>");
+  const size_t goal = page.find("<li>25:00 GOAL kicked in by   PLAYER11 (XYZ), Assist by   PLAYER6</li>");
+  EXPECT_LT(page.find("<li>  PLAYER11 is starting as a Forward</li>"), wide) << page;
+  EXPECT_LT(wide, saved) << page;
+  EXPECT_LT(saved, goal) << page;
+  EXPECT_NE(goal, std::string::npos) << page;
 }
 
 }  // namespace
