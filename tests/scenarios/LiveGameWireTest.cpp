@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "comm/testing/ErtdPackets.h"
@@ -19,7 +20,13 @@
 #include "engine/database/records/DBBase.h"
 #include "engine/shell/frame/core/FrameCore.h"
 #include "engine/shell/frame/testing/FrameDoubles.h"
+#include "engine/database/activecomp/WebCastClient.h"
+#include "engine/liveoutputs/WebCastClients.h"
+#include "platform/com/ComCreate.h"
 #include "platform/sys/WindowMessageRegistry.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WaitUntil.h"
+#include "webcast/component/WebCastComponent.h"
 #include "platform/sys/testing/MessageBusFixture.h"
 #include "tests/scenarios/LiveGame.h"
 
@@ -56,14 +63,7 @@ class LiveGameWireTest : public LiveGameTest {
   // every change the game posted to the hub, then the interface program's
   // request for the quick-display configuration. Gives the change codes.
   std::vector<uint32_t> PlayThroughTheHub(int messageMode) {
-    m_profile.Store("Preferences", "VXTI Message Mode", std::to_string(messageMode));
-    m_profile.Store("Preferences", "VXTI Silent Mode", "0");
-    m_ports = std::make_unique<CTavrixFramePorts>();
-    m_ports->GetMainPort().SetBroadcast(0);
-    m_ports->GetMainPort().SetOutputAddrList("127.0.0.2");
-    m_core = std::make_unique<CTavrixFrameCore>(m_window, m_ports.get());
-    m_window.m_pCore = m_core.get();
-    EXPECT_EQ(m_core->OpenCompetition(0), 1);
+    OpenInFrame(messageMode);
     m_prompt->m_posted.clear();
     EnterGame();
     std::vector<uint32_t> codes = {4096};
@@ -75,6 +75,18 @@ class LiveGameWireTest : public LiveGameTest {
     const CTavrixFrameMessages ids;
     EXPECT_EQ(m_core->PreTranslateMessage({CTavrixFrameMessages::kChangeMessage, ids[Name::k802], 0}), 1);
     return codes;
+  }
+
+  // A frame core of the mode over the real ports, the game opened in it.
+  void OpenInFrame(int messageMode) {
+    m_profile.Store("Preferences", "VXTI Message Mode", std::to_string(messageMode));
+    m_profile.Store("Preferences", "VXTI Silent Mode", "0");
+    m_ports = std::make_unique<CTavrixFramePorts>();
+    m_ports->GetMainPort().SetBroadcast(0);
+    m_ports->GetMainPort().SetOutputAddrList("127.0.0.2");
+    m_core = std::make_unique<CTavrixFrameCore>(m_window, m_ports.get());
+    m_window.m_pCore = m_core.get();
+    EXPECT_EQ(m_core->OpenCompetition(0), 1);
   }
 
   const uint16_t m_mainPort = testing_comm::FreeUdpPort();
@@ -120,6 +132,43 @@ TEST_F(LiveGameWireTest, MessageModeBroadcastsEachUpdateInOrderAndSendsNothing) 
   expected.push_back({ask802, 0, 5});
   EXPECT_EQ(m_otherProgram.Await(expected.size()), expected);
   EXPECT_TRUE(peer.Received().empty()) << "message mode sends nothing on the wire";
+}
+
+// Closing while the real component publishes: the user is asked, and Yes
+// waits for the pass to end with the webcast still running.
+TEST_F(LiveGameWireTest, ClosingDuringAPublishingPassWaitsForItsEnd) {
+  platform::CoRegisterClass(CTavrixWebCastComponent::kProgId, []() -> platform::IUnknown* {
+    return static_cast<ITavrixWebCast*>(new CTavrixWebCastComponent);
+  });
+  testing_support::TempFolder upload;
+  {
+    CTavrixWebCastClients clients;
+    OpenInFrame(1);
+    CTavrixWebCast* client = GTavrixWebCast::GetWebCast();
+    ASSERT_NE(client, nullptr);
+    ASSERT_EQ(client->SetUploadURL(upload.Path().string()), 1);
+    ASSERT_EQ(client->Start(), 1);
+    // A long game page, so that a pass lasts long enough to close during it.
+    for (uint32_t line = 1; line <= 2000; ++line)
+      client->PbpAdd(ITavrixWebCastPbpClient::kRootParent, ITavrixWebCastPbpClient::kAppended, line, 0,
+                     "Line " + std::to_string(line), "");
+    std::thread pass([client] { client->FinalUpload(); });
+    const auto processing = [client] {
+      std::string process;
+      client->GetOption("Process", process);
+      return process == "TRUE";
+    };
+    ASSERT_TRUE(testing_support::WaitUntil(processing));
+    m_prompt->Clear();
+    m_prompt->Answer(platform::IDYES);
+    m_core->GetWebCast().ShouldDoFinalWebcastUpload();
+    EXPECT_FALSE(processing()) << "returned only after the pass";
+    EXPECT_EQ(m_prompt->Texts().size(), 1u);
+    EXPECT_EQ(client->IsRunning(), 1) << "waited, not stopped";
+    pass.join();
+    client->Stop();
+  }
+  platform::CoRegisterClass(CTavrixWebCastComponent::kProgId, nullptr);
 }
 
 }  // namespace
