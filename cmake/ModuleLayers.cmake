@@ -11,7 +11,7 @@ set(VX_LAYERS
   engine/database/formulas engine/database/utilities
   engine/playbyplay/mediator engine/playbyplay/editor engine/playbyplay/search engine/playbyplay/lists
   engine/playbyplay/entry
-  engine/reports engine/centralsync engine/liveoutputs engine/windows engine/interchange engine/liveoutputs/triggering
+  engine/reports engine/centralsync engine/liveoutputs engine/ui engine/interchange engine/liveoutputs/triggering
   engine/shell engine/admin
   soccer soccer/sport soccer/reports soccer/sport/factory soccer/interchange
   tests/fixtures tests/report_runner tools)

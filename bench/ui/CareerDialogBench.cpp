@@ -23,7 +23,7 @@
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/app/TavrixApp.h"
 #include "engine/foundation/naming/NameGenerator.h"
-#include "engine/windows/grid/QLGridListCtrl.h"
+#include "engine/ui/grid/QLGridListCtrl.h"
 #include "platform/db/Transaction.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/shell/views/TavrixViewFactory.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/shell/welcome/ui/WelcomeControls.h"
-#include "engine/windows/lists/LBCompetition.h"
+#include "engine/ui/lists/LBCompetition.h"
 #include "platform/settings/AppProfile.h"
 
 namespace {

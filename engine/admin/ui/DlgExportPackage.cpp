@@ -12,8 +12,8 @@
 
 #include "platform/ui/qt/DialogUnits.h"
 #include "engine/foundation/ui/FolderDialog.h"
-#include "engine/windows/dialogs/BannerImage.h"
-#include "engine/windows/dialogs/EngineBanner.h"
+#include "engine/ui/dialogs/BannerImage.h"
+#include "engine/ui/dialogs/EngineBanner.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/NamedControl.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/admin/ui/ExportPackage.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class QCheckBox;
 class QComboBox;

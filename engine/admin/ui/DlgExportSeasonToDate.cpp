@@ -10,8 +10,8 @@
 
 #include "engine/database/lists/ui/ItemSelection.h"
 #include "engine/foundation/ui/FolderDialog.h"
-#include "engine/windows/dialogs/BannerImage.h"
-#include "engine/windows/dialogs/EngineBanner.h"
+#include "engine/ui/dialogs/BannerImage.h"
+#include "engine/ui/dialogs/EngineBanner.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"

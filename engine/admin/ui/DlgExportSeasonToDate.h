@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "engine/admin/ExportSeasonToDate.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class QButtonGroup;
 class QComboBox;

@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <string>
 
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class QComboBox;
 class QLineEdit;

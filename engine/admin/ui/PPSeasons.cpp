@@ -7,7 +7,7 @@
 
 #include "engine/admin/ui/DlgEditSeason.h"
 #include "engine/database/lists/ui/RecordLists.h"
-#include "engine/windows/buttons/ButtonST.h"
+#include "engine/ui/buttons/ButtonST.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/centralsync/QelSync.h"
-#include "engine/windows/dialogs/DlgNotAvailable.h"
+#include "engine/ui/dialogs/DlgNotAvailable.h"
 
 class QListWidget;
 class QTimer;

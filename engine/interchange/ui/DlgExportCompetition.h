@@ -9,7 +9,7 @@
 
 #include "engine/foundation/types/TmID.h"
 #include "engine/interchange/competition/ExportCompetition.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class CTavrixLBCompetition;
 class QButtonGroup;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/interchange/competition/ImportCompetition.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class CTavrixLBCompetition;
 class QComboBox;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/database/competitions/CompRec.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class CTavrixLBCompetition;
 class QLabel;

@@ -7,9 +7,9 @@
 
 #include "platform/ui/qt/DialogUnits.h"
 #include "engine/interchange/ui/DialogControls.h"
-#include "engine/windows/dialogs/BannerImage.h"
-#include "engine/windows/dialogs/EngineBanner.h"
-#include "engine/windows/lists/ListCtrlSortable.h"
+#include "engine/ui/dialogs/BannerImage.h"
+#include "engine/ui/dialogs/EngineBanner.h"
+#include "engine/ui/lists/ListCtrlSortable.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"

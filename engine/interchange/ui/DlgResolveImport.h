@@ -16,7 +16,7 @@
 #include "engine/foundation/types/PlrID.h"
 #include "engine/interchange/ImportChooser.h"
 #include "engine/interchange/ui/DlgResolveImportRows.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class CTavrixListCtrlSortable;
 class QCheckBox;

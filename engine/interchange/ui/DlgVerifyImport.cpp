@@ -12,8 +12,8 @@
 #include "platform/ui/qt/DialogUnits.h"
 #include "engine/interchange/ui/DialogControls.h"
 #include "engine/interchange/ui/DlgVerifyImportLogs.h"
-#include "engine/windows/buttons/ButtonST.h"
-#include "engine/windows/grids/ImportGrid.h"
+#include "engine/ui/buttons/ButtonST.h"
+#include "engine/ui/grids/ImportGrid.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"
 

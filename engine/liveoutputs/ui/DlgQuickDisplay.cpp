@@ -8,9 +8,9 @@
 #include <QStyle>
 
 #include "engine/liveoutputs/ui/ListCtrlQuickDisplay.h"
-#include "engine/windows/buttons/ButtonST.h"
-#include "engine/windows/dialogs/BannerImage.h"
-#include "engine/windows/dialogs/EngineBanner.h"
+#include "engine/ui/buttons/ButtonST.h"
+#include "engine/ui/dialogs/BannerImage.h"
+#include "engine/ui/dialogs/EngineBanner.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/NamedControl.h"
 #include "platform/ui/qt/SlotGuard.h"

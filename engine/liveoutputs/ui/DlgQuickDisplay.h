@@ -9,7 +9,7 @@
 
 #include "engine/liveoutputs/QuickDisplayCtrl.h"
 #include "engine/liveoutputs/ui/QtDialogControls.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class CTavrixListCtrlQuickDisplay;
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/liveoutputs/QuickDisplayGridCtrl.h"
-#include "engine/windows/grid/QLGridListCtrl.h"
+#include "engine/ui/grid/QLGridListCtrl.h"
 
 class CTavrixListCtrlQuickDisplay : public CQLGridListCtrl,
                                     public ITavrixQuickDisplayGridView,

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/playbyplay/entry/PlayEntryItem.h"
-#include "engine/windows/buttons/ButtonST.h"
+#include "engine/ui/buttons/ButtonST.h"
 
 class CTavrixPlayEntryButton : public CTavrixButtonST, public ITavrixPlayEntryItem {
  public:

@@ -25,7 +25,7 @@
 #include "engine/playbyplay/entry/PlayEntry.h"
 #include "engine/playbyplay/ui/PlayEntryButtonSet.h"
 #include "engine/playbyplay/ui/PlayEntryEdit.h"
-#include "engine/windows/buttons/ButtonST.h"
+#include "engine/ui/buttons/ButtonST.h"
 
 class CTavrixPlayEntryEdit;
 class CTavrixPlayEntryPlayer;

@@ -7,7 +7,7 @@
 #include "engine/admin/ui/PPSeasons.h"
 #include "engine/admin/utilities/ui/DlgDatabaseUtilities.h"
 #include "engine/foundation/opengame/OpenGameSeason.h"
-#include "engine/windows/tabs/PageSheet.h"
+#include "engine/ui/tabs/PageSheet.h"
 #include "platform/ui/qt/DialogButtons.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/viewmodels/ViewEditRule.h"
-#include "engine/windows/lists/ListMessage.h"
+#include "engine/ui/lists/ListMessage.h"
 
 CTavrixView::CTavrixView(int dialogId) : m_bFirstActivation(1), m_nDialogId(dialogId) {
   GetTeamViewMode();

@@ -11,7 +11,7 @@
 #include "engine/foundation/types/EntryMode.h"
 #include "engine/foundation/types/TmID.h"
 #include "engine/playbyplay/lists/EditableView.h"
-#include "engine/windows/controls/TeamViewMode.h"
+#include "engine/ui/controls/TeamViewMode.h"
 
 class CTavrixPbpDoc;
 class QRect;

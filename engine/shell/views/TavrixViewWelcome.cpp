@@ -31,9 +31,9 @@
 #include "engine/shell/welcome/MessageCenterWorker.h"
 #include "engine/shell/welcome/WelcomeRules.h"
 #include "engine/shell/welcome/ui/WelcomeControls.h"
-#include "engine/windows/buttons/ButtonST.h"
-#include "engine/windows/lists/LBCompetition.h"
-#include "engine/windows/lists/ListMessage.h"
+#include "engine/ui/buttons/ButtonST.h"
+#include "engine/ui/lists/LBCompetition.h"
+#include "engine/ui/lists/ListMessage.h"
 #include "platform/text/Text.h"
 #include "platform/ui/qt/SlotGuard.h"
 

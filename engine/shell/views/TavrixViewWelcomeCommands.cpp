@@ -15,7 +15,7 @@
 #include "engine/database/lists/ui/SeasonConfigControls.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
-#include "engine/windows/buttons/ButtonST.h"
+#include "engine/ui/buttons/ButtonST.h"
 #include "engine/shell/frame/core/AdminDialogs.h"
 #include "engine/shell/frame/core/InterchangeDialogs.h"
 #include "engine/shell/frame/core/FrameHooks.h"

@@ -18,7 +18,7 @@
 #include "engine/playbyplay/PbpDoc.h"
 #include "engine/playbyplay/Period.h"
 #include "engine/playbyplay/ui/PlayEntryButton.h"
-#include "engine/windows/buttons/ButtonST.h"
+#include "engine/ui/buttons/ButtonST.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/main/testing/StartedProgramFixture.h"
 #include "soccer/ui/frame/MainFrame.h"

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "engine/windows/lists/ListCtrl.h"
+#include "engine/ui/lists/ListCtrl.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "platform/ui/qt/testing/WidgetDriving.h"
 #include "soccer/main/testing/OpenedFiles.h"

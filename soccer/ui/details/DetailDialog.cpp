@@ -4,7 +4,7 @@
 
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/SlotGuard.h"
-#include "engine/windows/buttons/ButtonST.h"
+#include "engine/ui/buttons/ButtonST.h"
 #include "soccer/ui/details/DetailGrid.h"
 #include "soccer/ui/details/DetailIcons.h"
 #include "soccer/ui/dialogs/SocDialogBanner.h"

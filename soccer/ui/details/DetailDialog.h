@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 #include "soccer/sport/details/DetailRows.h"
 
 class CTavrixButtonST;

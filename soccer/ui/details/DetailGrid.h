@@ -4,7 +4,7 @@
 // row's new texts.
 #pragma once
 
-#include "engine/windows/grid/QLGridListCtrl.h"
+#include "engine/ui/grid/QLGridListCtrl.h"
 #include "soccer/sport/details/DetailRows.h"
 
 class CVXSocDetailGrid : public CQLGridListCtrl {

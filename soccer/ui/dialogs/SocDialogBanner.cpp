@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "engine/foundation/naming/NameGenerator.h"
-#include "engine/windows/dialogs/EngineBanner.h"
+#include "engine/ui/dialogs/EngineBanner.h"
 
 QPixmap UVXSocDialogBanner::Image() {
   if (GTavrixNameGenerator::GetIsWhiteBranding()) {

@@ -6,7 +6,7 @@
 
 #include <QPixmap>
 
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class UVXSocDialogBanner {
  public:

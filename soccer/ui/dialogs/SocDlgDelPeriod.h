@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class CTavrixPeriod;
 class QRadioButton;

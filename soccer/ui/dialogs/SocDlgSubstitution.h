@@ -7,7 +7,7 @@
 #include <QDialog>
 
 #include "engine/foundation/types/TmID.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 #include "soccer/sport/substitution/SocSubstitution.h"
 
 class CTavrixPeriod;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/foundation/types/TmID.h"
-#include "engine/windows/grid/QLGridListCtrl.h"
+#include "engine/ui/grid/QLGridListCtrl.h"
 #include "soccer/sport/mediator/SocLineup.h"
 #include "soccer/sport/substitution/SocSubsRoster.h"
 #include "soccer/sport/substitution/SocSubstitution.h"

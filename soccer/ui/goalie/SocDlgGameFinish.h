@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 #include "soccer/sport/goalie/SocGoalieDecision.h"
 
 class QCheckBox;

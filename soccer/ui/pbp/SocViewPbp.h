@@ -16,7 +16,7 @@
 #include "engine/database/formulas/ColumnArray.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/playbyplay/editor/ui/QtPbpTree.h"
-#include "engine/windows/tabs/TabListGroup.h"
+#include "engine/ui/tabs/TabListGroup.h"
 #include "soccer/sport/mediator/SocMediatorPanes.h"
 #include "soccer/sport/mediator/SocPlaybyPlayMediator.h"
 #include "soccer/sport/periods/SocPeriodCommands.h"

@@ -3,7 +3,7 @@
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/foundation/types/ActiveTeam.h"
-#include "engine/windows/dialogs/DlgGetString.h"
+#include "engine/ui/dialogs/DlgGetString.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "soccer/sport/pbpcommands/PbpCommandRules.h"

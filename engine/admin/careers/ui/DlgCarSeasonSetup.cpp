@@ -3,10 +3,10 @@
 #include <QPushButton>
 
 #include "engine/admin/teams/ui/AdminControls.h"
-#include "engine/windows/buttons/ButtonST.h"
-#include "engine/windows/dialogs/BannerImage.h"
-#include "engine/windows/dialogs/EngineBanner.h"
-#include "engine/windows/grids/CareerSeasonGrid.h"
+#include "engine/ui/buttons/ButtonST.h"
+#include "engine/ui/dialogs/BannerImage.h"
+#include "engine/ui/dialogs/EngineBanner.h"
+#include "engine/ui/grids/CareerSeasonGrid.h"
 #include "platform/ui/qt/SlotGuard.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QDialog>
 
 #include "engine/admin/careers/CareerSeasonStore.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class CTavrixButtonST;
 class CTavrixListCareerSeasonId;

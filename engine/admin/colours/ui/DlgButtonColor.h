@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "engine/playbyplay/ui/PlayEntryButtonSet.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class CColorPickBtnCtrl;
 class CTavrixPlayEntryButton;

@@ -6,9 +6,9 @@
 #include "engine/admin/colours/ui/ColorPickBtnCtrl.h"
 #include "engine/admin/colours/ui/PlayButtonSetUp.h"
 #include "engine/playbyplay/ui/PlayEntryButton.h"
-#include "engine/windows/buttons/ButtonST.h"
-#include "engine/windows/dialogs/BannerImage.h"
-#include "engine/windows/dialogs/EngineBanner.h"
+#include "engine/ui/buttons/ButtonST.h"
+#include "engine/ui/dialogs/BannerImage.h"
+#include "engine/ui/dialogs/EngineBanner.h"
 #include "platform/ui/qt/NamedControl.h"
 #include "platform/ui/qt/SlotGuard.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class CColorPickBtnCtrl;
 class CTavrixButtonST;

@@ -7,7 +7,7 @@
 #include <QDialog>
 
 #include "engine/admin/games/CstvIds.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class CTavrixButtonST;
 class CTavrixListControlCstvCompIds;

@@ -20,9 +20,9 @@
 #include "engine/database/lists/ui/EntryModeLists.h"
 #include "engine/database/lists/ui/RecordLists.h"
 #include "engine/foundation/naming/NameGenerator.h"
-#include "engine/windows/buttons/ButtonST.h"
-#include "engine/windows/dialogs/BannerImage.h"
-#include "engine/windows/dialogs/EngineBanner.h"
+#include "engine/ui/buttons/ButtonST.h"
+#include "engine/ui/dialogs/BannerImage.h"
+#include "engine/ui/dialogs/EngineBanner.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"
 

@@ -16,7 +16,7 @@
 
 #include "engine/admin/games/GameFull.h"
 #include "engine/admin/games/GameValues.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class CTavrixButtonST;
 class CTavrixDBCompRec;

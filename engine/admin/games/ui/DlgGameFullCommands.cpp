@@ -16,8 +16,8 @@
 #include "engine/database/seasondb/SeasonDBClient.h"
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/shell/frame/core/AdminDialogs.h"
-#include "engine/windows/buttons/ButtonST.h"
-#include "engine/windows/dialogs/DlgGetString.h"
+#include "engine/ui/buttons/ButtonST.h"
+#include "engine/ui/dialogs/DlgGetString.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
 

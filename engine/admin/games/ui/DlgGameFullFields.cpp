@@ -21,7 +21,7 @@
 #include "engine/database/teams/TeamRec.h"
 #include "engine/database/teams/TournRec.h"
 #include "engine/foundation/naming/NameGenerator.h"
-#include "engine/windows/buttons/ButtonST.h"
+#include "engine/ui/buttons/ButtonST.h"
 
 namespace {
 

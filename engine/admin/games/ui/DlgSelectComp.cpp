@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "engine/database/lists/ui/ItemSelection.h"
-#include "engine/windows/dialogs/BannerImage.h"
-#include "engine/windows/dialogs/EngineBanner.h"
+#include "engine/ui/dialogs/BannerImage.h"
+#include "engine/ui/dialogs/EngineBanner.h"
 #include "engine/database/lists/ui/RecordLists.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/SlotGuard.h"

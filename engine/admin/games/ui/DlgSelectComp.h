@@ -7,7 +7,7 @@
 #include <QList>
 #include <QPixmap>
 
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 #include "engine/admin/games/SelectComp.h"
 
 class QComboBox;

@@ -20,8 +20,8 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "platform/ui/qt/DialogUnits.h"
-#include "engine/windows/buttons/ButtonST.h"
-#include "engine/windows/lists/TabStopDelegate.h"
+#include "engine/ui/buttons/ButtonST.h"
+#include "engine/ui/lists/TabStopDelegate.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/SlotGuard.h"
 

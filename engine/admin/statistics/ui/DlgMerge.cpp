@@ -9,7 +9,7 @@
 
 #include "engine/database/lists/ui/RecordLists.h"
 #include "engine/database/seasondb/SeasonDBClient.h"
-#include "engine/windows/lists/LBCompetition.h"
+#include "engine/ui/lists/LBCompetition.h"
 #include "platform/text/Text.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/SlotGuard.h"

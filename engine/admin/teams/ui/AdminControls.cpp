@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "engine/windows/buttons/ButtonST.h"
+#include "engine/ui/buttons/ButtonST.h"
 
 QIcon AdminButtonIcon(int index) {
   static constexpr QStyle::StandardPixmap kImages[] = {

@@ -10,9 +10,9 @@
 #include "engine/admin/teams/ui/AdminControls.h"
 #include "engine/database/lists/ui/ItemSelection.h"
 #include "engine/database/lists/ui/RecordLists.h"
-#include "engine/windows/buttons/ButtonST.h"
-#include "engine/windows/dialogs/BannerImage.h"
-#include "engine/windows/dialogs/EngineBanner.h"
+#include "engine/ui/buttons/ButtonST.h"
+#include "engine/ui/dialogs/BannerImage.h"
+#include "engine/ui/dialogs/EngineBanner.h"
 #include "platform/text/Text.h"
 #include "platform/ui/qt/SlotGuard.h"
 

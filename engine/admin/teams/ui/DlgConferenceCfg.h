@@ -8,7 +8,7 @@
 #include <QDialog>
 
 #include "engine/admin/teams/ConferenceEditor.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class CTavrixButtonST;
 class QComboBox;

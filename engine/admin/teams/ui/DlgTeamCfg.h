@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/admin/teams/TeamEditor.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class CTavrixButtonST;
 class QCheckBox;

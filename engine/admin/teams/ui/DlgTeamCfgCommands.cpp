@@ -12,7 +12,7 @@
 #include "engine/admin/teams/ui/RosterCfgDlg.h"
 #include "engine/database/lists/ui/ItemSelection.h"
 #include "engine/interchange/DlgFile.h"
-#include "engine/windows/buttons/ButtonST.h"
+#include "engine/ui/buttons/ButtonST.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"

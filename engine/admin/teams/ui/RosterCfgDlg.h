@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/admin/teams/RosterEditor.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 #include "platform/text/Text.h"
 
 class CTavrixButtonST;

@@ -10,7 +10,7 @@
 
 #include "engine/admin/utilities/SupportSettings.h"
 #include "engine/foundation/ui/FolderDialog.h"
-#include "engine/windows/buttons/ButtonST.h"
+#include "engine/ui/buttons/ButtonST.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/SlotGuard.h"
 

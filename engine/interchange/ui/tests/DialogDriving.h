@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 #include "platform/ui/qt/testing/WidgetDriving.h"
 
 namespace interchange_ui_testing {

@@ -9,7 +9,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/interchange/ui/DlgVerifyImport.h"
 #include "engine/interchange/ui/tests/DialogDriving.h"
-#include "engine/windows/grids/ImportGrid.h"
+#include "engine/ui/grids/ImportGrid.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {

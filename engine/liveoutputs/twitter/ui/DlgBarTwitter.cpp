@@ -8,8 +8,8 @@
 
 #include "engine/liveoutputs/twitter/ui/DlgConfigureTwitter.h"
 #include "engine/liveoutputs/twitter/ui/TwitterIcons.h"
-#include "engine/windows/buttons/ButtonST.h"
-#include "engine/windows/dialogs/BorderEditCtrl.h"
+#include "engine/ui/buttons/ButtonST.h"
+#include "engine/ui/dialogs/BorderEditCtrl.h"
 #include "platform/ui/qt/NamedControl.h"
 #include "platform/ui/qt/SlotGuard.h"
 

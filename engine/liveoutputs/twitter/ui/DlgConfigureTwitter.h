@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/liveoutputs/twitter/TwitterConfigCtrl.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class CTavrixButtonST;
 class QCheckBox;

@@ -7,7 +7,7 @@
 
 #include "platform/ui/qt/DialogUnits.h"
 #include "engine/liveoutputs/twitter/TwitterConnection.h"
-#include "engine/windows/buttons/ButtonST.h"
+#include "engine/ui/buttons/ButtonST.h"
 #include "platform/ui/Prompt.h"
 #include "platform/ui/qt/ModalDialog.h"
 #include "platform/ui/qt/NamedControl.h"

@@ -24,7 +24,7 @@
 #include "engine/liveoutputs/ui/ListCtrlQuickDisplay.h"
 #include "engine/liveoutputs/ui/QuickDisplayToolbar.h"
 #include "engine/liveoutputs/ui/RTDFreezeToolbar.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "platform/ui/qt/testing/WidgetDriving.h"
 

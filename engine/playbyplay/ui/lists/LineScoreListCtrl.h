@@ -9,7 +9,7 @@
 
 #include "engine/playbyplay/lists/LineScoreGrid.h"
 #include "engine/playbyplay/mediator/LineScore.h"
-#include "engine/windows/lists/ListCtrl.h"
+#include "engine/ui/lists/ListCtrl.h"
 
 class CTavrixLineScoreListCtrl : public CTavrixListCtrl, public ITavrixLineScore {
  public:

@@ -6,7 +6,7 @@
 
 #include "engine/playbyplay/lists/ListController.h"
 #include "engine/playbyplay/lists/StatsController.h"
-#include "engine/windows/lists/ListCtrl.h"
+#include "engine/ui/lists/ListCtrl.h"
 
 class CTavrixSegment;
 

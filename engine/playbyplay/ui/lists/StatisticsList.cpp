@@ -7,7 +7,7 @@
 
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/lists/ui/ItemSelection.h"
-#include "engine/windows/lists/StaticPlayer.h"
+#include "engine/ui/lists/StaticPlayer.h"
 #include "platform/ui/qt/SlotGuard.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/playbyplay/lists/StatisticsGrid.h"
 #include "engine/playbyplay/ui/lists/ToolTipController.h"
-#include "engine/windows/lists/ListCtrl.h"
+#include "engine/ui/lists/ListCtrl.h"
 
 class CTavrixStaticPlayer;
 class QComboBox;

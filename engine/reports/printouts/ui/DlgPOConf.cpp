@@ -11,7 +11,7 @@
 #include "engine/foundation/naming/NameGenerator.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/reports/printouts/ui/POCheckLists.h"
-#include "engine/windows/lists/ListCtrl.h"
+#include "engine/ui/lists/ListCtrl.h"
 #include "platform/text/Text.h"
 #include "platform/ui/qt/SlotGuard.h"
 

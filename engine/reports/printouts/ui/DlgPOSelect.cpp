@@ -10,7 +10,7 @@
 #include "engine/database/activecomp/ActiveCompClient.h"
 #include "engine/database/lists/ui/RecordLists.h"
 #include "engine/foundation/settings/VxRegistry.h"
-#include "engine/windows/lists/LBCompetition.h"
+#include "engine/ui/lists/LBCompetition.h"
 #include "platform/text/Text.h"
 #include "platform/ui/qt/SlotGuard.h"
 

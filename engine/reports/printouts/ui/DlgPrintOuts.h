@@ -13,8 +13,8 @@
 #include "engine/reports/printouts/POCollections.h"
 #include "engine/reports/printouts/PrintOutsHost.h"
 #include "engine/reports/printouts/PrintOutsRun.h"
-#include "engine/windows/buttons/PrintOutsCollections.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/buttons/PrintOutsCollections.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class CTavrixDlgPOConf;
 class CTavrixDlgPOOther;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/reports/print/Print.h"
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 class QComboBox;
 class QPushButton;

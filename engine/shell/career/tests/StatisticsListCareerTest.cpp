@@ -7,7 +7,7 @@
 
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/shell/career/StatisticsListCareer.h"
-#include "engine/windows/lists/StaticPlayer.h"
+#include "engine/ui/lists/StaticPlayer.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {

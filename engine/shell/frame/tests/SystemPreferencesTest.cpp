@@ -7,7 +7,7 @@
 
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/shell/frame/SystemPreferences.h"
-#include "engine/windows/tabs/PageSheet.h"
+#include "engine/ui/tabs/PageSheet.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {

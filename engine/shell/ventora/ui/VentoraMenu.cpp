@@ -6,7 +6,7 @@
 
 #include "engine/shell/frame/MainFrame.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
-#include "engine/windows/dialogs/DlgGetString.h"
+#include "engine/ui/dialogs/DlgGetString.h"
 #include "platform/ui/qt/SlotGuard.h"
 
 namespace {

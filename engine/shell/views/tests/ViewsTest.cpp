@@ -9,7 +9,7 @@
 #include "engine/shell/views/TavrixViewFactory.h"
 #include "engine/shell/views/TavrixViewWelcome.h"
 #include "engine/shell/views/ViewArea.h"
-#include "engine/windows/lists/ListMessage.h"
+#include "engine/ui/lists/ListMessage.h"
 #include "platform/text/Text.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 

@@ -10,9 +10,9 @@
 
 #include "engine/centralsync/ui/ListCtrlMessageCenter.h"
 #include "platform/ui/qt/DialogUnits.h"
-#include "engine/windows/buttons/ButtonST.h"
-#include "engine/windows/lists/LBCompetition.h"
-#include "engine/windows/lists/TabStopDelegate.h"
+#include "engine/ui/buttons/ButtonST.h"
+#include "engine/ui/lists/LBCompetition.h"
+#include "engine/ui/lists/TabStopDelegate.h"
 #include "engine/shell/welcome/ui/WelcomePicture.h"
 
 namespace {

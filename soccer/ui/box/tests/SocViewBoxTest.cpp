@@ -12,7 +12,7 @@
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/playbyplay/search/testing/ViewModeMainWindow.h"
-#include "engine/windows/lists/StaticPlayer.h"
+#include "engine/ui/lists/StaticPlayer.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/ui/box/SocViewBoxListCtrl.h"

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <string>
 
-#include "engine/windows/grid/QLGridListCtrl.h"
+#include "engine/ui/grid/QLGridListCtrl.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace details_testing {

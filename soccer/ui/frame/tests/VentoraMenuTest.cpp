@@ -14,7 +14,7 @@
 #include "engine/centralsync/VentoraProfile.h"
 #include "platform/net/testing/IsapiTestServer.h"
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
-#include "engine/windows/dialogs/DlgGetString.h"
+#include "engine/ui/dialogs/DlgGetString.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "soccer/ui/frame/MainFrame.h"
 

@@ -8,7 +8,7 @@
 #include "engine/database/teams/TeamRec.h"
 #include "engine/foundation/types/ActiveTeam.h"
 #include "engine/playbyplay/Event.h"
-#include "engine/windows/dialogs/DlgGetString.h"
+#include "engine/ui/dialogs/DlgGetString.h"
 #include "soccer/ui/goalie/SocDlgGameFinish.h"
 #include "soccer/ui/pbp/tests/SocViewPbpFixture.h"
 

@@ -14,7 +14,7 @@
 #include "engine/admin/careers/ui/DlgCareerManual.h"
 #include "engine/foundation/settings/VxRegistry.h"
 #include "engine/shell/career/StatisticsListCareer.h"
-#include "engine/windows/grid/QLGridListCtrl.h"
+#include "engine/ui/grid/QLGridListCtrl.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "platform/ui/qt/testing/WidgetDriving.h"
 

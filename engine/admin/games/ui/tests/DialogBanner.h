@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "engine/windows/dialogs/DialogHeader.h"
+#include "engine/ui/dialogs/DialogHeader.h"
 
 inline const CQLDialogHeader* DialogBanner(const QWidget& dialog) {
   for (const QObject* child : dialog.children())

@@ -11,8 +11,8 @@
 
 #include "engine/database/activecomp/testing/ActiveCompFixture.h"
 #include "engine/shell/frame/testing/FrameDoubles.h"
-#include "engine/windows/gridmodels/testing/CstvGames.h"
-#include "engine/windows/grids/CstvGrids.h"
+#include "engine/ui/gridmodels/testing/CstvGames.h"
+#include "engine/ui/grids/CstvGrids.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 
 namespace {

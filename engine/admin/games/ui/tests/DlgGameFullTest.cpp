@@ -22,7 +22,7 @@
 #include "engine/database/lists/ui/ItemSelection.h"
 #include "engine/database/schools/SchoolsMdbRec.h"
 #include "engine/shell/frame/core/AdminDialogs.h"
-#include "engine/windows/dialogs/DlgGetString.h"
+#include "engine/ui/dialogs/DlgGetString.h"
 #include "platform/ui/qt/testing/QtTestApp.h"
 #include "tests/support/TempFolder.h"
 

@@ -11,7 +11,7 @@
 #include "engine/foundation/tree/testing/RecordingEntryBar.h"
 #include "engine/liveoutputs/twitter/ui/testing/UiStallMeter.h"
 #include "engine/liveoutputs/twitter/ui/tests/TwitterUiFixture.h"
-#include "engine/windows/dialogs/BorderEditCtrl.h"
+#include "engine/ui/dialogs/BorderEditCtrl.h"
 
 namespace twitter_ui_testing {
 namespace {

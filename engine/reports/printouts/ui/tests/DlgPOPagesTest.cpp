@@ -16,7 +16,7 @@
 #include "engine/database/conferences/Conference.h"
 #include "engine/reports/printouts/ui/DlgPOSelect.h"
 #include "engine/reports/printouts/ui/tests/PrintOutsTestDialog.h"
-#include "engine/windows/lists/ListCtrl.h"
+#include "engine/ui/lists/ListCtrl.h"
 #include "platform/settings/AppProfile.h"
 #include "platform/ui/FileDialog.h"
 
