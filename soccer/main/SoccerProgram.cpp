@@ -31,7 +31,7 @@
 #include "engine/ui/dialogs/DlgNotAvailable.h"
 #include "platform/archive/AtomicFile.h"
 #include "platform/com/ComCreate.h"
-#include "platform/com/qt/QtPropertyFrame.h"
+#include "platform/com/ui/QtPropertyFrame.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/qt/QtWaitCursor.h"
 #include "platform/ui/qt/SlotGuard.h"

@@ -1,4 +1,4 @@
-#include "platform/com/qt/QtPropertyFrame.h"
+#include "platform/com/ui/QtPropertyFrame.h"
 
 #include <QApplication>
 #include <QDialog>
