@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "platform/settings/AppProfile.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaitUntil.h"
 #include "webcast/component/WebCastComponent.h"
 #include "webcast/component/WebCastPublish.h"
 
@@ -14,17 +13,7 @@ namespace {
 
 using platform::COleVariant;
 using platform::S_OK;
-
-// Waits up to 5 s for the condition.
-template <typename Condition>
-bool WaitFor(Condition condition) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
+using testing_support::WaitUntil;
 
 bool HasThreadNamed(const std::string& name) {
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
@@ -75,8 +64,8 @@ TEST_F(WebCastComponentTest, ANewCompetitionResetsThePlayClock) {
 TEST_F(WebCastComponentTest, StartPublishesThePageAtOnceOnItsThread) {
   Add(-2, -1, 1, "1st Half");
   ASSERT_EQ(m_component->Start(), S_OK);
-  EXPECT_TRUE(WaitFor([] { return HasThreadNamed("Cast Loop"); }));
-  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(Published("webcast.html")); }));
+  EXPECT_TRUE(WaitUntil([] { return HasThreadNamed("Cast Loop"); }));
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(Published("webcast.html")); }));
   EXPECT_EQ(testing_support::ReadFile(Published("webcast.html")).find("1st Half"), std::string::npos)
       << "a start clears the play-by-play";
   EXPECT_EQ(m_component->Start(), S_OK) << "running: nothing more";
@@ -111,7 +100,7 @@ TEST_F(WebCastComponentTest, XmlOutputWritesTheDocumentUnderTheAutomaticName) {
   m_component->SetOption("AutoGenFileName", COleVariant(std::string("game12.xml")));
   m_component->put_Log(1);
   ASSERT_EQ(m_component->Start(), S_OK);
-  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(Published("game12.xml")); }));
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(Published("game12.xml")); }));
   m_component->Stop();
   platform::CXmlDocument published;
   ASSERT_TRUE(published.LoadFile(Published("game12.xml")));
